@@ -1,5 +1,6 @@
 #include "workbench.h"
 
+#include "mainparts.h"
 #include "windowmodules.h"
 
 #include "session/linktexts.h"
@@ -101,6 +102,10 @@ void TWorkbench::WireLink() {
 void TWorkbench::CreateWindows() {
     const ui::TWindowContext context{*m_link,    *m_serialPort, *m_config,   *m_acquisitions, *m_dialogs,
                                      *m_formDialog, m_softTimers, *m_formMain, m_session.get(), m_settings};
+    // The main window's own parts first (pages, map editors, live panel), then the windows.
+    for (const TMainWindowPart& part : MainWindowParts())
+        if (part.Attach)
+            part.Attach(*m_formMain, context);
     for (const ui::TWindowModule& module : WindowModules()) {
         if (!module.Create)
             continue;

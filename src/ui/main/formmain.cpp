@@ -192,10 +192,27 @@ void TFormMain::CreatePages() {
     }
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("PanelMain"));
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(m_pages);
+    m_centralLayout = new QVBoxLayout(central);
+    m_centralLayout->setContentsMargins(4, 4, 4, 4);
+    m_centralLayout->addWidget(m_pages, 1);
     setCentralWidget(central);
+}
+
+QWidget* TFormMain::Page(TPageIndex index) const {
+    return m_pages->widget(index);
+}
+
+void TFormMain::AddConfigPanel(TConfigPanel* panel) {
+    if (panel && !m_panels.contains(panel))
+        m_panels << panel;
+}
+
+void TFormMain::RemoveConfigPanel(TConfigPanel* panel) {
+    m_panels.removeAll(panel);
+}
+
+void TFormMain::AddBottomWidget(QWidget* widget) {
+    m_centralLayout->addWidget(widget);
 }
 
 void TFormMain::CreateStatusBar() {
@@ -234,9 +251,31 @@ int TFormMain::StrategyFlag() const {
     return m_config.StrategyFlag;
 }
 
-void TFormMain::StrategyChanged(int) {
+void TFormMain::StrategyChanged(int strategyFlag) {
     ApplyStrategyCaptions();
     ApplyVisibilityRules();
+    for (TConfigPanel* panel : m_panels)
+        panel->StrategyChanged(strategyFlag);
+}
+
+void TFormMain::ReadFromGUI(TDataMap& config) {
+    for (TConfigPanel* panel : m_panels)
+        panel->ReadFromGUI(config);
+}
+
+void TFormMain::RefreshDependentControls() {
+    for (TConfigPanel* panel : m_panels)
+        panel->RefreshDependentControls();
+}
+
+void TFormMain::RepaintMaps() {
+    for (TConfigPanel* panel : m_panels)
+        panel->RepaintMaps();
+}
+
+void TFormMain::SetInjectorSequenceAdvanced(bool advanced) {
+    for (TConfigPanel* panel : m_panels)
+        panel->SetInjectorSequenceAdvanced(advanced);
 }
 
 void TFormMain::ApplyVisibilityRules() {
@@ -403,6 +442,8 @@ TConfigPage TFormMain::VisiblePage() const {
 void TFormMain::RefreshGUI(const TDataMap& config) {
     Action(TActionId::EditEnableRangeCheck1)->setChecked(config.EnableCheckRanges());
     Action(TActionId::ECUBuzzer1)->setChecked(config.Buzzer);
+    for (TConfigPanel* panel : m_panels)
+        panel->RefreshGUI(config);
 }
 
 void TFormMain::RequestSequence() {

@@ -11,6 +11,7 @@
 
 #include "actions.h"
 #include "config/configview.h"
+#include "configpanel.h"
 #include "link/linkevents.h"
 #include "softtimers.h"
 
@@ -23,6 +24,7 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 class QToolBar;
+class QVBoxLayout;
 
 namespace ambrel {
 class TDataMap;
@@ -76,6 +78,14 @@ public:
     QAction* Action(TActionId id) const { return m_actions.Action(id); }
     QMenu* Menu(TMenu menu) const;
     QTabWidget* Pages() const { return m_pages; }
+    // The tab of one page: parameter pages and map editors build their contents in it.
+    QWidget* Page(TPageIndex index) const;
+    // A panel that shows part of the configuration; the window hands it the model's calls.
+    // The panel must outlive the window or be removed first.
+    void AddConfigPanel(TConfigPanel* panel);
+    void RemoveConfigPanel(TConfigPanel* panel);
+    // Puts a widget below the pages, across the window (the live status panel).
+    void AddBottomWidget(QWidget* widget);
     QString StatusPanelText(int panel) const;
     void SetStatusText(int panel, const QString& text);
     // The link's state in status panel 0, in the current language.
@@ -86,8 +96,12 @@ public:
 
     // TConfigView: what the configuration model asks of the window.
     TConfigPage VisiblePage() const override;
+    void ReadFromGUI(TDataMap& config) override;
     void RefreshGUI(const TDataMap& config) override;
+    void RefreshDependentControls() override;
+    void RepaintMaps() override;
     void StrategyChanged(int strategyFlag) override;
+    void SetInjectorSequenceAdvanced(bool advanced) override;
     void RequestSequence() override;
     void ShowProgress(const QString& text, int percent) override;
     void SetProgress(int percent) override;
@@ -129,6 +143,8 @@ private:
     QList<QPushButton*> m_toolButtons;
     QAction* m_bankButton = nullptr; // the tool bar shows or hides ButtonBank through its action
     QTabWidget* m_pages = nullptr;
+    QVBoxLayout* m_centralLayout = nullptr;
+    QList<TConfigPanel*> m_panels;
     QLabel* m_statusPanels[2] = {nullptr, nullptr};
     QTimer m_timerGui;
     bool m_shutDown = false;
