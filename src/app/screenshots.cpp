@@ -6,6 +6,7 @@
 #include "workbench.h"
 
 #include "ui/memory/formmemory.h"
+#include "ui/obd/formobd.h"
 #include "ui/pinout/formpinout.h"
 #include "ui/testmode/formtestmode.h"
 
@@ -159,5 +160,14 @@ int main(int argc, char** argv) {
     Wait(300);
     ok &= Save(pinOut, folder + QStringLiteral("/pinout.png"));
     pinOut.hide();
+
+    auto& obd = workbench.Window<ui::TFormOBD>(ui::TWindowId::Eobd);
+    workbench.Action(ui::TActionId::DiagnosticsOBD)->trigger();
+    Wait(1500);
+    ok &= Save(obd, folder + QStringLiteral("/eobd-scan-tool.png"));
+    obd.findChild<QTabWidget*>(QStringLiteral("PageControlOBD"))->setCurrentIndex(1);
+    Wait(1500);
+    ok &= Save(obd, folder + QStringLiteral("/eobd-log.png"));
+    obd.hide();
     return ok ? 0 : 1;
 }

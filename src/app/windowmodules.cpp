@@ -1,11 +1,13 @@
 #include "windowmodules.h"
 
+#include "measure/acquisitions.h"
 #include "service/diagnostics.h"
 #include "session/session.h"
 #include "ui/diagnostics/formdiagnostics.h"
 #include "ui/link/formcommunications.h"
 #include "ui/main/formdialog.h"
 #include "ui/memory/formmemory.h"
+#include "ui/obd/formobd.h"
 #include "ui/pinout/formpinout.h"
 #include "ui/testmode/formtestmode.h"
 
@@ -35,7 +37,7 @@ std::unique_ptr<QWidget> MakeCommunications(const TWindowContext& c) {
 // The diagnostics window owns the trouble-code conversation and its status poll; the
 // counters it shows between the user's reads come from the session controller's periodic
 // read. The main window's check-engine lamp sits at the right of its status bar and
-// follows the conversation.
+// follows the conversation, and so do the main window's time-on-gas labels.
 std::unique_ptr<QWidget> MakeDiagnostics(const TWindowContext& c) {
     auto window = std::make_unique<ui::TFormDiagnostics>(c.Link, c.Config, c.Dialogs, c.Settings);
     TDiagnostics& diagnostics = window->Diagnostics();
@@ -48,6 +50,7 @@ std::unique_ptr<QWidget> MakeDiagnostics(const TWindowContext& c) {
         main->statusBar()->addPermanentWidget(lamp);
         QObject::connect(&diagnostics, &TDiagnostics::CheckEngineChanged, lamp, &ui::TCheckEngineLamp::SetFlashing);
     }
+    new ui::TTimeOnGasLabels(diagnostics, c.MainWindow);
     return window;
 }
 
@@ -69,6 +72,17 @@ std::unique_ptr<QWidget> MakeTestMode(const TWindowContext& c) {
 
 std::unique_ptr<QWidget> MakeMemory(const TWindowContext& c) {
     return std::make_unique<ui::TFormMemory>(c.Link, c.Dialogs);
+}
+
+// The eOBD window's request rides on the live-status poll: its step runs first on every
+// poll, and asks for nothing while the window is closed.
+std::unique_ptr<QWidget> MakeObd(const TWindowContext& c) {
+    auto window = std::make_unique<ui::TFormOBD>(c.Link);
+    TObdSession* session = &window->Session();
+    TAcquisitions* acquisitions = &c.Acquisitions;
+    acquisitions->SetLeadingPollStep([session] { session->PollStep(); });
+    QObject::connect(session, &QObject::destroyed, acquisitions, [acquisitions] { acquisitions->SetLeadingPollStep({}); });
+    return window;
 }
 
 // Window, command, menu, caption, shortcut, separator before, factory (null: not written
@@ -105,7 +119,7 @@ const ui::TWindowModule kModules[] = {
     {TWindowId::SpecialSettings, TActionId::ECUSpecialSettings, TMenu::Ecu,
      QT_TRANSLATE_NOOP("TFormMain", "Special settings"), "", false, nullptr},
     {TWindowId::Eobd, TActionId::DiagnosticsOBD, TMenu::Diagnostics, QT_TRANSLATE_NOOP("TFormMain", "eOBD"), "",
-     false, nullptr},
+     false, MakeObd},
 };
 static_assert(std::size(kModules) == static_cast<std::size_t>(TWindowId::Count), "one row per window");
 

@@ -118,6 +118,8 @@ void TAcquisitions::SetCountdown(int ticks) {
 }
 
 int TAcquisitions::AcquisitionPoll() {
+    if (m_leadingStep)
+        m_leadingStep();
     if (MinimumsAcquisition()) {
         if (!m_link.Queue().Contains(cmdReadStatusExt)) {
             m_link.SendCommand(Payload::Plain(cmdReadStatus), this);

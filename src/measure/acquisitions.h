@@ -54,6 +54,9 @@ public:
     const TSequenceResult& Sequence() const { return m_sequence; }
     // Ticks before the live-status poll runs next (tests).
     int PollCountdown() const { return m_poll.Countdown; }
+    // A step that runs first on every live-status poll (the eOBD window's request, which
+    // rides with the status requests); empty: none.
+    void SetLeadingPollStep(std::function<void()> step) { m_leadingStep = std::move(step); }
 
     // TConsumerInterface: the answers to the status and table requests.
     void OnReply(const TFrame& reply) override;
@@ -160,6 +163,7 @@ private:
     bool m_minimums = false;
     bool m_statusUpdate = false;
     bool m_metersShown = false;
+    std::function<void()> m_leadingStep;
 
     TTraceView* m_view;
     std::function<qint64()> m_clock;

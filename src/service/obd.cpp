@@ -124,14 +124,21 @@ TObdScanRecord ParseObdScanRecord(const QByteArray& data) {
     return record;
 }
 
-QStringList ObdScanLines(const TObdScanRecord& record) {
+QStringList ObdScanLines(const TObdScanRecord& record, bool withUnits) {
     QStringList lines;
     const auto& table = ObdScanTable();
     for (size_t i = 0; i < table.size(); ++i) {
         if (!record.Values[i] || !record.IsSupported(table[i].Pid))
             continue;
         const int value = table[i].Pid == 0x0C ? *record.Values[i] / 4 : *record.Values[i];
-        lines << QString::fromLatin1(table[i].Name) + QStringLiteral(" = ") + QString::number(value);
+        QString line = QString::fromLatin1(table[i].Name) + QStringLiteral(" = ") + QString::number(value);
+        if (withUnits && table[i].Pid != 0x0C) {
+            const TObdPid* pid = FindObdPid(table[i].Pid);
+            const std::optional<double> physical = ObdScanValue(record, static_cast<int>(i));
+            if (pid && physical && *pid->Unit)
+                line += QStringLiteral(" (%1 %2)").arg(QString::number(*physical, 'f', 1), QString::fromUtf8(pid->Unit));
+        }
+        lines << line;
     }
     return lines;
 }

@@ -47,8 +47,10 @@ struct TObdScanRecord {
 
 TObdScanRecord ParseObdScanRecord(const QByteArray& data);
 // "DTC_StoreNumber = 3", ... one line for each value the car supports and the answer holds;
-// the engine speed in rpm (the record carries quarter revolutions).
-QStringList ObdScanLines(const TObdScanRecord& record);
+// the engine speed in rpm (the record carries quarter revolutions). With `withUnits` a
+// value that has a unit is followed by its value in that unit: "ShortFuelTrim1 = 125
+// (-2.3 %)", which the installer reads without a table at hand.
+QStringList ObdScanLines(const TObdScanRecord& record, bool withUnits = false);
 // The record's value at `position` (0-based) in the parameter's unit, where the
 // parameter table has a formula for it.
 std::optional<double> ObdScanValue(const TObdScanRecord& record, int position);

@@ -136,7 +136,7 @@ int main(int argc, char* argv[]) {
                                         QStringLiteral("S"));
     const QCommandLineOption dtc(
         QStringLiteral("dtc"),
-        QStringLiteral("Store these trouble codes instead of the demo car's (CODE[:present|stored|not-ready], "
+        QStringLiteral("Store these trouble codes instead of the demo car's (a name such as P0301[:present|stored|not-ready], "
                        "comma-separated; \"none\" for none)."),
         QStringLiteral("LIST"));
     const QCommandLineOption comErrors(QStringLiteral("com-errors"),

@@ -68,6 +68,13 @@ TEST(Obd, ScanToolLinesFollowTheSupportedMask) {
     // Only parameter 0x0D (bit 19): the speed after the 16-bit engine speed.
     EXPECT_EQ(ObdScanLines(ParseObdScanRecord(ScanRecord({0x00, 0x00, 0x08, 0x00}))),
               (QStringList{"VehicleSpeedSensor = 50"}));
+    // The window's lines carry the value in its unit where there is one.
+    const QStringList shown = ObdScanLines(ParseObdScanRecord(ScanRecord({0x00, 0x00, 0xBC, 0xB7})), true);
+    EXPECT_EQ(shown[0], "DTC_StoreNumber = 3");
+    EXPECT_EQ(shown[3], "FuelSystem_2_Status = 0");
+    EXPECT_EQ(shown[5], "ShortFuelTrim1 = 128 (0.0 %)");
+    EXPECT_EQ(shown[10], "Engine_RPM = 1726");
+    EXPECT_EQ(shown[11], "VehicleSpeedSensor = 50 (50.0 km/h)");
 }
 
 TEST(Obd, ScanToolValuesInUnits) {

@@ -4,6 +4,7 @@
 
 #include "app/workbench.h"
 #include "link/commands.h"
+#include "service/diagnostics.h"
 #include "support/bytes.h"
 #include "support/qtprinters.h"
 #include "support/scripteddialogs.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -178,4 +180,28 @@ TEST_F(FakeWorkbench, DiagnosticsWindowFollowsTheLanguageWithItsListsWordedAgain
     QCoreApplication::removeTranslator(&capitals);
     QCoreApplication::processEvents();
     EXPECT_EQ(Lines(window, "DTCListBox"), QStringList{"No trouble code."});
+}
+
+// The main window's time-on-gas labels show the counters once read, in the current language.
+TEST_F(FakeWorkbench, TimeOnGasLabelsFollowTheCountersAndTheLanguage) {
+    auto& window = workbench->Window<ui::TFormDiagnostics>(ui::TWindowId::Diagnostics);
+    QWidget panel;
+    auto* gas = new QLabel(&panel);
+    gas->setObjectName("LabelTimeOnGas");
+    auto* petrol = new QLabel(&panel);
+    petrol->setObjectName("LabelTimeOnPetrol");
+    ui::TTimeOnGasLabels labels(window.Diagnostics(), panel);
+    EXPECT_EQ(gas->text(), "Time on gas: ");
+
+    window.Diagnostics().TakeCounters(TCounters{1, 42, 125, 59});
+    EXPECT_EQ(gas->text(), "Time on gas: 2h 5'");
+    EXPECT_EQ(petrol->text(), "Time on petrol: 0h 59'");
+
+    TCapitalsTranslator capitals;
+    QCoreApplication::installTranslator(&capitals);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(); // the labels are worded after the page's own turn
+    EXPECT_EQ(gas->text(), "TIME ON GAS: 2h 5'");
+    QCoreApplication::removeTranslator(&capitals);
+    QCoreApplication::processEvents();
 }

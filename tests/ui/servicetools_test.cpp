@@ -5,6 +5,7 @@
 
 #include "link/framecodec.h"
 #include "ui/memory/formmemory.h"
+#include "ui/obd/formobd.h"
 #include "ui/pinout/formpinout.h"
 #include "ui/testmode/formtestmode.h"
 #include "uitest.h"
@@ -17,6 +18,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTabWidget>
+#include <QRegularExpression>
 #include <QSlider>
 #include <gtest/gtest.h>
 
@@ -269,6 +272,49 @@ TEST_F(ServiceWindows, MemoryWritesGoToConsecutiveAddressesOrAreRefusedWithTheRe
     EXPECT_EQ(Count(cmdWriteMemory), 1);
 }
 
+TEST_F(ServiceWindows, EobdShowsThePageInFrontsAnswersAndStopsAskingWhenClosed) {
+    auto& form = workbench->Window<ui::TFormOBD>(TWindowId::Eobd);
+    auto* scan = form.findChild<QListWidget*>("BoxScanTool");
+    auto* log = form.findChild<QListWidget*>("BoxLog");
+    auto* pages = form.findChild<QTabWidget*>("PageControlOBD");
+    EXPECT_EQ(Count(cmdReadOBD2) + Count(cmdReadOBD), 0) << "nothing asked while the window is closed";
+
+    workbench->Action(TActionId::DiagnosticsOBD)->trigger();
+    auto line = [&](const QString& prefix) {
+        for (int i = 0; i < scan->count(); ++i)
+            if (scan->item(i)->text().startsWith(prefix))
+                return scan->item(i)->text();
+        return QString();
+    };
+    // A warm engine at idle (once started): the car's quarter revolutions shown as rpm.
+    auto rpmShown = [&] { return line("Engine_RPM = ").section(" = ", 1).toInt(); };
+    ASSERT_TRUE(WaitFor([&] { return rpmShown() > 500 && rpmShown() < 1200; }, 10000))
+        << line("Engine_RPM").toStdString();
+    EXPECT_EQ(Count(cmdReadOBD), 0);
+
+    // The log page asks for the raw answer instead, from the next poll on.
+    pages->setCurrentIndex(1);
+    const qint64 switched = Now();
+    ASSERT_TRUE(WaitFor([&] { return log->count() >= 2; }, 4000));
+    EXPECT_TRUE(QRegularExpression("^([0-9A-F]{2} )+$").match(log->item(0)->text()).hasMatch())
+        << log->item(0)->text().toStdString();
+    // Pause keeps the polling and stops the list.
+    form.findChild<QPushButton*>("ButtonPause")->click();
+    const int held = log->count();
+    const qint64 paused = Now();
+    ASSERT_TRUE(WaitFor([&] { return Count(cmdReadOBD, paused) >= 2; }, 4000));
+    EXPECT_EQ(log->count(), held);
+    form.findChild<QPushButton*>("ButtonClear")->click();
+    EXPECT_EQ(log->count(), 0);
+    EXPECT_GT(Count(cmdReadOBD, switched), 0);
+
+    form.close();
+    WaitFor([] { return false; }, 400); // a request already queued may still be answered
+    const qint64 closed = Now();
+    WaitFor([] { return false; }, 800);
+    EXPECT_EQ(Count(cmdReadOBD, closed) + Count(cmdReadOBD2, closed), 0);
+}
+
 TEST_F(ServiceWindows, PinOutShowsTheConnectedBoardAndMarksTheChosenPin) {
     auto& form = workbench->Window<ui::TFormPinOut>(TWindowId::PinOut);
     form.SetBoard(0);
@@ -294,7 +340,7 @@ TEST_F(ServiceWindows, PinOutShowsTheConnectedBoardAndMarksTheChosenPin) {
 // A screen reader names every editing control of the service windows by its caption.
 TEST_F(FakeWorkbench, EveryEditingControlOfTheServiceWindowsHasAnAccessibleName) {
     for (const ui::TWindowId id : {ui::TWindowId::TestMode, ui::TWindowId::Memory, ui::TWindowId::Diagnostics,
-                                   ui::TWindowId::PinOut}) {
+                                   ui::TWindowId::PinOut, ui::TWindowId::Eobd}) {
         QWidget* window = workbench->Window(id);
         ASSERT_NE(window, nullptr);
         QList<QWidget*> controls;

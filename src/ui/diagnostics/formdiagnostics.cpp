@@ -322,6 +322,32 @@ void TFormDiagnostics::OnSave() {
 
 // ---------------------------------------------------------------- check-engine lamp
 
+TTimeOnGasLabels::TTimeOnGasLabels(TDiagnostics& diagnostics, QWidget& mainWindow)
+    : QObject(&mainWindow), m_diagnostics(diagnostics),
+      m_gas(mainWindow.findChild<QLabel*>(QStringLiteral("LabelTimeOnGas"))),
+      m_petrol(mainWindow.findChild<QLabel*>(QStringLiteral("LabelTimeOnPetrol"))) {
+    for (QLabel* label : {m_gas.data(), m_petrol.data()})
+        if (label)
+            label->installEventFilter(this);
+    connect(&diagnostics, &TDiagnostics::CountersChanged, this, &TTimeOnGasLabels::Update);
+    Update();
+}
+
+void TTimeOnGasLabels::Update() {
+    const QStringList lines = m_diagnostics.CounterLines();
+    if (m_gas)
+        m_gas->setText(lines.size() > 1 ? lines[1] : tr("Time on gas") + QStringLiteral(": "));
+    if (m_petrol)
+        m_petrol->setText(lines.size() > 2 ? lines[2] : tr("Time on petrol") + QStringLiteral(": "));
+}
+
+bool TTimeOnGasLabels::eventFilter(QObject* watched, QEvent* event) {
+    // The page re-translates its labels on the same event: word them again after it.
+    if (event->type() == QEvent::LanguageChange)
+        QMetaObject::invokeMethod(this, &TTimeOnGasLabels::Update, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
 TCheckEngineLamp::TCheckEngineLamp(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CheckEngine"));
     m_lamp = new TLedLamp(this, QColor(255, 170, 0), QColor(70, 50, 0));

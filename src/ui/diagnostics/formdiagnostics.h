@@ -7,9 +7,11 @@
 
 #include "link/linkevents.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <variant>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -96,6 +98,25 @@ protected:
 private:
     TLedLamp* m_lamp;
     QTimer* m_blink;
+};
+
+// The main window's "Time on gas" and "Time on petrol" labels (object names
+// "LabelTimeOnGas", "LabelTimeOnPetrol", wherever the main window holds them): their
+// caption until the counters are read, then the counters' lines, worded again after a
+// language change.
+class TTimeOnGasLabels final : public QObject {
+    Q_OBJECT
+public:
+    TTimeOnGasLabels(TDiagnostics& diagnostics, QWidget& mainWindow);
+    void Update();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TDiagnostics& m_diagnostics;
+    QPointer<QLabel> m_gas;
+    QPointer<QLabel> m_petrol;
 };
 
 // The "Supported error codes" window: every trouble code the workbench knows, sorted.
