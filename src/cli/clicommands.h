@@ -21,6 +21,9 @@ struct TCliCommand {
     // Checks the arguments before the port is opened: the usage error to print (exit
     // status 2), empty when they are fine. No check: the argument count is all there is.
     QString (*Check)(const QStringList& args) = nullptr;
+    // Whether these arguments need the ECU, for a command that needs it only sometimes
+    // (diff with "ecu" as one side); null: NeedsEcu decides.
+    bool (*NeedsEcuFor)(const QStringList& args) = nullptr;
 };
 
 // All subcommands: the tables of the layers joined.
@@ -29,7 +32,7 @@ const QList<TCliCommand>& CliCommands();
 const QList<TCliCommand>& LinkCliCommands();
 // The service subcommands (dtc, counters, vin, freeze-frame, com-errors, eobd, memory, pinout).
 const QList<TCliCommand>& ServiceCliCommands();
-// The configuration subcommands (read-config, write-config, show-config).
+// The configuration subcommands (read-config, write-config, show-config, diff).
 const QList<TCliCommand>& ConfigCliCommands();
 // The live-measurement subcommands (status, record, trace-info).
 const QList<TCliCommand>& MeasureCliCommands();

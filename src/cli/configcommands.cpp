@@ -4,6 +4,7 @@
 #include "clicommands.h"
 #include "clisession.h"
 
+#include "config/configdiff.h"
 #include "config/datamap.h"
 #include "link/commands.h"
 
@@ -241,6 +242,101 @@ int RunShowConfig(TCliSession*, const QStringList& args) {
     return exitOk;
 }
 
+// ---- diff A B [--json]: each side a .cfg file, "ecu" or "defaults"
+
+QStringList DiffOperands(const QStringList& args) {
+    QStringList sides = args;
+    sides.removeAll(QStringLiteral("--json"));
+    return sides;
+}
+
+bool DiffNeedsEcu(const QStringList& args) {
+    return DiffOperands(args).contains(QStringLiteral("ecu"));
+}
+
+QString CheckDiff(const QStringList& args) {
+    const QStringList sides = DiffOperands(args);
+    if (sides.size() != 2)
+        return QStringLiteral("usage: diff A B [--json] (each a .cfg file, ecu or defaults)");
+    return {};
+}
+
+// Loads one side into `model`; the factory defaults are made after the other side is
+// known (same fuel, aspiration and strategy), so they are left for the caller.
+int LoadDiffSide(TCliSession* session, const QString& side, TDataMap& model) {
+    if (side == QLatin1String("defaults"))
+        return exitOk;
+    if (side == QLatin1String("ecu")) {
+        const int status = ReadWholeConfiguration(session);
+        if (status != exitOk)
+            return status;
+        static_cast<TConfiguration&>(model) = static_cast<const TConfiguration&>(session->Model());
+        return exitOk;
+    }
+    const TFileResult loaded = model.LoadFromFile(side);
+    if (!loaded.Ok()) {
+        TCliSession::Err() << "error: " << loaded.Error << Qt::endl;
+        return exitUsage;
+    }
+    return exitOk;
+}
+
+// Exit status as diff(1) has it: 0 the same, 1 different; 2 a side that cannot be read.
+int RunDiff(TCliSession* session, const QStringList& args) {
+    const bool json = args.contains(QStringLiteral("--json"));
+    const QStringList sides = DiffOperands(args);
+    TDataMap a;
+    TDataMap b;
+    TDataMap* models[2] = {&a, &b};
+    for (int i = 0; i < 2; ++i)
+        if (const int status = LoadDiffSide(session, sides[i], *models[i]); status != exitOk)
+            return status;
+    for (int i = 0; i < 2; ++i) {
+        if (sides[i] != QLatin1String("defaults"))
+            continue;
+        const TDataMap& other = *models[1 - i];
+        models[i]->StrategyFlag = other.StrategyFlag;
+        models[i]->ResetToDefaults(other.Fuel, other.Supercharged);
+    }
+    const QList<TConfigDifference> differences = CompareConfigurations(a, b);
+    QTextStream& out = TCliSession::Out();
+    auto valueText = [](const TConfigDifference& d, bool second) {
+        if (d.Kind == TConfigDifference::TKind::Text)
+            return second ? d.TextB : d.TextA;
+        return DifferenceValueText(second ? d.B : d.A);
+    };
+    if (json) {
+        QJsonArray list;
+        for (const TConfigDifference& d : differences) {
+            QJsonObject o{{QStringLiteral("group"), d.Group}, {QStringLiteral("name"), d.Name},
+                          {QStringLiteral("unit"), d.Unit}};
+            if (d.Kind == TConfigDifference::TKind::Text) {
+                o.insert(QStringLiteral("a"), d.TextA);
+                o.insert(QStringLiteral("b"), d.TextB);
+            } else {
+                o.insert(QStringLiteral("a"), d.A);
+                o.insert(QStringLiteral("b"), d.B);
+            }
+            list.append(o);
+        }
+        out << QJsonDocument(QJsonObject{{QStringLiteral("a"), sides[0]},
+                                         {QStringLiteral("b"), sides[1]},
+                                         {QStringLiteral("differences"), list}})
+                   .toJson(QJsonDocument::Indented);
+    } else {
+        for (const TConfigDifference& d : differences) {
+            out << d.Name << ": " << valueText(d, false) << " | " << valueText(d, true);
+            if (!d.Unit.isEmpty())
+                out << ' ' << d.Unit;
+            out << Qt::endl;
+        }
+        TCliSession::Err() << differences.size() << (differences.size() == 1 ? " difference" : " differences")
+                           << Qt::endl;
+    }
+    out.flush();
+    return differences.isEmpty() ? exitOk : exitFailure;
+}
+
 } // namespace
 
 const QList<TCliCommand>& ConfigCliCommands() {
@@ -251,6 +347,10 @@ const QList<TCliCommand>& ConfigCliCommands() {
          RunWriteConfig, CheckWriteConfig},
         {"show-config", "FILE.cfg [--json]", "print a configuration file's parameters, maps, axes and curves", false,
          1, 2, RunShowConfig},
+        {"diff", "A B [--json]",
+         "compare two configurations (each a .cfg file, ecu or defaults): every parameter, map cell and axis "
+         "point that differs; exit status 1 when they differ",
+         false, 2, 3, RunDiff, CheckDiff, DiffNeedsEcu},
     };
     return commands;
 }

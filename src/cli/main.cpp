@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
             return exitUsage;
         }
     }
-    if (!command->NeedsEcu)
+    if (!(command->NeedsEcuFor ? command->NeedsEcuFor(commandArgs) : command->NeedsEcu))
         return command->Run(nullptr, commandArgs);
     if (options.Simulated == !options.Port.isEmpty()) {
         TCliSession::Err() << "error: give either --port NAME or --sim" << Qt::endl;

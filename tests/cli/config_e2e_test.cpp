@@ -153,6 +153,35 @@ TEST_F(ConfigEndToEnd, ShowConfigPrintsUnitsMapsAndJsonOffline) {
     EXPECT_EQ(RunCli({}, {"show-config"}).exitCode, 2);
 }
 
+TEST_F(ConfigEndToEnd, DiffComparesFilesTheEcuAndTheDefaults) {
+    ASSERT_EQ(RunCli(server.DeviceName(), {"read-config", Path("ecu.cfg")}).exitCode, 0);
+    WriteEdited(Path("ecu.cfg"), Path("edited.cfg"));
+
+    TRun run = RunCli(server.DeviceName(), {"diff", "ecu", Path("edited.cfg")});
+    ASSERT_EQ(run.exitCode, 1) << run.err.toStdString();
+    const QStringList lines = run.out.trimmed().split('\n');
+    EXPECT_TRUE(lines.contains("CarModel: Demo 1.4 16V | Edited 2.0")) << run.out.toStdString();
+    EXPECT_TRUE(lines.contains("SwitchRPM: 1800 | 2500 rpm")) << run.out.toStdString();
+    EXPECT_TRUE(lines.contains("Rapporti_Slave_banco2[4,5]: 1.1484375 | 1.25")) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains("differences"));
+
+    // The same configuration on both sides; the ECU is not needed for files.
+    EXPECT_EQ(RunCli(server.DeviceName(), {"diff", Path("ecu.cfg"), "ecu"}).exitCode, 0);
+    run = RunCli({}, {"diff", Path("edited.cfg"), "defaults", "--json"});
+    ASSERT_EQ(run.exitCode, 1) << run.err.toStdString();
+    const QJsonArray list = QJsonDocument::fromJson(run.out.toUtf8()).object()["differences"].toArray();
+    bool found = false;
+    for (const QJsonValue& v : list)
+        if (v.toObject()["name"].toString() == "SwitchRPM") {
+            found = true;
+            EXPECT_EQ(v.toObject()["a"].toDouble(), 2500);
+            EXPECT_EQ(v.toObject()["b"].toDouble(), 1800);
+        }
+    EXPECT_TRUE(found);
+    EXPECT_EQ(RunCli({}, {"diff", Path("edited.cfg"), Path("missing.cfg")}).exitCode, 2);
+    EXPECT_EQ(RunCli({}, {"diff", Path("edited.cfg")}).exitCode, 2);
+}
+
 // A reply that comes just after its time-out is answered twice (the late answer and the
 // answer to the retry). Whatever the delay, a read either saves exactly what the ECU holds
 // or fails with status 3 and keeps the old file: never a wrong file with status 0.
