@@ -84,8 +84,21 @@ struct TDataMap::TWriteJob {
         void OnFailure() override { Job->Map->BlockWritten(*Job, Index, false); }
         void OnTimeout() override { Job->Map->BlockWritten(*Job, Index, false); }
     };
+    // The read back of a written block, compared with what was sent.
+    struct TReader final : TConsumerInterface {
+        TWriteJob* Job = nullptr;
+        int Index = 0;
+        void OnReply(const TFrame& reply) override {
+            Job->Map->BlockVerified(*Job, Index, reply.FrameDataPart() == Job->Expected[static_cast<size_t>(Index)]);
+        }
+        void OnFailure() override { Job->Map->BlockVerified(*Job, Index, false); }
+        void OnTimeout() override { Job->Map->BlockVerified(*Job, Index, false); }
+    };
     TDataMap* Map = nullptr;
     std::array<TWriter, kImageRecordCount> Writers;
+    std::array<TReader, kImageRecordCount> Readers;
+    std::array<QByteArray, kImageRecordCount> Expected; // the images as sent
+    bool Verifying = false;
     std::array<TState, kImageRecordCount> States{};
     int Outstanding = 0;
     int Pass = 1;
@@ -126,6 +139,8 @@ void TDataMap::Initialise() {
     // An installation writes CheckRange; a missing value reads as off, like the other
     // settings that an installation writes (COM_Port 0, COM_Autoscan off).
     m_checkRanges = m_settings.ReadBool(kSettingsKey, QStringLiteral("CheckRange"));
+    // Whole writes are read back unless the user turned it off (absent: on).
+    m_verifyWrites = m_settings.ReadString(kSettingsKey, QStringLiteral("VerifyWrites")) != QLatin1String("0");
     m_mapRefresh = true;
 }
 
@@ -319,8 +334,12 @@ void TDataMap::DownloadAll(const QString& progressText, bool show) {
     job->Flag = show ? 1 : 0;
     job->Port = m_link ? m_link->PortName() : QString();
     for (int i = 0; i < kImageRecordCount; ++i) {
-        job->Writers[static_cast<size_t>(i)].Job = job.get();
-        job->Writers[static_cast<size_t>(i)].Index = i;
+        const auto at = static_cast<size_t>(i);
+        job->Writers[at].Job = job.get();
+        job->Writers[at].Index = i;
+        job->Readers[at].Job = job.get();
+        job->Readers[at].Index = i;
+        job->Expected[at] = m_raw.BuildBlock(kDownloadOrder[i].Block, kDownloadOrder[i].Bank);
     }
     m_write = job.get();
     m_writeJobs.push_back(std::move(job));
@@ -335,8 +354,8 @@ void TDataMap::SendJobBlocks(TWriteJob& job) {
         if (job.States[at] == TWriteJob::TState::Written)
             continue;
         const TBlockBank bb = kDownloadOrder[i];
-        const bool queued = m_sink && m_sink->SendCommand(Payload::WriteBlock(m_raw.BuildBlock(bb.Block, bb.Bank)),
-                                                          &job.Writers[at], bb.Block == 1 ? job.Flag : 0);
+        const bool queued = m_sink && m_sink->SendCommand(Payload::WriteBlock(job.Expected[at]), &job.Writers[at],
+                                                          bb.Block == 1 ? job.Flag : 0);
         // A request that was not queued has failed already (a full queue also says so
         // later, which then finds the block no longer pending).
         job.States[at] = queued ? TWriteJob::TState::Pending : TWriteJob::TState::Failed;
@@ -392,7 +411,95 @@ void TDataMap::JobStep(TWriteJob& job) {
     FinishWrite(job);
 }
 
+void TDataMap::StartVerify(TWriteJob& job) {
+    job.Verifying = true;
+    if (job.Show) {
+        m_progress = 0;
+        m_view->ShowProgress(tr("Verifying the written configuration"), 0);
+    }
+    for (int i = 0; i < kImageRecordCount; ++i) {
+        const auto at = static_cast<size_t>(i);
+        const TBlockBank bb = kDownloadOrder[i];
+        const bool queued = m_sink && m_sink->SendCommand(Payload::ReadBlock(bb.Block, bb.Bank), &job.Readers[at], 0);
+        job.States[at] = queued ? TWriteJob::TState::Pending : TWriteJob::TState::Failed;
+        if (queued)
+            job.Outstanding += 1;
+    }
+    VerifyStep(job);
+}
+
+void TDataMap::BlockVerified(TWriteJob& job, int index, bool same) {
+    job.Outstanding = std::max(job.Outstanding - 1, 0);
+    if (&job != m_write) {
+        if (job.Outstanding == 0)
+            std::erase_if(m_writeJobs, [&job](const auto& j) { return j.get() == &job; });
+        return;
+    }
+    const auto at = static_cast<size_t>(index);
+    if (job.States[at] != TWriteJob::TState::Pending)
+        return;
+    job.States[at] = same ? TWriteJob::TState::Written : TWriteJob::TState::Failed;
+    if (job.Show) {
+        m_progress = std::min(m_progress + 6, 100);
+        m_view->SetProgress(m_progress);
+    }
+    VerifyStep(job);
+}
+
+void TDataMap::VerifyStep(TWriteJob& job) {
+    if (std::find(job.States.begin(), job.States.end(), TWriteJob::TState::Pending) != job.States.end())
+        return;
+    m_write = nullptr;
+    m_mapRefresh = true;
+    QList<TBlockBank> differ;
+    for (int i = 0; i < kImageRecordCount; ++i)
+        if (job.States[static_cast<size_t>(i)] != TWriteJob::TState::Written)
+            differ << kDownloadOrder[i];
+    const bool announce = job.Flag != 0;
+    const QString lost = job.Lost;
+    if (job.Outstanding <= 0)
+        std::erase_if(m_writeJobs, [&job](const auto& j) { return j.get() == &job; });
+    m_ecuOutOfDate = !differ.isEmpty();
+    if (differ.isEmpty()) {
+        if (announce)
+            m_view->ShowMessage(tr("Download complete"), 500);
+        emit WholeWriteFinished(true, differ, QString());
+        return;
+    }
+    QStringList names;
+    for (const TBlockBank& bb : differ)
+        names << BlockText(bb);
+    m_view->HideProgress();
+    const QString reason = tr("%n block(s) read back from the ECU differ from what was written or could not be read: %1.",
+                              nullptr, static_cast<int>(differ.size()))
+                               .arg(names.join(QStringLiteral("; ")));
+    m_view->ShowError(tr("Verification failed.") + QLatin1Char('\n') + reason + QLatin1Char('\n') +
+                      tr("Use Download to write the whole configuration again."));
+    emit WholeWriteFinished(false, differ, lost.isEmpty() ? reason : lost);
+}
+
+void TDataMap::SetVerifyWrites(bool on, bool store) {
+    m_verifyWrites = on;
+    if (store)
+        m_settings.WriteBool(kSettingsKey, QStringLiteral("VerifyWrites"), on);
+}
+
 void TDataMap::FinishWrite(TWriteJob& job) {
+    if (m_verifyWrites && job.Lost.isEmpty() && !job.CalledOff &&
+        std::all_of(job.States.begin(), job.States.end(),
+                    [](TWriteJob::TState s) { return s == TWriteJob::TState::Written; })) {
+        // Every block was acknowledged: now each is read back and compared byte for byte,
+        // from the event loop (the last acknowledgement is still being handled).
+        TWriteJob* pending = &job;
+        QMetaObject::invokeMethod(
+            this,
+            [this, pending] {
+                if (m_write == pending)
+                    StartVerify(*pending);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     m_write = nullptr;
     m_mapRefresh = true;
     QList<TBlockBank> left;

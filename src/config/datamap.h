@@ -98,6 +98,11 @@ public:
     bool EnableCheckRanges() const { return m_checkRanges; }
     // The "Range Check" command: also stored as the settings value CheckRange.
     void SetEnableCheckRanges(bool on, bool store = true);
+    // Whether a whole write reads every block back and compares it byte for byte with what
+    // was sent (on unless the user turned it off; stored as "VerifyWrites"). A block that
+    // differs, or cannot be read back, makes the write a failure.
+    bool VerifyWrites() const { return m_verifyWrites; }
+    void SetVerifyWrites(bool on, bool store = true);
     bool EnableMapRefresh() const override { return m_mapRefresh; }
     void SetEnableMapRefresh(bool on) override { m_mapRefresh = on; }
     void RefreshAdaptedMaps() override { UploadAdaptedMaps(); }
@@ -151,7 +156,9 @@ public:
     // failed are written once more after the first pass, unless the port was lost (a
     // transfer belongs to its port and never goes on on another device). Blocks that still
     // failed are named in the error and WholeWriteFinished, and EcuOutOfDate stays set
-    // until a whole write succeeds, so that Download can finish the job.
+    // until a whole write succeeds, so that Download can finish the job. With VerifyWrites
+    // every block is then read back and compared (progress "Verifying the written
+    // configuration"); WholeWriteFinished comes after that.
     // The blocks that DownloadPage writes for the visible page.
     QList<int> PageWriteBlocks() const;
     void DownloadAll(const QString& progressText, bool show);
@@ -207,6 +214,9 @@ private:
     void BlockWritten(TWriteJob& job, int index, bool ok);
     void JobStep(TWriteJob& job);
     void FinishWrite(TWriteJob& job);
+    void StartVerify(TWriteJob& job);
+    void BlockVerified(TWriteJob& job, int index, bool same);
+    void VerifyStep(TWriteJob& job);
     void AfterDecode();
 
     std::unique_ptr<TMemorySettingsStore> m_ownSettings;
@@ -224,6 +234,7 @@ private:
     int m_progress = 0;
     bool m_saved = true;
     bool m_checkRanges = true;
+    bool m_verifyWrites = true;
     bool m_mapRefresh = true;
     bool m_undoAvailable = false;
     bool m_ecuOutOfDate = false;

@@ -136,6 +136,7 @@ TEST_F(Transfers, BlocksOneMapsAndInjectorsKeepTheSavedState) {
 }
 
 TEST_F(Transfers, FullDownloadWritesBlockOneLastWithTheFlagAndCountsProgress) {
+    map.SetVerifyWrites(false, false); // the read back has its own test
     map.DownloadAll("Download in progress", true);
     EXPECT_EQ(view.Reads, 1);
     EXPECT_EQ(sink.Order().join(' '), "w13 w12 w11 w10 w9 w8/1 w8/2 w7 w6 w5 w4/1 w4/2 w3/1 w3/2 w2 w1");
@@ -168,6 +169,59 @@ TEST_F(Transfers, FullDownloadWritesBlockOneLastWithTheFlagAndCountsProgress) {
     EXPECT_EQ(sink.Requests.first().Flag, 0);
 }
 
+// After every block of a whole write was acknowledged, each is read back and compared
+// byte for byte; a block the ECU holds differently (or does not give back) fails the write
+// and is named, and the model is read by nobody meanwhile.
+TEST_F(Transfers, WholeWritesAreReadBackAndABlockThatDiffersFailsTheWrite) {
+    QList<TBlockBank> left;
+    bool ok = false;
+    int outcomes = 0;
+    QObject::connect(&map, &TDataMap::WholeWriteFinished, [&](bool success, const QList<TBlockBank>& blocks, const QString&) {
+        ok = success;
+        left = blocks;
+        ++outcomes;
+    });
+    ASSERT_TRUE(map.VerifyWrites()); // on unless turned off
+    const QString before = map.CarModel;
+    for (const bool spoil : {false, true}) {
+        sink.Requests.clear();
+        view.Events.clear();
+        map.DownloadAll("Download in progress", true);
+        for (const auto& r : sink.Requests)
+            r.Consumer->OnReply(Reply(cmdWriteBlock, {}, r.Flag));
+        EXPECT_EQ(outcomes, spoil ? 1 : 0) << "no outcome before the read back";
+        QCoreApplication::sendPostedEvents(&map, QEvent::MetaCall);
+        ASSERT_EQ(sink.Requests.size(), 32);
+        EXPECT_EQ(sink.Order().mid(16).join(' '), "13 12 11 10 9 8/1 8/2 7 6 5 4/1 4/2 3/1 3/2 2 1");
+        for (qsizetype i = 16; i < 32; ++i) {
+            const auto& r = sink.Requests[i];
+            EXPECT_NE(r.Consumer, &map) << "the read back leaves the model alone";
+            QByteArray image = sink.Requests[i - 16].Payload.mid(2);
+            if (spoil && i == 20) // block 9: one byte differs
+                image[3] = static_cast<char>(image[3] ^ 0x01);
+            if (spoil && i == 26) // block 4, bank 1: never given back
+                r.Consumer->OnTimeout();
+            else
+                r.Consumer->OnReply(Reply(cmdReadBlock, image, 0));
+        }
+        EXPECT_EQ(map.CarModel, before);
+        EXPECT_FALSE(map.WholeWriteRunning());
+        if (!spoil) {
+            EXPECT_TRUE(ok);
+            EXPECT_EQ(view.Events.last(), "Download complete/500");
+            EXPECT_TRUE(view.Events.contains("Verifying the written configuration 0"));
+            continue;
+        }
+        EXPECT_FALSE(ok);
+        ASSERT_EQ(left.size(), 2);
+        EXPECT_EQ(TDataMap::BlockText(left[0]), "block 9");
+        EXPECT_EQ(TDataMap::BlockText(left[1]), "block 4, bank 1");
+        EXPECT_TRUE(map.EcuOutOfDate());
+        EXPECT_TRUE(view.Events.last().startsWith("error: Verification failed.")) << view.Events.last().toStdString();
+        EXPECT_TRUE(view.Events.last().contains("block 9; block 4, bank 1"));
+    }
+}
+
 // A whole write that fails part-way writes the failed blocks once more; what still fails
 // is named exactly, and the model stays marked as not yet in the ECU.
 TEST_F(Transfers, FailedBlocksOfAWholeWriteGoAgainAndWhatIsLeftIsNamed) {
@@ -176,6 +230,7 @@ TEST_F(Transfers, FailedBlocksOfAWholeWriteGoAgainAndWhatIsLeftIsNamed) {
         bool ok = false;
         int count = 0;
     } outcome;
+    map.SetVerifyWrites(false, false);
     QObject::connect(&map, &TDataMap::WholeWriteFinished, [&](bool ok, const QList<TBlockBank>& left, const QString&) {
         outcome.ok = ok;
         outcome.left = left;

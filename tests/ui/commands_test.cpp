@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QWindow>
+#include <QHash>
 #include <gtest/gtest.h>
 
 using namespace ambrel;
@@ -33,17 +34,37 @@ protected:
     }
     // Replies to every queued block write as the ECU would (with the requester's flag),
     // in queue order; `afterEach` looks at the window between replies.
+    // Plays the ECU for the queued block writes: acknowledges each and gives the written
+    // image back when the workbench reads the block again (the read back of a whole write,
+    // which leaves from the event loop).
     void AnswerQueuedWrites(const std::function<void()>& afterEach = {}) {
         TTXQueue& queue = workbench->Link().Queue();
-        while (TFrame* head = queue.HeadFrame()) {
-            const TFrame request = *head;
-            queue.Pop();
-            if (request.Code() != cmdWriteBlock || !request.Consumer)
-                continue;
-            request.Consumer->OnReply(
-                TFrame{BuildFrame(MakePayload(ReplyCodeFor(cmdWriteBlock), {})), request.Consumer, 0, request.Flag});
-            if (afterEach)
-                afterEach();
+        QHash<int, QByteArray> held;
+        const auto key = [](const QByteArray& data) {
+            const int block = static_cast<quint8>(data.at(0));
+            const bool banked = block == 3 || block == 4 || block == 8;
+            return block * 10 + (banked && data.size() > 1 && static_cast<quint8>(data.at(1)) != 1 ? 2 : 1);
+        };
+        for (int round = 0; round < 3; ++round) {
+            while (TFrame* head = queue.HeadFrame()) {
+                const TFrame request = *head;
+                queue.Pop();
+                const QByteArray data = request.FrameDataPart();
+                QByteArray answer;
+                if (!request.Consumer || data.isEmpty())
+                    continue;
+                if (request.Code() == cmdWriteBlock)
+                    held.insert(key(data), data);
+                else if (request.Code() == cmdReadBlock && held.contains(key(data)))
+                    answer = held.value(key(data));
+                else
+                    continue;
+                request.Consumer->OnReply(TFrame{BuildFrame(MakePayload(ReplyCodeFor(request.Code()), answer)),
+                                                 request.Consumer, 0, request.Flag});
+                if (afterEach)
+                    afterEach();
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         }
     }
     bool ProgressVisible() {

@@ -42,6 +42,7 @@ enum class TActionId : int {
     ECUExitMonitor1,
     ECUSwitchMode1,
     ECUBuzzer1,
+    ECUVerifyWrites,
     ECUCom1, ECUCom2, ECUCom3, ECUCom4, ECUCom5, ECUCom6,
     ECUScanCOM,
     DiagnosticsDisplay1,

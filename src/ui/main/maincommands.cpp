@@ -36,6 +36,9 @@ TMainCommands::TMainCommands(TActionRegistry& actions, TMainWorkflow& workflow, 
             m_config.DownloadAll(Tr("Download in progress"), true);
     });
     on(A::ECUBuzzer1, [this] { ECUBuzzer1Execute(); });
+    // A workbench setting, not the ECU's: whole writes read every block back.
+    on(A::ECUVerifyWrites, [this] { m_config.SetVerifyWrites(Action(TActionId::ECUVerifyWrites)->isChecked()); });
+    Action(TActionId::ECUVerifyWrites)->setChecked(m_config.VerifyWrites());
     on(A::ECUReset1, [this] {
         if (Confirm(Tr("Resetting ECU: are you sure ?")))
             m_link.ResetECU();
