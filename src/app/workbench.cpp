@@ -3,6 +3,7 @@
 #include "mainparts.h"
 #include "windowmodules.h"
 
+#include "config/backups.h"
 #include "session/linktexts.h"
 
 #include <QApplication>
@@ -44,6 +45,7 @@ TWorkbench::TWorkbench(const TWorkbenchOptions& options) : m_options(options) {
     // The one configuration model and the one set of live measures of the whole run.
     m_config = std::make_unique<TDataMap>(*m_settings);
     m_config->SetLink(*m_link);
+    m_config->SetBackupFolder(BackupFolder(*m_settings));
     m_acquisitions = std::make_unique<TAcquisitions>(*m_link);
     m_link->SetAcquisitionModes(m_acquisitions.get());
     // The workflow over them: connecting sequence, strategy, sensor settings of the measures.

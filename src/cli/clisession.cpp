@@ -1,5 +1,7 @@
 #include "clisession.h"
 
+#include "config/backups.h"
+
 #include "config/datamap.h"
 #include "session/linktexts.h"
 #include "session/session.h"
@@ -59,6 +61,7 @@ QTextStream& TCliSession::Out() {
 TCliSession::TCliSession(const TSessionOptions& options, QObject* parent) : QObject(parent), m_options(options) {
     m_link = std::make_unique<TLinkManager>(m_port, m_directory, m_settings);
     m_model = std::make_unique<TDataMap>(m_settings);
+    m_model->SetBackupFolder(BackupFolder(m_settings));
     m_model->SetLink(*m_link);
     m_controller = std::make_unique<TSession>(*m_link, *m_model, m_settings);
     m_controller->SetConnectingSequence(false);

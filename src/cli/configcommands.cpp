@@ -98,6 +98,9 @@ int WriteWholeConfiguration(TCliSession* session) {
     const bool finished = session->WaitUntil([&] { return done; });
     QObject::disconnect(c);
     model.SetView(nullptr);
+    if (!model.LastBackup().isEmpty())
+        TCliSession::Err() << "The ECU's configuration before the write is saved as " << model.LastBackup()
+                           << Qt::endl;
     if (finished && ok)
         return exitOk;
     if (!finished) {

@@ -1,11 +1,14 @@
 #include "datamap.h"
 
+#include "backups.h"
+#include "cfgfile.h"
 #include "gridclipboard.h"
 
 #include "link/bytequeue.h"
 #include "link/commands.h"
 #include "link/linkmanager.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
@@ -89,6 +92,11 @@ struct TDataMap::TWriteJob {
         TWriteJob* Job = nullptr;
         int Index = 0;
         void OnReply(const TFrame& reply) override {
+            if (Job->BackingUp) {
+                Job->Held[static_cast<size_t>(Index)] = reply.FrameDataPart();
+                Job->Map->BlockVerified(*Job, Index, true);
+                return;
+            }
             Job->Map->BlockVerified(*Job, Index, reply.FrameDataPart() == Job->Expected[static_cast<size_t>(Index)]);
         }
         void OnFailure() override { Job->Map->BlockVerified(*Job, Index, false); }
@@ -98,6 +106,8 @@ struct TDataMap::TWriteJob {
     std::array<TWriter, kImageRecordCount> Writers;
     std::array<TReader, kImageRecordCount> Readers;
     std::array<QByteArray, kImageRecordCount> Expected; // the images as sent
+    std::array<QByteArray, kImageRecordCount> Held;     // the ECU's images before the write
+    bool BackingUp = false;
     bool Verifying = false;
     std::array<TState, kImageRecordCount> States{};
     int Outstanding = 0;
@@ -343,9 +353,59 @@ void TDataMap::DownloadAll(const QString& progressText, bool show) {
     }
     m_write = job.get();
     m_writeJobs.push_back(std::move(job));
+    if (!m_backupFolder.isEmpty() && m_sink && m_sink->ECUisConnected()) {
+        StartBackup(*m_write);
+        return;
+    }
     for (auto& state : m_write->States)
         state = TWriteJob::TState::Failed; // not written yet: every block goes
     SendJobBlocks(*m_write);
+}
+
+void TDataMap::StartBackup(TWriteJob& job) {
+    job.BackingUp = true;
+    for (int i = 0; i < kImageRecordCount; ++i) {
+        const auto at = static_cast<size_t>(i);
+        const TBlockBank bb = kDownloadOrder[i];
+        const bool queued = m_sink->SendCommand(Payload::ReadBlock(bb.Block, bb.Bank), &job.Readers[at], 0);
+        job.States[at] = queued ? TWriteJob::TState::Pending : TWriteJob::TState::Failed;
+        if (queued)
+            job.Outstanding += 1;
+    }
+    BackupStep(job);
+}
+
+void TDataMap::BackupStep(TWriteJob& job) {
+    if (std::find(job.States.begin(), job.States.end(), TWriteJob::TState::Pending) != job.States.end())
+        return;
+    job.BackingUp = false;
+    const bool complete = std::all_of(job.States.begin(), job.States.end(),
+                                      [](TWriteJob::TState s) { return s == TWriteJob::TState::Written; });
+    if (complete) {
+        TRawData held;
+        for (const QByteArray& image : job.Held)
+            held.ParseBlockImage(image);
+        const int strategy = m_link && m_link->ReportedStrategy() >= 0 ? m_link->ReportedStrategy() : StrategyFlag;
+        const QString ident = m_link ? m_link->Identification() : QString();
+        m_lastBackup = SaveBackup(m_backupFolder, ident, ConfigFileBytes(held, strategy), QDateTime::currentDateTime());
+        if (m_lastBackup.isEmpty())
+            m_view->ShowMessage(tr("The ECU's configuration could not be saved as a backup."), 2000);
+    } else {
+        // The write goes on: it may be what repairs an ECU that cannot give its blocks back.
+        m_lastBackup.clear();
+        m_view->ShowMessage(tr("The ECU's configuration could not be read for a backup."), 2000);
+    }
+    for (auto& state : job.States)
+        state = TWriteJob::TState::Failed; // not written yet: every block goes
+    // The writes leave from the event loop: the last read is still being handled.
+    TWriteJob* pending = &job;
+    QMetaObject::invokeMethod(
+        this,
+        [this, pending] {
+            if (m_write == pending)
+                SendJobBlocks(*pending);
+        },
+        Qt::QueuedConnection);
 }
 
 void TDataMap::SendJobBlocks(TWriteJob& job) {
@@ -439,6 +499,10 @@ void TDataMap::BlockVerified(TWriteJob& job, int index, bool same) {
     if (job.States[at] != TWriteJob::TState::Pending)
         return;
     job.States[at] = same ? TWriteJob::TState::Written : TWriteJob::TState::Failed;
+    if (job.BackingUp) {
+        BackupStep(job);
+        return;
+    }
     if (job.Show) {
         m_progress = std::min(m_progress + 6, 100);
         m_view->SetProgress(m_progress);
@@ -476,6 +540,10 @@ void TDataMap::VerifyStep(TWriteJob& job) {
     m_view->ShowError(tr("Verification failed.") + QLatin1Char('\n') + reason + QLatin1Char('\n') +
                       tr("Use Download to write the whole configuration again."));
     emit WholeWriteFinished(false, differ, lost.isEmpty() ? reason : lost);
+}
+
+void TDataMap::SetBackupFolder(const QString& folder) {
+    m_backupFolder = folder;
 }
 
 void TDataMap::SetVerifyWrites(bool on, bool store) {

@@ -103,6 +103,13 @@ public:
     // differs, or cannot be read back, makes the write a failure.
     bool VerifyWrites() const { return m_verifyWrites; }
     void SetVerifyWrites(bool on, bool store = true);
+    // Where a whole write first saves the configuration the ECU held (read back block by
+    // block, named by the ECU's identification and the time; the newest 50 are kept);
+    // empty: no backups (tests, files looked at offline).
+    void SetBackupFolder(const QString& folder);
+    QString BackupFolder() const { return m_backupFolder; }
+    // The backup file the last whole write made; empty when it could not make one.
+    QString LastBackup() const { return m_lastBackup; }
     bool EnableMapRefresh() const override { return m_mapRefresh; }
     void SetEnableMapRefresh(bool on) override { m_mapRefresh = on; }
     void RefreshAdaptedMaps() override { UploadAdaptedMaps(); }
@@ -215,6 +222,8 @@ private:
     void JobStep(TWriteJob& job);
     void FinishWrite(TWriteJob& job);
     void StartVerify(TWriteJob& job);
+    void StartBackup(TWriteJob& job);
+    void BackupStep(TWriteJob& job);
     void BlockVerified(TWriteJob& job, int index, bool same);
     void VerifyStep(TWriteJob& job);
     void AfterDecode();
@@ -235,6 +244,8 @@ private:
     bool m_saved = true;
     bool m_checkRanges = true;
     bool m_verifyWrites = true;
+    QString m_backupFolder;
+    QString m_lastBackup;
     bool m_mapRefresh = true;
     bool m_undoAvailable = false;
     bool m_ecuOutOfDate = false;

@@ -1,6 +1,7 @@
 // Block transfers of the configuration model: the order and flags of the requests, the
 // progress and messages the user sees, the page tables, time-outs, undo and the title.
 
+#include "config/backups.h"
 #include "config/datamap.h"
 #include "support/qtprinters.h"
 
@@ -8,6 +9,8 @@
 #include "link/framecodec.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace ambrel;
@@ -429,4 +432,57 @@ TEST_F(Transfers, StrategyReportsSetTheFlag) {
     EXPECT_EQ(map.StrategyFlag, strategyCompensated);
     map.OnStrategyReported(strategySlave, true);
     EXPECT_EQ(map.StrategyFlag, strategySlave);
+}
+
+// Before a whole write the configuration the ECU held is read back into a backup file;
+// the model is not touched by those reads, and the writes follow them.
+TEST_F(Transfers, WholeWritesFirstSaveTheEcusConfigurationAsABackup) {
+    QTemporaryDir dir;
+    map.SetBackupFolder(dir.filePath("backups"));
+    map.SetVerifyWrites(false, false);
+    TDataMap ecu;
+    ecu.CarModel = "Held by the ECU";
+    ecu.SwitchRPM = 2100;
+    ecu.EncodeImage();
+    map.CarModel = "New one";
+    map.DownloadAll("Download in progress", true);
+    ASSERT_EQ(sink.Order().join(' '), "13 12 11 10 9 8/1 8/2 7 6 5 4/1 4/2 3/1 3/2 2 1");
+    for (const auto& r : sink.Requests) {
+        const QByteArray data = r.Payload.mid(2);
+        const int block = static_cast<quint8>(data.at(0));
+        r.Consumer->OnReply(Reply(cmdReadBlock, ecu.RawData().BuildBlock(block, IsBankedBlock(block) ? data.at(1) : 1), 0));
+    }
+    EXPECT_EQ(map.CarModel, "New one");
+    EXPECT_EQ(sink.Requests.size(), 16); // the writes leave from the event loop
+    QCoreApplication::sendPostedEvents(&map, QEvent::MetaCall);
+    ASSERT_EQ(sink.Requests.size(), 32);
+    EXPECT_EQ(sink.Order().mid(16).first(), "w13");
+
+    const QString backup = map.LastBackup();
+    ASSERT_FALSE(backup.isEmpty());
+    EXPECT_TRUE(QFileInfo(backup).fileName().startsWith("ECU ")) << backup.toStdString(); // no identification here
+    TDataMap restored;
+    ASSERT_TRUE(restored.LoadFromFile(backup).Ok());
+    EXPECT_EQ(restored.CarModel, "Held by the ECU");
+    EXPECT_EQ(restored.SwitchRPM, 2100);
+}
+
+TEST(Backups, NewestFiftyAreKeptAndListedNewestFirst) {
+    QTemporaryDir dir;
+    const QDateTime start(QDate(2026, 12, 11), QTime(8, 0, 0));
+    QStringList paths;
+    for (int i = 0; i < 52; ++i)
+        paths << SaveBackup(dir.path(), "WUX-04 1.4.12/K35", QByteArray("x"), start.addSecs(i * 60));
+    // A second one in the same second neither overwrites the first nor sorts before it.
+    const QString again = SaveBackup(dir.path(), "WUX-04 1.4.12/K35", QByteArray("y"), start.addSecs(51 * 60));
+    EXPECT_TRUE(again.endsWith("WUX-04 1.4.12_K35 2026-12-11 08-51-00 (2).cfg")) << again.toStdString();
+    const QList<TBackupEntry> list = ListBackups(dir.path());
+    ASSERT_EQ(list.size(), kBackupsKept);
+    EXPECT_EQ(list[0].Path, again);
+    EXPECT_EQ(list[1].Path, paths[51]);
+    EXPECT_FALSE(QFileInfo::exists(paths[0]));
+    EXPECT_FALSE(QFileInfo::exists(paths[1]));
+    EXPECT_FALSE(QFileInfo::exists(paths[2]));
+    EXPECT_TRUE(QFileInfo::exists(paths[3]));
+    EXPECT_TRUE(SaveBackup({}, "x", "y", start).isEmpty());
 }

@@ -4,6 +4,7 @@
 // folder so that tests never touch the user's own.
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -21,6 +22,8 @@ public:
         static char* argv[] = {name, nullptr};
         m_app = std::make_unique<TApp>(argc, argv);
         QStandardPaths::setTestModeEnabled(true);
+        // The programs a test starts keep their data (the backups of whole writes) here too.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_settings.filePath(QStringLiteral("data"))));
         QSettings::setDefaultFormat(QSettings::IniFormat);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());

@@ -55,8 +55,10 @@ protected:
                     continue;
                 if (request.Code() == cmdWriteBlock)
                     held.insert(key(data), data);
-                else if (request.Code() == cmdReadBlock && held.contains(key(data)))
-                    answer = held.value(key(data));
+                else if (request.Code() == cmdReadBlock)
+                    // Before a write the ECU holds what the workbench last read from it.
+                    answer = held.value(key(data), workbench->Config().RawData().BuildBlock(
+                                                       static_cast<quint8>(data.at(0)), key(data) % 10));
                 else
                     continue;
                 request.Consumer->OnReply(TFrame{BuildFrame(MakePayload(ReplyCodeFor(request.Code()), answer)),

@@ -368,6 +368,8 @@ TEST_F(FakeWorkbench, DownloadCutByAPulledCableNamesTheBlocksLeft) {
     AnswerNext();
     workbench->Link().FlushLink();
     workbench->Action(ui::TActionId::ECUDownload1)->trigger();
+    AnswerBlockReads();
+    EXPECT_FALSE(workbench->Config().LastBackup().isEmpty());
     for (int i = 0; i < 5; ++i)
         AnswerNext();
     port.Unplug();
@@ -380,6 +382,30 @@ TEST_F(FakeWorkbench, DownloadCutByAPulledCableNamesTheBlocksLeft) {
     EXPECT_TRUE(asked.contains("Download failed: check connections.")) << asked.toStdString();
     EXPECT_TRUE(asked.contains("block")) << asked.toStdString();
     EXPECT_TRUE(asked.contains("COM3")) << asked.toStdString();
+}
+
+// A whole write first keeps what the ECU held; "Restore backup..." opens it like a file and
+// writes it back.
+TEST_F(FakeWorkbench, ABackupOfTheEcuIsKeptBeforeADownloadAndCanBeRestored) {
+    workbench->Link().CheckConnection();
+    AnswerNext();
+    workbench->Link().FlushLink();
+    workbench->Config().SetVerifyWrites(false, false);
+    workbench->Config().CarModel = "Held by the ECU";
+    workbench->Config().EncodeImage();
+    workbench->Action(ui::TActionId::ECUDownload1)->trigger();
+    AnswerBlockReads();
+    const QString backup = workbench->Config().LastBackup();
+    ASSERT_FALSE(backup.isEmpty());
+    EXPECT_TRUE(backup.startsWith(workbench->Config().BackupFolder()));
+    workbench->Link().FlushLink();
+
+    workbench->Config().CarModel = "Something else";
+    dialogs.FileNames.enqueue(backup);
+    workbench->Action(ui::TActionId::FileRestoreBackup)->trigger();
+    EXPECT_EQ(dialogs.FileDialogs.last(), "Restore backup");
+    EXPECT_EQ(workbench->Config().CarModel, "Held by the ECU");
+    EXPECT_TRUE(workbench->Config().WholeWriteRunning()) << "connected: the backup goes back into the ECU";
 }
 
 // The Drivability page asks for the injection sequence only while the engine runs.

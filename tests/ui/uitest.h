@@ -4,6 +4,7 @@
 
 #include "app/workbench.h"
 #include "link/commands.h"
+#include "link/framecodec.h"
 #include "link/settings.h"
 #include "support/fakeport.h"
 #include "support/scripteddialogs.h"
@@ -58,6 +59,24 @@ protected:
         ASSERT_GT(port.Written.size(), before);
         port.FeedPayload(MakePayload(ReplyCodeFor(port.WrittenCodes().last()), data));
         workbench->Link().DeliverPendingReplies();
+    }
+    // Plays the ECU for the reads a whole write starts with (the backup of what the ECU
+    // held): each block as the model holds it. The writes then leave from the event loop.
+    void AnswerBlockReads(int count = 16) {
+        for (int i = 0; i < count; ++i) {
+            const auto before = port.Written.size();
+            for (int t = 0; t < 100 && port.Written.size() == before; ++t)
+                workbench->Link().Tick();
+            ASSERT_GT(port.Written.size(), before);
+            ASSERT_EQ(port.WrittenCodes().last(), cmdReadBlock);
+            const QByteArray data = FrameData(port.Frames().last());
+            const int block = static_cast<quint8>(data.at(0));
+            const int bank = data.size() > 1 ? static_cast<quint8>(data.at(1)) : 1;
+            port.FeedPayload(
+                MakePayload(ReplyCodeFor(cmdReadBlock), workbench->Config().RawData().BuildBlock(block, bank)));
+            workbench->Link().DeliverPendingReplies();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
     TFakeSerialPort port;
     TFakePortDirectory directory;

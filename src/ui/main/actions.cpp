@@ -10,7 +10,7 @@ namespace {
 
 // Object names, in the order of TActionId: the names the tests and the designer use.
 constexpr const char* kNames[] = {
-    "FileOpen1", "FileSave1",
+    "FileOpen1", "FileSave1", "FileRestoreBackup",
     "LanguageMenu1", "LanguageMenu2", "LanguageMenu3", "LanguageMenu4", "LanguageMenu5",
     "LanguageMenu6", "LanguageMenu7", "LanguageMenu8", "LanguageMenu9", "LanguageMenu10",
     "FileExit1",
@@ -38,6 +38,7 @@ using M = TMenu;
 const TActionRow kMainActions[] = {
     {A::FileOpen1, M::File, QT_TRANSLATE_NOOP("TFormMain", "Open...")},
     {A::FileSave1, M::File, QT_TRANSLATE_NOOP("TFormMain", "Save")},
+    {A::FileRestoreBackup, M::File, QT_TRANSLATE_NOOP("TFormMain", "Restore backup...")},
     {A::FileExit1, M::File, QT_TRANSLATE_NOOP("TFormMain", "Exit"), "Alt+F4", true},
     {A::EditCopy1, M::Edit, QT_TRANSLATE_NOOP("TFormMain", "Copy"), "Ctrl+C", true},
     {A::EditPaste1, M::Edit, QT_TRANSLATE_NOOP("TFormMain", "Paste"), "Ctrl+V"},

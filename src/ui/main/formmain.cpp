@@ -94,6 +94,7 @@ TFormMain::TFormMain(TDataMap& config, TMainWorkflow& workflow, TActionRegistry&
     // The window's own commands: its files, its close, and undo (the undo button is its own).
     m_actions.Handle(TActionId::FileOpen1, this, [this] { FileOpen1Execute(); });
     m_actions.Handle(TActionId::FileSave1, this, [this] { FileSave1Execute(); });
+    m_actions.Handle(TActionId::FileRestoreBackup, this, [this] { FileRestoreBackupExecute(); });
     m_actions.Handle(TActionId::FileExit1, this, [this] { close(); });
     m_actions.Handle(TActionId::EditUndo1, this, [this] { EditUndo1Execute(); });
 
@@ -341,7 +342,16 @@ void TFormMain::ShowLinkState(const TLinkStateEvent& event) {
 // ---------------------------------------------------------------- files, undo and close
 
 bool TFormMain::FileOpen1Execute() {
-    const QString path = m_dialogs.OpenFileName(this, Tr("Open configuration file"), ConfigFolder(m_workflow.Settings()), Tr(kConfigFilter));
+    return OpenConfigFile(
+        m_dialogs.OpenFileName(this, Tr("Open configuration file"), ConfigFolder(m_workflow.Settings()), Tr(kConfigFilter)));
+}
+
+bool TFormMain::FileRestoreBackupExecute() {
+    // The file dialog opens in the backups folder; the names carry the ECU and the time.
+    return OpenConfigFile(m_dialogs.OpenFileName(this, Tr("Restore backup"), m_config.BackupFolder(), Tr(kConfigFilter)));
+}
+
+bool TFormMain::OpenConfigFile(const QString& path) {
     if (path.isEmpty())
         return false;
     const TFileResult result = m_config.LoadFromFile(path);

@@ -73,6 +73,8 @@ public:
     void ApplyFeatureLevel();
     // "Open..." and "Save": false when cancelled or failed (the reason was shown).
     bool FileOpen1Execute();
+    // Opens one of the backups saved before whole writes, like any other file.
+    bool FileRestoreBackupExecute();
     bool FileSave1Execute();
 
     QAction* Action(TActionId id) const { return m_actions.Action(id); }
@@ -128,6 +130,7 @@ private:
     void RetranslateUi();
     bool ProgressShown() const;
     bool FormCloseQuery();
+    bool OpenConfigFile(const QString& path);
     void EditUndo1Execute();
 
     TDataMap& m_config;

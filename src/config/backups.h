@@ -1,0 +1,41 @@
+#pragma once
+// The backups folder: the configuration an ECU held, saved by the workbench just before it
+// wrote a whole configuration over it. A file is named by the ECU's identification and
+// the time ("WUX-04 1.4.12 K35F62T9 2026-12-11 18-05-42.cfg"); the newest kBackupsKept
+// are kept. They are ordinary configuration files: "Restore backup..." opens one like any
+// other file, and `ambrel-q7-cli write-config` writes one back.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace ambrel {
+
+inline constexpr int kBackupsKept = 50;
+
+class TSettingsStore;
+
+// The program's backups folder when the settings name none ("BackupFolder"): "backups"
+// in the user's application data folder.
+QString DefaultBackupFolder();
+// The folder the settings name, or the default one.
+QString BackupFolder(const TSettingsStore& settings);
+
+// The file name of a backup: characters a file name cannot hold on Windows or Linux
+// become "_"; an empty identification is "ECU".
+QString BackupFileName(const QString& identification, const QDateTime& when);
+
+// Writes `bytes` as a new backup (never over another one) and keeps the newest
+// kBackupsKept; returns its path, or an empty text when it could not be written.
+QString SaveBackup(const QString& folder, const QString& identification, const QByteArray& bytes,
+                   const QDateTime& when);
+
+struct TBackupEntry {
+    QString Path;
+    QDateTime When; // the file's time
+};
+// The backups of a folder, newest first.
+QList<TBackupEntry> ListBackups(const QString& folder);
+
+} // namespace ambrel
