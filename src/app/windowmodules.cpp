@@ -6,7 +6,9 @@
 #include "ui/link/formcommunications.h"
 #include "ui/main/formdialog.h"
 #include "ui/memory/formmemory.h"
+#include "ui/pages/parameterpages.h"
 #include "ui/pinout/formpinout.h"
+#include "ui/specialsettings/formspecialsettings.h"
 #include "ui/testmode/formtestmode.h"
 
 #include <QMainWindow>
@@ -71,6 +73,15 @@ std::unique_ptr<QWidget> MakeMemory(const TWindowContext& c) {
     return std::make_unique<ui::TFormMemory>(c.Link, c.Dialogs);
 }
 
+// The special settings edit through the parameter pages' pipeline (a part of the main
+// window, built before the windows).
+std::unique_ptr<QWidget> MakeSpecialSettings(const TWindowContext& c) {
+    auto& main = static_cast<ui::TFormMain&>(c.MainWindow);
+    auto* pages = main.findChild<ui::TParameterPages*>(QStringLiteral("ParameterPages"));
+    Q_ASSERT(pages);
+    return std::make_unique<ui::TFormSpecialSettings>(main, *pages, c.Config);
+}
+
 // Window, command, menu, caption, shortcut, separator before, factory (null: not written
 // yet, its command stays disabled), what the command does (null: show and raise), shown at start.
 const ui::TWindowModule kModules[] = {
@@ -103,7 +114,7 @@ const ui::TWindowModule kModules[] = {
     {TWindowId::Wizard, TActionId::EditWizard, TMenu::Edit, QT_TRANSLATE_NOOP("TFormMain", "Wizard"), "", false,
      nullptr},
     {TWindowId::SpecialSettings, TActionId::ECUSpecialSettings, TMenu::Ecu,
-     QT_TRANSLATE_NOOP("TFormMain", "Special settings"), "", false, nullptr},
+     QT_TRANSLATE_NOOP("TFormMain", "Special settings"), "", false, MakeSpecialSettings},
     {TWindowId::Eobd, TActionId::DiagnosticsOBD, TMenu::Diagnostics, QT_TRANSLATE_NOOP("TFormMain", "eOBD"), "",
      false, nullptr},
 };
