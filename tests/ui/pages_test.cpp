@@ -635,6 +635,9 @@ TEST_F(PagesDemo, StrategyAndFirmwareShowTheRightPagesAndControls) {
             EXPECT_EQ(visible("BoxPeakTimes"), level.FeatureLevel >= 2202);
             EXPECT_EQ(visible("ComboBoxSensorsGasTemp"), level.FeatureLevel >= 2202);
             EXPECT_TRUE(visible("ComboBoxSensorsPressure"));
+            // A list the firmware keeps keeps its caption.
+            EXPECT_TRUE(visible("LabelSensorsPressure"));
+            EXPECT_EQ(visible("LabelSensorsPressureOut"), level.FeatureLevel >= 2202);
             // The strategy's caption and bounds.
             EXPECT_EQ(Control<QLabel>("LabelBackupFullThrottleMAP")->text(), slave ? "Time [ms]" : "MAP [mbar]");
             EXPECT_EQ(Control<ui::TNumberEdit>("EditBackupFullThrottleMAP")->Upper(), slave ? 25.5 : 2500);
