@@ -1,12 +1,19 @@
 #include "mainparts.h"
 
+#include "ui/pages/parameterpages.h"
 
 namespace ambrel::app {
 
 namespace {
 
+// The nine parameter pages, each in its tab; the object lives with the main window and is
+// found by the special-settings window as the child "ParameterPages".
+void AttachParameterPages(ui::TFormMain& main, const ui::TWindowContext& context) {
+    new ui::TParameterPages(main, context);
+}
+
 const TMainWindowPart kParts[] = {
-    {"parameter pages", nullptr},
+    {"parameter pages", AttachParameterPages},
     {"map editors", nullptr},
     {"live status panel", nullptr},
 };

@@ -10,6 +10,7 @@
 #include "ui/pinout/formpinout.h"
 #include "ui/testmode/formtestmode.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QComboBox>
@@ -55,10 +56,36 @@ int main(int argc, char** argv) {
     workbench.Splash().hide();
     ok &= Save(workbench.Main(), folder + QStringLiteral("/main-slave.png"));
 
+    // Every parameter page in both strategies.
+    const auto savePages = [&](const QString& strategy) {
+        QTabWidget* tabs = workbench.Main().Pages();
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (!tabs->isTabVisible(page) || (page >= ui::pagePetrolMap && page <= ui::pageGasMapSlave))
+                continue;
+            tabs->setCurrentIndex(page);
+            Wait(400);
+            ok &= Save(workbench.Main(), folder + QStringLiteral("/page-%1-%2.png")
+                                                      .arg(tabs->widget(page)->objectName().mid(8).toLower(), strategy));
+        }
+        tabs->setCurrentIndex(0);
+    };
+    savePages(QStringLiteral("slave"));
+
     // Compensated: select it on the simulated ECU and let the workbench hear of it.
     workbench.Session().SendStrategy(1, 1);
     Wait(1500);
     ok &= Save(workbench.Main(), folder + QStringLiteral("/main-compensated.png"));
+    savePages(QStringLiteral("compensated"));
+
+    // The special settings window, both pages.
+    QWidget& special = *workbench.Window(ui::TWindowId::SpecialSettings);
+    workbench.Action(ui::TActionId::ECUSpecialSettings)->trigger();
+    Wait(600);
+    ok &= Save(special, folder + QStringLiteral("/special-settings-general.png"));
+    special.findChild<QTabWidget*>(QStringLiteral("PageControl"))->setCurrentIndex(1);
+    Wait(800);
+    ok &= Save(special, folder + QStringLiteral("/special-settings-adaptivity.png"));
+    special.hide();
 
     // The Diagnostics menu of a connected ECU: solenoid check mark, one status-update command.
     QMenu* diagnostics = workbench.Main().Menu(ui::TMenu::Diagnostics);

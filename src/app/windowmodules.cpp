@@ -8,7 +8,9 @@
 #include "ui/main/formdialog.h"
 #include "ui/memory/formmemory.h"
 #include "ui/obd/formobd.h"
+#include "ui/pages/parameterpages.h"
 #include "ui/pinout/formpinout.h"
+#include "ui/specialsettings/formspecialsettings.h"
 #include "ui/testmode/formtestmode.h"
 
 #include <QMainWindow>
@@ -85,6 +87,15 @@ std::unique_ptr<QWidget> MakeObd(const TWindowContext& c) {
     return window;
 }
 
+// The special settings edit through the parameter pages' pipeline (a part of the main
+// window, built before the windows).
+std::unique_ptr<QWidget> MakeSpecialSettings(const TWindowContext& c) {
+    auto& main = static_cast<ui::TFormMain&>(c.MainWindow);
+    auto* pages = main.findChild<ui::TParameterPages*>(QStringLiteral("ParameterPages"));
+    Q_ASSERT(pages);
+    return std::make_unique<ui::TFormSpecialSettings>(main, *pages, c.Config);
+}
+
 // Window, command, menu, caption, shortcut, separator before, factory (null: not written
 // yet, its command stays disabled), what the command does (null: show and raise), shown at start.
 const ui::TWindowModule kModules[] = {
@@ -117,7 +128,7 @@ const ui::TWindowModule kModules[] = {
     {TWindowId::Wizard, TActionId::EditWizard, TMenu::Edit, QT_TRANSLATE_NOOP("TFormMain", "Wizard"), "", false,
      nullptr},
     {TWindowId::SpecialSettings, TActionId::ECUSpecialSettings, TMenu::Ecu,
-     QT_TRANSLATE_NOOP("TFormMain", "Special settings"), "", false, nullptr},
+     QT_TRANSLATE_NOOP("TFormMain", "Special settings"), "", false, MakeSpecialSettings},
     {TWindowId::Eobd, TActionId::DiagnosticsOBD, TMenu::Diagnostics, QT_TRANSLATE_NOOP("TFormMain", "eOBD"), "",
      false, MakeObd},
 };

@@ -97,7 +97,7 @@ struct TDataMap::TWriteJob {
                 Job->Map->BlockVerified(*Job, Index, true);
                 return;
             }
-            Job->Map->BlockVerified(*Job, Index, reply.FrameDataPart() == Job->Expected[static_cast<size_t>(Index)]);
+            Job->Map->BlockVerified(*Job, Index, reply.FrameDataPart() == Job->Images[static_cast<size_t>(Index)]);
         }
         void OnFailure() override { Job->Map->BlockVerified(*Job, Index, false); }
         void OnTimeout() override { Job->Map->BlockVerified(*Job, Index, false); }
@@ -105,8 +105,8 @@ struct TDataMap::TWriteJob {
     TDataMap* Map = nullptr;
     std::array<TWriter, kImageRecordCount> Writers;
     std::array<TReader, kImageRecordCount> Readers;
-    std::array<QByteArray, kImageRecordCount> Expected; // the images as sent
-    std::array<QByteArray, kImageRecordCount> Held;     // the ECU's images before the write
+    std::array<QByteArray, kImageRecordCount> Images; // what each block's last request carried
+    std::array<QByteArray, kImageRecordCount> Held;   // the ECU's images before the write
     bool BackingUp = false;
     bool Verifying = false;
     std::array<TState, kImageRecordCount> States{};
@@ -117,6 +117,19 @@ struct TDataMap::TWriteJob {
     QString Port;
     QString Lost;
     bool CalledOff = false; // the link dropped its requests: no second pass
+};
+
+// One single block write: the image it carries, and whether an ECU was there to take it.
+struct TDataMap::TBlockWrite final : TConsumerInterface {
+    TDataMap* Map = nullptr;
+    int Block = 0;
+    int Bank = 1;
+    QByteArray Image;
+    int Group = 0;
+    bool Connected = false;
+    void OnReply(const TFrame&) override { Map->BlockWriteEnded(*this, true, false); }
+    void OnFailure() override { Map->BlockWriteEnded(*this, false, false); }
+    void OnTimeout() override { Map->BlockWriteEnded(*this, false, true); }
 };
 
 bool TLinkRequestSink::SendCommand(const QByteArray& payload, TConsumerInterface* consumer, quint8 flag) {
@@ -145,6 +158,7 @@ TDataMap::TDataMap(QObject* parent)
 
 void TDataMap::Initialise() {
     ResetToDefaults(fuelLPG, false);
+    m_ecu.Record = m_raw.Record;
     SetSaved(true);
     // An installation writes CheckRange; a missing value reads as off, like the other
     // settings that an installation writes (COM_Port 0, COM_Autoscan off).
@@ -163,6 +177,8 @@ TDataMap::~TDataMap() {
         for (const auto& job : m_writeJobs)
             for (const auto& writer : job->Writers)
                 m_link->ForgetConsumer(&writer);
+        for (const auto& write : m_blockWrites)
+            m_link->ForgetConsumer(write.get());
     }
 }
 
@@ -287,10 +303,66 @@ void TDataMap::UploadAdaptedMaps() {
     }
 }
 
+void TDataMap::SendBlockWrite(int block, int bank, int group) {
+    if (!m_sink)
+        return;
+    auto write = std::make_unique<TBlockWrite>();
+    write->Map = this;
+    write->Block = block;
+    write->Bank = bank;
+    write->Image = m_raw.BuildBlock(block, bank);
+    write->Group = group;
+    write->Connected = m_sink->ECUisConnected();
+    TBlockWrite* sent = write.get();
+    m_blockWrites.push_back(std::move(write));
+    m_sink->SendCommand(Payload::WriteBlock(sent->Image), sent, 0);
+}
+
+void TDataMap::BlockWriteEnded(TBlockWrite& write, bool ok, bool timedOut) {
+    const auto found = std::find_if(m_blockWrites.begin(), m_blockWrites.end(),
+                                    [&write](const auto& w) { return w.get() == &write; });
+    if (found == m_blockWrites.end())
+        return;
+    const std::unique_ptr<TBlockWrite> ended = std::move(*found);
+    m_blockWrites.erase(found);
+    m_mapRefresh = true;
+    if (ok) {
+        m_ecu.ParseBlockImage(ended->Image);
+        // One step of a progress display, which the window shows only while a whole
+        // transfer has one.
+        m_progress = std::min(m_progress + 9, 100);
+        m_view->SetProgress(m_progress);
+        return;
+    }
+    // Without an ECU the edit stays in the model for a later Download, and the link has
+    // said already that nothing is connected.
+    if (!ended->Connected || ended->Block < 1 || ended->Block > kBlockCount) {
+        emit RequestFailed(timedOut);
+        return;
+    }
+    // The ECU was there and did not take the block: the model goes back to what the ECU
+    // last confirmed, so the page never shows a value as written that is not.
+    m_raw.ParseBlockImage(m_ecu.BuildBlock(ended->Block, ended->Bank));
+    if (IsBankedBlock(ended->Block)) {
+        DecodeMap(m_raw.Record, ended->Block, ended->Bank);
+        m_view->RepaintMaps();
+    } else {
+        DecodeParameters(m_raw.Record);
+        RefreshViews();
+    }
+    // One message for every write sent until now, however many blocks fail.
+    if (ended->Group > m_failureToldUpTo) {
+        m_failureToldUpTo = m_writeGroup;
+        m_view->HideProgress();
+        m_view->ShowError(tr("Download failed: check connections."));
+    }
+    emit RequestFailed(timedOut);
+}
+
 void TDataMap::DownloadBlockBank(int block, int bank) {
     m_view->ReadFromGUI(*this);
     EncodeImage();
-    Send(Payload::WriteBlock(m_raw.BuildBlock(block, bank)), this, 0);
+    SendBlockWrite(block, bank, ++m_writeGroup);
 }
 
 void TDataMap::DownloadBlock(int block) {
@@ -301,8 +373,9 @@ void TDataMap::DownloadBothBanks(bool compensated) {
     m_view->ReadFromGUI(*this);
     EncodeImage();
     const int block = compensated ? 4 : 8;
+    const int group = ++m_writeGroup;
     for (const int bank : {1, 2})
-        Send(Payload::WriteBlock(m_raw.BuildBlock(block, bank)), this, 0);
+        SendBlockWrite(block, bank, group);
 }
 
 void TDataMap::DownloadMapType(TMapTypeOfData type) {
@@ -313,8 +386,12 @@ void TDataMap::DownloadMapType(TMapTypeOfData type) {
 }
 
 QList<int> TDataMap::PageWriteBlocks() const {
+    return WriteBlocksOf(m_view->VisiblePage());
+}
+
+QList<int> TDataMap::WriteBlocksOf(TConfigPage page) const {
     QList<int> blocks;
-    if (const TPageBlocks* row = PageBlocks(m_view->VisiblePage(), StrategyFlag))
+    if (const TPageBlocks* row = PageBlocks(page, StrategyFlag))
         for (const int block : row->Writes)
             if (block != 0)
                 blocks << block;
@@ -349,7 +426,6 @@ void TDataMap::DownloadAll(const QString& progressText, bool show) {
         job->Writers[at].Index = i;
         job->Readers[at].Job = job.get();
         job->Readers[at].Index = i;
-        job->Expected[at] = m_raw.BuildBlock(kDownloadOrder[i].Block, kDownloadOrder[i].Bank);
     }
     m_write = job.get();
     m_writeJobs.push_back(std::move(job));
@@ -414,7 +490,8 @@ void TDataMap::SendJobBlocks(TWriteJob& job) {
         if (job.States[at] == TWriteJob::TState::Written)
             continue;
         const TBlockBank bb = kDownloadOrder[i];
-        const bool queued = m_sink && m_sink->SendCommand(Payload::WriteBlock(job.Expected[at]), &job.Writers[at],
+        job.Images[at] = m_raw.BuildBlock(bb.Block, bb.Bank);
+        const bool queued = m_sink && m_sink->SendCommand(Payload::WriteBlock(job.Images[at]), &job.Writers[at],
                                                           bb.Block == 1 ? job.Flag : 0);
         // A request that was not queued has failed already (a full queue also says so
         // later, which then finds the block no longer pending).
@@ -438,6 +515,7 @@ void TDataMap::BlockWritten(TWriteJob& job, int index, bool ok) {
         return;
     job.States[at] = ok ? TWriteJob::TState::Written : TWriteJob::TState::Failed;
     if (ok) {
+        m_ecu.ParseBlockImage(job.Images[at]);
         // Sixteen writes of 9 each would overrun the bar: it stops at full. The block that
         // carries the flag (block 1, last) ends the bar with "Download complete" instead.
         if (kDownloadOrder[index].Block != 1 || job.Flag == 0) {
@@ -620,6 +698,7 @@ void TDataMap::OnReply(const TFrame& reply) {
     if (reply.Code() == ReplyCodeFor(cmdReadBlock)) {
         const QByteArray data = reply.FrameDataPart();
         const int n = m_raw.ParseBlock(reply);
+        m_ecu.ParseBlock(reply);
         const int bank = data.size() >= 2 && static_cast<quint8>(data.at(1)) == 1 ? 1 : 2;
         const bool known = n >= 1 && n <= kBlockCount;
         switch (n) {
@@ -666,14 +745,6 @@ void TDataMap::OnReply(const TFrame& reply) {
             emit BlockUploaded(n, IsBankedBlock(n) ? bank : 1);
         return;
     }
-    if (reply.Code() == ReplyCodeFor(cmdWriteBlock)) {
-        // A single block write (whole writes have a consumer per block): one step of a
-        // progress display, which the window shows only while a whole transfer has one.
-        m_progress = std::min(m_progress + 9, 100);
-        m_view->SetProgress(m_progress);
-        m_mapRefresh = true;
-        return;
-    }
     m_mapRefresh = true;
 }
 
@@ -682,9 +753,8 @@ void TDataMap::OnFailure() {
 }
 
 void TDataMap::OnTimeout() {
+    // Only reads come here: every write has a consumer of its own.
     m_view->HideProgress();
-    if (m_sink && m_sink->HeadCode() == cmdWriteBlock)
-        m_view->ShowError(tr("Download failed: check connections."));
     m_mapRefresh = true;
     emit RequestFailed(true);
 }

@@ -62,6 +62,12 @@ struct TEdit {
     // False while the set-up wizard runs: its cancel goes back to the undo point it took
     // when it started, which a point per edit would overwrite.
     bool UndoPoint = true;
+    // Not empty: the edit rewrites the whole configuration (a preset that clears the maps),
+    // so the whole configuration is written instead of Blocks (DownloadAll with this
+    // progress text).
+    QString WholeWrite;
+    // False: nothing is written (an edit that only writes while an ECU is there to take it).
+    bool Write = true;
 };
 
 enum class TEditOutcome { Applied, OutOfRange };
@@ -158,6 +164,9 @@ public:
     void DownloadBothBanks(bool compensated);
     void DownloadMapType(TMapTypeOfData type);
     void DownloadPage();
+    // The image of a block as the ECU last confirmed it (read from it, or a write it
+    // acknowledged); the model's own image until then.
+    QByteArray EcuBlockImage(int block, int bank) const { return m_ecu.BuildBlock(block, bank); }
     // The whole configuration into the ECU: 16 writes, block 1 last. Each block has its own
     // consumer, so the model knows exactly which blocks the ECU took. Blocks whose write
     // failed are written once more after the first pass, unless the port was lost (a
@@ -168,6 +177,9 @@ public:
     // configuration"); WholeWriteFinished comes after that.
     // The blocks that DownloadPage writes for the visible page.
     QList<int> PageWriteBlocks() const;
+    // The blocks a page's edits write under the current strategy (a control's own page,
+    // whichever page is in front when its edit is committed).
+    QList<int> WriteBlocksOf(TConfigPage page) const;
     void DownloadAll(const QString& progressText, bool show);
     bool WholeWriteRunning() const { return m_write != nullptr; }
     bool EcuOutOfDate() const { return m_ecuOutOfDate; }
@@ -214,6 +226,12 @@ signals:
 private:
     struct TWriteJob;
     friend struct TWriteJob;
+    struct TBlockWrite;
+    friend struct TBlockWrite;
+    // One block write with its own consumer: the ECU's answer tells the model which block
+    // it now holds, a failure puts that block back as the ECU last confirmed it.
+    void SendBlockWrite(int block, int bank, int group);
+    void BlockWriteEnded(TBlockWrite& write, bool ok, bool timedOut);
     void Initialise();
     void Send(const QByteArray& payload, TConsumerInterface* consumer, quint8 flag);
     void SendJobBlocks(TWriteJob& job);
@@ -237,6 +255,8 @@ private:
     std::unique_ptr<TLinkRequestSink> m_linkSink;
     TRequestSink* m_sink = nullptr;
     TRawData m_raw;
+    // The image as the ECU last confirmed it, block by block.
+    TRawData m_ecu;
     RMappatura m_undoRecord;
     std::unique_ptr<TGridClipboard> m_clipboard;
     QString m_applicationTitle = QStringLiteral("Ambrel Q7 Diagnostic");
@@ -258,6 +278,11 @@ private:
     // Whole writes whose requests are still queued; the last one is m_write while it runs.
     std::vector<std::unique_ptr<TWriteJob>> m_writeJobs;
     TWriteJob* m_write = nullptr;
+    // Single block writes still waiting for the ECU's answer. Each edit's writes are one
+    // group; a failure is told once for every group sent until then.
+    std::vector<std::unique_ptr<TBlockWrite>> m_blockWrites;
+    int m_writeGroup = 0;
+    int m_failureToldUpTo = 0;
 };
 
 } // namespace ambrel

@@ -30,10 +30,17 @@ TEditOutcome TDataMap::ApplyEdit(const TEdit& edit) {
     if (edit.Change)
         edit.Change(*this);
     EncodeImage();
-    for (const int block : edit.Blocks.isEmpty() ? PageWriteBlocks() : edit.Blocks)
-        Send(Payload::WriteBlock(m_raw.BuildBlock(block, CurrentBank)), this, 0);
+    const bool whole = !edit.WholeWrite.isEmpty();
+    if (edit.Write && !whole) {
+        const int group = ++m_writeGroup;
+        for (const int block : edit.Blocks.isEmpty() ? PageWriteBlocks() : edit.Blocks)
+            SendBlockWrite(block, CurrentBank, group);
+    }
     SetSaved(false);
     RefreshViews();
+    // The whole write takes the controls in once more: they show the changed model now.
+    if (edit.Write && whole)
+        DownloadAll(edit.WholeWrite, true);
     return TEditOutcome::Applied;
 }
 

@@ -370,24 +370,75 @@ TEST_F(Transfers, AdaptedMapsAreReadOnlyOnTheirPageWhileTheEcuAdaptsThem) {
     }
 }
 
-TEST_F(Transfers, UnansweredWriteShowsTheErrorAndAnUnansweredReadNothing) {
+TEST_F(Transfers, UnansweredReadShowsNothingAndRefreshesTheMapsAgain) {
     map.UploadAll(1);
     sink.Head = cmdReadBlock;
     map.OnTimeout();
     EXPECT_EQ(view.Events.join(','), "hide");
     EXPECT_TRUE(map.EnableMapRefresh());
-    view.Events.clear();
-    map.DownloadBlock(2);
-    sink.Head = cmdWriteBlock;
-    map.OnTimeout();
-    map.OnFailure();
-    EXPECT_EQ(view.Events.join(','), "hide,error: Download failed: check connections.");
     // A reply naming no block changes nothing but lets the maps refresh again.
     map.SetEnableMapRefresh(false);
     const RMappatura before = map.RawData().Record;
     map.OnReply(Reply(cmdReadBlock, QByteArray(1, '\x20'), 1));
     EXPECT_TRUE(map.EnableMapRefresh());
     EXPECT_EQ(map.RawData().Record, before);
+}
+
+TEST_F(Transfers, AFailedWriteIsToldOnceAndTheModelGoesBackToWhatTheEcuHolds) {
+    // What the ECU confirmed: its block 2 as read.
+    TDataMap ecu;
+    ecu.SwitchRPM = 2400;
+    ecu.PressureSamples = 40;
+    ecu.EncodeImage();
+    map.OnReply(Reply(cmdReadBlock, ecu.RawData().BuildBlock(2, 1), 0));
+    map.OnReply(Reply(cmdReadBlock, ecu.RawData().BuildBlock(6, 1), 0));
+    ASSERT_EQ(map.SwitchRPM, 2400);
+    // One edit writes two blocks; the ECU takes neither (the first times out, the one
+    // behind it fails with it).
+    sink.Requests.clear();
+    view.Events.clear();
+    TEdit edit;
+    edit.Change = [](TDataMap& m) {
+        m.SwitchRPM = 3000;
+        m.PressureSamples = 80;
+    };
+    edit.Blocks = {2, 6};
+    map.ApplyEdit(edit);
+    ASSERT_EQ(sink.Requests.size(), 2);
+    EXPECT_EQ(map.SwitchRPM, 3000);
+    sink.Requests[0].Consumer->OnTimeout();
+    sink.Requests[1].Consumer->OnFailure();
+    EXPECT_EQ(view.Events.filter("error:"), QStringList{"error: Download failed: check connections."});
+    EXPECT_EQ(map.SwitchRPM, 2400);
+    EXPECT_EQ(map.PressureSamples, 40);
+    EXPECT_EQ(map.EcuBlockImage(2, 1), ecu.RawData().BuildBlock(2, 1));
+
+    // A later edit that fails is told again; one the ECU takes becomes what it holds.
+    view.Events.clear();
+    sink.Requests.clear();
+    edit.Blocks = {2};
+    map.ApplyEdit(edit);
+    sink.Requests[0].Consumer->OnReply(Reply(cmdWriteBlock, {}, 0));
+    EXPECT_EQ(map.SwitchRPM, 3000);
+    EXPECT_EQ(map.EcuBlockImage(2, 1), map.RawData().BuildBlock(2, 1));
+    TEdit another;
+    another.Change = [](TDataMap& m) { m.SwitchRPM = 1000; };
+    another.Blocks = {2};
+    map.ApplyEdit(another);
+    sink.Requests.last().Consumer->OnFailure();
+    EXPECT_EQ(view.Events.filter("error:").size(), 1);
+    EXPECT_EQ(map.SwitchRPM, 3000);
+}
+
+TEST_F(Transfers, AWriteThatFailsWithoutAnEcuKeepsTheEditForALaterDownload) {
+    sink.Connected = false;
+    TEdit edit;
+    edit.Change = [](TDataMap& m) { m.SwitchRPM = 3000; };
+    edit.Blocks = {2};
+    map.ApplyEdit(edit);
+    sink.Requests.last().Consumer->OnFailure();
+    EXPECT_EQ(map.SwitchRPM, 3000);
+    EXPECT_TRUE(view.Events.filter("error:").isEmpty());
 }
 
 TEST_F(Transfers, UndoRestoresTheModelOnceAndWritesItBack) {

@@ -5,6 +5,8 @@
 // TFormMain::AddConfigPanel, in the order they were registered. Every call has a default
 // that does nothing, so a panel overrides only what it shows.
 
+#include "config/configview.h"
+
 namespace ambrel {
 class TDataMap;
 } // namespace ambrel
@@ -28,6 +30,13 @@ public:
     virtual void StrategyChanged(int /*strategyFlag*/) {}
     // Whether some cylinder drives another cylinder's injector (the advance button).
     virtual void SetInjectorSequenceAdvanced(bool) {}
+    // The main window's strategy visibility rules ran: the panel shows and enables its
+    // controls after them.
+    virtual void ApplyVisibilityRules(int /*strategyFlag*/) {}
+    // A panel that stands in front of the pages while it shows (the special-settings
+    // window) names the page whose blocks an edit writes and a page upload reads; None
+    // leaves it to the main window's current page.
+    virtual TConfigPage VisiblePage() const { return TConfigPage::None; }
 };
 
 } // namespace ambrel::ui

@@ -294,6 +294,8 @@ void TFormMain::ApplyVisibilityRules() {
             visible = !compensated;
         m_pages->setTabVisible(i, visible);
     }
+    for (TConfigPanel* panel : m_panels)
+        panel->ApplyVisibilityRules(StrategyFlag());
 }
 
 void TFormMain::ApplyStrategyCaptions() {
@@ -445,6 +447,9 @@ TConfigPage TFormMain::VisiblePage() const {
         TConfigPage::GasMap,     TConfigPage::GasMap,      TConfigPage::Emulation, TConfigPage::FuelTrim,
         TConfigPage::Correction, TConfigPage::Drivability, TConfigPage::Advance,   TConfigPage::Sensors,
     };
+    for (const TConfigPanel* panel : m_panels)
+        if (const TConfigPage page = panel->VisiblePage(); page != TConfigPage::None)
+            return page;
     const int index = m_pages->currentIndex();
     return index >= 0 && index < kPageCount ? kByIndex[index] : TConfigPage::None;
 }

@@ -1,0 +1,39 @@
+#include "pagecorrection.h"
+
+#include "parameterpages.h"
+#include "ui_pagecorrection.h"
+
+namespace ambrel::ui {
+
+namespace {
+
+using C = TConfiguration;
+using K = TBindKind;
+
+const TBinding kBindings[] = {
+    {"EditPressureSamples", K::Number, &C::PressureSamples, 0, 100, "0.0"},
+};
+
+} // namespace
+
+TPageCorrection::TPageCorrection(TParameterPages& host, QWidget* parent)
+    : TParameterPage(host, TConfigPage::Correction, parent), ui(std::make_unique<Ui::TPageCorrection>()) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("PageCorrection"));
+    Setup(kBindings);
+}
+
+TPageCorrection::~TPageCorrection() = default;
+
+void TPageCorrection::RetranslateUi() {
+    ui->retranslateUi(this);
+}
+
+void TPageCorrection::ApplyVisibilityRules(int) {
+    SetShown({"LabelCorrectionGas", "LabelCorrectionGasPercentage", "MappaGasTemp", "ButtonResetGas",
+              "LabelCorrectionPressure", "LabelCorrectionPressurePercentage", "MappaGasPress", "ButtonResetPress",
+              "LabelPressureSamples", "EditPressureSamples"},
+             true);
+}
+
+} // namespace ambrel::ui

@@ -1,0 +1,57 @@
+#include "pageinjectors.h"
+
+#include "parameterpages.h"
+#include "ui_pageinjectors.h"
+
+namespace ambrel::ui {
+
+namespace {
+
+using C = TConfiguration;
+using K = TBindKind;
+
+const TBinding kBindings[] = {
+    {"EditOffset", K::Number, &C::Offset, 0, 25.5, "0.0", bfDecimal},
+    {"EditInjectorsResistance", K::Number, &C::InjectorsResistance, 0, 25.5, "#0.0#", bfDecimal},
+    {"EditPeakTime", K::Number, &C::PeakTime, 0, 255},
+    {"EditHoldCurrent", K::Number, &C::HoldCurrent, 0, 2.55, "#0.00#", bfDecimal},
+    {"EditMinOpenTime", K::Number, &C::MinOpenTime, 0, 25.5, "#0.0#", bfDecimal},
+};
+
+} // namespace
+
+TPageInjectors::TPageInjectors(TParameterPages& host, QWidget* parent)
+    : TParameterPage(host, TConfigPage::Injectors, parent), ui(std::make_unique<Ui::TPageInjectors>()) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("PageInjectors"));
+    Setup(kBindings);
+}
+
+TPageInjectors::~TPageInjectors() = default;
+
+void TPageInjectors::RetranslateUi() {
+    ui->retranslateUi(this);
+}
+
+QList<QWidget*> TPageInjectors::FocusContainers() const {
+    return {ui->BoxInjectors};
+}
+
+void TPageInjectors::ApplyVisibilityRules(int) {
+    SetShown({"BoxPeakTimes"}, true);
+}
+
+void TPageInjectors::Edited(QWidget* control) {
+    if (control != ui->EditInjectorsResistance) {
+        TParameterPage::Edited(control);
+        return;
+    }
+    // A resistance typed by hand is none of the listed injectors: the list shows no type.
+    // The resistance itself lives in block 1.
+    TPipelineExtras extras;
+    extras.Change = [](TDataMap& m) { m.InjectorType = -1; };
+    extras.ExtraBlocks = {1};
+    m_host.GUIChangedExecute(control, extras);
+}
+
+} // namespace ambrel::ui

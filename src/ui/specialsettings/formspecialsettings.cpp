@@ -1,0 +1,161 @@
+#include "formspecialsettings.h"
+
+#include "ui_formspecialsettings.h"
+
+#include "config/datamap.h"
+#include "ui/main/formmain.h"
+#include "ui/pages/parameterpages.h"
+#include "ui/widgets/leaderlabel.h"
+
+#include <QEvent>
+#include <QGroupBox>
+
+namespace ambrel::ui {
+
+namespace {
+
+using C = TConfiguration;
+using K = TBindKind;
+
+const TBinding kBindings[] = {
+    {"EditCylinders", K::Spin, &C::Cylinders, 2, 8},
+    {"ComboBoxReducer", K::List, &C::Reducer},
+    {"ComboBoxSwitchTemperature", K::List, &C::SwitchTemperatureSource},
+    {"ButtonAdaptiveGas", K::Switch, &C::AdaptiveGas},
+    {"ButtonAcquire", K::Switch, &C::Acquire},
+    {"ButtonAdaptivePetrol", K::Switch, &C::AdaptivePetrol},
+    {"EditAdaptMinRevs", K::Number, &C::AdaptMinRevs, 0, 8000},
+    {"EditAdaptMaxRevs", K::Number, &C::AdaptMaxRevs, 0, 8000},
+    // Slave: petrol times in ms; Compensated: MAP in whole mbar.
+    {"EditAdaptMinY", K::Number, &C::AdaptMinTime, 0, 25.5, "#0.0", bfDecimal, 1, 1, &C::AdaptMinMAP, 0, 2500, "#0.#"},
+    {"EditAdaptMaxY", K::Number, &C::AdaptMaxTime, 0, 25.5, "#0.0", bfDecimal, 1, 1, &C::AdaptMaxMAP, 0, 2500, "#0.#"},
+    {"EditAdaptLeanThreshold", K::Number, &C::AdaptLeanThreshold, 0, 5, "0.0", bfDecimal},
+    {"EditAdaptRichThreshold", K::Number, &C::AdaptRichThreshold, 0, 5, "0.0", bfDecimal},
+    {"SliderAdaptClipTime", K::Slider, &C::AdaptClipTime, 5, 25, "#0.0", bfNone, 1, 10},
+    {"SliderAdaptCorrection", K::Slider, &C::AdaptCorrectionSlave, 0, 100, "##0", bfNone, 1, 1, &C::AdaptCorrectionComp, 0,
+     100, "##0"},
+};
+
+constexpr int kPageGeneral = 0;
+constexpr int kPageAdaptivity = 1;
+
+void PadGroupTitles(QWidget* root) {
+    for (QGroupBox* group : root->findChildren<QGroupBox*>())
+        group->setTitle(QLatin1Char(' ') + group->title().trimmed() + QLatin1Char(' '));
+    NameLeaderLabels(root);
+}
+
+} // namespace
+
+TFormSpecialSettings::TFormSpecialSettings(TFormMain& main, TParameterPages& pages, TDataMap& config)
+    : QDialog(&main), m_main(main), m_pages(pages), m_config(config), ui(std::make_unique<Ui::TFormSpecialSettings>()) {
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("FormSpecialSettings"));
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    ui->EditAdaptLeanThreshold->setStyleSheet(QStringLiteral("color: blue;"));
+    ui->EditAdaptRichThreshold->setStyleSheet(QStringLiteral("color: red;"));
+    m_binder.Bind(this, kBindings);
+    m_binder.ConnectEdits(this, [this](QWidget* control) { Edited(control); });
+    connect(ui->PageControl, &QTabWidget::currentChanged, this, &TFormSpecialSettings::PageControlChange);
+    connect(ui->ButtonClose, &QPushButton::clicked, this, &QDialog::hide);
+    ApplySpecialSettingsTexts();
+    main.AddConfigPanel(this);
+    RefreshSpecialSettings();
+}
+
+TFormSpecialSettings::~TFormSpecialSettings() {
+    m_main.RemoveConfigPanel(this);
+}
+
+void TFormSpecialSettings::ApplySpecialSettingsTexts() {
+    const bool compensated = m_config.StrategyFlag == strategyCompensated;
+    ui->LabelAdaptMinY->setText(compensated ? tr("Min MAP [mbar] ..............................")
+                                            : tr("Min petrol time [ms] ........................"));
+    ui->LabelAdaptMaxY->setText(compensated ? tr("Max MAP [mbar] ..............................")
+                                            : tr("Max petrol time [ms] ........................"));
+    ui->EditAdaptMinY->setAccessibleName(compensated ? tr("Min MAP [mbar]") : tr("Min petrol time [ms]"));
+    ui->EditAdaptMaxY->setAccessibleName(compensated ? tr("Max MAP [mbar]") : tr("Max petrol time [ms]"));
+    PadGroupTitles(this);
+}
+
+void TFormSpecialSettings::RefreshSpecialSettings() {
+    const TParameterPages::TRefreshScope refreshing(m_pages);
+    m_binder.Show(m_config);
+    const bool compensated = m_config.StrategyFlag == strategyCompensated;
+    if (compensated) {
+        ui->BoxAdaptivityParams->setVisible(m_config.AdaptivePetrol);
+        ui->BoxLambdaThresholds->setVisible(false);
+    } else {
+        ui->BoxAdaptivityParams->setVisible(m_config.AdaptiveGas);
+        ui->BoxLambdaThresholds->setVisible(m_config.AdaptiveGas);
+    }
+    ui->BoxAdaptBoundingBox->setVisible(m_config.AdaptiveGas);
+    // No gas map adaptivity without a lambda probe.
+    ui->ButtonAdaptiveGas->setEnabled(m_config.LambdaType != 0);
+}
+
+void TFormSpecialSettings::ReadFromGUI(TDataMap& config) {
+    m_binder.Read(config);
+}
+
+void TFormSpecialSettings::RefreshGUI(const TDataMap&) {
+    RefreshSpecialSettings();
+}
+
+void TFormSpecialSettings::StrategyChanged(int) {
+    ApplySpecialSettingsTexts();
+    RefreshSpecialSettings();
+}
+
+TConfigPage TFormSpecialSettings::VisiblePage() const {
+    if (!isVisible())
+        return TConfigPage::None;
+    return ui->PageControl->currentIndex() == kPageAdaptivity ? TConfigPage::SpecialAdaptivity
+                                                              : TConfigPage::SpecialGeneral;
+}
+
+void TFormSpecialSettings::Edited(QWidget* control) {
+    if (control == ui->ComboBoxReducer) {
+        ComboBoxReducerChange();
+        return;
+    }
+    m_pages.GUIChangedExecute(control, {}, VisiblePage());
+}
+
+void TFormSpecialSettings::ComboBoxReducerChange() {
+    // A new reducer brings its nominal pressure and gas pressure correction (block 6).
+    TPipelineExtras extras;
+    extras.Change = [](TDataMap& m) { m.SetReducerDefaults(m.Reducer); };
+    extras.ExtraBlocks = {6};
+    m_pages.GUIChangedExecute(ui->ComboBoxReducer, extras, VisiblePage());
+    m_config.View().RepaintMaps();
+}
+
+void TFormSpecialSettings::PageControlChange() {
+    if (isVisible())
+        m_config.UploadPage();
+}
+
+void TFormSpecialSettings::showEvent(QShowEvent* event) {
+    ApplySpecialSettingsTexts();
+    {
+        const QSignalBlocker block(ui->PageControl);
+        ui->PageControl->setCurrentIndex(kPageGeneral);
+    }
+    RefreshSpecialSettings();
+    // Centred on the main window.
+    move(m_main.geometry().center() - QPoint(width() / 2, height() / 2));
+    QDialog::showEvent(event);
+}
+
+void TFormSpecialSettings::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        ApplySpecialSettingsTexts();
+        RefreshSpecialSettings();
+    }
+    QDialog::changeEvent(event);
+}
+
+} // namespace ambrel::ui

@@ -1,0 +1,199 @@
+#include "numberedit.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+#include <QFocusEvent>
+#include <QRegularExpression>
+#include <QValidator>
+#include <cmath>
+
+namespace ambrel::ui {
+
+namespace {
+
+// Digits with an optional sign (and, for a decimal box, one "."); an empty text or a lone
+// sign or point is still being typed.
+class TNumberValidator final : public QValidator {
+public:
+    TNumberValidator(bool integer, QObject* parent) : QValidator(parent), m_integer(integer) {}
+    State validate(QString& input, int&) const override {
+        bool digit = false;
+        bool point = false;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const QChar c = input.at(i);
+            if (c.isDigit() && c.unicode() < 128)
+                digit = true;
+            else if (c == QLatin1Char('-') && i == 0)
+                continue;
+            else if (c == QLatin1Char('.') && !m_integer && !point)
+                point = true;
+            else
+                return Invalid;
+        }
+        return digit ? Acceptable : Intermediate;
+    }
+
+private:
+    bool m_integer;
+};
+
+// The box's value and bounds for screen readers and accessibility-driven tests.
+class TNumberEditAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit TNumberEditAccessible(TNumberEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+    TNumberEdit* Edit() const { return static_cast<TNumberEdit*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return Edit()->text();
+        if (t == QAccessible::Description && Edit()->accessibleDescription().isEmpty())
+            return Edit()->RangeText(QStringLiteral("Min"), QStringLiteral("Max"));
+        return QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QVariant currentValue() const override { return Edit()->Value(); }
+    void setCurrentValue(const QVariant& value) override { Edit()->SetValue(value.toDouble()); }
+    QVariant maximumValue() const override { return Edit()->Upper(); }
+    QVariant minimumValue() const override { return Edit()->Lower(); }
+    QVariant minimumStepSize() const override {
+        if (Edit()->IsInteger())
+            return 1.0;
+        const QString mask = Edit()->Mask();
+        const qsizetype point = mask.indexOf(QLatin1Char('.'));
+        const qsizetype decimals = point < 0 ? 0 : mask.size() - point - 1;
+        return std::pow(10.0, -static_cast<double>(decimals));
+    }
+};
+
+QAccessibleInterface* NumberEditFactory(const QString& key, QObject* object) {
+    if (key == QLatin1String(TNumberEdit::staticMetaObject.className()) && object && object->isWidgetType())
+        return new TNumberEditAccessible(static_cast<TNumberEdit*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+QString FormatMask(const QString& mask, double value) {
+    const qsizetype point = mask.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? mask : mask.left(point);
+    const QString fraction = point < 0 ? QString() : mask.mid(point + 1);
+    const int maxDecimals = static_cast<int>(fraction.count(QLatin1Char('0')) + fraction.count(QLatin1Char('#')));
+    const int minDecimals = static_cast<int>(fraction.count(QLatin1Char('0')));
+    const int minDigits = static_cast<int>(whole.count(QLatin1Char('0')));
+    QString text = QString::number(value, 'f', maxDecimals);
+    if (maxDecimals > minDecimals) {
+        qsizetype end = text.size();
+        const qsizetype dot = text.indexOf(QLatin1Char('.'));
+        while (end > dot + 1 + minDecimals && text.at(end - 1) == QLatin1Char('0'))
+            --end;
+        if (end == dot + 1)
+            --end; // no decimals left: no point either
+        text.truncate(end);
+    }
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    if (negative)
+        text.remove(0, 1);
+    qsizetype digits = text.indexOf(QLatin1Char('.'));
+    if (digits < 0)
+        digits = text.size();
+    if (digits < minDigits)
+        text.prepend(QString(minDigits - digits, QLatin1Char('0')));
+    else if (minDigits == 0 && text.startsWith(QLatin1String("0.")))
+        text.remove(0, 1);
+    // "-0" and "-0.0" read as zero.
+    if (negative && text.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+        text.prepend(QLatin1Char('-'));
+    return text;
+}
+
+TNumberEdit::TNumberEdit(QWidget* parent) : QLineEdit(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(NumberEditFactory);
+        return true;
+    }();
+    (void)installed;
+    setValidator(new TNumberValidator(m_integer, this));
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setMaxLength(12);
+    connect(this, &QLineEdit::editingFinished, this, &TNumberEdit::Commit);
+    SetValue(0);
+}
+
+void TNumberEdit::SetMask(const QString& mask) {
+    m_mask = mask;
+    SetValue(m_value);
+}
+
+void TNumberEdit::SetInteger(bool integer) {
+    if (integer == m_integer)
+        return;
+    m_integer = integer;
+    delete validator();
+    setValidator(new TNumberValidator(m_integer, this));
+    SetValue(m_value);
+}
+
+QString TNumberEdit::Format(double value) const {
+    if (m_integer)
+        return QString::number(static_cast<qint64>(std::nearbyint(value)));
+    return FormatMask(m_mask, value);
+}
+
+double TNumberEdit::Value() const {
+    if (!isModified())
+        return m_value;
+    bool ok = false;
+    const double typed = text().toDouble(&ok);
+    if (!ok)
+        return m_value;
+    return m_integer ? std::nearbyint(typed) : typed;
+}
+
+void TNumberEdit::SetValue(double value) {
+    m_value = m_integer ? std::nearbyint(value) : value;
+    setText(Format(m_value)); // also clears the typed-in mark
+}
+
+bool TNumberEdit::InRange() const {
+    const double value = Value();
+    return m_lower <= value && value <= m_upper;
+}
+
+QString TNumberEdit::RangeText(const QString& minWord, const QString& maxWord) const {
+    const char format = 'f';
+    const int decimals = m_integer ? 0 : 1;
+    return minWord + QStringLiteral("= ") + QString::number(m_lower, format, decimals) + QStringLiteral(" - ") +
+           maxWord + QStringLiteral("= ") + QString::number(m_upper, format, decimals);
+}
+
+void TNumberEdit::Commit() {
+    if (!isModified())
+        return;
+    const double typed = Value();
+    setModified(false);
+    m_value = typed;
+    emit Committed();
+}
+
+void TNumberEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // The whole text is selected, so typing replaces it.
+    if (event->reason() != Qt::PopupFocusReason)
+        QMetaObject::invokeMethod(this, &QLineEdit::selectAll, Qt::QueuedConnection);
+    emit FocusEntered();
+}
+
+void TNumberEdit::focusOutEvent(QFocusEvent* event) {
+    // A text that is no number yet (empty, a lone sign) goes back to the value held.
+    if (isModified() && !hasAcceptableInput())
+        SetValue(m_value);
+    QLineEdit::focusOutEvent(event);
+    emit FocusLeft();
+}
+
+} // namespace ambrel::ui

@@ -1,0 +1,74 @@
+#pragma once
+// TNumberEdit: the numeric box of the parameter pages. It holds an integer or a decimal
+// value, a lower and an upper bound and a display mask in float-format notation ("0" a
+// digit always shown, "#" a digit shown when significant, "." the decimal point). The
+// bounds serve the range check and the hint; they never clamp typing, so an out-of-range
+// value reaches the range check and is refused there (or taken, with range checking off).
+//
+// A value set by the program is kept exactly (the mask only decides how it is shown), so
+// taking the box back into the model never changes a value the user did not type. The user
+// commits a typed value with Enter or by leaving the box: Committed, once per typed value.
+// Screen readers get the value and the bounds through QAccessibleValueInterface.
+
+#include <QLineEdit>
+
+namespace ambrel::ui {
+
+// A value in a float-format mask: "#0.0#" shows 1.5 as "1.5", 1.25 as "1.25", 2 as "2.0".
+// "." is the decimal separator whatever the system's setting.
+QString FormatMask(const QString& mask, double value);
+
+class TNumberEdit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(double lower READ Lower WRITE SetLower)
+    Q_PROPERTY(double upper READ Upper WRITE SetUpper)
+    Q_PROPERTY(QString mask READ Mask WRITE SetMask)
+    Q_PROPERTY(bool integer READ IsInteger WRITE SetInteger)
+public:
+    explicit TNumberEdit(QWidget* parent = nullptr);
+
+    double Lower() const { return m_lower; }
+    double Upper() const { return m_upper; }
+    void SetLower(double lower) { m_lower = lower; }
+    void SetUpper(double upper) { m_upper = upper; }
+    void SetBounds(double lower, double upper) {
+        m_lower = lower;
+        m_upper = upper;
+    }
+    QString Mask() const { return m_mask; }
+    void SetMask(const QString& mask);
+    bool IsInteger() const { return m_integer; }
+    void SetInteger(bool integer);
+
+    // The value the box holds: what the user typed, or else exactly what the program set.
+    double Value() const;
+    // Shows a value; not an edit (no Committed), and the box no longer counts as typed in.
+    void SetValue(double value);
+    // Whether the value the box holds lies within its bounds (both ends included).
+    bool InRange() const;
+    // "Min= 0.0 - Max= 25.5": the range hint's text (the words translated by the caller).
+    QString RangeText(const QString& minWord, const QString& maxWord) const;
+    // The text of a value as this box shows it.
+    QString Format(double value) const;
+
+signals:
+    // The user committed a typed value (Enter, or leaving the box after typing).
+    void Committed();
+    void FocusEntered();
+    void FocusLeft();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void Commit();
+
+    double m_lower = 0;
+    double m_upper = 255;
+    QString m_mask = QStringLiteral("#0.#");
+    bool m_integer = true;
+    double m_value = 0;
+};
+
+} // namespace ambrel::ui

@@ -1,0 +1,72 @@
+#pragma once
+// TValueSlider: a horizontal slider that holds a single-precision value between two ends,
+// with a unit and a display mask, and that shows its value in an indicator beside it (a
+// label, found by the object name in the `indicator` property). The steps of the slider
+// are 1 / `scale` of a unit; a value set by the program is kept exactly, held to the ends.
+//
+// One user action is one Committed: a click, a key or a wheel step commits at once; a
+// drag moves the indicator and commits when the knob is let go.
+
+#include <QPointer>
+#include <QSlider>
+
+class QLabel;
+
+namespace ambrel::ui {
+
+class TValueSlider : public QSlider {
+    Q_OBJECT
+    Q_PROPERTY(double lowerEnd READ LowerEnd WRITE SetLowerEnd)
+    Q_PROPERTY(double upperEnd READ UpperEnd WRITE SetUpperEnd)
+    Q_PROPERTY(int scale READ Scale WRITE SetScale)
+    Q_PROPERTY(QString mask READ Mask WRITE SetMask)
+    Q_PROPERTY(QString unit READ Unit WRITE SetUnit)
+    Q_PROPERTY(QString indicator READ IndicatorName WRITE SetIndicatorName)
+public:
+    explicit TValueSlider(QWidget* parent = nullptr);
+
+    double LowerEnd() const { return m_lower; }
+    double UpperEnd() const { return m_upper; }
+    void SetLowerEnd(double lower);
+    void SetUpperEnd(double upper);
+    int Scale() const { return m_scale; }
+    void SetScale(int scale);
+    QString Mask() const { return m_mask; }
+    void SetMask(const QString& mask);
+    QString Unit() const { return m_unit; }
+    void SetUnit(const QString& unit);
+    QString IndicatorName() const { return m_indicatorName; }
+    void SetIndicatorName(const QString& name) { m_indicatorName = name; }
+    // The label that shows the value (found by IndicatorName when first needed).
+    void SetIndicator(QLabel* indicator);
+
+    float Value() const { return m_value; }
+    // Shows a value, held to the ends; not an edit.
+    void SetValue(double value);
+    // The indicator's text: the value in the mask, a blank and the unit.
+    QString ValueText() const;
+
+signals:
+    void Committed();
+
+private:
+    void Positioned(int position);
+    void Released();
+    void UpdateRange();
+    void UpdateIndicator();
+    QLabel* Indicator();
+
+    double m_lower = 0;
+    double m_upper = 100;
+    int m_scale = 1;
+    QString m_mask = QStringLiteral("##0");
+    QString m_unit;
+    QString m_indicatorName;
+    QPointer<QLabel> m_indicator;
+    bool m_lookedUp = false;
+    float m_value = 0;
+    float m_pressValue = 0;
+    bool m_setting = false;
+};
+
+} // namespace ambrel::ui
