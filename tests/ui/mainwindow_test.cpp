@@ -392,6 +392,7 @@ TEST_F(FakeWorkbench, ABackupOfTheEcuIsKeptBeforeADownloadAndCanBeRestored) {
     workbench->Link().FlushLink();
     workbench->Config().SetVerifyWrites(false, false);
     workbench->Config().CarModel = "Held by the ECU";
+    workbench->Config().RefreshViews(); // the pages show it: a whole write takes the pages first
     workbench->Config().EncodeImage();
     workbench->Action(ui::TActionId::ECUDownload1)->trigger();
     AnswerBlockReads();
