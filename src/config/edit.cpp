@@ -30,8 +30,11 @@ TEditOutcome TDataMap::ApplyEdit(const TEdit& edit) {
     if (edit.Change)
         edit.Change(*this);
     EncodeImage();
-    for (const int block : edit.Blocks.isEmpty() ? PageWriteBlocks() : edit.Blocks)
+    const bool pageBlocks = edit.Blocks.isEmpty() && edit.BankBlocks.isEmpty();
+    for (const int block : pageBlocks ? PageWriteBlocks() : edit.Blocks)
         Send(Payload::WriteBlock(m_raw.BuildBlock(block, CurrentBank)), this, 0);
+    for (const TBlockBank& bb : edit.BankBlocks)
+        Send(Payload::WriteBlock(m_raw.BuildBlock(bb.Block, bb.Bank)), this, 0);
     SetSaved(false);
     RefreshViews();
     return TEditOutcome::Applied;
