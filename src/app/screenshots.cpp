@@ -54,10 +54,27 @@ int main(int argc, char** argv) {
     workbench.Splash().hide();
     ok &= Save(workbench.Main(), folder + QStringLiteral("/main-slave.png"));
 
+    // The map pages with the working-point marker following the simulated engine.
+    auto* pages = workbench.Main().Pages();
+    workbench.Workflow().SetStatusUpdate(true);
+    const auto mapPage = [&](int page, const char* file) {
+        pages->setCurrentIndex(page);
+        Wait(1500);
+        ok &= Save(workbench.Main(), folder + QLatin1Char('/') + QLatin1String(file));
+    };
+    mapPage(ui::pagePetrolMap, "map-petrol.png");
+    mapPage(ui::pageGasMapSlave, "map-gas-slave.png");
+    mapPage(ui::pageEmulation, "map-emulation.png");
+    mapPage(ui::pageCorrections, "map-corrections.png");
+    mapPage(ui::pageSensors, "map-sensors.png");
+    pages->setCurrentIndex(ui::pageGeneral);
+
     // Compensated: select it on the simulated ECU and let the workbench hear of it.
     workbench.Session().SendStrategy(1, 1);
     Wait(1500);
     ok &= Save(workbench.Main(), folder + QStringLiteral("/main-compensated.png"));
+    mapPage(ui::pageGasMapComp, "map-gas-compensated.png");
+    pages->setCurrentIndex(ui::pageGeneral);
 
     // The Diagnostics menu of a connected ECU: solenoid check mark, one status-update command.
     QMenu* diagnostics = workbench.Main().Menu(ui::TMenu::Diagnostics);
@@ -79,14 +96,14 @@ int main(int argc, char** argv) {
     workbench.Action(ui::TActionId::DiagnosticsDTC1)->trigger();
     Wait(1200);
     ok &= Save(dtc, folder + QStringLiteral("/diagnostics-errors.png"));
-    auto* pages = dtc.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-    pages->setCurrentIndex(1);
+    auto* dtcPages = dtc.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    dtcPages->setCurrentIndex(1);
     Wait(1000);
     ok &= Save(dtc, folder + QStringLiteral("/diagnostics-freeze-frame.png"));
-    pages->setCurrentIndex(4);
+    dtcPages->setCurrentIndex(4);
     Wait(1000);
     ok &= Save(dtc, folder + QStringLiteral("/diagnostics-counters.png"));
-    pages->setCurrentIndex(0);
+    dtcPages->setCurrentIndex(0);
     dtc.hide();
     QWidget& supported = *workbench.Window(ui::TWindowId::SupportedDtc);
     workbench.Action(ui::TActionId::HelpDTC1)->trigger();

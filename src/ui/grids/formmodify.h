@@ -36,6 +36,8 @@ public:
     TModifyMode Mode() const;
     // Applies the change in the box and closes (Ok); false when the box holds no number.
     bool Apply();
+    // Cancel: the live map refresh goes on again.
+    void reject() override;
 
 signals:
     // The shown bank changed through the both-banks switch.
@@ -47,7 +49,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void reject() override;
 
 private:
     void RetranslateUi();

@@ -159,13 +159,14 @@ TMapEditors::TMapEditors(TFormMain& main, const TWindowContext& context)
     connect(&context.Acquisitions, &TAcquisitions::MeasuresDerived, this, [this] { UpdateWorkingPoint(); });
     main.installEventFilter(this);
     main.AddConfigPanel(this);
+    connect(&main, &TFormMain::ShuttingDown, this, [this] { m_main.RemoveConfigPanel(this); });
     RetranslateUi();
     RefreshGUI(context.Config);
 }
 
-TMapEditors::~TMapEditors() {
-    m_main.RemoveConfigPanel(this);
-}
+// The main window owns the editors and goes with them; it stops calling its panels when
+// it shuts down.
+TMapEditors::~TMapEditors() = default;
 
 // The page's layout, made when the page has none yet.
 static QVBoxLayout* PageLayout(QWidget* page) {
@@ -622,10 +623,10 @@ void TMapEditors::ButtonResetPermutazioneClick() {
     ApplyAssignment({1, 2, 3, 4, 5, 6, 7, 8});
 }
 
-void TMapEditors::ShiftSequence(int shift) {
-    const TDataMap& m = m_context.Config;
-    const auto& sequence = m_context.Acquisitions.Sequence().SequenceInjector;
-    const int n = std::clamp(m.Cylinders, 1, 8);
+std::optional<std::array<int, 8>> ShiftedAssignment(const std::array<qint32, 8>& sequence,
+                                                    const std::array<int, 8>& assignment, int cylinders, int shift,
+                                                    int* missingPosition) {
+    const int n = std::clamp(cylinders, 1, 8);
     std::array<int, 8> table{};
     for (int p = 1; p <= n; ++p) {
         int q = p + shift;
@@ -636,18 +637,34 @@ void TMapEditors::ShiftSequence(int shift) {
         const int at = sequence[static_cast<size_t>(p - 1)];
         const int from = sequence[static_cast<size_t>(q - 1)];
         if (at < 1 || at > 8 || from < 1 || from > 8) {
-            m_context.Dialogs.Error(&m_main, Tr("The injection sequence has no injector at position %1.\n"
-                                                "Read the injection sequence with the engine running.")
-                                                 .arg(at < 1 || at > 8 ? p : q));
-            return;
+            if (missingPosition)
+                *missingPosition = at < 1 || at > 8 ? p : q;
+            return std::nullopt;
         }
-        table[static_cast<size_t>(at - 1)] =
-            static_cast<int>(std::lround(m.GetAxisValue(T::AssegnazioneIniettori, from)));
+        table[static_cast<size_t>(at - 1)] = assignment[static_cast<size_t>(from - 1)];
     }
     for (int i = 0; i < 8; ++i)
         if (table[static_cast<size_t>(i)] <= 0)
             table[static_cast<size_t>(i)] = i + 1;
-    ApplyAssignment(table);
+    return table;
+}
+
+void TMapEditors::ShiftSequence(int shift) {
+    const TDataMap& m = m_context.Config;
+    std::array<int, 8> assignment{};
+    for (int i = 1; i <= 8; ++i)
+        assignment[static_cast<size_t>(i - 1)] =
+            static_cast<int>(std::lround(m.GetAxisValue(T::AssegnazioneIniettori, i)));
+    int missing = 0;
+    const auto shifted = ShiftedAssignment(m_context.Acquisitions.Sequence().SequenceInjector, assignment,
+                                           m.Cylinders, shift, &missing);
+    if (!shifted) {
+        m_context.Dialogs.Error(&m_main, Tr("The injection sequence has no injector at position %1.\n"
+                                            "Read the injection sequence with the engine running.")
+                                             .arg(missing));
+        return;
+    }
+    ApplyAssignment(*shifted);
 }
 
 void TMapEditors::ButtonAdvance1Click() {

@@ -18,6 +18,8 @@
 #include "ui/main/windowmodule.h"
 
 #include <QList>
+#include <array>
+#include <optional>
 #include <QObject>
 #include <QPointer>
 
@@ -54,6 +56,14 @@ const QList<TGridRow>& GridRows();
 // A marker position in pixels along one direction of a grid: `value` on an axis of
 // breakpoints, with cells of `cell` pixels; `headers` for a map with header row and column.
 int MarkerPosition(double value, const QList<double>& axis, int cell, bool headers);
+
+// The injector assignment after shifting the measured injection sequence by `shift`
+// positions: the channel found at position p takes the assignment of the channel at
+// position p + shift (wrapping round the cylinders); channels not in the sequence get
+// their own number. Nothing when a position has no channel (`missingPosition` says which).
+std::optional<std::array<int, 8>> ShiftedAssignment(const std::array<qint32, 8>& sequence,
+                                                    const std::array<int, 8>& assignment, int cylinders, int shift,
+                                                    int* missingPosition = nullptr);
 
 class TMapEditors final : public QObject, public TConfigPanel {
     Q_OBJECT
