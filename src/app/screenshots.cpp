@@ -5,6 +5,7 @@
 
 #include "workbench.h"
 
+#include "ui/grids/newdrawgrid.h"
 #include "ui/memory/formmemory.h"
 #include "ui/pinout/formpinout.h"
 #include "ui/testmode/formtestmode.h"
@@ -64,6 +65,19 @@ int main(int argc, char** argv) {
     };
     mapPage(ui::pagePetrolMap, "map-petrol.png");
     mapPage(ui::pageGasMapSlave, "map-gas-slave.png");
+    // The modify dialog over a selected block, and the resample dialog of the same map.
+    if (auto* grid = workbench.Main().findChild<ui::TNewDrawGrid*>(QStringLiteral("MappaGas_Slave"))) {
+        grid->setFocus();
+        grid->SetSelection(3, 4, 5, 6);
+        emit grid->EditKey(QLatin1Char('5'));
+        Wait(300);
+        ok &= Save(*workbench.Window(ui::TWindowId::Modify), folder + QStringLiteral("/modify.png"));
+        workbench.Window(ui::TWindowId::Modify)->hide();
+    }
+    workbench.Action(ui::TActionId::EditResampleMap1)->trigger();
+    Wait(300);
+    ok &= Save(*workbench.Window(ui::TWindowId::Resample), folder + QStringLiteral("/resample.png"));
+    workbench.Window(ui::TWindowId::Resample)->hide();
     mapPage(ui::pageEmulation, "map-emulation.png");
     mapPage(ui::pageCorrections, "map-corrections.png");
     mapPage(ui::pageSensors, "map-sensors.png");
