@@ -477,3 +477,25 @@ TEST_F(MapMarker, FollowsTheSimulatedEngine) {
     EXPECT_EQ(at.column(), nearest(T::Giri_Slave, 9, live.RPM)) << live.RPM;
     EXPECT_EQ(at.row(), nearest(T::TempiBenzina_Slave, 12, live.PetrolTime[0])) << live.PetrolTime[0];
 }
+
+// A marker move repaints the cells under its old and new place, not the grid.
+TEST(MapGrid, AMarkerMoveRepaintsOnlyTheCellsItTouches) {
+    TNewDrawGrid grid;
+    grid.SetSize(17, 17);
+    grid.resize(17 * 50, 17 * 25);
+    grid.SetDefaultColWidth(49);
+    grid.SetDefaultRowHeight(24);
+    grid.show();
+    ASSERT_TRUE(WaitFor([&] { return grid.PaintedCells() > 0; }));
+    EXPECT_GE(grid.PaintedCells(), 17u * 17u);
+    const quint64 before = grid.PaintedCells();
+    grid.Update_pallino(200, 100);
+    ASSERT_TRUE(WaitFor([&] { return grid.PaintedCells() > before; }));
+    const quint64 moved = grid.PaintedCells() - before;
+    EXPECT_GT(moved, 0u);
+    EXPECT_LE(moved, 8u); // at most four cells where it was and four where it is
+    // Staying put repaints nothing.
+    grid.Update_pallino(200, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.PaintedCells() - before, moved);
+}
