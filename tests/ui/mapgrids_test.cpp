@@ -10,6 +10,7 @@
 #include "ui/grids/formresample.h"
 #include "ui/grids/mapeditors.h"
 #include "ui/grids/newdrawgrid.h"
+#include "sim/simecu.h"
 #include "uitest.h"
 
 #include <QApplication>
@@ -498,4 +499,32 @@ TEST(MapGrid, AMarkerMoveRepaintsOnlyTheCellsItTouches) {
     grid.Update_pallino(200, 100);
     QCoreApplication::processEvents();
     EXPECT_EQ(grid.PaintedCells() - before, moved);
+}
+
+// Typed into a grid of the window, the value reaches the simulated ECU's block at once.
+TEST_F(MapMarker, KeyboardEditReachesTheSimulatedEcu) {
+    StartDemo(true);
+    TDataMap& m = workbench->Config();
+    sim::TSimEcu& ecu = workbench->Simulator()->Ecu();
+    const auto inStep = [&] { return ecu.BlockImage(8, 1) == m.RawData().BuildBlock(8, 1); };
+    ASSERT_TRUE(WaitFor(inStep)); // the connecting read is over
+    // The page's own read of its map comes back before the edit starts.
+    bool pageRead = false;
+    QObject::connect(&m, &TDataMap::BlockUploaded, [&](int block, int) { pageRead |= block == 8; });
+    workbench->Main().Pages()->setCurrentIndex(ui::pageGasMapSlave);
+    ASSERT_TRUE(WaitFor([&] { return pageRead; }));
+    auto* grid = workbench->Main().findChild<TNewDrawGrid*>("MappaGas_Slave");
+    grid->setFocus();
+    grid->SetSelection(2, 3, 2, 3);
+    Key(grid, Qt::Key_1, QLatin1Char('1'));
+    auto& dialog = workbench->Window<ui::TFormModify>(TWindowId::Modify);
+    auto* value = dialog.findChild<QLineEdit*>("EditValue");
+    dialog.findChild<QRadioButton*>("RadioSet")->setChecked(true);
+    for (const QChar c : QStringLiteral(".25"))
+        Key(value, Qt::Key_unknown, c);
+    Key(value, Qt::Key_Return, QLatin1Char('\r'));
+    EXPECT_DOUBLE_EQ(m.GetValue(T::Rapporti_Slave_banco1, 3, 2), 1.25);
+    const QByteArray before = ecu.BlockImage(8, 1);
+    ASSERT_TRUE(WaitFor([&] { return ecu.BlockImage(8, 1) != before && inStep(); }));
+    EXPECT_EQ(grid->model()->index(3, 2).data().toString(), "1.25");
 }

@@ -97,7 +97,7 @@ TModifyMode TFormModify::Mode() const {
     return TModifyMode::AddPercent;
 }
 
-double TFormModify::InitialValue(QChar key) const {
+double TFormModify::InitialValue() const {
     const TDataMap& m = m_context.Config;
     switch (Mode()) {
     case TModifyMode::Set:
@@ -107,7 +107,6 @@ double TFormModify::InitialValue(QChar key) const {
     case TModifyMode::AddPercent:
         break;
     }
-    Q_UNUSED(key);
     if ((m_type == T::Rapporti_Slave_banco1 || m_type == T::Rapporti_Slave_banco2) && m_context.Link.ECUisConnected() &&
         m_context.Acquisitions.Measures().EngineState == esEngineOn) {
         // How much longer the petrol time is on gas than on petrol, for the bank shown.
@@ -139,10 +138,10 @@ void TFormModify::Modify(TNewDrawGrid* grid, TMapTypeOfData type, QChar key, int
     if (key.isDigit() || key == QLatin1Char('-')) {
         const double v = key == QLatin1Char('-') ? -1 : key.digitValue();
         m_value->setText(locale.toString(v, 'f', 2));
-        const int start = key == QLatin1Char('-') ? 1 : 1;
-        m_value->setSelection(start, key == QLatin1Char('-') ? 4 : 3);
+        // The caret after the first character, the rest selected so that typing goes on.
+        m_value->setSelection(1, key == QLatin1Char('-') ? 4 : 3);
     } else {
-        m_value->setText(locale.toString(InitialValue(key), 'f', 2));
+        m_value->setText(locale.toString(InitialValue(), 'f', 2));
         m_value->selectAll();
     }
     // The both-banks switch for the two-bank maps while two banks are in use.

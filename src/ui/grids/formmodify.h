@@ -54,7 +54,8 @@ private:
     void RetranslateUi();
     void UpdateSwitchCaption();
     void OnSwitchToggled(bool on);
-    double InitialValue(QChar key) const;
+    // The value the box starts with when the key was not a digit or "-".
+    double InitialValue() const;
 
     TWindowContext m_context;
     QPointer<TNewDrawGrid> m_grid;
