@@ -1,6 +1,7 @@
 #include "mainparts.h"
 
 #include "ui/pages/parameterpages.h"
+#include "ui/grids/mapeditors.h"
 
 namespace ambrel::app {
 
@@ -12,9 +13,14 @@ void AttachParameterPages(ui::TFormMain& main, const ui::TWindowContext& context
     new ui::TParameterPages(main, context);
 }
 
+// The map editors live as long as the main window, which owns them.
+void AttachMapEditors(ui::TFormMain& main, const ui::TWindowContext& context) {
+    new ui::TMapEditors(main, context);
+}
+
 const TMainWindowPart kParts[] = {
     {"parameter pages", AttachParameterPages},
-    {"map editors", nullptr},
+    {"map editors", AttachMapEditors},
     {"live status panel", nullptr},
 };
 

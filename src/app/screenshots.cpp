@@ -5,6 +5,7 @@
 
 #include "workbench.h"
 
+#include "ui/grids/newdrawgrid.h"
 #include "ui/memory/formmemory.h"
 #include "ui/obd/formobd.h"
 #include "ui/pinout/formpinout.h"
@@ -70,6 +71,33 @@ int main(int argc, char** argv) {
         tabs->setCurrentIndex(0);
     };
     savePages(QStringLiteral("slave"));
+    // The map pages with the working-point marker following the simulated engine.
+    auto* pages = workbench.Main().Pages();
+    workbench.Workflow().SetStatusUpdate(true);
+    const auto mapPage = [&](int page, const char* file) {
+        pages->setCurrentIndex(page);
+        Wait(1500);
+        ok &= Save(workbench.Main(), folder + QLatin1Char('/') + QLatin1String(file));
+    };
+    mapPage(ui::pagePetrolMap, "map-petrol.png");
+    mapPage(ui::pageGasMapSlave, "map-gas-slave.png");
+    // The modify dialog over a selected block, and the resample dialog of the same map.
+    if (auto* grid = workbench.Main().findChild<ui::TNewDrawGrid*>(QStringLiteral("MappaGas_Slave"))) {
+        grid->setFocus();
+        grid->SetSelection(3, 4, 5, 6);
+        emit grid->EditKey(QLatin1Char('5'));
+        Wait(300);
+        ok &= Save(*workbench.Window(ui::TWindowId::Modify), folder + QStringLiteral("/modify.png"));
+        workbench.Window(ui::TWindowId::Modify)->hide();
+    }
+    workbench.Action(ui::TActionId::EditResampleMap1)->trigger();
+    Wait(300);
+    ok &= Save(*workbench.Window(ui::TWindowId::Resample), folder + QStringLiteral("/resample.png"));
+    workbench.Window(ui::TWindowId::Resample)->hide();
+    mapPage(ui::pageEmulation, "map-emulation.png");
+    mapPage(ui::pageCorrections, "map-corrections.png");
+    mapPage(ui::pageSensors, "map-sensors.png");
+    pages->setCurrentIndex(ui::pageGeneral);
 
     // Compensated: select it on the simulated ECU and let the workbench hear of it.
     workbench.Session().SendStrategy(1, 1);
@@ -86,6 +114,8 @@ int main(int argc, char** argv) {
     Wait(800);
     ok &= Save(special, folder + QStringLiteral("/special-settings-adaptivity.png"));
     special.hide();
+    mapPage(ui::pageGasMapComp, "map-gas-compensated.png");
+    pages->setCurrentIndex(ui::pageGeneral);
 
     // The Diagnostics menu of a connected ECU: solenoid check mark, one status-update command.
     QMenu* diagnostics = workbench.Main().Menu(ui::TMenu::Diagnostics);
@@ -107,14 +137,14 @@ int main(int argc, char** argv) {
     workbench.Action(ui::TActionId::DiagnosticsDTC1)->trigger();
     Wait(1200);
     ok &= Save(dtc, folder + QStringLiteral("/diagnostics-errors.png"));
-    auto* pages = dtc.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-    pages->setCurrentIndex(1);
+    auto* dtcPages = dtc.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    dtcPages->setCurrentIndex(1);
     Wait(1000);
     ok &= Save(dtc, folder + QStringLiteral("/diagnostics-freeze-frame.png"));
-    pages->setCurrentIndex(4);
+    dtcPages->setCurrentIndex(4);
     Wait(1000);
     ok &= Save(dtc, folder + QStringLiteral("/diagnostics-counters.png"));
-    pages->setCurrentIndex(0);
+    dtcPages->setCurrentIndex(0);
     dtc.hide();
     QWidget& supported = *workbench.Window(ui::TWindowId::SupportedDtc);
     workbench.Action(ui::TActionId::HelpDTC1)->trigger();

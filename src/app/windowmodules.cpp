@@ -4,6 +4,9 @@
 #include "service/diagnostics.h"
 #include "session/session.h"
 #include "ui/diagnostics/formdiagnostics.h"
+#include "ui/grids/formmodify.h"
+#include "ui/grids/formresample.h"
+#include "ui/grids/mapeditors.h"
 #include "ui/link/formcommunications.h"
 #include "ui/main/formdialog.h"
 #include "ui/memory/formmemory.h"
@@ -96,6 +99,24 @@ std::unique_ptr<QWidget> MakeSpecialSettings(const TWindowContext& c) {
     return std::make_unique<ui::TFormSpecialSettings>(main, *pages, c.Config);
 }
 
+// The modify dialog serves the map editors' grids: they open it, it tells them when the
+// bank shown changed.
+std::unique_ptr<QWidget> MakeModify(const TWindowContext& c) {
+    auto window = std::make_unique<ui::TFormModify>(c);
+    if (auto* editors = c.MainWindow.findChild<ui::TMapEditors*>()) {
+        editors->SetModifyDialog(window.get());
+        QObject::connect(window.get(), &ui::TFormModify::BankSwitched, editors, &ui::TMapEditors::ShowBank);
+    }
+    return window;
+}
+
+std::unique_ptr<QWidget> MakeResample(const TWindowContext& c) {
+    return std::make_unique<ui::TFormResampleMap>(c);
+}
+void OpenResample(QWidget& window) {
+    static_cast<ui::TFormResampleMap&>(window).OpenForVisiblePage();
+}
+
 // Window, command, menu, caption, shortcut, separator before, factory (null: not written
 // yet, its command stays disabled), what the command does (null: show and raise), shown at start.
 const ui::TWindowModule kModules[] = {
@@ -103,7 +124,7 @@ const ui::TWindowModule kModules[] = {
      QT_TRANSLATE_NOOP("TFormMain", "Check map"), "", false, nullptr},
     {TWindowId::Splash, TActionId::HelpInfo1, TMenu::Help, QT_TRANSLATE_NOOP("TFormMain", "About..."), "", false,
      MakeSplash, ShowAbout, true},
-    {TWindowId::Modify, TActionId::None, TMenu::None, nullptr, "", false, nullptr},
+    {TWindowId::Modify, TActionId::None, TMenu::None, nullptr, "", false, MakeModify},
     {TWindowId::Meters, TActionId::DiagnosticsDisplay1, TMenu::Diagnostics,
      QT_TRANSLATE_NOOP("TFormMain", "Display meters"), "F9", false, nullptr},
     {TWindowId::Communications, TActionId::DiagnosticsLog1, TMenu::Diagnostics,
@@ -118,7 +139,7 @@ const ui::TWindowModule kModules[] = {
      QT_TRANSLATE_NOOP("TFormMain", "Firmware flasher"), "", true, nullptr},
     {TWindowId::Banner, TActionId::None, TMenu::None, nullptr, "", false, MakeBanner},
     {TWindowId::Resample, TActionId::EditResampleMap1, TMenu::Edit, QT_TRANSLATE_NOOP("TFormMain", "Resample map"),
-     "", false, nullptr},
+     "", false, MakeResample, OpenResample},
     {TWindowId::TestMode, TActionId::DiagnosticsTestMode1, TMenu::Diagnostics,
      QT_TRANSLATE_NOOP("TFormMain", "Test mode"), "", true, MakeTestMode},
     {TWindowId::Memory, TActionId::DiagnosticsMemory1, TMenu::Diagnostics,

@@ -385,6 +385,24 @@ void TDataMap::DownloadMapType(TMapTypeOfData type) {
     DownloadBlockBank(where.Block, where.Bank == 0 ? CurrentBank : where.Bank);
 }
 
+QList<TBlockBank> TDataMap::MapTypeWrites(TMapTypeOfData type) const {
+    const TMapBlock where = MapBlock(type);
+    if (where.Block == 0) {
+        // The computed Slave gas times are stored as the bank's ratios.
+        if (type == TMapTypeOfData::TempiGas_Slave_banco1)
+            return {{8, 1}};
+        if (type == TMapTypeOfData::TempiGas_Slave_banco2)
+            return {{8, 2}};
+        return {};
+    }
+    if (where.Bank != 0)
+        return {{where.Block, where.Bank}};
+    if (IsBankedBlock(where.Block))
+        return Banks >= 2 ? QList<TBlockBank>{{where.Block, 1}, {where.Block, 2}}
+                          : QList<TBlockBank>{{where.Block, CurrentBank}};
+    return {{where.Block, 1}};
+}
+
 QList<int> TDataMap::PageWriteBlocks() const {
     return WriteBlocksOf(m_view->VisiblePage());
 }

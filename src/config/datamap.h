@@ -57,6 +57,9 @@ struct TEdit {
     // The blocks the edit touches (a banked block with CurrentBank); empty: the blocks
     // edited on the visible page.
     QList<int> Blocks;
+    // Blocks of a given bank written as well (a two-bank map edited in the bank that is
+    // not current, or in both banks).
+    QList<TBlockBank> BankBlocks;
     // The edited value and its control's bounds, checked while range checking is on.
     std::optional<TEditRange> Range;
     // False while the set-up wizard runs: its cancel goes back to the undo point it took
@@ -163,6 +166,11 @@ public:
     // Block 4 (true) or block 8 (false), bank 1 then bank 2.
     void DownloadBothBanks(bool compensated);
     void DownloadMapType(TMapTypeOfData type);
+    // The block images an edit of one map kind must write: the bank of a two-bank map's
+    // cells; both banks for the axes of a two-bank map while two banks are in use (each
+    // bank's image carries the shared axes, and a bank read later would bring the old
+    // axis back); the one block of any other kind; nothing for the computed kinds.
+    QList<TBlockBank> MapTypeWrites(TMapTypeOfData type) const;
     void DownloadPage();
     // The image of a block as the ECU last confirmed it (read from it, or a write it
     // acknowledged); the model's own image until then.

@@ -33,8 +33,11 @@ TEditOutcome TDataMap::ApplyEdit(const TEdit& edit) {
     const bool whole = !edit.WholeWrite.isEmpty();
     if (edit.Write && !whole) {
         const int group = ++m_writeGroup;
-        for (const int block : edit.Blocks.isEmpty() ? PageWriteBlocks() : edit.Blocks)
+        const bool pageBlocks = edit.Blocks.isEmpty() && edit.BankBlocks.isEmpty();
+        for (const int block : pageBlocks ? PageWriteBlocks() : edit.Blocks)
             SendBlockWrite(block, CurrentBank, group);
+        for (const TBlockBank& bb : edit.BankBlocks)
+            SendBlockWrite(bb.Block, bb.Bank, group);
     }
     SetSaved(false);
     RefreshViews();

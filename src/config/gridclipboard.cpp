@@ -48,11 +48,13 @@ std::optional<QString> TGridClipboard::CopyBlock(TMapTypeOfData type, int top, i
     return text;
 }
 
-bool TGridClipboard::PasteBlock(TMapTypeOfData target, int top, int right, int bottom, int left) {
+bool TGridClipboard::PasteBlock(TMapTypeOfData target, int top, int right, int bottom, int left,
+                                bool saveUndoPoint) {
     Clear();
     if (IsEmpty() || !IsCompatible(SourceType, target))
         return false;
-    m_model.SaveUndoPoint();
+    if (saveUndoPoint)
+        m_model.SaveUndoPoint();
     for (int i = 0; i < Rows; ++i)
         for (int j = 0; j < Cols; ++j) {
             const double v = Pop();
@@ -97,17 +99,42 @@ QList<QStringList> TGridClipboard::SplitText(const QString& text) {
     return lines;
 }
 
-void TGridClipboard::PasteText(TMapTypeOfData target, int top, int left, const QString& text, const QLocale& locale) {
-    Clear();
-    m_model.SaveUndoPoint();
+TGridClipboard::TParsedText TGridClipboard::ParseText(const QString& text, const QLocale& locale) {
+    TParsedText parsed;
     const QList<QStringList> lines = SplitText(text);
-    for (qsizetype i = 0; i < lines.size(); ++i)
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QList<double> values;
         for (qsizetype j = 0; j < lines[i].size(); ++j) {
             bool ok = false;
-            const double v = locale.toDouble(lines[i][j].trimmed(), &ok);
-            if (ok)
-                m_model.SetValue(target, top + static_cast<int>(i), left + static_cast<int>(j), v);
+            const QString cell = lines[i][j].trimmed();
+            const double v = locale.toDouble(cell, &ok);
+            if (!ok) {
+                parsed.Lines.clear();
+                parsed.Ok = false;
+                parsed.BadLine = static_cast<int>(i) + 1;
+                parsed.BadColumn = static_cast<int>(j) + 1;
+                parsed.BadCell = cell;
+                return parsed;
+            }
+            values << v;
         }
+        parsed.Lines << values;
+    }
+    return parsed;
+}
+
+TGridClipboard::TParsedText TGridClipboard::PasteText(TMapTypeOfData target, int top, int left, const QString& text,
+                                                      const QLocale& locale, bool saveUndoPoint) {
+    Clear();
+    TParsedText parsed = ParseText(text, locale);
+    if (!parsed.Ok)
+        return parsed;
+    if (saveUndoPoint)
+        m_model.SaveUndoPoint();
+    for (qsizetype i = 0; i < parsed.Lines.size(); ++i)
+        for (qsizetype j = 0; j < parsed.Lines[i].size(); ++j)
+            m_model.SetValue(target, top + static_cast<int>(i), left + static_cast<int>(j), parsed.Lines[i][j]);
+    return parsed;
 }
 
 bool TGridClipboard::IsCompatible(TMapTypeOfData source, TMapTypeOfData target) {

@@ -39,11 +39,26 @@ public:
     // Pastes the copied block at the selection's top-left cell; cells that would fall
     // outside the selection are skipped. False when there is nothing compatible to paste
     // (no undo point is taken then).
-    bool PasteBlock(TMapTypeOfData target, int top, int right, int bottom, int left);
-    // Pastes text from the system clipboard from the selected cell on: lines at CR and
-    // LF, cells at tabs, empty lines and cells dropped, quotes keeping separators inside
-    // them. Cells that are not numbers, or fall outside the map, are skipped.
-    void PasteText(TMapTypeOfData target, int top, int left, const QString& text, const QLocale& locale = QLocale());
+    // `saveUndoPoint` false: the caller's edit has taken it already.
+    bool PasteBlock(TMapTypeOfData target, int top, int right, int bottom, int left, bool saveUndoPoint = true);
+
+    // Text from the system clipboard read as numbers: lines at CR and LF, cells at tabs,
+    // empty lines and cells dropped, quotes keeping separators inside them. A cell that
+    // is not a number in the locale spoils the whole text: it is named in BadCell.
+    struct TParsedText {
+        QList<QList<double>> Lines;
+        bool Ok = true;
+        int BadLine = 0;   // 1-based line and cell of the first cell that is not a number
+        int BadColumn = 0;
+        QString BadCell;
+    };
+    static TParsedText ParseText(const QString& text, const QLocale& locale = QLocale());
+    // Pastes text from the system clipboard from the selected cell on; cells that fall
+    // outside the map are left out. Text holding a cell that is not a number changes
+    // nothing (no undo point either) and comes back with Ok false, so the user hears of
+    // it instead of finding a zero or half a block.
+    TParsedText PasteText(TMapTypeOfData target, int top, int left, const QString& text,
+                          const QLocale& locale = QLocale(), bool saveUndoPoint = true);
     static bool IsCompatible(TMapTypeOfData source, TMapTypeOfData target);
     // The text split as PasteText splits it.
     static QList<QStringList> SplitText(const QString& text);

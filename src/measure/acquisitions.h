@@ -51,6 +51,8 @@ public:
     const TRawMeasures& Raw() const { return m_raw; }
     TRawMeasures& Raw() { return m_raw; }
     const TDerivedMeasures& Measures() const { return m_measures; }
+    // The map editors restart the running petrol-time averages after a map change.
+    TDerivedMeasures& Measures() { return m_measures; }
     const TSequenceResult& Sequence() const { return m_sequence; }
     // Ticks before the live-status poll runs next (tests).
     int PollCountdown() const { return m_poll.Countdown; }

@@ -69,9 +69,61 @@ TEST(GridClipboard, TextSplitting) {
     for (const Case& k : cases)
         EXPECT_EQ(TGridClipboard::SplitText(QString::fromLatin1(k.text)), k.lines) << k.text;
     TDataMap map;
-    map.GridClipboard().PasteText(T::CorrPressioneGas, 0, 14, "1\tx\t3\t4", QLocale::c());
+    map.GridClipboard().PasteText(T::CorrPressioneGas, 0, 14, "1\t3\t4", QLocale::c());
     EXPECT_DOUBLE_EQ(map.GetAxisValue(T::CorrPressioneGas, 14), 1);
-    EXPECT_DOUBLE_EQ(map.GetAxisValue(T::CorrPressioneGas, 15), -7); // "x" skipped, 3 and 4 fall off
+    EXPECT_DOUBLE_EQ(map.GetAxisValue(T::CorrPressioneGas, 15), 3); // 4 falls off the curve
+}
+
+TEST(GridClipboard, TextWithACellThatIsNoNumberChangesNothing) {
+    TDataMap map;
+    const double before = map.GetAxisValue(T::CorrPressioneGas, 1);
+    const auto parsed = map.GridClipboard().PasteText(T::CorrPressioneGas, 0, 1, "1\t2\r\n3\tabc\t4", QLocale::c());
+    EXPECT_FALSE(parsed.Ok);
+    EXPECT_EQ(parsed.BadLine, 2);
+    EXPECT_EQ(parsed.BadColumn, 2);
+    EXPECT_EQ(parsed.BadCell, "abc");
+    EXPECT_DOUBLE_EQ(map.GetAxisValue(T::CorrPressioneGas, 1), before);
+    EXPECT_FALSE(map.UndoAvailable());
+}
+
+// A block as LibreOffice Calc or Excel put it on the clipboard: CR LF lines, tabs, a
+// trailing tab, the user's decimal separator.
+TEST(GridClipboard, SpreadsheetTextFillsTheCellsFromTheSelectedOne) {
+    struct Case {
+        const char* text;
+        QLocale locale;
+    };
+    const Case cases[] = {
+        {"5.1\t5.2\t\r\n6.1\t6.25\t\r\n", QLocale::c()},
+        {"5,1\t5,2\t\r\n6,1\t6,25\t\r\n", QLocale(QLocale::German)},
+        {"5,1\t5,2\n6,1\t6,25", QLocale(QLocale::German)},
+    };
+    for (const Case& k : cases) {
+        TDataMap map;
+        const auto parsed = map.GridClipboard().PasteText(T::Benzina_banco1, 3, 4, QString::fromLatin1(k.text), k.locale);
+        ASSERT_TRUE(parsed.Ok) << k.text;
+        EXPECT_DOUBLE_EQ(map.GetValue(T::Benzina_banco1, 3, 4), 5.1) << k.text;
+        EXPECT_DOUBLE_EQ(map.GetValue(T::Benzina_banco1, 3, 5), 5.2) << k.text;
+        EXPECT_DOUBLE_EQ(map.GetValue(T::Benzina_banco1, 4, 4), 6.1) << k.text;
+        EXPECT_DOUBLE_EQ(map.GetValue(T::Benzina_banco1, 4, 5), 6.25) << k.text;
+        EXPECT_DOUBLE_EQ(map.GetValue(T::Benzina_banco1, 3, 6), 0) << k.text;
+        EXPECT_DOUBLE_EQ(map.GetValue(T::Benzina_banco1, 5, 4), 0) << k.text;
+    }
+}
+
+// What the workbench copies, a spreadsheet takes back unchanged.
+TEST(GridClipboard, CopiedTextPastesBackToEqualValues) {
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German)}) {
+        TDataMap map;
+        for (int r = 1; r <= 12; ++r)
+            for (int c = 1; c <= 9; ++c)
+                map.SetValue(T::TempiGas_Comp_banco1, r, c, 2 + r * 1.25 + c * 0.5);
+        const QString text = *map.GridClipboard().CopyBlock(T::TempiGas_Comp_banco1, 1, 9, 12, 1, locale);
+        ASSERT_TRUE(map.GridClipboard().PasteText(T::Benzina_banco2, 1, 1, text, locale).Ok);
+        for (int r = 1; r <= 12; ++r)
+            for (int c = 1; c <= 9; ++c)
+                ASSERT_DOUBLE_EQ(map.GetValue(T::Benzina_banco2, r, c), map.GetValue(T::TempiGas_Comp_banco1, r, c));
+    }
 }
 
 TEST(GridClipboard, CompatibleGroups) {

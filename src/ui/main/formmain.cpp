@@ -1,6 +1,7 @@
 #include "formmain.h"
 
 #include "config/datamap.h"
+#include "config/gridclipboard.h"
 #include "dialogservice.h"
 #include "formdialog.h"
 #include "mainworkflow.h"
@@ -236,7 +237,7 @@ void TFormMain::RetranslateUi() {
         m_pages->setTabText(i, i >= pageTimeAdvance ? QLatin1String(kPages[i].Caption) : Tr(kPages[i].Caption));
     for (qsizetype i = 0; i < m_toolButtons.size(); ++i)
         m_toolButtons[i]->setText(Tr(kToolButtons[i].Caption));
-    m_toolButtons.last()->setText(Tr("Bank") + QStringLiteral(" 1"));
+    m_toolButtons.last()->setText(Tr("Bank") + QStringLiteral(" %1").arg(m_config.CurrentBank));
     ApplyStrategyCaptions();
 }
 
@@ -280,7 +281,8 @@ void TFormMain::SetInjectorSequenceAdvanced(bool advanced) {
 }
 
 void TFormMain::ApplyVisibilityRules() {
-    Action(TActionId::EditPaste1)->setEnabled(false); // enabled with the map grids
+    // Paste stays possible while the grid clipboard holds a block.
+    Action(TActionId::EditPaste1)->setEnabled(!m_config.GridClipboard().IsEmpty());
     // Every command shows; the port and language arrays show as many as there are.
     for (int i = 0; i < kActionCount; ++i)
         if (!IsArrayAction(static_cast<TActionId>(i)))

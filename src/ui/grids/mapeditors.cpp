@@ -1,0 +1,767 @@
+#include "mapeditors.h"
+
+#include "config/cellchange.h"
+#include "config/datamap.h"
+#include "config/gridclipboard.h"
+#include "formmodify.h"
+#include "link/commands.h"
+#include "link/linkmanager.h"
+#include "measure/acquisitions.h"
+#include "ui/main/dialogservice.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace ambrel::ui {
+
+namespace {
+
+using T = TMapTypeOfData;
+
+constexpr QRgb kTeal = qRgb(0, 128, 128);
+constexpr QRgb kSkyBlue = qRgb(166, 202, 240);
+constexpr QRgb kLime = qRgb(0, 255, 0);
+constexpr QRgb kPetrolLow = qRgb(133, 170, 133);
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("TMapEditors", text);
+}
+
+// A number in a printf format, with the system's decimal separator.
+QString Format(const char* format, double value) {
+    QString text;
+    const QByteArray f(format);
+    if (f.endsWith('d'))
+        text = QString::asprintf(f.left(f.indexOf('.')).append('d').constData(), static_cast<int>(std::lround(value)));
+    else
+        text = QString::asprintf(format, value);
+    return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+bool Banked(T type) {
+    return OtherBankType(type).has_value();
+}
+
+} // namespace
+
+const QList<TGridRow>& GridRows() {
+    static const QList<TGridRow> rows = {
+        {"MappaBenzina", pagePetrolMap, 10, 13, T::MAP_Benzina, T::Giri_Benzina, T::Benzina_banco1, "%4.0f", "%3.0d",
+         "%4.2f", true, 0.95, true, kPetrolLow, kLime, 4.0, 17.0},
+        {"MappaGas_Comp", pageGasMapComp, 10, 13, T::MAP_Comp, T::Giri_Comp, T::TempiGas_Comp_banco1, "%4.0f", "%3.0d",
+         "%3.2f", true, 0.95, true, kTeal, kSkyBlue, 3.0, 16.0},
+        {"MappaGas_Slave", pageGasMapSlave, 10, 13, T::TempiBenzina_Slave, T::Giri_Slave, T::Rapporti_Slave_banco1,
+         "%4.1f", "%3.0d", "%2.2f", true, 0.95, true, kTeal, kSkyBlue, 0.65, 1.11},
+        {"MappaRitardiEmulazione", pageEmulation, 13, 5, T::Carichi_Emulazione, T::Giri_Emulazione,
+         T::Ritardi_Emulazione, "%4.1f", "%3.0d", "%3.0f", true, 0.94, false, 0, 0, 0, 0},
+        {"MappaTempiDiPicco", pageInjectors, 12, 9, T::TensioneIniettori, T::PressioneIniettori,
+         T::TempoAperturaIniettori, "%2.1f", "%4.0d", "%2.1f", true, 0.9, true, kTeal, kSkyBlue, 2.5, 5.5},
+        {"MappaEmissioni", pageEmulation, 12, 2, T::RiferimentoSondaLambda, T::RiferimentoSondaLambda,
+         T::RiferimentoSondaLambda, "", "%4.0d", "%1.2f", false, 0.9, false, 0, 0, 0, 0},
+        {"MappaPressRedTemp", pageCorrections, 9, 2, T::TemperaturaRiduttore, T::TemperaturaRiduttore,
+         T::CorrTemperaturaRiduttore, "", "%4.0f", "%3.0f", true, 0.9, false, 0, 0, 0, 0},
+        {"MappaGasTemp", pageCorrections, 9, 2, T::TemperaturaGas, T::TemperaturaGas, T::CorrTemperaturaGas, "",
+         "%4.0f", "%3.0f", true, 0.9, false, 0, 0, 0, 0},
+        {"MappaGasPress", pageCorrections, 15, 2, T::PressioneGas, T::PressioneGas, T::CorrPressioneGas, "", "%4.0f",
+         "%3.0f", true, 0.9, false, 0, 0, 0, 0},
+        {"Mappa_Cicchetto", pageFunctions, 6, 2, T::TemperaturaCicchetto, T::TemperaturaCicchetto, T::TempoCicchetto,
+         "", "%3.0f", "%2.1f", true, 0.9, false, 0, 0, 0, 0},
+        {"MappaLivelloGas", pageFunctions, 4, 2, T::LivelloGas, T::LivelloGas, T::LivelloGas, "", "", "%1.2f", false,
+         0.9, false, 0, 0, 0, 0},
+        {"MappaPermutazione", pageTimeAdvance, 8, 2, T::AssegnazioneIniettori, T::AssegnazioneIniettori,
+         T::AssegnazioneIniettori, "", "%1.0d", "", false, 0.9, false, 0, 0, 0, 0},
+        {"MappaSensoreTempGas", pageSensors, 14, 2, T::SensoriTempGas, T::SensoriTempGas, T::SensoriVTempGas, "",
+         "%3.0f", "%1.2f", true, 0.9, false, 0, 0, 0, 0},
+        {"MappaSensoreTempAcqua", pageSensors, 14, 2, T::SensoriTempAcqua, T::SensoriTempAcqua, T::SensoriVTempAcqua,
+         "", "%3.0f", "%1.2f", true, 0.9, false, 0, 0, 0, 0},
+        {"MappaSensoreMAP", pageSensors, 14, 2, T::SensoriMAP, T::SensoriMAP, T::SensoriVMAP, "", "%4.0f", "%1.2f",
+         true, 0.9, false, 0, 0, 0, 0},
+        {"MappaSensorePressione", pageSensors, 14, 2, T::SensoriPressione, T::SensoriPressione, T::SensoriVPressione,
+         "", "%4.0f", "%1.2f", true, 0.9, false, 0, 0, 0, 0},
+    };
+    return rows;
+}
+
+int MarkerPosition(double value, const QList<double>& axis, int cell, bool headers) {
+    const qsizetype n = axis.size();
+    int position = cell * static_cast<int>(n + (headers ? 1 : 0));
+    for (qsizetype i = 1; i <= n; ++i) {
+        const double d = axis[i - 1];
+        double e = i < n ? axis[i] : (n > 1 ? d + (d - axis[n - 2]) / 2 : d);
+        if (value > e)
+            continue;
+        if (e == d)
+            e = d + 1;
+        const double offset = headers ? static_cast<double>(i) : static_cast<double>(i - 1);
+        position = static_cast<int>(std::lround((value - d) * cell / (e - d) + offset * cell + cell / 2.0));
+        break;
+    }
+    if (headers)
+        position = std::max(position, cell);
+    return position;
+}
+
+// ---------------------------------------------------------------- building
+
+TMapEditors::TMapEditors(TFormMain& main, const TWindowContext& context)
+    : QObject(&main), m_main(main), m_context(context) {
+    setObjectName(QStringLiteral("MapEditors"));
+    for (const TGridRow& row : GridRows())
+        BuildGrid(row);
+
+    // The tool bar's bank button belongs to the maps.
+    m_bankButton = main.findChild<QPushButton*>(QStringLiteral("ButtonBank"));
+    if (auto* toolBar = main.findChild<QToolBar*>(QStringLiteral("PanelToolBar")))
+        for (QAction* action : toolBar->actions())
+            if (toolBar->widgetForAction(action) == m_bankButton)
+                m_bankAction = action;
+    if (m_bankButton)
+        connect(m_bankButton, &QPushButton::clicked, this, &TMapEditors::ButtonBankClick);
+    connect(main.Pages(), &QTabWidget::currentChanged, this, [this] { UpdateBankButton(); });
+
+    connect(FindOrMakeButton("ButtonResetWater", pageCorrections, QT_TRANSLATE_NOOP("TMapEditors", "Reset"), false),
+            &QPushButton::clicked, this, &TMapEditors::EditResetWaterExecute);
+    connect(FindOrMakeButton("ButtonResetGas", pageCorrections, QT_TRANSLATE_NOOP("TMapEditors", "Reset"), false),
+            &QPushButton::clicked, this, &TMapEditors::EditResetGasExecute);
+    connect(FindOrMakeButton("ButtonResetPress", pageCorrections, QT_TRANSLATE_NOOP("TMapEditors", "Reset"), false),
+            &QPushButton::clicked, this, &TMapEditors::EditResetPressExecute);
+    connect(FindOrMakeButton("ButtonResetPermutazione", pageTimeAdvance, QT_TRANSLATE_NOOP("TMapEditors", "Reset"),
+                             false),
+            &QPushButton::clicked, this, &TMapEditors::ButtonResetPermutazioneClick);
+    connect(FindOrMakeButton("ButtonAdvance1", pageTimeAdvance, QT_TRANSLATE_NOOP("TMapEditors", "Advance 1"), false),
+            &QPushButton::clicked, this, &TMapEditors::ButtonAdvance1Click);
+    m_advance = FindOrMakeButton("ButtonAdvance", pageDrivability, QT_TRANSLATE_NOOP("TMapEditors", "Advance"), true);
+    m_advance->setCheckable(true);
+    connect(m_advance, &QPushButton::clicked, this, &TMapEditors::ButtonAdvanceClick);
+
+    const auto handle = [&](TActionId id, void (TMapEditors::*handler)()) {
+        QAction* action = main.Action(id);
+        connect(action, &QAction::triggered, this, handler);
+        action->setEnabled(true);
+    };
+    handle(TActionId::EditCopy1, &TMapEditors::EditCopy1Execute);
+    handle(TActionId::EditPaste1, &TMapEditors::EditPaste1Execute);
+    handle(TActionId::EditWinPaste, &TMapEditors::EditWinPasteExecute);
+    handle(TActionId::EditResetMap, &TMapEditors::EditResetMapExecute);
+    // Paste waits for a copy.
+    main.Action(TActionId::EditPaste1)->setEnabled(false);
+
+    connect(&context.Acquisitions, &TAcquisitions::MeasuresDerived, this, [this] { UpdateWorkingPoint(); });
+    main.installEventFilter(this);
+    main.AddConfigPanel(this);
+    connect(&main, &TFormMain::ShuttingDown, this, [this] { m_main.RemoveConfigPanel(this); });
+    RetranslateUi();
+    RefreshGUI(context.Config);
+}
+
+// The main window owns the editors and goes with them; it stops calling its panels when
+// it shuts down.
+TMapEditors::~TMapEditors() = default;
+
+// The page's layout, made when the page has none yet.
+static QVBoxLayout* PageLayout(QWidget* page) {
+    if (auto* layout = qobject_cast<QVBoxLayout*>(page->layout()))
+        return layout;
+    if (page->layout())
+        return nullptr;
+    return new QVBoxLayout(page);
+}
+
+void TMapEditors::BuildGrid(const TGridRow& row) {
+    const QString name = QLatin1String(row.Name);
+    QWidget* place = m_main.findChild<QWidget*>(name);
+    auto* grid = new TNewDrawGrid();
+    grid->SetSize(row.Cols, row.Rows);
+    const bool twoD = row.TwoDimensional();
+    grid->SetRowHeader(twoD);
+    grid->SetColHeaderEditable(row.ColHeaderEditable);
+    grid->SetDataTypes(twoD ? row.RowHeader : row.ColHeader, row.ColHeader, row.Map);
+    grid->SetPallinoForma(twoD ? TPallinoShape::pallino : TPallinoShape::triangolo);
+    if (row.Contoured) {
+        grid->SetRender_Type(TRenderingType::Contoured);
+        grid->SetRender_Min_color(QColor::fromRgb(row.MinColour));
+        grid->SetRender_Max_color(QColor::fromRgb(row.MaxColour));
+        grid->SetRender_Min_value(row.DesignMin);
+        grid->SetRender_Max_value(row.DesignMax);
+    }
+    grid->SetOnGetData([this, &row](int r, int c) { return CellText(row, r, c); });
+    grid->setProperty("rowHeightFactor", row.RowHeightFactor);
+    grid->installEventFilter(this);
+    if (place) {
+        // The parameter page left room for the grid: it takes the placeholder's place.
+        grid->setObjectName(QString());
+        place->setObjectName(name + QStringLiteral("Place"));
+        QLayout* layout = place->layout() ? place->layout() : new QVBoxLayout(place);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(grid);
+    } else if (QVBoxLayout* layout = PageLayout(m_main.Page(row.Page))) {
+        layout->addWidget(grid, twoD ? 1 : 0);
+        if (!twoD)
+            grid->setFixedHeight(64);
+    } else {
+        grid->setParent(m_main.Page(row.Page));
+    }
+    grid->setObjectName(name);
+    connect(grid, &TNewDrawGrid::EditKey, this, [this, grid](QChar key) {
+        if (const TEntry* entry = EntryOf(grid))
+            KeyTyped(*entry, key);
+    });
+    m_entries.append({&row, grid});
+}
+
+QPushButton* TMapEditors::FindOrMakeButton(const char* name, TPageIndex page, const char* caption, bool checkable) {
+    if (auto* button = m_main.findChild<QPushButton*>(QLatin1String(name)))
+        return button;
+    auto* button = new QPushButton(m_main.Page(page));
+    button->setObjectName(QLatin1String(name));
+    button->setCheckable(checkable);
+    if (QVBoxLayout* layout = PageLayout(m_main.Page(page)))
+        layout->addWidget(button, 0, Qt::AlignLeft);
+    m_madeButtons.append({button, caption});
+    return button;
+}
+
+void TMapEditors::RetranslateUi() {
+    for (const auto& [button, caption] : m_madeButtons)
+        button->setText(Tr(caption));
+    UpdateBankButton();
+    RefreshGrids();
+}
+
+bool TMapEditors::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_main && event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    if (event->type() == QEvent::Resize)
+        if (const TEntry* entry = EntryOf(watched)) {
+            // The cells share the grid's area; a little is left free at the right and bottom.
+            TNewDrawGrid& grid = *entry->Grid;
+            grid.SetDefaultColWidth(static_cast<int>(std::lround(grid.width() * 0.98 / grid.ColCount())) -
+                                    TNewDrawGrid::kGridLineWidth);
+            grid.SetDefaultRowHeight(
+                static_cast<int>(std::lround(grid.height() * entry->Row->RowHeightFactor / grid.RowCount())) -
+                TNewDrawGrid::kGridLineWidth);
+            UpdateWorkingPoint();
+        }
+    return QObject::eventFilter(watched, event);
+}
+
+TNewDrawGrid* TMapEditors::Grid(const QString& name) const {
+    for (const TEntry& e : m_entries)
+        if (QLatin1String(e.Row->Name) == name)
+            return e.Grid;
+    return nullptr;
+}
+
+const TMapEditors::TEntry* TMapEditors::EntryOf(const QObject* grid) const {
+    for (const TEntry& e : m_entries)
+        if (e.Grid == grid)
+            return &e;
+    return nullptr;
+}
+
+const TMapEditors::TEntry* TMapEditors::FocusedEntry() const {
+    return EntryOf(QApplication::focusWidget());
+}
+
+// ---------------------------------------------------------------- texts
+
+QString TMapEditors::CellText(const TGridRow& row, int r, int c) const {
+    const TDataMap& m = m_context.Config;
+    if (row.TwoDimensional()) {
+        if (r == 0 && c == 0) {
+            if (Banked(row.Map) && m.Banks >= 2)
+                return Tr("Bank") + QStringLiteral(" %1").arg(m.CurrentBank);
+            return {};
+        }
+        if (r == 0)
+            return Format(row.ColHeaderFormat, m.GetAxisValue(row.ColHeader, c));
+        if (c == 0)
+            return Format(row.RowHeaderFormat, m.GetAxisValue(row.RowHeader, r));
+        return Format(row.CellFormat, m.GetValue(TypeForBank(row.Map, m.CurrentBank), r, c));
+    }
+    const QString name = QLatin1String(row.Name);
+    if (r == 0) {
+        if (name == QLatin1String("MappaEmissioni"))
+            return Format(row.ColHeaderFormat, (c + 1) * 500);
+        if (name == QLatin1String("MappaPermutazione"))
+            return Format(row.ColHeaderFormat, c + 1);
+        if (name == QLatin1String("MappaLivelloGas")) {
+            static const char* const kRising[] = {"R", "I", "II", "III"};
+            static const char* const kFalling[] = {"III", "II", "I", "R"};
+            if (c < 0 || c > 3)
+                return {};
+            switch (m.LevelSensor) {
+            case 0: case 2: case 4: case 5: return QLatin1String(kRising[c]);
+            case 1: case 3: case 6: return QLatin1String(kFalling[c]);
+            default: return {};
+            }
+        }
+        return Format(row.ColHeaderFormat, m.GetAxisValue(row.ColHeader, c + 1));
+    }
+    if (name == QLatin1String("MappaPermutazione")) {
+        const int v = static_cast<int>(std::lround(m.GetAxisValue(row.Map, c + 1)));
+        return v >= 1 && v <= 26 ? QString(QChar(64 + v)) : QString();
+    }
+    return Format(row.CellFormat, m.GetAxisValue(row.Map, c + 1));
+}
+
+void TMapEditors::RefreshGrids() {
+    for (const TEntry& e : m_entries)
+        e.Grid->Refresh();
+}
+
+void TMapEditors::RefreshGUI(const TDataMap& config) {
+    if (TNewDrawGrid* level = Grid(QStringLiteral("MappaLivelloGas")))
+        level->setEnabled(config.LevelSensor == 5 || config.LevelSensor == 6);
+    UpdateBankButton();
+    UpdateMapColourRanges();
+    RefreshGrids();
+}
+
+void TMapEditors::RepaintMaps() {
+    UpdateMapColourRanges();
+    RefreshGrids();
+}
+
+void TMapEditors::StrategyChanged(int) {
+    // The main window's rules disable Paste; it stays possible while a block waits.
+    m_main.Action(TActionId::EditPaste1)->setEnabled(!m_context.Config.GridClipboard().IsEmpty());
+    RepaintMaps();
+}
+
+void TMapEditors::SetInjectorSequenceAdvanced(bool advanced) {
+    if (m_advance)
+        m_advance->setChecked(advanced);
+}
+
+void TMapEditors::UpdateBankButton() {
+    const TDataMap& m = m_context.Config;
+    if (m_bankButton)
+        m_bankButton->setText(Tr("Bank") + QStringLiteral(" %1").arg(m.CurrentBank));
+    const int page = m_main.Pages()->currentIndex();
+    const bool visible = m.Banks >= 2 && (page == pagePetrolMap || page == pageGasMapComp || page == pageGasMapSlave);
+    if (m_bankAction)
+        m_bankAction->setVisible(visible);
+}
+
+void TMapEditors::UpdateMapColourRanges() {
+    const TDataMap& m = m_context.Config;
+    const auto scale = [&](const char* name, T bank1) {
+        TNewDrawGrid* grid = Grid(QLatin1String(name));
+        if (!grid)
+            return;
+        const T type = TypeForBank(bank1, m.CurrentBank);
+        double lo = m.GetValue(type, 1, 1), hi = lo;
+        for (int r = 1; r <= 12; ++r)
+            for (int c = 1; c <= 9; ++c) {
+                lo = std::min(lo, m.GetValue(type, r, c));
+                hi = std::max(hi, m.GetValue(type, r, c));
+            }
+        if (lo == hi)
+            lo += 0.001;
+        grid->SetRender_Min_value(lo);
+        grid->SetRender_Max_value(hi);
+    };
+    scale("MappaBenzina", T::Benzina_banco1);
+    if (m.StrategyFlag == strategyCompensated)
+        scale("MappaGas_Comp", T::TempiGas_Comp_banco1);
+    else
+        scale("MappaGas_Slave", T::Rapporti_Slave_banco1);
+}
+
+// ---------------------------------------------------------------- editing keys
+
+void TMapEditors::KeyTyped(const TEntry& entry, QChar key) {
+    TDataMap& m = m_context.Config;
+    TNewDrawGrid& grid = *entry.Grid;
+    const QString name = QLatin1String(entry.Row->Name);
+    if (key == QLatin1Char(' ')) {
+        // The blank asks the ECU to change fuel from the injection maps.
+        if (name == QLatin1String("MappaBenzina") || name == QLatin1String("MappaGas_Comp") ||
+            name == QLatin1String("MappaGas_Slave")) {
+            if (name == QLatin1String("MappaGas_Slave")) {
+                TDerivedMeasures& live = m_context.Acquisitions.Measures();
+                for (int bank = 0; bank < 2; ++bank) {
+                    const double now = live.PetrolTime[static_cast<size_t>(bank * 4)];
+                    if (live.OnPetrol)
+                        live.PetrolOnGasAvg[static_cast<size_t>(bank)] = now;
+                    else
+                        live.PetrolOnPetrolAvg[static_cast<size_t>(bank)] = now;
+                }
+            }
+            m_context.Link.SendCommand(Payload::FuelSwitch(Payload::TFuelPress::Long));
+        }
+        return;
+    }
+    TNewDrawGrid::TSelection s = grid.Selection();
+    if (s.Empty())
+        return;
+    T kind;
+    if (entry.Row->TwoDimensional()) {
+        if (s.Top == 0 && s.Bottom > 0)
+            s.Top = 1;
+        if (s.Left == 0 && s.Right > 0)
+            s.Left = 1;
+        if (s.Top == 0 && s.Left == 0) {
+            grid.viewport()->update(); // the corner alone edits nothing
+            return;
+        }
+        if (s.Top > 0 && s.Left > 0)
+            kind = TypeForBank(entry.Row->Map, m.CurrentBank);
+        else if (s.Top == 0)
+            kind = entry.Row->ColHeader;
+        else
+            kind = entry.Row->RowHeader;
+        grid.SetSelection(s.Left, s.Top, s.Right, s.Bottom);
+    } else {
+        s.Left += 1;
+        s.Right += 1;
+        if (s.Top == 0) {
+            if (!entry.Row->ColHeaderEditable)
+                return;
+            kind = entry.Row->ColHeader;
+        } else {
+            kind = entry.Row->Map;
+        }
+        // A curve's element is addressed by its column alone: one row, so that a
+        // selection over both rows does not change an element twice.
+        s.Bottom = s.Top;
+    }
+    if (!grid.isEnabled() || !m_modify)
+        return;
+    m_modify->Modify(&grid, kind, key, s.Left, s.Right, s.Top, s.Bottom);
+    grid.viewport()->update();
+}
+
+// ---------------------------------------------------------------- copy and paste
+
+bool TMapEditors::ClipRange(const TEntry& entry, T& kind, int& top, int& right, int& bottom, int& left) const {
+    const TNewDrawGrid& grid = *entry.Grid;
+    const TNewDrawGrid::TSelection s = grid.Selection();
+    if (s.Empty())
+        return false;
+    left = s.Left;
+    right = s.Right;
+    top = s.Top;
+    bottom = s.Bottom;
+    if (!grid.RowHeader()) {
+        ++left;
+        ++right;
+    }
+    if (left == 0) {
+        kind = grid.DataTypeRowHeader();
+        left = top;
+        right = bottom;
+        top = bottom = 0;
+    } else if (top != 0) {
+        kind = grid.DataTypeMap();
+    } else if (grid.ColHeaderEditable()) {
+        kind = grid.DataTypeColHeader();
+        bottom = 0;
+    } else {
+        return false;
+    }
+    kind = TypeForBank(kind, m_context.Config.CurrentBank);
+    return right >= left && bottom >= top;
+}
+
+void TMapEditors::EditCopy1Execute() {
+    const TEntry* entry = FocusedEntry();
+    T kind;
+    int top, right, bottom, left;
+    if (!entry || !ClipRange(*entry, kind, top, right, bottom, left))
+        return;
+    const std::optional<QString> text = m_context.Config.GridClipboard().CopyBlock(kind, top, right, bottom, left);
+    if (!text)
+        return;
+    if (QClipboard* clipboard = QApplication::clipboard())
+        clipboard->setText(*text);
+    m_main.Action(TActionId::EditPaste1)->setEnabled(true);
+}
+
+void TMapEditors::EditPaste1Execute() {
+    const TEntry* entry = FocusedEntry();
+    T kind;
+    int top, right, bottom, left;
+    if (!entry || !ClipRange(*entry, kind, top, right, bottom, left))
+        return;
+    TDataMap& m = m_context.Config;
+    TGridClipboard& clip = m.GridClipboard();
+    // A block that does not fit this map is refused before anything is written.
+    if (clip.IsEmpty() || !TGridClipboard::IsCompatible(clip.SourceType, kind))
+        return;
+    m.SetEnableMapRefresh(false);
+    TEdit edit;
+    edit.Change = [&](TDataMap& model) { model.GridClipboard().PasteBlock(kind, top, right, bottom, left, false); };
+    edit.BankBlocks = m.MapTypeWrites(kind);
+    m.ApplyEdit(edit);
+    UpdateMapColourRanges();
+    entry->Grid->Refresh();
+    if (Banked(kind) && m.Banks >= 2)
+        m_context.Dialogs.Information(&m_main, Tr("Bank") + QStringLiteral(" %1 ").arg(3 - m.CurrentBank) +
+                                                   Tr("has not been changed."));
+}
+
+void TMapEditors::EditWinPasteExecute() {
+    const TEntry* entry = FocusedEntry();
+    if (!entry)
+        return;
+    const TNewDrawGrid::TSelection s = entry->Grid->Selection();
+    if (s.Empty())
+        return;
+    TDataMap& m = m_context.Config;
+    // The block lands on the cells from the selected one; in a header it lands on the axis.
+    T kind;
+    int top, right, bottom, left;
+    if (!ClipRange(*entry, kind, top, right, bottom, left))
+        return;
+    const QString text = QApplication::clipboard() ? QApplication::clipboard()->text() : QString();
+    const TGridClipboard::TParsedText parsed = TGridClipboard::ParseText(text);
+    if (!parsed.Ok) {
+        m_context.Dialogs.Error(&m_main, Tr("The clipboard holds \"%1\" (line %2, cell %3), which is not a number.\n"
+                                            "Nothing has been pasted.")
+                                             .arg(parsed.BadCell)
+                                             .arg(parsed.BadLine)
+                                             .arg(parsed.BadColumn));
+        return;
+    }
+    if (parsed.Lines.isEmpty())
+        return;
+    m.SetEnableMapRefresh(false);
+    TEdit edit;
+    edit.Change = [&](TDataMap& model) { model.GridClipboard().PasteText(kind, top, left, text, QLocale(), false); };
+    edit.BankBlocks = m.MapTypeWrites(kind);
+    m.ApplyEdit(edit);
+    UpdateMapColourRanges();
+    entry->Grid->Refresh();
+}
+
+// ---------------------------------------------------------------- resets
+
+bool TMapEditors::ConfirmReset(const QString& question) {
+    return m_context.Dialogs.Question(&m_main, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void TMapEditors::EditResetMapExecute() {
+    TDataMap& m = m_context.Config;
+    if (m.StrategyFlag == strategySlave)
+        m_main.Pages()->setCurrentIndex(pageGasMapSlave);
+    const QString question = m.Fuel == fuelCNG ? Tr("You are about to reset the maps to CNG defaults.\nAre you sure ?")
+                                               : Tr("You are about to reset the maps to LPG defaults.\nAre you sure ?");
+    if (!ConfirmReset(question))
+        return;
+    TEdit edit;
+    edit.Change = [](TDataMap& model) { model.SetMapDefaults(model.Fuel, model.Supercharged); };
+    // The defaults touch the three maps of both banks and the Slave offset (block 2): all
+    // of them go, so that the ECU holds what the window shows.
+    edit.BankBlocks = {{8, 1}, {8, 2}, {4, 1}, {4, 2}, {3, 1}, {3, 2}, {2, 1}};
+    m.ApplyEdit(edit);
+    RepaintMaps();
+}
+
+void TMapEditors::EditResetWaterExecute() {
+    m_main.Pages()->setCurrentIndex(pageCorrections);
+    if (!ConfirmReset(Tr("You are about to reset the water's temperature corrections to defaults.\nAre you sure ?")))
+        return;
+    TEdit edit;
+    edit.Change = [](TDataMap& model) { model.SetReducerTempDefaults(model.Fuel); };
+    edit.Blocks = {6};
+    m_context.Config.ApplyEdit(edit);
+}
+
+void TMapEditors::EditResetGasExecute() {
+    m_main.Pages()->setCurrentIndex(pageCorrections);
+    if (!ConfirmReset(Tr("You are about to reset the gas temperature corrections to defaults.\nAre you sure ?")))
+        return;
+    TEdit edit;
+    edit.Change = [](TDataMap& model) { model.SetGasTempDefaults(model.Fuel); };
+    edit.Blocks = {6};
+    m_context.Config.ApplyEdit(edit);
+}
+
+void TMapEditors::EditResetPressExecute() {
+    m_main.Pages()->setCurrentIndex(pageCorrections);
+    static const char* const kQuestions[] = {
+        QT_TRANSLATE_NOOP("TMapEditors", "Resetting gas pressure correction table to CNG STD defaults.\nAre you sure ?"),
+        QT_TRANSLATE_NOOP("TMapEditors", "Resetting gas pressure correction table to LPG STD defaults.\nAre you sure ?"),
+        QT_TRANSLATE_NOOP("TMapEditors", "Resetting gas pressure correction table to LPG MP defaults.\nAre you sure ?"),
+        QT_TRANSLATE_NOOP("TMapEditors", "Resetting gas pressure correction table to LPG HP defaults.\nAre you sure ?"),
+    };
+    const int reducer = m_context.Config.Reducer;
+    if (reducer < 0 || reducer > 3 || !ConfirmReset(Tr(kQuestions[reducer])))
+        return;
+    TEdit edit;
+    edit.Change = [](TDataMap& model) { model.SetReducerDefaults(model.Reducer); };
+    edit.Blocks = {6};
+    m_context.Config.ApplyEdit(edit);
+}
+
+// ---------------------------------------------------------------- injector sequence
+
+void TMapEditors::ApplyAssignment(const std::array<int, 8>& assignment) {
+    TEdit edit;
+    edit.Change = [assignment](TDataMap& model) {
+        for (int i = 1; i <= 8; ++i)
+            model.SetAxisValue(T::AssegnazioneIniettori, i, assignment[static_cast<size_t>(i - 1)]);
+    };
+    edit.Blocks = {11};
+    m_context.Config.ApplyEdit(edit);
+    m_context.Acquisitions.RequestSequence();
+}
+
+void TMapEditors::ButtonResetPermutazioneClick() {
+    ApplyAssignment({1, 2, 3, 4, 5, 6, 7, 8});
+}
+
+std::optional<std::array<int, 8>> ShiftedAssignment(const std::array<qint32, 8>& sequence,
+                                                    const std::array<int, 8>& assignment, int cylinders, int shift,
+                                                    int* missingPosition) {
+    const int n = std::clamp(cylinders, 1, 8);
+    std::array<int, 8> table{};
+    for (int p = 1; p <= n; ++p) {
+        int q = p + shift;
+        if (q > n)
+            q %= n;
+        if (q == 0)
+            q = n;
+        const int at = sequence[static_cast<size_t>(p - 1)];
+        const int from = sequence[static_cast<size_t>(q - 1)];
+        if (at < 1 || at > 8 || from < 1 || from > 8) {
+            if (missingPosition)
+                *missingPosition = at < 1 || at > 8 ? p : q;
+            return std::nullopt;
+        }
+        table[static_cast<size_t>(at - 1)] = assignment[static_cast<size_t>(from - 1)];
+    }
+    for (int i = 0; i < 8; ++i)
+        if (table[static_cast<size_t>(i)] <= 0)
+            table[static_cast<size_t>(i)] = i + 1;
+    return table;
+}
+
+void TMapEditors::ShiftSequence(int shift) {
+    const TDataMap& m = m_context.Config;
+    std::array<int, 8> assignment{};
+    for (int i = 1; i <= 8; ++i)
+        assignment[static_cast<size_t>(i - 1)] =
+            static_cast<int>(std::lround(m.GetAxisValue(T::AssegnazioneIniettori, i)));
+    int missing = 0;
+    const auto shifted = ShiftedAssignment(m_context.Acquisitions.Sequence().SequenceInjector, assignment,
+                                           m.Cylinders, shift, &missing);
+    if (!shifted) {
+        m_context.Dialogs.Error(&m_main, Tr("The injection sequence has no injector at position %1.\n"
+                                            "Read the injection sequence with the engine running.")
+                                             .arg(missing));
+        return;
+    }
+    ApplyAssignment(*shifted);
+}
+
+void TMapEditors::ButtonAdvance1Click() {
+    ShiftSequence(1);
+}
+
+void TMapEditors::ButtonAdvanceClick(bool pressed) {
+    const TDataMap& m = m_context.Config;
+    const TSequenceResult& measured = m_context.Acquisitions.Sequence();
+    const auto found = std::count_if(measured.SequenceInjector.begin(), measured.SequenceInjector.end(),
+                                     [](qint32 channel) { return channel > 0; });
+    if (found < m.Cylinders || measured.InjectionStrategy != isSequential) {
+        m_advance->setChecked(false);
+        return;
+    }
+    if (pressed) {
+        const int k = (m.Cylinders == 3 || m.Cylinders == 6) ? 2
+                      : (m.Cylinders == 4 || m.Cylinders == 5 || m.Cylinders == 8) ? 3
+                                                                                      : 0;
+        ShiftSequence(k);
+    } else {
+        ApplyAssignment({1, 2, 3, 4, 5, 6, 7, 8});
+    }
+}
+
+// ---------------------------------------------------------------- banks
+
+void TMapEditors::ButtonBankClick() {
+    TDataMap& m = m_context.Config;
+    m.CurrentBank = 3 - m.CurrentBank;
+    m.UploadPage();
+    ShowBank();
+}
+
+void TMapEditors::ShowBank() {
+    UpdateBankButton();
+    UpdateMapColourRanges();
+    RefreshGrids();
+    UpdateWorkingPoint();
+}
+
+// ---------------------------------------------------------------- working point
+
+void TMapEditors::UpdateWorkingPoint() {
+    const TDataMap& m = m_context.Config;
+    const TDerivedMeasures& live = m_context.Acquisitions.Measures();
+    const auto axis = [&](T type, int n) {
+        QList<double> v;
+        for (int i = 1; i <= n; ++i)
+            v << m.GetAxisValue(type, i);
+        return v;
+    };
+    const double pressure = m.PressureSensor == 0 ? live.GasPressure : live.GasPressure2;
+    for (const TEntry& e : m_entries) {
+        TNewDrawGrid& g = *e.Grid;
+        const int cw = g.DefaultColWidth() + TNewDrawGrid::kGridLineWidth;
+        const int rh = g.DefaultRowHeight() + TNewDrawGrid::kGridLineWidth;
+        const QString name = QLatin1String(e.Row->Name);
+        int x = 0, y = 10;
+        if (e.Row->TwoDimensional()) {
+            double hv = live.RPM, vv = live.MAP;
+            T haxis = e.Row->ColHeader, vaxis = e.Row->RowHeader;
+            if (name == QLatin1String("MappaGas_Slave"))
+                vv = live.PetrolTime[m.CurrentBank == 1 ? 0 : 4];
+            else if (name == QLatin1String("MappaRitardiEmulazione"))
+                vv = live.PetrolTime[0];
+            else if (name == QLatin1String("MappaTempiDiPicco")) {
+                hv = pressure;
+                vv = live.BatteryVoltage;
+            }
+            const TMapShape* hs = MapShape(haxis);
+            const TMapShape* vs = MapShape(vaxis);
+            x = MarkerPosition(hv, axis(haxis, hs->Cols), cw, true);
+            y = MarkerPosition(vv, axis(vaxis, vs->Cols), rh, true);
+        } else if (name == QLatin1String("MappaEmissioni")) {
+            x = static_cast<int>(std::lround(cw * (live.RPM / 500.0 - 0.5)));
+        } else {
+            double value = 0;
+            if (name == QLatin1String("MappaPressRedTemp") || name == QLatin1String("Mappa_Cicchetto") ||
+                name == QLatin1String("MappaSensoreTempAcqua"))
+                value = live.ReducerTemp;
+            else if (name == QLatin1String("MappaGasTemp") || name == QLatin1String("MappaSensoreTempGas"))
+                value = live.GasTemp;
+            else if (name == QLatin1String("MappaGasPress"))
+                value = live.GasPressure;
+            else if (name == QLatin1String("MappaLivelloGas"))
+                value = live.LevelSensorVoltage;
+            else if (name == QLatin1String("MappaSensorePressione"))
+                value = pressure;
+            else if (name == QLatin1String("MappaSensoreMAP"))
+                value = live.MAP;
+            else
+                continue; // the injector assignment has no working point
+            x = MarkerPosition(value, axis(e.Row->ColHeader, MapShape(e.Row->ColHeader)->Cols), cw, false);
+        }
+        g.Update_pallino(x, y);
+    }
+}
+
+} // namespace ambrel::ui
