@@ -100,7 +100,10 @@ int TCliSession::Connect() {
     }
     m_link->Start(port, true);
     if (!m_port.IsOpen() || m_link->PortName() != port) {
-        Err() << "error: cannot open " << port << ": " << m_port.ErrorString() << Qt::endl;
+        if (m_port.AccessDenied())
+            Err() << "error: " << PortAccessDeniedText(port) << Qt::endl;
+        else
+            Err() << "error: cannot open " << port << ": " << m_port.ErrorString() << Qt::endl;
         return exitNoAnswer;
     }
 

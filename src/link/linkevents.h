@@ -17,6 +17,7 @@ enum class TLinkState {
     NoPort,        // no port in the system
     AlreadyInUse,  // the fallback port could not be opened
     PortError,     // a named port failed or would not open; Detail: the system's reason
+    AccessDenied,  // the system refused access to the port (see TSerialPort::AccessDenied)
     Breakdown,     // the port failed with an I/O error
     Modem,         // the request came back as an echo
     NotConnected,  // the ECU stopped answering (status panel 1 is emptied too)

@@ -653,7 +653,7 @@ void TLinkManager::PortFailure(const QString& error, bool ioError) {
     if (m_pinned) {
         // The named port is the only one: stay on it, closed; the next request tries to
         // open it again.
-        ReportState(TLinkState::PortError, reason);
+        ReportState(m_port.AccessDenied() ? TLinkState::AccessDenied : TLinkState::PortError, reason);
     } else if (m_portList.isEmpty()) {
         m_portName.clear();
         ReportState(TLinkState::NoPort);
@@ -662,7 +662,7 @@ void TLinkManager::PortFailure(const QString& error, bool ioError) {
         if (OpenPort()) {
             ReportState(TLinkState::Trying);
         } else {
-            ReportState(TLinkState::AlreadyInUse);
+            ReportState(m_port.AccessDenied() ? TLinkState::AccessDenied : TLinkState::AlreadyInUse);
             m_portName.clear();
         }
     }

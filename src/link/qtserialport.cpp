@@ -30,8 +30,10 @@ static QString DeviceName(const QString& name) {
 bool TQtSerialPort::Open(const QString& name, int baud, int stopBits) {
     Close();
     m_port.setPortName(DeviceName(name));
+    m_accessDenied = false;
     if (!m_port.open(QIODevice::ReadWrite)) {
         m_error = m_port.errorString();
+        m_accessDenied = m_port.error() == QSerialPort::PermissionError;
         return false;
     }
     if (!SetLineSettings(baud, stopBits) || !m_port.setDataBits(QSerialPort::Data8) ||

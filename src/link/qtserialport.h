@@ -21,11 +21,13 @@ public:
     bool Write(const QByteArray& bytes) override;
     bool Flush() override;
     QString ErrorString() const override;
+    bool AccessDenied() const override { return m_accessDenied; }
 
 private:
     void HandleError(QSerialPort::SerialPortError error);
     QSerialPort m_port;
     QString m_error;
+    bool m_accessDenied = false;
 };
 
 // The ports of this system through QSerialPortInfo, on Windows too (portdiscovery.h).

@@ -28,6 +28,11 @@ public:
     // Discards whatever waits in the input and output buffers.
     virtual bool Flush() = 0;
     virtual QString ErrorString() const = 0;
+    // True when the last Open failed because the system refused access to a device that
+    // exists: on Linux the user is not in the group that owns the serial devices, on
+    // Windows another program holds the port. The user can fix that, so it is told apart
+    // from a port that is missing or broken.
+    virtual bool AccessDenied() const { return false; }
 
 signals:
     void BytesReceived(const QByteArray& bytes);

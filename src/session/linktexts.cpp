@@ -24,6 +24,8 @@ QString LinkStateText(const TLinkStateEvent& e) {
         return e.Port + QLatin1Char(' ') + Tr("already in use");
     case TLinkState::PortError:
         return e.Port + QStringLiteral(": ") + e.Detail;
+    case TLinkState::AccessDenied:
+        return PortAccessDeniedText(e.Port);
     case TLinkState::Breakdown:
         return Tr("Communication breakdown !");
     case TLinkState::Modem:
@@ -37,6 +39,22 @@ QString LinkStateText(const TLinkStateEvent& e) {
     }
     }
     return {};
+}
+
+QString PortAccessDeniedText(const QString& port) {
+#if defined(Q_OS_WIN)
+    // Windows refuses a port that another program holds open.
+    return Tr("Access to %1 denied: the port is in use by another program. Close that program and try again.")
+        .arg(port);
+#elif defined(Q_OS_MACOS)
+    return Tr("No permission to open %1.").arg(port);
+#else
+    // Serial devices belong to the "dialout" group on Debian, Ubuntu and their kin; a new
+    // group membership counts from the next login.
+    return Tr("No permission to open %1: add your user to the \"dialout\" group (sudo usermod -aG dialout "
+              "$USER), then log out and log in again.")
+        .arg(port);
+#endif
 }
 
 QString ComMessageText(const TComMessage& m) {

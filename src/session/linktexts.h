@@ -12,6 +12,8 @@ namespace ambrel {
 QString LinkStateText(const TLinkStateEvent& event);
 QString ComMessageText(const TComMessage& message);
 QString LinkNoticeText(TLinkNotice notice);
+// What to tell a user whom the system refused access to `port`, with how to fix it.
+QString PortAccessDeniedText(const QString& port);
 // How long a notice stays on screen, in milliseconds (0: an error box that waits).
 int LinkNoticeMilliseconds(TLinkNotice notice);
 

@@ -5,10 +5,13 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+
+#if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
+#endif
 
 namespace ambrel::sim {
 
@@ -22,6 +25,23 @@ TSimServer::TSimServer(const TEngineOptions& engine, QObject* parent) : QObject(
 TSimServer::~TSimServer() {
     CloseFds();
 }
+
+#if !defined(Q_OS_UNIX)
+
+// Pseudo-terminals are a Unix facility: elsewhere the server does not start and says why,
+// and everything else of the simulated ECU (TSimEcu) is still there for in-process use.
+bool TSimServer::Start() {
+    m_error = QStringLiteral("the simulated ECU needs pseudo-terminals, which this system does not have");
+    return false;
+}
+void TSimServer::CloseFds() {}
+void TSimServer::Unplug() {}
+void TSimServer::ReadMaster() {}
+void TSimServer::Release() {}
+void TSimServer::Schedule() {}
+void TSimServer::FlushWriteBuffer() {}
+
+#else
 
 bool TSimServer::Start() {
     if (IsRunning())
@@ -159,5 +179,7 @@ void TSimServer::FlushWriteBuffer() {
     if (m_writeNotifier)
         m_writeNotifier->setEnabled(!m_writeBuffer.isEmpty());
 }
+
+#endif
 
 } // namespace ambrel::sim

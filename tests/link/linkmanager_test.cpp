@@ -527,7 +527,7 @@ TEST_F(LinkManagerTest, ANamedPortThatFailsEndsItsRequestsAndStaysTheOnlyPort) {
     l.Start("COM7", false);
     EXPECT_EQ(l.PortName(), "COM7");
     EXPECT_FALSE(p.IsOpen());
-    EXPECT_TRUE(texts.contains("COM7: Permission denied")) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains("COM7: No such file or directory")) << texts.join('|').toStdString();
     l.SendCommand(Payload::Plain(cmdReadIdent));
     for (int i = 0; i < 300; ++i)
         l.Tick();
@@ -562,6 +562,36 @@ TEST_F(LinkManagerTest, PortFailuresMoveToTheFirstListedPort) {
     link.ReadPortList();
     link.PortFailure("boom", false);
     EXPECT_EQ(panel0.last(), "No COM port found");
+}
+
+// A port the system will not let us open is told apart from a missing one, with how to
+// fix it, whether it was named or found as the fallback.
+TEST_F(LinkManagerTest, APortWeMayNotOpenSaysHowToGetAccess) {
+    QList<TLinkStateEvent> events;
+    QObject::connect(&link, &TLinkManager::StateChanged, [&](const TLinkStateEvent& e) { events << e; });
+    port.Deny.insert("/dev/ttyUSB0");
+    link.Start("/dev/ttyUSB0", false);
+    ASSERT_FALSE(events.isEmpty());
+    EXPECT_EQ(events.last().State, TLinkState::AccessDenied);
+    EXPECT_EQ(events.last().Port, "/dev/ttyUSB0");
+    const QString text = LinkStateText(events.last());
+    EXPECT_EQ(text, PortAccessDeniedText("/dev/ttyUSB0"));
+#if defined(Q_OS_LINUX)
+    EXPECT_TRUE(text.contains("/dev/ttyUSB0") && text.contains("\"dialout\" group")) << text.toStdString();
+#endif
+    link.Shutdown();
+
+    // The fallback port after a failure: denied, not "already in use".
+    events.clear();
+    port.Deny.clear();
+    settings.WriteInteger(kSettingsKey, "COM_Port", 3);
+    link.Start({}, false);
+    ASSERT_EQ(link.PortName(), "COM3");
+    port.Deny.insert("COM1");
+    link.PortFailure("boom", false);
+    EXPECT_EQ(events.last().State, TLinkState::AccessDenied);
+    EXPECT_EQ(events.last().Port, "COM1");
+    link.Shutdown();
 }
 
 TEST_F(LinkManagerTest, StartUpPortChoice) {

@@ -7,8 +7,13 @@ namespace ambrel::test {
 bool TFakeSerialPort::Open(const QString& name, int baud, int stopBits) {
     m_open = false;
     m_name = name;
-    if (Refuse.contains(name)) {
+    m_denied = Deny.contains(name);
+    if (m_denied) {
         m_error = QStringLiteral("Permission denied");
+        return false;
+    }
+    if (Refuse.contains(name)) {
+        m_error = QStringLiteral("No such file or directory");
         return false;
     }
     m_open = true;

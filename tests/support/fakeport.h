@@ -23,6 +23,7 @@ public:
     bool Write(const QByteArray& bytes) override;
     bool Flush() override;
     QString ErrorString() const override { return m_error; }
+    bool AccessDenied() const override { return m_denied; }
 
     // Test side.
     void Feed(const QByteArray& bytes) { emit BytesReceived(bytes); }
@@ -39,6 +40,7 @@ public:
     int Baud = 0;
     int StopBits = 0;
     QSet<QString> Refuse;       // names that fail to open
+    QSet<QString> Deny;         // names that exist but the system will not let us open
     bool FailWrites = false;
     bool FailFlush = false;
 
@@ -46,6 +48,7 @@ private:
     QString m_name;
     QString m_error;
     bool m_open = false;
+    bool m_denied = false;
 };
 
 class TFakePortDirectory final : public TPortDirectory {

@@ -119,6 +119,8 @@ TEST_F(Feedback, LanguageSwitchRetranslatesAndIsRemembered) {
     EXPECT_EQ(workbench->Window(ui::TWindowId::Communications)->windowTitle(), "Registro");
     EXPECT_TRUE(main.Action(ui::TActionId::LanguageMenu4)->isChecked());
     EXPECT_EQ(settings.ReadString(kSettingsKey, "Language"), "Italian");
+    // Qt's own texts (the standard dialog buttons) follow, from Qt's translations.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annulla");
 
     // The next start restores it.
     ui::TLanguageSwitcher again({QStringLiteral(AMBREL_QM_DIR)}, settings);

@@ -3,6 +3,7 @@
 
 #include "app/workbench.h"
 #include "link/commands.h"
+#include "session/linktexts.h"
 #include "sim/enginemodel.h"
 #include "sim/statusrecords.h"
 #include "support/fakeport.h"
@@ -180,6 +181,22 @@ TEST_F(FakeWorkbench, PortMenuListsTheFirstSixPortsAndChecksTheOpenOne) {
     EXPECT_EQ(main.StatusPanelText(0), "Trying on COM4");
     EXPECT_TRUE(main.Action(ui::TActionId::ECUCom3)->isChecked());
     EXPECT_FALSE(main.Action(ui::TActionId::ECUCom2)->isChecked());
+}
+
+// Choosing a port the system will not let us open says how to get access, in the status
+// bar and once in a box (not again at every retry on the same port).
+TEST_F(FakeWorkbench, APortWeMayNotOpenIsExplainedOnceWithTheFix) {
+    ui::TFormMain& main = workbench->Main();
+    workbench->Commands().RefreshPortMenu();
+    port.Deny.insert("COM4");
+    dialogs.Asked.clear();
+    main.Action(ui::TActionId::ECUCom3)->trigger();
+    const QString advice = PortAccessDeniedText("COM4");
+    EXPECT_EQ(main.StatusPanelText(0), advice);
+    ASSERT_TRUE(WaitFor([&] { return dialogs.Asked.contains(advice); }));
+    main.Action(ui::TActionId::ECUCom3)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(dialogs.Asked.count(advice), 1);
 }
 
 TEST_F(FakeWorkbench, CloseAsksExitNowAndCancelKeepsTheProgramRunning) {

@@ -330,8 +330,12 @@ QString TFormMain::StatusPanelText(int panel) const {
 }
 
 void TFormMain::SetStatusText(int panel, const QString& text) {
-    if (panel == 0 || panel == 1)
+    if (panel == 0 || panel == 1) {
         m_statusPanels[panel]->setText(text);
+        // A long text (the advice for a port we may not open) is clipped by a narrow
+        // window; the tooltip keeps it readable whole.
+        m_statusPanels[panel]->setToolTip(text);
+    }
 }
 
 void TFormMain::ShowLinkState(const TLinkStateEvent& event) {
@@ -341,6 +345,15 @@ void TFormMain::ShowLinkState(const TLinkStateEvent& event) {
     SetStatusText(0, LinkStateText(event));
     if (event.State == TLinkState::NotConnected)
         SetStatusText(1, QString());
+    // A port the system will not open for us needs the user to act, and the advice is too
+    // long for the status bar: it is told once per port in a box as well. The box opens
+    // from the event loop, never inside the link's tick that reported the state.
+    if (event.State == TLinkState::AccessDenied && event.Port != m_accessDeniedTold) {
+        m_accessDeniedTold = event.Port;
+        QMetaObject::invokeMethod(
+            this, [this, event] { m_dialogs.Warning(this, LinkStateText(event), QMessageBox::Ok); },
+            Qt::QueuedConnection);
+    }
 }
 
 // ---------------------------------------------------------------- files, undo and close

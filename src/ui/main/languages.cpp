@@ -2,14 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 
 namespace ambrel::ui {
 
 const QList<TLanguage>& LanguageTable() {
     static const QList<TLanguage> table = {
-        {"German", "Deutsche", 0x0407, "DEU"}, {"English", "English", 0x0009, "ENU"},
-        {"French", "Fran\u00e7ais", 0x040C, "FRA"}, {"Italian", "Italiano", 0x0410, "ITA"},
-        {"Polish", "Polski", 0x0015, "PLK"},    {"Serbian", "Srbski", 0x081A, "SRL"},
+        {"German", "Deutsche", 0x0407, "DEU", "de"},       {"English", "English", 0x0009, "ENU", "en"},
+        {"French", "Fran\u00e7ais", 0x040C, "FRA", "fr"}, {"Italian", "Italiano", 0x0410, "ITA", "it"},
+        {"Polish", "Polski", 0x0015, "PLK", "pl"},         {"Serbian", "Srbski", 0x081A, "SRL", "sr"},
     };
     return table;
 }
@@ -20,6 +21,8 @@ TLanguageSwitcher::TLanguageSwitcher(QStringList folders, TSettingsStore& settin
 TLanguageSwitcher::~TLanguageSwitcher() {
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());
+    if (m_qtTranslator)
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
 }
 
 QStringList TLanguageSwitcher::DefaultFolders() {
@@ -44,6 +47,18 @@ std::unique_ptr<QTranslator> TLanguageSwitcher::Load(const TLanguage& language) 
     return nullptr;
 }
 
+std::unique_ptr<QTranslator> TLanguageSwitcher::LoadQt(const TLanguage& language) const {
+    QStringList folders = m_folders;
+    folders.prepend(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    const QString file = QStringLiteral("qtbase_") + QString::fromLatin1(language.QtName) + QStringLiteral(".qm");
+    for (const QString& folder : folders) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(file, folder))
+            return translator;
+    }
+    return nullptr;
+}
+
 bool TLanguageSwitcher::SwitchTo(const QString& nativeName) {
     for (const TLanguage& language : LanguageTable()) {
         if (nativeName != QString::fromUtf8(language.NativeName))
@@ -53,6 +68,13 @@ bool TLanguageSwitcher::SwitchTo(const QString& nativeName) {
             return false;
         if (m_translator)
             QCoreApplication::removeTranslator(m_translator.get());
+        if (m_qtTranslator)
+            QCoreApplication::removeTranslator(m_qtTranslator.get());
+        // Qt's texts first: the translator installed last is asked first, and ours must
+        // win where both know a text.
+        m_qtTranslator = LoadQt(language);
+        if (m_qtTranslator)
+            QCoreApplication::installTranslator(m_qtTranslator.get());
         m_translator = std::move(translator);
         QCoreApplication::installTranslator(m_translator.get()); // every widget gets LanguageChange
         m_active = nativeName;

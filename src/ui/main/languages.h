@@ -5,6 +5,8 @@
 // "ambrel-q7.IT.qm" tried when the three-letter one is missing. Choosing a language installs
 // its translator (every window then re-translates itself on the LanguageChange event) and
 // remembers the English name in the "Language" setting; a missing file changes nothing.
+// Qt's own translations of the same language (the standard dialog buttons, "qtbase_de.qm"
+// from Qt's translations folder, or beside ours) are installed alongside when present.
 
 #include "link/settings.h"
 
@@ -21,6 +23,7 @@ struct TLanguage {
     const char* NativeName;
     int LocaleId;              // the Windows locale identifier
     const char* Abbreviation;  // the locale's abbreviated language name
+    const char* QtName;        // the language of Qt's own translations ("qtbase_de.qm")
 };
 
 const QList<TLanguage>& LanguageTable();
@@ -49,7 +52,9 @@ private:
     TSettingsStore& m_settings;
     std::unique_ptr<QTranslator> Load(const TLanguage& language) const;
     QStringList m_folders;
+    std::unique_ptr<QTranslator> LoadQt(const TLanguage& language) const;
     std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QTranslator> m_qtTranslator; // Qt's own texts; may be absent
     QString m_active;
 };
 
