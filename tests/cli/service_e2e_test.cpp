@@ -291,3 +291,42 @@ TEST_F(ServiceCli, ARefusalEndsWithStatusFourAndASilentEcuWithStatusThree) {
         server.Ecu().SetFaults({});
     }
 }
+
+// The simulator program's own switches (as an installer starts it beside the workbench)
+// put the trouble codes, the COM error log and the VIN it is given into what it answers.
+TEST(SimulatorProgram, SwitchesSetTheCodesTheComErrorsAndTheVin) {
+    QProcess sim;
+    sim.start(QStringLiteral(AMBREL_SIM_PATH), {"--dtc", "P3391:present,U300A:stored", "--com-errors", "0x0003,0xF000",
+                                                 "--vin", "WF0AXXGCDAX654321"});
+    ASSERT_TRUE(sim.waitForStarted());
+    QString device;
+    for (int i = 0; i < 100 && device.isEmpty(); ++i) {
+        if (sim.canReadLine() || sim.waitForReadyRead(100)) {
+            const QString line = QString::fromUtf8(sim.readLine()).trimmed();
+            if (line.startsWith("ambrel-ecu-sim: open "))
+                device = line.mid(21);
+        }
+    }
+    ASSERT_FALSE(device.isEmpty()) << sim.readAllStandardError().toStdString();
+
+    TRun run = RunCli(device, {"dtc", "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonArray codes = JsonOf(run)["codes"].toArray();
+    ASSERT_EQ(codes.size(), 2) << run.out.toStdString();
+    EXPECT_EQ(codes[0]["code"].toString(), "P3391");
+    EXPECT_EQ(codes[0]["status"].toString(), "present");
+    EXPECT_EQ(codes[1]["code"].toString(), "U300A");
+    EXPECT_EQ(codes[1]["status"].toString(), "stored");
+
+    run = RunCli(device, {"com-errors", "--json"});
+    const QJsonArray errors = JsonOf(run)["errors"].toArray();
+    ASSERT_EQ(errors.size(), 2) << run.out.toStdString();
+    EXPECT_EQ(errors[0]["code"].toInt(), 0x0003);
+    EXPECT_EQ(errors[1]["code"].toInt(), 0xF000);
+
+    run = RunCli(device, {"vin", "--json"});
+    EXPECT_EQ(JsonOf(run)["vin"].toString(), "WF0AXXGCDAX654321") << run.out.toStdString();
+
+    sim.terminate();
+    EXPECT_TRUE(sim.waitForFinished(5000));
+}
