@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Fills the Qt Linguist files in i18n/ from the translation memories.
+r"""Fills the Qt Linguist files in i18n/ from the translation memories.
 
 Each language's memory, i18n/memory/<ABBR>.tsv, holds one row per English source text:
 "source<TAB>translation", or for a text with %n "source<TAB>form 1<TAB>form 2[<TAB>form 3]"
-(a backslash is written \\\\, a tab \\t, a line break \\n). Every message of
+(a backslash is written \\, a tab \t, a line break \n). Every message of
 i18n/ambrel-q7.<ABBR>.ts whose source is in the memory gets that translation and is
 finished; the others are left empty and unfinished (the program then shows the English),
 and are listed on stdout. i18n/untranslated-sources.tsv lists every source that at least
