@@ -61,7 +61,9 @@ QString Unescape(const QString& field) {
         if (field[i] == QLatin1Char('\\') && i + 1 < field.size()) {
             const QChar next = field[i + 1];
             if (next == QLatin1Char('\\') || next == QLatin1Char('t') || next == QLatin1Char('n')) {
-                out += next == QLatin1Char('t') ? QLatin1Char('\t') : next == QLatin1Char('n') ? QLatin1Char('\n') : next;
+                out += next == QLatin1Char('t')   ? QLatin1Char('\t')
+                       : next == QLatin1Char('n') ? QLatin1Char('\n')
+                                                  : next;
                 ++i;
                 continue;
             }

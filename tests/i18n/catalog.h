@@ -14,7 +14,8 @@ struct TTsMessage {
     QString Source;
     QString Comment;
     bool Numerus = false;
-    bool Finished = false; // a non-empty translation (every plural form) not marked unfinished, obsolete or vanished
+    bool Finished =
+        false; // a non-empty translation (every plural form) not marked unfinished, obsolete or vanished
     QStringList Forms;
     QString Key() const { return Context + QChar(4) + Source + QChar(4) + Comment; }
 };

@@ -133,7 +133,8 @@ TEST(Translations, EnglishFileRestoresTheBuiltInTexts) {
                 EXPECT_EQ(english->translate(s.Context, s.Source, nullptr, n), QString::fromUtf8(s.Source))
                     << s.Context << " / " << s.Source << " n=" << n;
         } else {
-            EXPECT_EQ(english->translate(s.Context, s.Source), QString::fromUtf8(s.Source)) << s.Context << " / " << s.Source;
+            EXPECT_EQ(english->translate(s.Context, s.Source), QString::fromUtf8(s.Source))
+                << s.Context << " / " << s.Source;
         }
     }
 }
@@ -151,7 +152,8 @@ TEST(Translations, EachLanguageTranslatesEveryWindowsTexts) {
             if (row == memory.cend())
                 continue;
             if (!s.Plural) {
-                EXPECT_EQ(translator->translate(s.Context, s.Source), row->value(0)) << s.Context << " / " << s.Source;
+                EXPECT_EQ(translator->translate(s.Context, s.Source), row->value(0))
+                    << s.Context << " / " << s.Source;
                 continue;
             }
             for (const int n : {1, 2, 5, 22}) {
@@ -208,7 +210,8 @@ TEST(Translations, MemoriesKeepEveryPlaceholderAndPluralForm) {
             const QStringList wanted = Placeholders(row.Source);
             for (const QString& form : row.Forms) {
                 EXPECT_FALSE(form.isEmpty()) << qPrintable(where);
-                EXPECT_EQ(Placeholders(form), wanted) << qPrintable(where) << " -> \"" << qPrintable(form) << "\"";
+                EXPECT_EQ(Placeholders(form), wanted)
+                    << qPrintable(where) << " -> \"" << qPrintable(form) << "\"";
             }
         }
     }
@@ -224,8 +227,8 @@ TEST(TranslationsComplete, DISABLED_EveryLanguage) {
     QProcess lupdate;
     lupdate.start(QStringLiteral(AMBREL_LUPDATE),
                   {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                   QStringLiteral("-no-obsolete"), QStringLiteral(AMBREL_SOURCE_DIR "/src"), QStringLiteral("-ts"),
-                   catalogPath});
+                   QStringLiteral("-no-obsolete"), QStringLiteral(AMBREL_SOURCE_DIR "/src"),
+                   QStringLiteral("-ts"), catalogPath});
     ASSERT_TRUE(lupdate.waitForFinished(120000)) << qPrintable(lupdate.errorString());
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().constData();
     QString error;

@@ -155,7 +155,8 @@ TEST_F(Feedback, EnglishBringsTheBuiltInTextsBack) {
 TEST_F(Feedback, AMissingLanguageFileChangesNothing) {
     QTemporaryDir onlyItalian;
     ASSERT_TRUE(onlyItalian.isValid());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(AMBREL_QM_DIR "/ambrel-q7.ITA.qm"), onlyItalian.filePath("ambrel-q7.ITA.qm")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(AMBREL_QM_DIR "/ambrel-q7.ITA.qm"),
+                            onlyItalian.filePath("ambrel-q7.ITA.qm")));
     ui::TLanguageSwitcher switcher({onlyItalian.path()}, settings);
     workbench->Commands().SetLanguageSwitcher(&switcher);
     ui::TFormMain& main = workbench->Main();
