@@ -122,10 +122,10 @@ QStringList FreezeFrameLines(const TFreezeFrame& f, int lambdaType) {
     if (f.EngineSpeed)
         add(QT_TRANSLATE_NOOP("TFormDiagnostics", "Engine's rev [RPM]:"), integer(*f.EngineSpeed));
     if (f.WaterTemperature)
-        add(QT_TRANSLATE_NOOP("TFormDiagnostics", "Water's temperature [\u00B0C]:"),
+        add(QT_TRANSLATE_NOOP("TFormDiagnostics", "Water's temperature [°C]:"),
             number("%3.1f", Temperature(*f.WaterTemperature)));
     if (f.GasTemperature)
-        add(QT_TRANSLATE_NOOP("TFormDiagnostics", "Gas temperature [\u00B0C]:"),
+        add(QT_TRANSLATE_NOOP("TFormDiagnostics", "Gas temperature [°C]:"),
             number("%3.1f", Temperature(*f.GasTemperature)));
     if (f.GasPressure)
         add(QT_TRANSLATE_NOOP("TFormDiagnostics", "Gas pressure [mbar]:"), integer(*f.GasPressure));

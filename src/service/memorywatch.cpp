@@ -61,15 +61,15 @@ TMemoryWrite BuildMemoryWrite(const QList<TWriteRow>& rows) {
     TMemoryWrite result;
     const auto start = rows.isEmpty() ? std::nullopt : ParseMemoryAddress(rows.first().Address);
     if (!start) {
-        result.Error = Tr("Row 1 needs an address (at most 0xFFFFFF).");
+        result.Error = Tr(QT_TRANSLATE_NOOP("TFormMemory", "Row 1 needs an address (at most 0xFFFFFF)."));
         return result;
     }
     if (rows.size() > 255) {
-        result.Error = Tr("At most 255 bytes can be written at once.");
+        result.Error = Tr(QT_TRANSLATE_NOOP("TFormMemory", "At most 255 bytes can be written at once."));
         return result;
     }
     if (*start + static_cast<quint32>(rows.size()) - 1 > kMaxMemoryAddress) {
-        result.Error = Tr("The bytes would run past address 0xFFFFFF.");
+        result.Error = Tr(QT_TRANSLATE_NOOP("TFormMemory", "The bytes would run past address 0xFFFFFF."));
         return result;
     }
     QByteArray values;
@@ -79,15 +79,20 @@ TMemoryWrite BuildMemoryWrite(const QList<TWriteRow>& rows) {
         if (i > 0 && !row.Address.trimmed().isEmpty()) {
             const auto address = ParseMemoryAddress(row.Address);
             if (!address || *address != expected) {
-                result.Error = Tr("Row %1: the address must be %2, the byte after the row before.")
-                                   .arg(i + 1)
-                                   .arg(FormatMemoryAddress(expected));
+                result.Error =
+                    Tr(QT_TRANSLATE_NOOP("TFormMemory",
+                                         "Row %1: the address must be %2, the byte after the row before."))
+                        .arg(i + 1)
+                        .arg(FormatMemoryAddress(expected));
                 return result;
             }
         }
         const auto value = ParseMemoryNumber(row.Value);
         if (!value || *value > 0xFF) {
-            result.Error = Tr("Row %1: \"%2\" is not a byte value (0 to 255).").arg(i + 1).arg(row.Value);
+            result.Error =
+                Tr(QT_TRANSLATE_NOOP("TFormMemory", "Row %1: \"%2\" is not a byte value (0 to 255)."))
+                    .arg(i + 1)
+                    .arg(row.Value);
             return result;
         }
         values.append(static_cast<char>(*value));
@@ -162,7 +167,7 @@ QString TMemoryWatch::Write(const QList<TWriteRow>& rows) {
     if (!write.Error.isEmpty())
         return write.Error;
     if (!m_link.QueueCommand(write.Payload, nullptr))
-        return Tr("The request could not be queued.");
+        return Tr(QT_TRANSLATE_NOOP("TFormMemory", "The request could not be queued."));
     return {};
 }
 

@@ -10,19 +10,61 @@ namespace ambrel {
 
 namespace {
 
-// Channel names by family, channels 4 ... 23.
+// Channel names by family, channels 4 ... 23 (the window shows them translated).
 constexpr const char* kChannelNames[2][kLastAnalogChannel - kFirstAnalogChannel + 1] = {
-    {"GND", "O2 sensor bank 1", "Switch power", "GND", "Battery voltage", "Sensors power", "TPS", "MAP sensor",
-     "Gas level", "Rail temperature", "Water temperature", "Differential pressure", "Gas inj. A current",
-     "Gas inj. B current", "Gas inj. C current", "Gas inj. D current", "GND", "GND", "GND", "GND"},
-    {"O2 sensor bank 2", "O2 sensor bank 1", "Reserved", "Reserved", "Battery voltage", "Sensors power",
-     "MAP sensor", "Rail pressure", "Gas level", "Rail temperature", "Water temperature", "TPS",
-     "Gas inj. A current", "Gas inj. B current", "Gas inj. C current", "Gas inj. D current",
-     "Gas inj. E current", "Gas inj. F current", "Gas inj. G current", "Gas inj. H current"},
+    {
+        QT_TRANSLATE_NOOP("TFormTestMode", "GND"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "O2 sensor bank 1"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Switch power"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "GND"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Battery voltage"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Sensors power"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "TPS"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "MAP sensor"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Gas level"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Rail temperature"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Water temperature"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Differential pressure"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Gas inj. A current"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Gas inj. B current"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Gas inj. C current"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Gas inj. D current"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "GND"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "GND"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "GND"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "GND"),
+    },
+    {
+        QT_TRANSLATE_NOOP("TFormTestMode", "O2 sensor bank 2"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "O2 sensor bank 1"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Reserved"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Reserved"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Battery voltage"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Sensors power"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "MAP sensor"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Rail pressure"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Gas level"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Rail temperature"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Water temperature"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "TPS"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Gas inj. A current"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Gas inj. B current"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Gas inj. C current"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Gas inj. D current"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Gas inj. E current"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Gas inj. F current"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Gas inj. G current"),
+        QT_TRANSLATE_NOOP("TFormTestMode", "Gas inj. H current"),
+    },
 };
 
-constexpr const char* kLedPatterns[] = {"Off",      "Petrol",    "Wait",      "Gas",       "Reserve",
-                                        "1/4 tank", "Half tank", "3/4 tank", "Full tank", "Alarm"};
+constexpr const char* kLedPatterns[] = {
+    QT_TRANSLATE_NOOP("TFormTestMode", "Off"),       QT_TRANSLATE_NOOP("TFormTestMode", "Petrol"),
+    QT_TRANSLATE_NOOP("TFormTestMode", "Wait"),      QT_TRANSLATE_NOOP("TFormTestMode", "Gas"),
+    QT_TRANSLATE_NOOP("TFormTestMode", "Reserve"),   QT_TRANSLATE_NOOP("TFormTestMode", "1/4 tank"),
+    QT_TRANSLATE_NOOP("TFormTestMode", "Half tank"), QT_TRANSLATE_NOOP("TFormTestMode", "3/4 tank"),
+    QT_TRANSLATE_NOOP("TFormTestMode", "Full tank"), QT_TRANSLATE_NOOP("TFormTestMode", "Alarm"),
+};
 constexpr int kLedPatternCount = static_cast<int>(std::size(kLedPatterns));
 
 QString Tr(const char* text) {

@@ -15,27 +15,30 @@ QString Tr(const char* text) {
 QString LinkStateText(const TLinkStateEvent& e) {
     switch (e.State) {
     case TLinkState::Trying:
-        return Tr("Trying on ") + e.Port;
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "Trying on ")) + e.Port;
     case TLinkState::AutoScan:
-        return Tr("Auto-scan on ") + e.Port;
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "Auto-scan on ")) + e.Port;
     case TLinkState::NoPort:
-        return Tr("No COM port found");
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "No COM port found"));
     case TLinkState::AlreadyInUse:
-        return e.Port + QLatin1Char(' ') + Tr("already in use");
+        return e.Port + QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("TLinkTexts", "already in use"));
     case TLinkState::PortError:
         return e.Port + QStringLiteral(": ") + e.Detail;
     case TLinkState::AccessDenied:
         return PortAccessDeniedText(e.Port);
     case TLinkState::Breakdown:
-        return Tr("Communication breakdown !");
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "Communication breakdown !"));
     case TLinkState::Modem:
-        return Tr("ERROR: modem on ") + e.Port;
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "ERROR: modem on ")) + e.Port;
     case TLinkState::NotConnected:
-        return e.Port.isEmpty() ? Tr("No COM port found") : Tr("ECU not connected on ") + e.Port;
+        return e.Port.isEmpty() ? Tr(QT_TRANSLATE_NOOP("TLinkTexts", "No COM port found"))
+                                : Tr(QT_TRANSLATE_NOOP("TLinkTexts", "ECU not connected on ")) + e.Port;
     case TLinkState::Connected: {
         const QString gap(4, QLatin1Char(' '));
-        return e.Detail + Tr(" connected on ") + e.Port + gap + Tr("HW") + QStringLiteral(": ") +
-               QString::number(e.HardwareVersion) + gap + Tr("FW") + QStringLiteral(": ") + e.Version + gap + e.Serial;
+        return e.Detail + Tr(QT_TRANSLATE_NOOP("TLinkTexts", " connected on ")) + e.Port + gap +
+               Tr(QT_TRANSLATE_NOOP("TLinkTexts", "HW")) + QStringLiteral(": ") +
+               QString::number(e.HardwareVersion) + gap + Tr(QT_TRANSLATE_NOOP("TLinkTexts", "FW")) +
+               QStringLiteral(": ") + e.Version + gap + e.Serial;
     }
     }
     return {};
@@ -44,15 +47,17 @@ QString LinkStateText(const TLinkStateEvent& e) {
 QString PortAccessDeniedText(const QString& port) {
 #if defined(Q_OS_WIN)
     // Windows refuses a port that another program holds open.
-    return Tr("Access to %1 denied: the port is in use by another program. Close that program and try again.")
+    return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "Access to %1 denied: the port is in use by another program. "
+                                              "Close that program and try again."))
         .arg(port);
 #elif defined(Q_OS_MACOS)
-    return Tr("No permission to open %1.").arg(port);
+    return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "No permission to open %1.")).arg(port);
 #else
     // Serial devices belong to the "dialout" group on Debian, Ubuntu and their kin; a new
     // group membership counts from the next login.
-    return Tr("No permission to open %1: add your user to the \"dialout\" group (sudo usermod -aG dialout "
-              "$USER), then log out and log in again.")
+    return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "No permission to open %1: add your user to the \"dialout\" "
+                                              "group (sudo usermod -aG dialout "
+                                              "$USER), then log out and log in again."))
         .arg(port);
 #endif
 }
@@ -61,31 +66,33 @@ QString ComMessageText(const TComMessage& m) {
     const QString code = HexWord(m.Code);
     switch (m.Event) {
     case TComEvent::QueueFull:
-        return Tr("Transmit queue full, command 0x") + code + Tr(" refused");
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "Transmit queue full, command 0x")) + code +
+               Tr(QT_TRANSLATE_NOOP("TLinkTexts", " refused"));
     case TComEvent::WriteError:
-        return Tr("PC COM port write error, command 0x") + code + QStringLiteral(": ") + m.Detail;
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "PC COM port write error, command 0x")) + code +
+               QStringLiteral(": ") + m.Detail;
     case TComEvent::Incomplete:
-        return Tr("Incoming frame incomplete, command 0x") + code;
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "Incoming frame incomplete, command 0x")) + code;
     case TComEvent::ChecksumIn:
-        return Tr("Checksum error in incoming frame, command 0x") + code;
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "Checksum error in incoming frame, command 0x")) + code;
     case TComEvent::Unexpected:
-        return Tr("Unespected answer to command 0x") + code;
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "Unespected answer to command 0x")) + code;
     case TComEvent::Nack:
-        return Tr("NACK received to command 0x") + code;
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "NACK received to command 0x")) + code;
     case TComEvent::ChecksumOut:
-        return Tr("Checksum error in outgoing frame, command 0x") + code;
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "Checksum error in outgoing frame, command 0x")) + code;
     case TComEvent::FrameTimeout:
-        return Tr("Frame time-out error in command 0x") + code;
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "Frame time-out error in command 0x")) + code;
     case TComEvent::Overrun:
-        return Tr("PC COM port overrun error");
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "PC COM port overrun error"));
     case TComEvent::Parity:
-        return Tr("PC COM port parity error");
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "PC COM port parity error"));
     case TComEvent::Framing:
-        return Tr("PC COM port framing error");
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "PC COM port framing error"));
     case TComEvent::TxFull:
-        return Tr("PC COM port full TX queue error");
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "PC COM port full TX queue error"));
     case TComEvent::LineBreak:
-        return Tr("PC COM line break error");
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "PC COM line break error"));
     }
     return {};
 }
@@ -93,13 +100,13 @@ QString ComMessageText(const TComMessage& m) {
 QString LinkNoticeText(TLinkNotice notice) {
     switch (notice) {
     case TLinkNotice::EcuResetted:
-        return Tr("ECU resetted");
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "ECU resetted"));
     case TLinkNotice::SlaveSelected:
-        return Tr("SLAVE");
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "SLAVE"));
     case TLinkNotice::CompensatedSelected:
-        return Tr("COMPENSATED");
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "COMPENSATED"));
     case TLinkNotice::ResetFailed:
-        return Tr("Reset failed: check connections.");
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "Reset failed: check connections."));
     }
     return {};
 }

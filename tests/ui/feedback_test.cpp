@@ -9,8 +9,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace ambrel;
@@ -108,8 +110,6 @@ TEST_F(Feedback, LanguageSwitchRetranslatesAndIsRemembered) {
     ui::TLanguageSwitcher switcher({QStringLiteral(AMBREL_QM_DIR)}, settings);
     workbench->Commands().SetLanguageSwitcher(&switcher);
     ui::TFormMain& main = workbench->Main();
-    EXPECT_FALSE(switcher.SwitchTo("English")); // no English module: nothing changes
-    EXPECT_FALSE(main.Action(ui::TActionId::LanguageMenu2)->isChecked());
     ASSERT_TRUE(switcher.SwitchTo("Italiano"));
     QCoreApplication::processEvents();
     EXPECT_EQ(main.Pages()->tabText(ui::pageGeneral), "Generale");
@@ -126,4 +126,50 @@ TEST_F(Feedback, LanguageSwitchRetranslatesAndIsRemembered) {
     ui::TLanguageSwitcher again({QStringLiteral(AMBREL_QM_DIR)}, settings);
     again.RestoreFromSettings();
     EXPECT_EQ(again.Active(), "Italiano");
+}
+
+// English has its own file, so an installer who chose another language can go back: the
+// built-in texts return, Qt's own included, and English is ticked and remembered.
+TEST_F(Feedback, EnglishBringsTheBuiltInTextsBack) {
+    ui::TLanguageSwitcher switcher({QStringLiteral(AMBREL_QM_DIR)}, settings);
+    workbench->Commands().SetLanguageSwitcher(&switcher);
+    ui::TFormMain& main = workbench->Main();
+    ASSERT_TRUE(switcher.SwitchTo("Italiano"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(main.Pages()->tabText(ui::pageGeneral), "Generale");
+
+    ASSERT_TRUE(switcher.SwitchTo("English"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main.Pages()->tabText(ui::pageGeneral), "General");
+    EXPECT_EQ(main.menuBar()->actions().at(1)->text(), "Edit");
+    EXPECT_EQ(main.Action(ui::TActionId::ECUSwitchMode1)->text(), "Switch to Compensated");
+    EXPECT_EQ(workbench->Window(ui::TWindowId::Communications)->windowTitle(), "Log");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+    EXPECT_TRUE(main.Action(ui::TActionId::LanguageMenu2)->isChecked());
+    EXPECT_FALSE(main.Action(ui::TActionId::LanguageMenu4)->isChecked());
+    EXPECT_EQ(settings.ReadString(kSettingsKey, "Language"), "English");
+}
+
+// A language whose file is missing changes nothing: the texts, the tick and the
+// remembered language stay those of the language before.
+TEST_F(Feedback, AMissingLanguageFileChangesNothing) {
+    QTemporaryDir onlyItalian;
+    ASSERT_TRUE(onlyItalian.isValid());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(AMBREL_QM_DIR "/ambrel-q7.ITA.qm"),
+                            onlyItalian.filePath("ambrel-q7.ITA.qm")));
+    ui::TLanguageSwitcher switcher({onlyItalian.path()}, settings);
+    workbench->Commands().SetLanguageSwitcher(&switcher);
+    ui::TFormMain& main = workbench->Main();
+    EXPECT_FALSE(switcher.SwitchTo("English"));
+    EXPECT_FALSE(main.Action(ui::TActionId::LanguageMenu2)->isChecked());
+    ASSERT_TRUE(switcher.SwitchTo("Italiano"));
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(switcher.SwitchTo("English"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main.Pages()->tabText(ui::pageGeneral), "Generale");
+    EXPECT_TRUE(main.Action(ui::TActionId::LanguageMenu4)->isChecked());
+    EXPECT_FALSE(main.Action(ui::TActionId::LanguageMenu2)->isChecked());
+    EXPECT_EQ(switcher.Active(), "Italiano");
+    EXPECT_EQ(settings.ReadString(kSettingsKey, "Language"), "Italian");
 }

@@ -280,7 +280,8 @@ QString TMapEditors::CellText(const TGridRow& row, int r, int c) const {
     if (row.TwoDimensional()) {
         if (r == 0 && c == 0) {
             if (Banked(row.Map) && m.Banks >= 2)
-                return Tr("Bank") + QStringLiteral(" %1").arg(m.CurrentBank);
+                return Tr(QT_TRANSLATE_NOOP("TMapEditors", "Bank")) +
+                       QStringLiteral(" %1").arg(m.CurrentBank);
             return {};
         }
         if (r == 0)
@@ -347,7 +348,8 @@ void TMapEditors::SetInjectorSequenceAdvanced(bool advanced) {
 void TMapEditors::UpdateBankButton() {
     const TDataMap& m = m_context.Config;
     if (m_bankButton)
-        m_bankButton->setText(Tr("Bank") + QStringLiteral(" %1").arg(m.CurrentBank));
+        m_bankButton->setText(Tr(QT_TRANSLATE_NOOP("TMapEditors", "Bank")) +
+                              QStringLiteral(" %1").arg(m.CurrentBank));
     const int page = m_main.Pages()->currentIndex();
     const bool visible = m.Banks >= 2 && (page == pagePetrolMap || page == pageGasMapComp || page == pageGasMapSlave);
     if (m_bankAction)
@@ -508,8 +510,10 @@ void TMapEditors::EditPaste1Execute() {
     UpdateMapColourRanges();
     entry->Grid->Refresh();
     if (Banked(kind) && m.Banks >= 2)
-        m_context.Dialogs.Information(&m_main, Tr("Bank") + QStringLiteral(" %1 ").arg(3 - m.CurrentBank) +
-                                                   Tr("has not been changed."));
+        m_context.Dialogs.Information(&m_main,
+                                      Tr(QT_TRANSLATE_NOOP("TMapEditors", "Bank")) +
+                                          QStringLiteral(" %1 ").arg(3 - m.CurrentBank) +
+                                          Tr(QT_TRANSLATE_NOOP("TMapEditors", "has not been changed.")));
 }
 
 void TMapEditors::EditWinPasteExecute() {
@@ -528,11 +532,14 @@ void TMapEditors::EditWinPasteExecute() {
     const QString text = QApplication::clipboard() ? QApplication::clipboard()->text() : QString();
     const TGridClipboard::TParsedText parsed = TGridClipboard::ParseText(text);
     if (!parsed.Ok) {
-        m_context.Dialogs.Error(&m_main, Tr("The clipboard holds \"%1\" (line %2, cell %3), which is not a number.\n"
-                                            "Nothing has been pasted.")
-                                             .arg(parsed.BadCell)
-                                             .arg(parsed.BadLine)
-                                             .arg(parsed.BadColumn));
+        m_context.Dialogs.Error(
+            &m_main,
+            Tr(QT_TRANSLATE_NOOP("TMapEditors",
+                                 "The clipboard holds \"%1\" (line %2, cell %3), which is not a number.\n"
+                                 "Nothing has been pasted."))
+                .arg(parsed.BadCell)
+                .arg(parsed.BadLine)
+                .arg(parsed.BadColumn));
         return;
     }
     if (parsed.Lines.isEmpty())
@@ -556,8 +563,12 @@ void TMapEditors::EditResetMapExecute() {
     TDataMap& m = m_context.Config;
     if (m.StrategyFlag == strategySlave)
         m_main.Pages()->setCurrentIndex(pageGasMapSlave);
-    const QString question = m.Fuel == fuelCNG ? Tr("You are about to reset the maps to CNG defaults.\nAre you sure ?")
-                                               : Tr("You are about to reset the maps to LPG defaults.\nAre you sure ?");
+    const QString question =
+        m.Fuel == fuelCNG
+            ? Tr(QT_TRANSLATE_NOOP("TMapEditors",
+                                   "You are about to reset the maps to CNG defaults.\nAre you sure ?"))
+            : Tr(QT_TRANSLATE_NOOP("TMapEditors",
+                                   "You are about to reset the maps to LPG defaults.\nAre you sure ?"));
     if (!ConfirmReset(question))
         return;
     TEdit edit;
@@ -571,7 +582,9 @@ void TMapEditors::EditResetMapExecute() {
 
 void TMapEditors::EditResetWaterExecute() {
     m_main.Pages()->setCurrentIndex(pageCorrections);
-    if (!ConfirmReset(Tr("You are about to reset the water's temperature corrections to defaults.\nAre you sure ?")))
+    if (!ConfirmReset(Tr(QT_TRANSLATE_NOOP(
+            "TMapEditors",
+            "You are about to reset the water's temperature corrections to defaults.\nAre you sure ?"))))
         return;
     TEdit edit;
     edit.Change = [](TDataMap& model) { model.SetReducerTempDefaults(model.Fuel); };
@@ -581,7 +594,9 @@ void TMapEditors::EditResetWaterExecute() {
 
 void TMapEditors::EditResetGasExecute() {
     m_main.Pages()->setCurrentIndex(pageCorrections);
-    if (!ConfirmReset(Tr("You are about to reset the gas temperature corrections to defaults.\nAre you sure ?")))
+    if (!ConfirmReset(Tr(QT_TRANSLATE_NOOP(
+            "TMapEditors",
+            "You are about to reset the gas temperature corrections to defaults.\nAre you sure ?"))))
         return;
     TEdit edit;
     edit.Change = [](TDataMap& model) { model.SetGasTempDefaults(model.Fuel); };
@@ -659,9 +674,11 @@ void TMapEditors::ShiftSequence(int shift) {
     const auto shifted = ShiftedAssignment(m_context.Acquisitions.Sequence().SequenceInjector, assignment,
                                            m.Cylinders, shift, &missing);
     if (!shifted) {
-        m_context.Dialogs.Error(&m_main, Tr("The injection sequence has no injector at position %1.\n"
-                                            "Read the injection sequence with the engine running.")
-                                             .arg(missing));
+        m_context.Dialogs.Error(
+            &m_main,
+            Tr(QT_TRANSLATE_NOOP("TMapEditors", "The injection sequence has no injector at position %1.\n"
+                                                "Read the injection sequence with the engine running."))
+                .arg(missing));
         return;
     }
     ApplyAssignment(*shifted);

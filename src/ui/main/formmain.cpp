@@ -237,7 +237,8 @@ void TFormMain::RetranslateUi() {
         m_pages->setTabText(i, i >= pageTimeAdvance ? QLatin1String(kPages[i].Caption) : Tr(kPages[i].Caption));
     for (qsizetype i = 0; i < m_toolButtons.size(); ++i)
         m_toolButtons[i]->setText(Tr(kToolButtons[i].Caption));
-    m_toolButtons.last()->setText(Tr("Bank") + QStringLiteral(" %1").arg(m_config.CurrentBank));
+    m_toolButtons.last()->setText(Tr(QT_TRANSLATE_NOOP("TFormMain", "Bank")) +
+                                  QStringLiteral(" %1").arg(m_config.CurrentBank));
     ApplyStrategyCaptions();
 }
 
@@ -302,7 +303,9 @@ void TFormMain::ApplyVisibilityRules() {
 
 void TFormMain::ApplyStrategyCaptions() {
     Action(TActionId::ECUSwitchMode1)
-        ->setText(StrategyFlag() == strategySlave ? Tr("Switch to Compensated") : Tr("Switch to Slave"));
+        ->setText(StrategyFlag() == strategySlave
+                      ? Tr(QT_TRANSLATE_NOOP("TFormMain", "Switch to Compensated"))
+                      : Tr(QT_TRANSLATE_NOOP("TFormMain", "Switch to Slave")));
 }
 
 void TFormMain::ShowFeatureControls(QWidget* root) {
@@ -360,12 +363,14 @@ void TFormMain::ShowLinkState(const TLinkStateEvent& event) {
 
 bool TFormMain::FileOpen1Execute() {
     return OpenConfigFile(
-        m_dialogs.OpenFileName(this, Tr("Open configuration file"), ConfigFolder(m_workflow.Settings()), Tr(kConfigFilter)));
+        m_dialogs.OpenFileName(this, Tr(QT_TRANSLATE_NOOP("TFormMain", "Open configuration file")),
+                               ConfigFolder(m_workflow.Settings()), Tr(kConfigFilter)));
 }
 
 bool TFormMain::FileRestoreBackupExecute() {
     // The file dialog opens in the backups folder; the names carry the ECU and the time.
-    return OpenConfigFile(m_dialogs.OpenFileName(this, Tr("Restore backup"), m_config.BackupFolder(), Tr(kConfigFilter)));
+    return OpenConfigFile(m_dialogs.OpenFileName(this, Tr(QT_TRANSLATE_NOOP("TFormMain", "Restore backup")),
+                                                 m_config.BackupFolder(), Tr(kConfigFilter)));
 }
 
 bool TFormMain::OpenConfigFile(const QString& path) {
@@ -381,7 +386,7 @@ bool TFormMain::OpenConfigFile(const QString& path) {
     HideUnsupportedControls(m_pages);
     setWindowTitle(ApplicationTitle() + QStringLiteral(" - ") + QFileInfo(path).fileName());
     if (m_workflow.Connected()) {
-        m_config.DownloadAll(Tr("Opening file"), true);
+        m_config.DownloadAll(Tr(QT_TRANSLATE_NOOP("TFormMain", "Opening file")), true);
         m_workflow.SendStrategy(StrategyFlag(), 0);
     }
     return true;
@@ -397,12 +402,16 @@ bool TFormMain::FileSave1Execute() {
                                                                                       : QStringLiteral("LPG"));
     const QString suggestion = folder.isEmpty() ? m_config.FileName : QDir(folder).filePath(m_config.FileName);
     for (;;) {
-        const QString path = m_dialogs.SaveFileName(this, Tr("Save configuration as"), suggestion, Tr(kConfigFilter));
+        const QString path = m_dialogs.SaveFileName(
+            this, Tr(QT_TRANSLATE_NOOP("TFormMain", "Save configuration as")), suggestion, Tr(kConfigFilter));
         if (path.isEmpty())
             return false;
         if (QFileInfo::exists(path) &&
-            m_dialogs.Warning(this, QFileInfo(path).fileName() + Tr(" already exists.\nDo you want to overwrite it ?"),
-                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            m_dialogs.Warning(
+                this,
+                QFileInfo(path).fileName() +
+                    Tr(QT_TRANSLATE_NOOP("TFormMain", " already exists.\nDo you want to overwrite it ?")),
+                QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             continue; // No: the dialog opens again
         const TFileResult result = m_config.SaveToFile(path);
         if (!result.Ok()) {
@@ -420,12 +429,15 @@ void TFormMain::EditUndo1Execute() {
 }
 
 bool TFormMain::FormCloseQuery() {
-    if (m_dialogs.Question(this, Tr("Exit now?"), QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
+    if (m_dialogs.Question(this, Tr(QT_TRANSLATE_NOOP("TFormMain", "Exit now?")),
+                           QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
         return false;
     if (m_config.Saved())
         return true;
-    switch (m_dialogs.Question(this, Tr("Current configuration is unsaved.\nDo you want to save it ?"),
-                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    switch (m_dialogs.Question(
+        this,
+        Tr(QT_TRANSLATE_NOOP("TFormMain", "Current configuration is unsaved.\nDo you want to save it ?")),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         // Closing only once the file is written: a cancelled or failed save keeps the
         // program, and the configuration, where they are.

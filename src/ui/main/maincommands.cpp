@@ -33,14 +33,14 @@ TMainCommands::TMainCommands(TActionRegistry& actions, TMainWorkflow& workflow, 
     on(A::ECUUpload1, [this] { m_config.UploadAll(1); });
     on(A::ECUDownload1, [this] {
         if (m_link.ECUisConnected())
-            m_config.DownloadAll(Tr("Download in progress"), true);
+            m_config.DownloadAll(Tr(QT_TRANSLATE_NOOP("TFormMain", "Download in progress")), true);
     });
     on(A::ECUBuzzer1, [this] { ECUBuzzer1Execute(); });
     // A workbench setting, not the ECU's: whole writes read every block back.
     on(A::ECUVerifyWrites, [this] { m_config.SetVerifyWrites(Action(TActionId::ECUVerifyWrites)->isChecked()); });
     Action(TActionId::ECUVerifyWrites)->setChecked(m_config.VerifyWrites());
     on(A::ECUReset1, [this] {
-        if (Confirm(Tr("Resetting ECU: are you sure ?")))
+        if (Confirm(Tr(QT_TRANSLATE_NOOP("TFormMain", "Resetting ECU: are you sure ?"))))
             m_link.ResetECU();
     });
     on(A::ECUClearQueue, [this] { m_link.FlushLink(); });
@@ -118,10 +118,12 @@ void TMainCommands::RefreshPortMenu() {
 void TMainCommands::EditResetAllExecute() {
     const QString question =
         m_config.StrategyFlag == strategySlave
-            ? Tr("You are about to reset the configuration to Slave LPG defaults.\nYou will loose current maps: are "
-                 "you sure ?")
-            : Tr("You are about to reset the configuration to Compensated LPG defaults.\nYou will loose current maps: "
-                 "are you sure ?");
+            ? Tr(QT_TRANSLATE_NOOP("TFormMain", "You are about to reset the configuration to Slave LPG "
+                                                "defaults.\nYou will loose current maps: are "
+                                                "you sure ?"))
+            : Tr(QT_TRANSLATE_NOOP("TFormMain", "You are about to reset the configuration to Compensated LPG "
+                                                "defaults.\nYou will loose current maps: "
+                                                "are you sure ?"));
     if (!Confirm(question))
         return;
     m_config.SaveUndoPoint();
@@ -129,7 +131,7 @@ void TMainCommands::EditResetAllExecute() {
     m_config.SetSaved(true);
     m_config.RefreshViews();
     if (m_link.ECUisConnected())
-        m_config.DownloadAll(Tr("Clearing ECU"), true);
+        m_config.DownloadAll(Tr(QT_TRANSLATE_NOOP("TFormMain", "Clearing ECU")), true);
 }
 
 void TMainCommands::EditWriteDateExecute() {
@@ -148,9 +150,11 @@ void TMainCommands::ECUBuzzer1Execute() {
 void TMainCommands::ECUSwitchMode1Execute() {
     const QString question =
         m_config.StrategyFlag == strategySlave
-            ? Tr("You are about to switch to Compensated mode.\nCompensated default settings will be loaded.\nAre "
-                 "you sure ?")
-            : Tr("You are about to switch to Slave mode.\nSlave default settings will be loaded.\nAre you sure ?");
+            ? Tr(QT_TRANSLATE_NOOP("TFormMain", "You are about to switch to Compensated mode.\nCompensated "
+                                                "default settings will be loaded.\nAre "
+                                                "you sure ?"))
+            : Tr(QT_TRANSLATE_NOOP("TFormMain", "You are about to switch to Slave mode.\nSlave default "
+                                                "settings will be loaded.\nAre you sure ?"));
     if (Confirm(question))
         m_workflow.SwitchStrategy();
 }
@@ -173,7 +177,8 @@ void TMainCommands::DiagnosticsSolenoid1Execute() {
         return;
     if (disabled)
         m_workflow.RequestSolenoid(false);
-    else if (Confirm(Tr("You are about to disable the gas solenoid.\nDo you want to proceed ?")))
+    else if (Confirm(Tr(QT_TRANSLATE_NOOP(
+                 "TFormMain", "You are about to disable the gas solenoid.\nDo you want to proceed ?"))))
         m_workflow.RequestSolenoid(true);
 }
 

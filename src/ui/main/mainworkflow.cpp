@@ -68,12 +68,12 @@ void TMainWorkflow::OnMeasuresDerived() {
     // Running on petrol counts as enabled: the ECU keeps the solenoid shut on petrol.
     if (m_solenoidState == solEnableRequested && (m.SolenoidOpen || m.OnPetrol)) {
         m_solenoidState = solEnabled;
-        emit Message(Tr("Solenoid enabled"), 500);
+        emit Message(Tr(QT_TRANSLATE_NOOP("TFormMain", "Solenoid enabled")), 500);
         emit SolenoidChecked(false);
     }
     if (m_solenoidState == solDisableRequested && !m.SolenoidOpen) {
         m_solenoidState = solDisabled;
-        emit Message(Tr("Solenoid disabled"), 500);
+        emit Message(Tr(QT_TRANSLATE_NOOP("TFormMain", "Solenoid disabled")), 500);
         emit SolenoidChecked(true);
     }
 }

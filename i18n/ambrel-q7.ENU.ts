@@ -1,0 +1,3026 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%1 holds %2 bytes instead of %3</source>
+        <translation>%1 holds %2 bytes instead of %3</translation>
+    </message>
+    <message>
+        <source>Download in progress</source>
+        <translation>Download in progress</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <translation>block %1</translation>
+    </message>
+    <message>
+        <source>block %1, bank %2</source>
+        <translation>block %1, bank %2</translation>
+    </message>
+    <message>
+        <source>it announces %1 records instead of %2</source>
+        <translation>it announces %1 records instead of %2</translation>
+    </message>
+    <message>
+        <source>it does not start with the version text &quot;2.20&quot;</source>
+        <translation>it does not start with the version text &quot;2.20&quot;</translation>
+    </message>
+    <message>
+        <source>it ends before its record count</source>
+        <translation>it ends before its record count</translation>
+    </message>
+    <message>
+        <source>it ends inside %1</source>
+        <translation>it ends inside %1</translation>
+    </message>
+    <message>
+        <source>it ends inside its strategy tag</source>
+        <translation>it ends inside its strategy tag</translation>
+    </message>
+    <message>
+        <source>it ends inside its version text</source>
+        <translation>it ends inside its version text</translation>
+    </message>
+    <message>
+        <source>its strategy tag is neither &quot;SLAV&quot; nor &quot;COMP&quot;</source>
+        <translation>its strategy tag is neither &quot;SLAV&quot; nor &quot;COMP&quot;</translation>
+    </message>
+    <message>
+        <source>the record for %1 names another block or bank</source>
+        <translation>the record for %1 names another block or bank</translation>
+    </message>
+</context>
+<context>
+    <name>TAcquisitions</name>
+    <message>
+        <source>Engine off</source>
+        <translation>Engine off</translation>
+    </message>
+    <message>
+        <source>Engine on</source>
+        <translation>Engine on</translation>
+    </message>
+    <message>
+        <source>Full-group</source>
+        <translation>Full-group</translation>
+    </message>
+    <message>
+        <source>Key on</source>
+        <translation>Key on</translation>
+    </message>
+    <message>
+        <source>Semi-seq.</source>
+        <translation>Semi-seq.</translation>
+    </message>
+    <message>
+        <source>Stall</source>
+        <translation>Stall</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>each 2 revs</source>
+        <translation>each 2 revs</translation>
+    </message>
+    <message>
+        <source>each rev</source>
+        <translation>each rev</translation>
+    </message>
+</context>
+<context>
+    <name>TFormDiagnostics</name>
+    <message>
+        <source>Absolute MAP sensor - Short circuit to ground or cut wire</source>
+        <translation>Absolute MAP sensor - Short circuit to ground or cut wire</translation>
+    </message>
+    <message>
+        <source>Absolute MAP sensor - Short circuit to plus or cut wire</source>
+        <translation>Absolute MAP sensor - Short circuit to plus or cut wire</translation>
+    </message>
+    <message>
+        <source>Absolute gas pressure sensor - Short circuit to GND or cut wire</source>
+        <translation>Absolute gas pressure sensor - Short circuit to GND or cut wire</translation>
+    </message>
+    <message>
+        <source>Absolute gas pressure sensor - Short circuit to plus</source>
+        <translation>Absolute gas pressure sensor - Short circuit to plus</translation>
+    </message>
+    <message>
+        <source>Driving cycles</source>
+        <translation>Driving cycles</translation>
+    </message>
+    <message>
+        <source>Engine off</source>
+        <translation>Engine off</translation>
+    </message>
+    <message>
+        <source>Engine on</source>
+        <translation>Engine on</translation>
+    </message>
+    <message>
+        <source>Engine&apos;s rev [RPM]:</source>
+        <translation>Engine&apos;s rev [RPM]:</translation>
+    </message>
+    <message>
+        <source>Error code:</source>
+        <translation>Error code:</translation>
+    </message>
+    <message>
+        <source>Forced petrol</source>
+        <translation>Forced petrol</translation>
+    </message>
+    <message>
+        <source>Fuel:</source>
+        <translation>Fuel:</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Gas Temperature Sensor - Circuit Intermittent</source>
+        <translation>Gas Temperature Sensor - Circuit Intermittent</translation>
+    </message>
+    <message>
+        <source>Gas fuel trim % - bank 1:</source>
+        <translation>Gas fuel trim % - bank 1:</translation>
+    </message>
+    <message>
+        <source>Gas fuel trim % - bank 2:</source>
+        <translation>Gas fuel trim % - bank 2:</translation>
+    </message>
+    <message>
+        <source>Gas injection time [ms] - bank 1:</source>
+        <translation>Gas injection time [ms] - bank 1:</translation>
+    </message>
+    <message>
+        <source>Gas injection time [ms] - bank 2:</source>
+        <translation>Gas injection time [ms] - bank 2:</translation>
+    </message>
+    <message>
+        <source>Gas injector A cut wire</source>
+        <translation>Gas injector A cut wire</translation>
+    </message>
+    <message>
+        <source>Gas injector B cut wire</source>
+        <translation>Gas injector B cut wire</translation>
+    </message>
+    <message>
+        <source>Gas injector C cut wire</source>
+        <translation>Gas injector C cut wire</translation>
+    </message>
+    <message>
+        <source>Gas injector D cut wire</source>
+        <translation>Gas injector D cut wire</translation>
+    </message>
+    <message>
+        <source>Gas injector E cut wire</source>
+        <translation>Gas injector E cut wire</translation>
+    </message>
+    <message>
+        <source>Gas injector F cut wire</source>
+        <translation>Gas injector F cut wire</translation>
+    </message>
+    <message>
+        <source>Gas injector G cut wire</source>
+        <translation>Gas injector G cut wire</translation>
+    </message>
+    <message>
+        <source>Gas injector H cut wire</source>
+        <translation>Gas injector H cut wire</translation>
+    </message>
+    <message>
+        <source>Gas level %:</source>
+        <translation>Gas level %:</translation>
+    </message>
+    <message>
+        <source>Gas level sensor - Short circuit to plus or cut wire</source>
+        <translation>Gas level sensor - Short circuit to plus or cut wire</translation>
+    </message>
+    <message>
+        <source>Gas pressure [mbar]:</source>
+        <translation>Gas pressure [mbar]:</translation>
+    </message>
+    <message>
+        <source>Gas pressure sensor – Circuit intermittent</source>
+        <translation>Gas pressure sensor – Circuit intermittent</translation>
+    </message>
+    <message>
+        <source>Gas pressure sensor – Cut wire</source>
+        <translation>Gas pressure sensor – Cut wire</translation>
+    </message>
+    <message>
+        <source>Gas pressure sensor – Short circuit to plus</source>
+        <translation>Gas pressure sensor – Short circuit to plus</translation>
+    </message>
+    <message>
+        <source>Gas pressure sensor – Too high pressure</source>
+        <translation>Gas pressure sensor – Too high pressure</translation>
+    </message>
+    <message>
+        <source>Gas pressure sensor – Too low pressure</source>
+        <translation>Gas pressure sensor – Too low pressure</translation>
+    </message>
+    <message>
+        <source>Gas solenoid fired</source>
+        <translation>Gas solenoid fired</translation>
+    </message>
+    <message>
+        <source>Gas temperature [°C]:</source>
+        <translation>Gas temperature [°C]:</translation>
+    </message>
+    <message>
+        <source>Gas temperature sensor - Short circuit to plus</source>
+        <translation>Gas temperature sensor - Short circuit to plus</translation>
+    </message>
+    <message>
+        <source>Gas temperature sensor - Too Low temperature</source>
+        <translation>Gas temperature sensor - Too Low temperature</translation>
+    </message>
+    <message>
+        <source>Gas temperature sensor - Too high temperature</source>
+        <translation>Gas temperature sensor - Too high temperature</translation>
+    </message>
+    <message>
+        <source>Gas temperature sensor- Short circuit to ground</source>
+        <translation>Gas temperature sensor- Short circuit to ground</translation>
+    </message>
+    <message>
+        <source>Injection overlap</source>
+        <translation>Injection overlap</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation>Invalid</translation>
+    </message>
+    <message>
+        <source>Key on</source>
+        <translation>Key on</translation>
+    </message>
+    <message>
+        <source>Lambda 1 [Volt]:</source>
+        <translation>Lambda 1 [Volt]:</translation>
+    </message>
+    <message>
+        <source>Lambda 2 [Volt]:</source>
+        <translation>Lambda 2 [Volt]:</translation>
+    </message>
+    <message>
+        <source>Link wire between injector 1 and gas ECU – Short circuit to GND or cut wire</source>
+        <translation>Link wire between injector 1 and gas ECU – Short circuit to GND or cut wire</translation>
+    </message>
+    <message>
+        <source>Link wire between injector 2 and gas ECU – Short circuit to GND or cut wire</source>
+        <translation>Link wire between injector 2 and gas ECU – Short circuit to GND or cut wire</translation>
+    </message>
+    <message>
+        <source>Link wire between injector 3 and gas ECU – Short circuit to GND or cut wire</source>
+        <translation>Link wire between injector 3 and gas ECU – Short circuit to GND or cut wire</translation>
+    </message>
+    <message>
+        <source>Link wire between injector 4 and gas ECU – Short circuit to GND or cut wire</source>
+        <translation>Link wire between injector 4 and gas ECU – Short circuit to GND or cut wire</translation>
+    </message>
+    <message>
+        <source>Link wire between injector 5 and gas ECU – Short circuit to GND or cut wire</source>
+        <translation>Link wire between injector 5 and gas ECU – Short circuit to GND or cut wire</translation>
+    </message>
+    <message>
+        <source>Link wire between injector 6 and gas ECU – Short circuit to GND or cut wire</source>
+        <translation>Link wire between injector 6 and gas ECU – Short circuit to GND or cut wire</translation>
+    </message>
+    <message>
+        <source>Link wire between injector 7 and gas ECU – Short circuit to GND or cut wire</source>
+        <translation>Link wire between injector 7 and gas ECU – Short circuit to GND or cut wire</translation>
+    </message>
+    <message>
+        <source>Link wire between injector 8 and gas ECU – Short circuit to GND or cut wire</source>
+        <translation>Link wire between injector 8 and gas ECU – Short circuit to GND or cut wire</translation>
+    </message>
+    <message>
+        <source>MAP [mbar]:</source>
+        <translation>MAP [mbar]:</translation>
+    </message>
+    <message>
+        <source>No error.</source>
+        <translation>No error.</translation>
+    </message>
+    <message>
+        <source>No freeze-frame data stored.</source>
+        <translation>No freeze-frame data stored.</translation>
+    </message>
+    <message>
+        <source>No injector 1 command detected from petrol ECU</source>
+        <translation>No injector 1 command detected from petrol ECU</translation>
+    </message>
+    <message>
+        <source>No injector 2 command detected from petrol ECU</source>
+        <translation>No injector 2 command detected from petrol ECU</translation>
+    </message>
+    <message>
+        <source>No injector 3 command detected from petrol ECU</source>
+        <translation>No injector 3 command detected from petrol ECU</translation>
+    </message>
+    <message>
+        <source>No injector 4 command detected from petrol ECU</source>
+        <translation>No injector 4 command detected from petrol ECU</translation>
+    </message>
+    <message>
+        <source>No injector 5 command detected from petrol ECU</source>
+        <translation>No injector 5 command detected from petrol ECU</translation>
+    </message>
+    <message>
+        <source>No injector 6 command detected from petrol ECU</source>
+        <translation>No injector 6 command detected from petrol ECU</translation>
+    </message>
+    <message>
+        <source>No injector 7 command detected from petrol ECU</source>
+        <translation>No injector 7 command detected from petrol ECU</translation>
+    </message>
+    <message>
+        <source>No injector 8 command detected from petrol ECU</source>
+        <translation>No injector 8 command detected from petrol ECU</translation>
+    </message>
+    <message>
+        <source>No trouble code.</source>
+        <translation>No trouble code.</translation>
+    </message>
+    <message>
+        <source>Not ready</source>
+        <translation>Not ready</translation>
+    </message>
+    <message>
+        <source>Oxygen sensor 1 – Short circuit to GND</source>
+        <translation>Oxygen sensor 1 – Short circuit to GND</translation>
+    </message>
+    <message>
+        <source>Oxygen sensor 1 – Short circuit to plus</source>
+        <translation>Oxygen sensor 1 – Short circuit to plus</translation>
+    </message>
+    <message>
+        <source>Oxygen sensor 2 – Short circuit to GND</source>
+        <translation>Oxygen sensor 2 – Short circuit to GND</translation>
+    </message>
+    <message>
+        <source>Oxygen sensor 2 – Short circuit to plus</source>
+        <translation>Oxygen sensor 2 – Short circuit to plus</translation>
+    </message>
+    <message>
+        <source>Petrol</source>
+        <translation>Petrol</translation>
+    </message>
+    <message>
+        <source>Petrol back-up at full throttle</source>
+        <translation>Petrol back-up at full throttle</translation>
+    </message>
+    <message>
+        <source>Petrol back-up for low gas temperature</source>
+        <translation>Petrol back-up for low gas temperature</translation>
+    </message>
+    <message>
+        <source>Petrol back-up on idle</source>
+        <translation>Petrol back-up on idle</translation>
+    </message>
+    <message>
+        <source>Petrol injection time [ms] - bank 1:</source>
+        <translation>Petrol injection time [ms] - bank 1:</translation>
+    </message>
+    <message>
+        <source>Petrol injection time [ms] - bank 2:</source>
+        <translation>Petrol injection time [ms] - bank 2:</translation>
+    </message>
+    <message>
+        <source>Power mode:</source>
+        <translation>Power mode:</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Present</translation>
+    </message>
+    <message>
+        <source>Second wait RPM threshold</source>
+        <translation>Second wait RPM threshold</translation>
+    </message>
+    <message>
+        <source>Sensor power circuit range/performance</source>
+        <translation>Sensor power circuit range/performance</translation>
+    </message>
+    <message>
+        <source>Sensor power intermittent</source>
+        <translation>Sensor power intermittent</translation>
+    </message>
+    <message>
+        <source>Stall</source>
+        <translation>Stall</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Stored</source>
+        <translation>Stored</translation>
+    </message>
+    <message>
+        <source>Switch button - Short to GND</source>
+        <translation>Switch button - Short to GND</translation>
+    </message>
+    <message>
+        <source>System time [s]:</source>
+        <translation>System time [s]:</translation>
+    </message>
+    <message>
+        <source>Time on gas</source>
+        <translation>Time on gas</translation>
+    </message>
+    <message>
+        <source>Time on petrol</source>
+        <translation>Time on petrol</translation>
+    </message>
+    <message>
+        <source>Unknown COM error</source>
+        <translation>Unknown COM error</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Waiting RPM threshold</source>
+        <translation>Waiting RPM threshold</translation>
+    </message>
+    <message>
+        <source>Waiting delay</source>
+        <translation>Waiting delay</translation>
+    </message>
+    <message>
+        <source>Waiting engine&apos;s start</source>
+        <translation>Waiting engine&apos;s start</translation>
+    </message>
+    <message>
+        <source>Waiting temperature</source>
+        <translation>Waiting temperature</translation>
+    </message>
+    <message>
+        <source>Water Temperature Sensor - Circuit Intermittent</source>
+        <translation>Water Temperature Sensor - Circuit Intermittent</translation>
+    </message>
+    <message>
+        <source>Water temperature sensor - Short circuit to ground</source>
+        <translation>Water temperature sensor - Short circuit to ground</translation>
+    </message>
+    <message>
+        <source>Water temperature sensor - Short circuit to plus</source>
+        <translation>Water temperature sensor - Short circuit to plus</translation>
+    </message>
+    <message>
+        <source>Water temperature sensor - Too Low temperature</source>
+        <translation>Water temperature sensor - Too Low temperature</translation>
+    </message>
+    <message>
+        <source>Water temperature sensor - Too high temperature</source>
+        <translation>Water temperature sensor - Too high temperature</translation>
+    </message>
+    <message>
+        <source>Water&apos;s temperature [°C]:</source>
+        <translation>Water&apos;s temperature [°C]:</translation>
+    </message>
+    <message>
+        <source>not a standard code</source>
+        <translation>not a standard code</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source> already exists.
+Do you want to overwrite it ?</source>
+        <translation> already exists.
+Do you want to overwrite it ?</translation>
+    </message>
+    <message>
+        <source>&amp;Log COM</source>
+        <translation>&amp;Log COM</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Ambrel Q7 Diagnostic</source>
+        <translation>Ambrel Q7 Diagnostic</translation>
+    </message>
+    <message>
+        <source>Auto-scan</source>
+        <translation>Auto-scan</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Check map</source>
+        <translation>Check map</translation>
+    </message>
+    <message>
+        <source>Clear TX queue</source>
+        <translation>Clear TX queue</translation>
+    </message>
+    <message>
+        <source>Clearing ECU</source>
+        <translation>Clearing ECU</translation>
+    </message>
+    <message>
+        <source>Close bootloader (RST)</source>
+        <translation>Close bootloader (RST)</translation>
+    </message>
+    <message>
+        <source>Configuration file (*.cfg);;All files (*.*)</source>
+        <translation>Configuration file (*.cfg);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>Current configuration is unsaved.
+Do you want to save it ?</source>
+        <translation>Current configuration is unsaved.
+Do you want to save it ?</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>DiagnosticsEVoff</source>
+        <translation>DiagnosticsEVoff</translation>
+    </message>
+    <message>
+        <source>DiagnosticsEVon</source>
+        <translation>DiagnosticsEVon</translation>
+    </message>
+    <message>
+        <source>Disable gas solenoid</source>
+        <translation>Disable gas solenoid</translation>
+    </message>
+    <message>
+        <source>Disable status update</source>
+        <translation>Disable status update</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Display meters</source>
+        <translation>Display meters</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Download in progress</source>
+        <translation>Download in progress</translation>
+    </message>
+    <message>
+        <source>Drivability</source>
+        <translation>Drivability</translation>
+    </message>
+    <message>
+        <source>ECU</source>
+        <translation>ECU</translation>
+    </message>
+    <message>
+        <source>ECU pin-out</source>
+        <translation>ECU pin-out</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Emulation</source>
+        <translation>Emulation</translation>
+    </message>
+    <message>
+        <source>Enable buzzer</source>
+        <translation>Enable buzzer</translation>
+    </message>
+    <message>
+        <source>Enable status update</source>
+        <translation>Enable status update</translation>
+    </message>
+    <message>
+        <source>Error codes (DTC)</source>
+        <translation>Error codes (DTC)</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Exit now?</source>
+        <translation>Exit now?</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Firmware flasher</source>
+        <translation>Firmware flasher</translation>
+    </message>
+    <message>
+        <source>Fuel trim</source>
+        <translation>Fuel trim</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Functions</translation>
+    </message>
+    <message>
+        <source>Gas map</source>
+        <translation>Gas map</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Injectors</source>
+        <translation>Injectors</translation>
+    </message>
+    <message>
+        <source>La&amp;nguage</source>
+        <translation>La&amp;nguage</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Memory watch</source>
+        <translation>Memory watch</translation>
+    </message>
+    <message>
+        <source>Open configuration file</source>
+        <translation>Open configuration file</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Opening file</source>
+        <translation>Opening file</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Paste from clipboard</source>
+        <translation>Paste from clipboard</translation>
+    </message>
+    <message>
+        <source>Petrol map</source>
+        <translation>Petrol map</translation>
+    </message>
+    <message>
+        <source>Range Check</source>
+        <translation>Range Check</translation>
+    </message>
+    <message>
+        <source>Re&amp;set ECU</source>
+        <translation>Re&amp;set ECU</translation>
+    </message>
+    <message>
+        <source>Read injection sequence</source>
+        <translation>Read injection sequence</translation>
+    </message>
+    <message>
+        <source>Resample map</source>
+        <translation>Resample map</translation>
+    </message>
+    <message>
+        <source>Reset gas map</source>
+        <translation>Reset gas map</translation>
+    </message>
+    <message>
+        <source>Reset to default cfg</source>
+        <translation>Reset to default cfg</translation>
+    </message>
+    <message>
+        <source>Resetting ECU: are you sure ?</source>
+        <translation>Resetting ECU: are you sure ?</translation>
+    </message>
+    <message>
+        <source>Restore backup</source>
+        <translation>Restore backup</translation>
+    </message>
+    <message>
+        <source>Restore backup...</source>
+        <translation>Restore backup...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save configuration as</source>
+        <translation>Save configuration as</translation>
+    </message>
+    <message>
+        <source>Solenoid disabled</source>
+        <translation>Solenoid disabled</translation>
+    </message>
+    <message>
+        <source>Solenoid enabled</source>
+        <translation>Solenoid enabled</translation>
+    </message>
+    <message>
+        <source>Special settings</source>
+        <translation>Special settings</translation>
+    </message>
+    <message>
+        <source>Supported DTCs</source>
+        <translation>Supported DTCs</translation>
+    </message>
+    <message>
+        <source>Switch to Compensated</source>
+        <translation>Switch to Compensated</translation>
+    </message>
+    <message>
+        <source>Switch to Slave</source>
+        <translation>Switch to Slave</translation>
+    </message>
+    <message>
+        <source>Test mode</source>
+        <translation>Test mode</translation>
+    </message>
+    <message>
+        <source>Tune gas map</source>
+        <translation>Tune gas map</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Verify written configuration</source>
+        <translation>Verify written configuration</translation>
+    </message>
+    <message>
+        <source>Version info</source>
+        <translation>Version info</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Wizard</translation>
+    </message>
+    <message>
+        <source>Write date</source>
+        <translation>Write date</translation>
+    </message>
+    <message>
+        <source>You are about to disable the gas solenoid.
+Do you want to proceed ?</source>
+        <translation>You are about to disable the gas solenoid.
+Do you want to proceed ?</translation>
+    </message>
+    <message>
+        <source>You are about to reset the configuration to Compensated LPG defaults.
+You will loose current maps: are you sure ?</source>
+        <translation>You are about to reset the configuration to Compensated LPG defaults.
+You will loose current maps: are you sure ?</translation>
+    </message>
+    <message>
+        <source>You are about to reset the configuration to Slave LPG defaults.
+You will loose current maps: are you sure ?</source>
+        <translation>You are about to reset the configuration to Slave LPG defaults.
+You will loose current maps: are you sure ?</translation>
+    </message>
+    <message>
+        <source>You are about to switch to Compensated mode.
+Compensated default settings will be loaded.
+Are you sure ?</source>
+        <translation>You are about to switch to Compensated mode.
+Compensated default settings will be loaded.
+Are you sure ?</translation>
+    </message>
+    <message>
+        <source>You are about to switch to Slave mode.
+Slave default settings will be loaded.
+Are you sure ?</source>
+        <translation>You are about to switch to Slave mode.
+Slave default settings will be loaded.
+Are you sure ?</translation>
+    </message>
+    <message>
+        <source>eOBD</source>
+        <translation>eOBD</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMemory</name>
+    <message>
+        <source>At most 255 bytes can be written at once.</source>
+        <translation>At most 255 bytes can be written at once.</translation>
+    </message>
+    <message>
+        <source>Row %1: &quot;%2&quot; is not a byte value (0 to 255).</source>
+        <translation>Row %1: &quot;%2&quot; is not a byte value (0 to 255).</translation>
+    </message>
+    <message>
+        <source>Row %1: the address must be %2, the byte after the row before.</source>
+        <translation>Row %1: the address must be %2, the byte after the row before.</translation>
+    </message>
+    <message>
+        <source>Row 1 needs an address (at most 0xFFFFFF).</source>
+        <translation>Row 1 needs an address (at most 0xFFFFFF).</translation>
+    </message>
+    <message>
+        <source>The bytes would run past address 0xFFFFFF.</source>
+        <translation>The bytes would run past address 0xFFFFFF.</translation>
+    </message>
+    <message>
+        <source>The request could not be queued.</source>
+        <translation>The request could not be queued.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSpecialSettings</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Acquire</source>
+        <translation>Acquire</translation>
+    </message>
+    <message>
+        <source>Acquire petrol injection times</source>
+        <translation>Acquire petrol injection times</translation>
+    </message>
+    <message>
+        <source>Activate gas map adaptive feature</source>
+        <translation>Activate gas map adaptive feature</translation>
+    </message>
+    <message>
+        <source>Activate petrol map adaptive feature</source>
+        <translation>Activate petrol map adaptive feature</translation>
+    </message>
+    <message>
+        <source>Adaptive</source>
+        <translation>Adaptive</translation>
+    </message>
+    <message>
+        <source>Adaptivity</source>
+        <translation>Adaptivity</translation>
+    </message>
+    <message>
+        <source>Adaptivity parameters</source>
+        <translation>Adaptivity parameters</translation>
+    </message>
+    <message>
+        <source>Bounding box</source>
+        <translation>Bounding box</translation>
+    </message>
+    <message>
+        <source>Choose pressure reducer type</source>
+        <translation>Choose pressure reducer type</translation>
+    </message>
+    <message>
+        <source>Choose water or gas temperature</source>
+        <translation>Choose water or gas temperature</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Correction</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>Cylinders</source>
+        <translation>Cylinders</translation>
+    </message>
+    <message>
+        <source>Cylinders .....................................</source>
+        <translation>Cylinders .....................................</translation>
+    </message>
+    <message>
+        <source>Enter number of cylinders</source>
+        <translation>Enter number of cylinders</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Gas map adaptive</source>
+        <translation>Gas map adaptive</translation>
+    </message>
+    <message>
+        <source>Gas map settings</source>
+        <translation>Gas map settings</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Lambda clip time</source>
+        <translation>Lambda clip time</translation>
+    </message>
+    <message>
+        <source>Lambda thresholds</source>
+        <translation>Lambda thresholds</translation>
+    </message>
+    <message>
+        <source>Lean</source>
+        <translation>Lean</translation>
+    </message>
+    <message>
+        <source>Lean voltage level [V]</source>
+        <translation>Lean voltage level [V]</translation>
+    </message>
+    <message>
+        <source>Max petrol time [ms]</source>
+        <translation>Max petrol time [ms]</translation>
+    </message>
+    <message>
+        <source>Max petrol time [ms] ........................</source>
+        <translation>Max petrol time [ms] ........................</translation>
+    </message>
+    <message>
+        <source>Maximum revs [RPM]</source>
+        <translation>Maximum revs [RPM]</translation>
+    </message>
+    <message>
+        <source>Maximum revs [RPM] .........................</source>
+        <translation>Maximum revs [RPM] .........................</translation>
+    </message>
+    <message>
+        <source>Min petrol time [ms]</source>
+        <translation>Min petrol time [ms]</translation>
+    </message>
+    <message>
+        <source>Min petrol time [ms] ........................</source>
+        <translation>Min petrol time [ms] ........................</translation>
+    </message>
+    <message>
+        <source>Minimum revs [RPM]</source>
+        <translation>Minimum revs [RPM]</translation>
+    </message>
+    <message>
+        <source>Minimum revs [RPM] .........................</source>
+        <translation>Minimum revs [RPM] .........................</translation>
+    </message>
+    <message>
+        <source>Petrol map adaptive</source>
+        <translation>Petrol map adaptive</translation>
+    </message>
+    <message>
+        <source>Petrol map settings</source>
+        <translation>Petrol map settings</translation>
+    </message>
+    <message>
+        <source>Pressure reducer</source>
+        <translation>Pressure reducer</translation>
+    </message>
+    <message>
+        <source>Pressure reducer .........................</source>
+        <translation>Pressure reducer .........................</translation>
+    </message>
+    <message>
+        <source>Rich</source>
+        <translation>Rich</translation>
+    </message>
+    <message>
+        <source>Rich voltage level [V]</source>
+        <translation>Rich voltage level [V]</translation>
+    </message>
+    <message>
+        <source>Set lambda threshold voltage to detect a lean injection</source>
+        <translation>Set lambda threshold voltage to detect a lean injection</translation>
+    </message>
+    <message>
+        <source>Set lambda threshold voltage to detect a rich injection</source>
+        <translation>Set lambda threshold voltage to detect a rich injection</translation>
+    </message>
+    <message>
+        <source>Set max revs of adaptivity bounding box</source>
+        <translation>Set max revs of adaptivity bounding box</translation>
+    </message>
+    <message>
+        <source>Set max row of adaptivity bounding box</source>
+        <translation>Set max row of adaptivity bounding box</translation>
+    </message>
+    <message>
+        <source>Set min revs of adaptivity bounding box</source>
+        <translation>Set min revs of adaptivity bounding box</translation>
+    </message>
+    <message>
+        <source>Set min row of adaptivity bounding box</source>
+        <translation>Set min row of adaptivity bounding box</translation>
+    </message>
+    <message>
+        <source>Special settings</source>
+        <translation>Special settings</translation>
+    </message>
+    <message>
+        <source>Start automatic acquisition of petrol injection times</source>
+        <translation>Start automatic acquisition of petrol injection times</translation>
+    </message>
+    <message>
+        <source>Temperature to switch to gas</source>
+        <translation>Temperature to switch to gas</translation>
+    </message>
+    <message>
+        <source>The map is changed by this percentage</source>
+        <translation>The map is changed by this percentage</translation>
+    </message>
+    <message>
+        <source>Voltage levels [V] ................</source>
+        <translation>Voltage levels [V] ................</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>When the lambda stays rich or lean for more than this time, the map is changed</source>
+        <translation>When the lambda stays rich or lean for more than this time, the map is changed</translation>
+    </message>
+    <message>
+        <source>XAR CNG STD (1.8)</source>
+        <translation>XAR CNG STD (1.8)</translation>
+    </message>
+    <message>
+        <source>XAR LPG HP (1.7)</source>
+        <translation>XAR LPG HP (1.7)</translation>
+    </message>
+    <message>
+        <source>XAR LPG MP (1.2)</source>
+        <translation>XAR LPG MP (1.2)</translation>
+    </message>
+    <message>
+        <source>XAR LPG STD (0.9)</source>
+        <translation>XAR LPG STD (0.9)</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>TFormTestMode</name>
+    <message>
+        <source>1/4 tank</source>
+        <translation>1/4 tank</translation>
+    </message>
+    <message>
+        <source>3/4 tank</source>
+        <translation>3/4 tank</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Battery voltage</source>
+        <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>Differential pressure</source>
+        <translation>Differential pressure</translation>
+    </message>
+    <message>
+        <source>Full tank</source>
+        <translation>Full tank</translation>
+    </message>
+    <message>
+        <source>GND</source>
+        <translation>GND</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Gas inj. A current</source>
+        <translation>Gas inj. A current</translation>
+    </message>
+    <message>
+        <source>Gas inj. B current</source>
+        <translation>Gas inj. B current</translation>
+    </message>
+    <message>
+        <source>Gas inj. C current</source>
+        <translation>Gas inj. C current</translation>
+    </message>
+    <message>
+        <source>Gas inj. D current</source>
+        <translation>Gas inj. D current</translation>
+    </message>
+    <message>
+        <source>Gas inj. E current</source>
+        <translation>Gas inj. E current</translation>
+    </message>
+    <message>
+        <source>Gas inj. F current</source>
+        <translation>Gas inj. F current</translation>
+    </message>
+    <message>
+        <source>Gas inj. G current</source>
+        <translation>Gas inj. G current</translation>
+    </message>
+    <message>
+        <source>Gas inj. H current</source>
+        <translation>Gas inj. H current</translation>
+    </message>
+    <message>
+        <source>Gas level</source>
+        <translation>Gas level</translation>
+    </message>
+    <message>
+        <source>Half tank</source>
+        <translation>Half tank</translation>
+    </message>
+    <message>
+        <source>MAP sensor</source>
+        <translation>MAP sensor</translation>
+    </message>
+    <message>
+        <source>O2 sensor bank 1</source>
+        <translation>O2 sensor bank 1</translation>
+    </message>
+    <message>
+        <source>O2 sensor bank 2</source>
+        <translation>O2 sensor bank 2</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Petrol</source>
+        <translation>Petrol</translation>
+    </message>
+    <message>
+        <source>Rail pressure</source>
+        <translation>Rail pressure</translation>
+    </message>
+    <message>
+        <source>Rail temperature</source>
+        <translation>Rail temperature</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Reserved</translation>
+    </message>
+    <message>
+        <source>Sensors power</source>
+        <translation>Sensors power</translation>
+    </message>
+    <message>
+        <source>Switch power</source>
+        <translation>Switch power</translation>
+    </message>
+    <message>
+        <source>TPS</source>
+        <translation>TPS</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Water temperature</source>
+        <translation>Water temperature</translation>
+    </message>
+</context>
+<context>
+    <name>TLinkTexts</name>
+    <message>
+        <source> connected on </source>
+        <translation> connected on </translation>
+    </message>
+    <message>
+        <source> refused</source>
+        <translation> refused</translation>
+    </message>
+    <message>
+        <source>Access to %1 denied: the port is in use by another program. Close that program and try again.</source>
+        <translation>Access to %1 denied: the port is in use by another program. Close that program and try again.</translation>
+    </message>
+    <message>
+        <source>Auto-scan on </source>
+        <translation>Auto-scan on </translation>
+    </message>
+    <message>
+        <source>COMPENSATED</source>
+        <translation>COMPENSATED</translation>
+    </message>
+    <message>
+        <source>Checksum error in incoming frame, command 0x</source>
+        <translation>Checksum error in incoming frame, command 0x</translation>
+    </message>
+    <message>
+        <source>Checksum error in outgoing frame, command 0x</source>
+        <translation>Checksum error in outgoing frame, command 0x</translation>
+    </message>
+    <message>
+        <source>Communication breakdown !</source>
+        <translation>Communication breakdown !</translation>
+    </message>
+    <message>
+        <source>ECU not connected on </source>
+        <translation>ECU not connected on </translation>
+    </message>
+    <message>
+        <source>ECU resetted</source>
+        <translation>ECU resetted</translation>
+    </message>
+    <message>
+        <source>ERROR: modem on </source>
+        <translation>ERROR: modem on </translation>
+    </message>
+    <message>
+        <source>FW</source>
+        <translation>FW</translation>
+    </message>
+    <message>
+        <source>Frame time-out error in command 0x</source>
+        <translation>Frame time-out error in command 0x</translation>
+    </message>
+    <message>
+        <source>HW</source>
+        <translation>HW</translation>
+    </message>
+    <message>
+        <source>Incoming frame incomplete, command 0x</source>
+        <translation>Incoming frame incomplete, command 0x</translation>
+    </message>
+    <message>
+        <source>NACK received to command 0x</source>
+        <translation>NACK received to command 0x</translation>
+    </message>
+    <message>
+        <source>No COM port found</source>
+        <translation>No COM port found</translation>
+    </message>
+    <message>
+        <source>No permission to open %1.</source>
+        <translation>No permission to open %1.</translation>
+    </message>
+    <message>
+        <source>No permission to open %1: add your user to the &quot;dialout&quot; group (sudo usermod -aG dialout $USER), then log out and log in again.</source>
+        <translation>No permission to open %1: add your user to the &quot;dialout&quot; group (sudo usermod -aG dialout $USER), then log out and log in again.</translation>
+    </message>
+    <message>
+        <source>PC COM line break error</source>
+        <translation>PC COM line break error</translation>
+    </message>
+    <message>
+        <source>PC COM port framing error</source>
+        <translation>PC COM port framing error</translation>
+    </message>
+    <message>
+        <source>PC COM port full TX queue error</source>
+        <translation>PC COM port full TX queue error</translation>
+    </message>
+    <message>
+        <source>PC COM port overrun error</source>
+        <translation>PC COM port overrun error</translation>
+    </message>
+    <message>
+        <source>PC COM port parity error</source>
+        <translation>PC COM port parity error</translation>
+    </message>
+    <message>
+        <source>PC COM port write error, command 0x</source>
+        <translation>PC COM port write error, command 0x</translation>
+    </message>
+    <message>
+        <source>Reset failed: check connections.</source>
+        <translation>Reset failed: check connections.</translation>
+    </message>
+    <message>
+        <source>SLAVE</source>
+        <translation>SLAVE</translation>
+    </message>
+    <message>
+        <source>Transmit queue full, command 0x</source>
+        <translation>Transmit queue full, command 0x</translation>
+    </message>
+    <message>
+        <source>Trying on </source>
+        <translation>Trying on </translation>
+    </message>
+    <message>
+        <source>Unespected answer to command 0x</source>
+        <translation>Unespected answer to command 0x</translation>
+    </message>
+    <message>
+        <source>already in use</source>
+        <translation>already in use</translation>
+    </message>
+</context>
+<context>
+    <name>TMapEditors</name>
+    <message>
+        <source>Advance</source>
+        <translation>Advance</translation>
+    </message>
+    <message>
+        <source>Advance 1</source>
+        <translation>Advance 1</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Resetting gas pressure correction table to CNG STD defaults.
+Are you sure ?</source>
+        <translation>Resetting gas pressure correction table to CNG STD defaults.
+Are you sure ?</translation>
+    </message>
+    <message>
+        <source>Resetting gas pressure correction table to LPG HP defaults.
+Are you sure ?</source>
+        <translation>Resetting gas pressure correction table to LPG HP defaults.
+Are you sure ?</translation>
+    </message>
+    <message>
+        <source>Resetting gas pressure correction table to LPG MP defaults.
+Are you sure ?</source>
+        <translation>Resetting gas pressure correction table to LPG MP defaults.
+Are you sure ?</translation>
+    </message>
+    <message>
+        <source>Resetting gas pressure correction table to LPG STD defaults.
+Are you sure ?</source>
+        <translation>Resetting gas pressure correction table to LPG STD defaults.
+Are you sure ?</translation>
+    </message>
+    <message>
+        <source>The clipboard holds &quot;%1&quot; (line %2, cell %3), which is not a number.
+Nothing has been pasted.</source>
+        <translation>The clipboard holds &quot;%1&quot; (line %2, cell %3), which is not a number.
+Nothing has been pasted.</translation>
+    </message>
+    <message>
+        <source>The injection sequence has no injector at position %1.
+Read the injection sequence with the engine running.</source>
+        <translation>The injection sequence has no injector at position %1.
+Read the injection sequence with the engine running.</translation>
+    </message>
+    <message>
+        <source>You are about to reset the gas temperature corrections to defaults.
+Are you sure ?</source>
+        <translation>You are about to reset the gas temperature corrections to defaults.
+Are you sure ?</translation>
+    </message>
+    <message>
+        <source>You are about to reset the maps to CNG defaults.
+Are you sure ?</source>
+        <translation>You are about to reset the maps to CNG defaults.
+Are you sure ?</translation>
+    </message>
+    <message>
+        <source>You are about to reset the maps to LPG defaults.
+Are you sure ?</source>
+        <translation>You are about to reset the maps to LPG defaults.
+Are you sure ?</translation>
+    </message>
+    <message>
+        <source>You are about to reset the water&apos;s temperature corrections to defaults.
+Are you sure ?</source>
+        <translation>You are about to reset the water&apos;s temperature corrections to defaults.
+Are you sure ?</translation>
+    </message>
+    <message>
+        <source>has not been changed.</source>
+        <translation>has not been changed.</translation>
+    </message>
+</context>
+<context>
+    <name>TPageCorrection</name>
+    <message>
+        <source>Correction %</source>
+        <translation>Correction %</translation>
+    </message>
+    <message>
+        <source>Gas pressure [mbar]</source>
+        <translation>Gas pressure [mbar]</translation>
+    </message>
+    <message>
+        <source>Gas temperature [°C]</source>
+        <translation>Gas temperature [°C]</translation>
+    </message>
+    <message>
+        <source>Pressure samples</source>
+        <translation>Pressure samples</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Samples ............</source>
+        <translation>Samples ............</translation>
+    </message>
+    <message>
+        <source>Water&apos;s temperature [°C]</source>
+        <translation>Water&apos;s temperature [°C]</translation>
+    </message>
+</context>
+<context>
+    <name>TPageDrivability</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Acceleration MAP threshold [mbar]</source>
+        <translation>Acceleration MAP threshold [mbar]</translation>
+    </message>
+    <message>
+        <source>Acceleration control</source>
+        <translation>Acceleration control</translation>
+    </message>
+    <message>
+        <source>Acceleration control enabled</source>
+        <translation>Acceleration control enabled</translation>
+    </message>
+    <message>
+        <source>Acceleration correction [%]</source>
+        <translation>Acceleration correction [%]</translation>
+    </message>
+    <message>
+        <source>Acceleration duration [ms]</source>
+        <translation>Acceleration duration [ms]</translation>
+    </message>
+    <message>
+        <source>Acceleration gradient [mbar/s]</source>
+        <translation>Acceleration gradient [mbar/s]</translation>
+    </message>
+    <message>
+        <source>Acceleration recovery [ms]</source>
+        <translation>Acceleration recovery [ms]</translation>
+    </message>
+    <message>
+        <source>Acceleration sensitivity</source>
+        <translation>Acceleration sensitivity</translation>
+    </message>
+    <message>
+        <source>Acceleration:</source>
+        <translation>Acceleration:</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Advance</translation>
+    </message>
+    <message>
+        <source>At 6000RPM</source>
+        <translation>At 6000RPM</translation>
+    </message>
+    <message>
+        <source>At idle</source>
+        <translation>At idle</translation>
+    </message>
+    <message>
+        <source>Delays [ms] ........................</source>
+        <translation>Delays [ms] ........................</translation>
+    </message>
+    <message>
+        <source>Duration [ms]</source>
+        <translation>Duration [ms]</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Extra-injection filter</source>
+        <translation>Extra-injection filter</translation>
+    </message>
+    <message>
+        <source>Extra-injection filter ....................</source>
+        <translation>Extra-injection filter ....................</translation>
+    </message>
+    <message>
+        <source>Fall time [s] ............................................</source>
+        <translation>Fall time [s] ............................................</translation>
+    </message>
+    <message>
+        <source>Full-group filter</source>
+        <translation>Full-group filter</translation>
+    </message>
+    <message>
+        <source>Full-group filter .........................</source>
+        <translation>Full-group filter .........................</translation>
+    </message>
+    <message>
+        <source>Gradient [mbar/s]</source>
+        <translation>Gradient [mbar/s]</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>Injection control</source>
+        <translation>Injection control</translation>
+    </message>
+    <message>
+        <source>Injection sequence</source>
+        <translation>Injection sequence</translation>
+    </message>
+    <message>
+        <source>MAP [mbar]</source>
+        <translation>MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Recovery [ms]</source>
+        <translation>Recovery [ms]</translation>
+    </message>
+    <message>
+        <source>Revs [RPM]</source>
+        <translation>Revs [RPM]</translation>
+    </message>
+    <message>
+        <source>Slave delay at 6000 RPM [ms]</source>
+        <translation>Slave delay at 6000 RPM [ms]</translation>
+    </message>
+    <message>
+        <source>Slave delay at idle [ms]</source>
+        <translation>Slave delay at idle [ms]</translation>
+    </message>
+    <message>
+        <source>Slave delays</source>
+        <translation>Slave delays</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>Smoothness</source>
+        <translation>Smoothness</translation>
+    </message>
+    <message>
+        <source>Smoothness ........................</source>
+        <translation>Smoothness ........................</translation>
+    </message>
+    <message>
+        <source>TPS [V]</source>
+        <translation>TPS [V]</translation>
+    </message>
+    <message>
+        <source>TPS cut-off</source>
+        <translation>TPS cut-off</translation>
+    </message>
+    <message>
+        <source>TPS cut-off enabled</source>
+        <translation>TPS cut-off enabled</translation>
+    </message>
+    <message>
+        <source>TPS cut-off fall time [s]</source>
+        <translation>TPS cut-off fall time [s]</translation>
+    </message>
+    <message>
+        <source>TPS cut-off revs [RPM]</source>
+        <translation>TPS cut-off revs [RPM]</translation>
+    </message>
+    <message>
+        <source>TPS cut-off threshold [V]</source>
+        <translation>TPS cut-off threshold [V]</translation>
+    </message>
+    <message>
+        <source>TPS cut-off tolerance [V]</source>
+        <translation>TPS cut-off tolerance [V]</translation>
+    </message>
+    <message>
+        <source>Tolerance [V]</source>
+        <translation>Tolerance [V]</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>TPageEmulation</name>
+    <message>
+        <source>Emulation</source>
+        <translation>Emulation</translation>
+    </message>
+    <message>
+        <source>Emulation delay</source>
+        <translation>Emulation delay</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Engine revs [RPM]</source>
+        <translation>Engine revs [RPM]</translation>
+    </message>
+    <message>
+        <source>Injection times [ms]</source>
+        <translation>Injection times [ms]</translation>
+    </message>
+    <message>
+        <source>Lambda emulation enabled</source>
+        <translation>Lambda emulation enabled</translation>
+    </message>
+    <message>
+        <source>Lambda reference voltage [V]</source>
+        <translation>Lambda reference voltage [V]</translation>
+    </message>
+    <message>
+        <source>Lambda references</source>
+        <translation>Lambda references</translation>
+    </message>
+    <message>
+        <source>Lean level [V]</source>
+        <translation>Lean level [V]</translation>
+    </message>
+    <message>
+        <source>Lean level [V] ............</source>
+        <translation>Lean level [V] ............</translation>
+    </message>
+    <message>
+        <source>Rich level [V]</source>
+        <translation>Rich level [V]</translation>
+    </message>
+    <message>
+        <source>Rich level [V] ............</source>
+        <translation>Rich level [V] ............</translation>
+    </message>
+</context>
+<context>
+    <name>TPageFuelTrim</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>1000RPM</source>
+        <translation>1000RPM</translation>
+    </message>
+    <message>
+        <source>6000 RPM</source>
+        <translation>6000 RPM</translation>
+    </message>
+    <message>
+        <source>6000RPM</source>
+        <translation>6000RPM</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Delay [s] ................................</source>
+        <translation>Delay [s] ................................</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Gas trim</source>
+        <translation>Gas trim</translation>
+    </message>
+    <message>
+        <source>Gas trim enabled</source>
+        <translation>Gas trim enabled</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Idle</translation>
+    </message>
+    <message>
+        <source>Integral lean</source>
+        <translation>Integral lean</translation>
+    </message>
+    <message>
+        <source>Integral rich</source>
+        <translation>Integral rich</translation>
+    </message>
+    <message>
+        <source>Integral.......</source>
+        <translation>Integral.......</translation>
+    </message>
+    <message>
+        <source>Lambda integrator</source>
+        <translation>Lambda integrator</translation>
+    </message>
+    <message>
+        <source>Lambda strobing period [ms]</source>
+        <translation>Lambda strobing period [ms]</translation>
+    </message>
+    <message>
+        <source>Lambda strobing period at 6000 RPM [ms]</source>
+        <translation>Lambda strobing period at 6000 RPM [ms]</translation>
+    </message>
+    <message>
+        <source>Lambda strobing period at idle [ms]</source>
+        <translation>Lambda strobing period at idle [ms]</translation>
+    </message>
+    <message>
+        <source>Lean</source>
+        <translation>Lean</translation>
+    </message>
+    <message>
+        <source>MAP [mbar] ........................</source>
+        <translation>MAP [mbar] ........................</translation>
+    </message>
+    <message>
+        <source>Open loop</source>
+        <translation>Open loop</translation>
+    </message>
+    <message>
+        <source>Open loop MAP [mbar]</source>
+        <translation>Open loop MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Open loop delay [s]</source>
+        <translation>Open loop delay [s]</translation>
+    </message>
+    <message>
+        <source>Open loop enabled</source>
+        <translation>Open loop enabled</translation>
+    </message>
+    <message>
+        <source>Open loop revs [RPM]</source>
+        <translation>Open loop revs [RPM]</translation>
+    </message>
+    <message>
+        <source>Prop&apos;nal.......</source>
+        <translation>Prop&apos;nal.......</translation>
+    </message>
+    <message>
+        <source>Proportional lean</source>
+        <translation>Proportional lean</translation>
+    </message>
+    <message>
+        <source>Proportional rich</source>
+        <translation>Proportional rich</translation>
+    </message>
+    <message>
+        <source>Revs [RPM] ........................</source>
+        <translation>Revs [RPM] ........................</translation>
+    </message>
+    <message>
+        <source>Rich</source>
+        <translation>Rich</translation>
+    </message>
+    <message>
+        <source>Sampling [ms]..........</source>
+        <translation>Sampling [ms]..........</translation>
+    </message>
+    <message>
+        <source>Sampling at 1000 RPM [ms]</source>
+        <translation>Sampling at 1000 RPM [ms]</translation>
+    </message>
+    <message>
+        <source>Sampling at 6000 RPM [ms]</source>
+        <translation>Sampling at 6000 RPM [ms]</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Slow</translation>
+    </message>
+</context>
+<context>
+    <name>TPageFunctions</name>
+    <message>
+        <source>Acceleration</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>At full throttle ............................</source>
+        <translation>At full throttle ............................</translation>
+    </message>
+    <message>
+        <source>At idle ...............................</source>
+        <translation>At idle ...............................</translation>
+    </message>
+    <message>
+        <source>Back-up at full throttle</source>
+        <translation>Back-up at full throttle</translation>
+    </message>
+    <message>
+        <source>Back-up at full throttle: revs [RPM]</source>
+        <translation>Back-up at full throttle: revs [RPM]</translation>
+    </message>
+    <message>
+        <source>Back-up at full throttle: time [ms]</source>
+        <translation>Back-up at full throttle: time [ms]</translation>
+    </message>
+    <message>
+        <source>Back-up at idle</source>
+        <translation>Back-up at idle</translation>
+    </message>
+    <message>
+        <source>Back-up at idle: duration [s]</source>
+        <translation>Back-up at idle: duration [s]</translation>
+    </message>
+    <message>
+        <source>Back-up at idle: revs [RPM]</source>
+        <translation>Back-up at idle: revs [RPM]</translation>
+    </message>
+    <message>
+        <source>Back-up for low gas level</source>
+        <translation>Back-up for low gas level</translation>
+    </message>
+    <message>
+        <source>Back-up for low pressure</source>
+        <translation>Back-up for low pressure</translation>
+    </message>
+    <message>
+        <source>Back-up for low temperature</source>
+        <translation>Back-up for low temperature</translation>
+    </message>
+    <message>
+        <source>Back-up to petrol</source>
+        <translation>Back-up to petrol</translation>
+    </message>
+    <message>
+        <source>Cut-off</source>
+        <translation>Cut-off</translation>
+    </message>
+    <message>
+        <source>Deceleration</source>
+        <translation>Deceleration</translation>
+    </message>
+    <message>
+        <source>Default back-up to petrol</source>
+        <translation>Default back-up to petrol</translation>
+    </message>
+    <message>
+        <source>Delay [s]</source>
+        <translation>Delay [s]</translation>
+    </message>
+    <message>
+        <source>Delay [s] .........</source>
+        <translation>Delay [s] .........</translation>
+    </message>
+    <message>
+        <source>Duration [s]</source>
+        <translation>Duration [s]</translation>
+    </message>
+    <message>
+        <source>Fill-up delay [s]</source>
+        <translation>Fill-up delay [s]</translation>
+    </message>
+    <message>
+        <source>For low gas level</source>
+        <translation>For low gas level</translation>
+    </message>
+    <message>
+        <source>For low pressure</source>
+        <translation>For low pressure</translation>
+    </message>
+    <message>
+        <source>For low temperature .....................</source>
+        <translation>For low temperature .....................</translation>
+    </message>
+    <message>
+        <source>Gas power</source>
+        <translation>Gas power</translation>
+    </message>
+    <message>
+        <source>Injection time [ms] vs water&apos;s temperature [°C]</source>
+        <translation>Injection time [ms] vs water&apos;s temperature [°C]</translation>
+    </message>
+    <message>
+        <source>Low gas level: delay [s]</source>
+        <translation>Low gas level: delay [s]</translation>
+    </message>
+    <message>
+        <source>Low temperature: delay [s]</source>
+        <translation>Low temperature: delay [s]</translation>
+    </message>
+    <message>
+        <source>Low temperature: duration [s]</source>
+        <translation>Low temperature: duration [s]</translation>
+    </message>
+    <message>
+        <source>Mono-fuel</source>
+        <translation>Mono-fuel</translation>
+    </message>
+    <message>
+        <source>Overlap time [ms]</source>
+        <translation>Overlap time [ms]</translation>
+    </message>
+    <message>
+        <source>Revs [RPM]</source>
+        <translation>Revs [RPM]</translation>
+    </message>
+    <message>
+        <source>Start on gas</source>
+        <translation>Start on gas</translation>
+    </message>
+    <message>
+        <source>Start on gas prime time</source>
+        <translation>Start on gas prime time</translation>
+    </message>
+    <message>
+        <source>Switch condition</source>
+        <translation>Switch condition</translation>
+    </message>
+    <message>
+        <source>Switch condition ......................</source>
+        <translation>Switch condition ......................</translation>
+    </message>
+    <message>
+        <source>Switch delay [s]</source>
+        <translation>Switch delay [s]</translation>
+    </message>
+    <message>
+        <source>Switch revs [RPM]</source>
+        <translation>Switch revs [RPM]</translation>
+    </message>
+    <message>
+        <source>Switch temperature [°C]</source>
+        <translation>Switch temperature [°C]</translation>
+    </message>
+    <message>
+        <source>Temperature [°C]</source>
+        <translation>Temperature [°C]</translation>
+    </message>
+    <message>
+        <source>Time [ms]</source>
+        <translation>Time [ms]</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>TPageGeneral</name>
+    <message>
+        <source>0 - 1 Volt</source>
+        <translation>0 - 1 Volt</translation>
+    </message>
+    <message>
+        <source>0 - 5 Volt</source>
+        <translation>0 - 5 Volt</translation>
+    </message>
+    <message>
+        <source>0.8 - 1.6 Volt</source>
+        <translation>0.8 - 1.6 Volt</translation>
+    </message>
+    <message>
+        <source>5 - 0 Volt</source>
+        <translation>5 - 0 Volt</translation>
+    </message>
+    <message>
+        <source>Aspiration</source>
+        <translation>Aspiration</translation>
+    </message>
+    <message>
+        <source>Aspiration ....................................</source>
+        <translation>Aspiration ....................................</translation>
+    </message>
+    <message>
+        <source>CNG</source>
+        <translation>CNG</translation>
+    </message>
+    <message>
+        <source>Crank / Cam shaft</source>
+        <translation>Crank / Cam shaft</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Direct coil</source>
+        <translation>Direct coil</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Engine</translation>
+    </message>
+    <message>
+        <source>Gas fuel</source>
+        <translation>Gas fuel</translation>
+    </message>
+    <message>
+        <source>Gas fuel ....................................</source>
+        <translation>Gas fuel ....................................</translation>
+    </message>
+    <message>
+        <source>Gas gauge sender</source>
+        <translation>Gas gauge sender</translation>
+    </message>
+    <message>
+        <source>Gas gauge sender ........................</source>
+        <translation>Gas gauge sender ........................</translation>
+    </message>
+    <message>
+        <source>Gas gauge thresholds [V]</source>
+        <translation>Gas gauge thresholds [V]</translation>
+    </message>
+    <message>
+        <source>Gas injectors</source>
+        <translation>Gas injectors</translation>
+    </message>
+    <message>
+        <source>Gas injectors ............................</source>
+        <translation>Gas injectors ............................</translation>
+    </message>
+    <message>
+        <source>Keihin</source>
+        <translation>Keihin</translation>
+    </message>
+    <message>
+        <source>LPG</source>
+        <translation>LPG</translation>
+    </message>
+    <message>
+        <source>Lambda probe</source>
+        <translation>Lambda probe</translation>
+    </message>
+    <message>
+        <source>Lambda probe ..........................</source>
+        <translation>Lambda probe ..........................</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <source>Matrix HD</source>
+        <translation>Matrix HD</translation>
+    </message>
+    <message>
+        <source>Matrix XJ</source>
+        <translation>Matrix XJ</translation>
+    </message>
+    <message>
+        <source>Model &amp; Notes</source>
+        <translation>Model &amp; Notes</translation>
+    </message>
+    <message>
+        <source>Naturally aspirated</source>
+        <translation>Naturally aspirated</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Number of banks</source>
+        <translation>Number of banks</translation>
+    </message>
+    <message>
+        <source>Number of banks ......................</source>
+        <translation>Number of banks ......................</translation>
+    </message>
+    <message>
+        <source>Pulses per rev</source>
+        <translation>Pulses per rev</translation>
+    </message>
+    <message>
+        <source>Pulses per rev ...........................</source>
+        <translation>Pulses per rev ...........................</translation>
+    </message>
+    <message>
+        <source>Reverse custom</source>
+        <translation>Reverse custom</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>Source of RPM signal</source>
+        <translation>Source of RPM signal</translation>
+    </message>
+    <message>
+        <source>Source of RPM signal ..........................</source>
+        <translation>Source of RPM signal ..........................</translation>
+    </message>
+    <message>
+        <source>TPS sensor range</source>
+        <translation>TPS sensor range</translation>
+    </message>
+    <message>
+        <source>TPS sensor range ..............................</source>
+        <translation>TPS sensor range ..............................</translation>
+    </message>
+    <message>
+        <source>Time on gas: </source>
+        <translation>Time on gas: </translation>
+    </message>
+    <message>
+        <source>Time on petrol: </source>
+        <translation>Time on petrol: </translation>
+    </message>
+    <message>
+        <source>Turbo</source>
+        <translation>Turbo</translation>
+    </message>
+    <message>
+        <source>Wasted spark coil</source>
+        <translation>Wasted spark coil</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Wizard</translation>
+    </message>
+    <message>
+        <source>XAR Fast</source>
+        <translation>XAR Fast</translation>
+    </message>
+    <message>
+        <source>XAR Sender A LPG</source>
+        <translation>XAR Sender A LPG</translation>
+    </message>
+    <message>
+        <source>XAR Sender B LPG</source>
+        <translation>XAR Sender B LPG</translation>
+    </message>
+    <message>
+        <source>XAR Sender C LPG</source>
+        <translation>XAR Sender C LPG</translation>
+    </message>
+    <message>
+        <source>XAR Sender D CNG</source>
+        <translation>XAR Sender D CNG</translation>
+    </message>
+    <message>
+        <source>XAR Standard</source>
+        <translation>XAR Standard</translation>
+    </message>
+    <message>
+        <source>XAR linear CNG</source>
+        <translation>XAR linear CNG</translation>
+    </message>
+</context>
+<context>
+    <name>TPageInjectors</name>
+    <message>
+        <source>Battery voltage [V]</source>
+        <translation>Battery voltage [V]</translation>
+    </message>
+    <message>
+        <source>Gas rail pressure [mbar]</source>
+        <translation>Gas rail pressure [mbar]</translation>
+    </message>
+    <message>
+        <source>Hold [A]</source>
+        <translation>Hold [A]</translation>
+    </message>
+    <message>
+        <source>Hold current [A]</source>
+        <translation>Hold current [A]</translation>
+    </message>
+    <message>
+        <source>Injectors driver</source>
+        <translation>Injectors driver</translation>
+    </message>
+    <message>
+        <source>Min time [ms]</source>
+        <translation>Min time [ms]</translation>
+    </message>
+    <message>
+        <source>Minimum opening time [ms]</source>
+        <translation>Minimum opening time [ms]</translation>
+    </message>
+    <message>
+        <source>Offset [ms]</source>
+        <translation>Offset [ms]</translation>
+    </message>
+    <message>
+        <source>Peak [ms]</source>
+        <translation>Peak [ms]</translation>
+    </message>
+    <message>
+        <source>Peak time [ms]</source>
+        <translation>Peak time [ms]</translation>
+    </message>
+    <message>
+        <source>Peak times [ms]</source>
+        <translation>Peak times [ms]</translation>
+    </message>
+    <message>
+        <source>Resist. [Ohm]</source>
+        <translation>Resist. [Ohm]</translation>
+    </message>
+    <message>
+        <source>Resistance [Ohm]</source>
+        <translation>Resistance [Ohm]</translation>
+    </message>
+</context>
+<context>
+    <name>TPageSensors</name>
+    <message>
+        <source>Bosch TMAP</source>
+        <translation>Bosch TMAP</translation>
+    </message>
+    <message>
+        <source>Gas pressure [mbar]</source>
+        <translation>Gas pressure [mbar]</translation>
+    </message>
+    <message>
+        <source>Gas pressure sensor</source>
+        <translation>Gas pressure sensor</translation>
+    </message>
+    <message>
+        <source>Gas temperature [°C]</source>
+        <translation>Gas temperature [°C]</translation>
+    </message>
+    <message>
+        <source>Gas temperature sensor</source>
+        <translation>Gas temperature sensor</translation>
+    </message>
+    <message>
+        <source>IKCO NTC</source>
+        <translation>IKCO NTC</translation>
+    </message>
+    <message>
+        <source>MAP [mbar]</source>
+        <translation>MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>MAP sensor</source>
+        <translation>MAP sensor</translation>
+    </message>
+    <message>
+        <source>MPX 4250D</source>
+        <translation>MPX 4250D</translation>
+    </message>
+    <message>
+        <source>MPX H6250A</source>
+        <translation>MPX H6250A</translation>
+    </message>
+    <message>
+        <source>MPX H6400A</source>
+        <translation>MPX H6400A</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Sensor&apos;s output [V]</source>
+        <translation>Sensor&apos;s output [V]</translation>
+    </message>
+    <message>
+        <source>TP 0-10</source>
+        <translation>TP 0-10</translation>
+    </message>
+    <message>
+        <source>TP NTC 10K</source>
+        <translation>TP NTC 10K</translation>
+    </message>
+    <message>
+        <source>Water temperature [°C]</source>
+        <translation>Water temperature [°C]</translation>
+    </message>
+    <message>
+        <source>Water temperature sensor</source>
+        <translation>Water temperature sensor</translation>
+    </message>
+    <message>
+        <source>XAR NTC 4K7</source>
+        <translation>XAR NTC 4K7</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::TAcquisitions</name>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>is not a valid file.</source>
+        <translation>is not a valid file.</translation>
+    </message>
+    <message>
+        <source>saving to </source>
+        <translation>saving to </translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::TDataMap</name>
+    <message>
+        <source>%1 is a folder, not a configuration file.</source>
+        <translation>%1 is a folder, not a configuration file.</translation>
+    </message>
+    <message>
+        <source>%1 is not a complete configuration file: %2.</source>
+        <translation>%1 is not a complete configuration file: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n block(s) of the ECU may now be wrong: %1.</source>
+        <translation>
+            <numerusform>%n block(s) of the ECU may now be wrong: %1.</numerusform>
+            <numerusform>%n block(s) of the ECU may now be wrong: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n block(s) read back from the ECU differ from what was written or could not be read: %1.</source>
+        <translation>
+            <numerusform>%n block(s) read back from the ECU differ from what was written or could not be read: %1.</numerusform>
+            <numerusform>%n block(s) read back from the ECU differ from what was written or could not be read: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>Comp.</source>
+        <translation>Comp.</translation>
+    </message>
+    <message>
+        <source>Download complete</source>
+        <translation>Download complete</translation>
+    </message>
+    <message>
+        <source>Download failed: check connections.</source>
+        <translation>Download failed: check connections.</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>File saved</translation>
+    </message>
+    <message>
+        <source>Parameter out of range.</source>
+        <translation>Parameter out of range.</translation>
+    </message>
+    <message>
+        <source>Restoring ECU</source>
+        <translation>Restoring ECU</translation>
+    </message>
+    <message>
+        <source>The ECU holds a partly written configuration. Use Download to finish writing it.</source>
+        <translation>The ECU holds a partly written configuration. Use Download to finish writing it.</translation>
+    </message>
+    <message>
+        <source>The ECU&apos;s configuration could not be read for a backup.</source>
+        <translation>The ECU&apos;s configuration could not be read for a backup.</translation>
+    </message>
+    <message>
+        <source>The ECU&apos;s configuration could not be saved as a backup.</source>
+        <translation>The ECU&apos;s configuration could not be saved as a backup.</translation>
+    </message>
+    <message>
+        <source>The port %1 failed: %2</source>
+        <translation>The port %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>Untitled.cfg</source>
+        <translation>Untitled.cfg</translation>
+    </message>
+    <message>
+        <source>Upload complete</source>
+        <translation>Upload complete</translation>
+    </message>
+    <message>
+        <source>Upload in progress</source>
+        <translation>Upload in progress</translation>
+    </message>
+    <message>
+        <source>Use Download to write the whole configuration again.</source>
+        <translation>Use Download to write the whole configuration again.</translation>
+    </message>
+    <message>
+        <source>Verification failed.</source>
+        <translation>Verification failed.</translation>
+    </message>
+    <message>
+        <source>Verifying the written configuration</source>
+        <translation>Verifying the written configuration</translation>
+    </message>
+    <message>
+        <source>block %1</source>
+        <translation>block %1</translation>
+    </message>
+    <message>
+        <source>block %1, bank %2</source>
+        <translation>block %1, bank %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>the file was cut short</source>
+        <translation>the file was cut short</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TCheckEngineLamp</name>
+    <message>
+        <source>Check engine</source>
+        <translation>Check engine</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormCommunications</name>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Rate:</translation>
+    </message>
+    <message>
+        <source>queued:</source>
+        <translation>queued:</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormDiagnostics</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>COM</source>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Clearing all counters.
+Do you want to proceed ?</source>
+        <translation>Clearing all counters.
+Do you want to proceed ?</translation>
+    </message>
+    <message>
+        <source>Clearing trouble codes.
+Do you want to proceed ?</source>
+        <translation>Clearing trouble codes.
+Do you want to proceed ?</translation>
+    </message>
+    <message>
+        <source>Counters</source>
+        <translation>Counters</translation>
+    </message>
+    <message>
+        <source>Diagnostic Trouble Codes</source>
+        <translation>Diagnostic Trouble Codes</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>Freeze frame</source>
+        <translation>Freeze frame</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Text file (*.txt);;All files (*.*)</source>
+        <translation>Text file (*.txt);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>VIN</source>
+        <translation>VIN</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Write</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormHelpDTC</name>
+    <message>
+        <source>DTC</source>
+        <translation>DTC</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Supported error codes</source>
+        <translation>Supported error codes</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormMemory</name>
+    <message>
+        <source> Read </source>
+        <translation> Read </translation>
+    </message>
+    <message>
+        <source> Write </source>
+        <translation> Write </translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Cnt</source>
+        <translation>Cnt</translation>
+    </message>
+    <message>
+        <source>Load .ini</source>
+        <translation>Load .ini</translation>
+    </message>
+    <message>
+        <source>Load .sym</source>
+        <translation>Load .sym</translation>
+    </message>
+    <message>
+        <source>Memory watch</source>
+        <translation>Memory watch</translation>
+    </message>
+    <message>
+        <source>Note: use 0x prefix for hex notation</source>
+        <translation>Note: use 0x prefix for hex notation</translation>
+    </message>
+    <message>
+        <source>Nothing to write: enter an address and a value in row 1.</source>
+        <translation>Nothing to write: enter an address and a value in row 1.</translation>
+    </message>
+    <message>
+        <source>Save .ini</source>
+        <translation>Save .ini</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>The ECU is not connected: nothing was written.</source>
+        <translation>The ECU is not connected: nothing was written.</translation>
+    </message>
+    <message>
+        <source>The memory cannot be read while another tool holds the line.</source>
+        <translation>The memory cannot be read while another tool holds the line.</translation>
+    </message>
+    <message>
+        <source>Val</source>
+        <translation>Val</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Write</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormModify</name>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>&quot;%1&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Set</source>
+        <translation>&amp;Set</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A&amp;dd %</source>
+        <translation>A&amp;dd %</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Bank 1+2</source>
+        <translation>Bank 1+2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Value:</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormOBD</name>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Scan tool</source>
+        <translation>Scan tool</translation>
+    </message>
+    <message>
+        <source>eOBD</source>
+        <translation>eOBD</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormPinOut</name>
+    <message>
+        <source>Connector, wire side</source>
+        <translation>Connector, wire side</translation>
+    </message>
+    <message>
+        <source>ECU board:</source>
+        <translation>ECU board:</translation>
+    </message>
+    <message>
+        <source>ECU pin-out</source>
+        <translation>ECU pin-out</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormResampleMap</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Comp.</source>
+        <translation>Comp.</translation>
+    </message>
+    <message>
+        <source>Emulation delay</source>
+        <translation>Emulation delay</translation>
+    </message>
+    <message>
+        <source>Engine revs [RPM]</source>
+        <translation>Engine revs [RPM]</translation>
+    </message>
+    <message>
+        <source>Error in new values. Please check.</source>
+        <translation>Error in new values. Please check.</translation>
+    </message>
+    <message>
+        <source>Gas map</source>
+        <translation>Gas map</translation>
+    </message>
+    <message>
+        <source>MAP [mbar]</source>
+        <translation>MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Petrol injection times [ms]</source>
+        <translation>Petrol injection times [ms]</translation>
+    </message>
+    <message>
+        <source>Petrol map</source>
+        <translation>Petrol map</translation>
+    </message>
+    <message>
+        <source>Resample map</source>
+        <translation>Resample map</translation>
+    </message>
+    <message>
+        <source>Resampling</source>
+        <translation>Resampling</translation>
+    </message>
+    <message>
+        <source>Set new</source>
+        <translation>Set new</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>The new breakpoints must rise from the first to the last.
+Nothing has been changed.</source>
+        <translation>The new breakpoints must rise from the first to the last.
+Nothing has been changed.</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormSpecialSettings</name>
+    <message>
+        <source>Max MAP [mbar]</source>
+        <translation>Max MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Max MAP [mbar] ..............................</source>
+        <translation>Max MAP [mbar] ..............................</translation>
+    </message>
+    <message>
+        <source>Max petrol time [ms]</source>
+        <translation>Max petrol time [ms]</translation>
+    </message>
+    <message>
+        <source>Max petrol time [ms] ........................</source>
+        <translation>Max petrol time [ms] ........................</translation>
+    </message>
+    <message>
+        <source>Min MAP [mbar]</source>
+        <translation>Min MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Min MAP [mbar] ..............................</source>
+        <translation>Min MAP [mbar] ..............................</translation>
+    </message>
+    <message>
+        <source>Min petrol time [ms]</source>
+        <translation>Min petrol time [ms]</translation>
+    </message>
+    <message>
+        <source>Min petrol time [ms] ........................</source>
+        <translation>Min petrol time [ms] ........................</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormSplash</name>
+    <message>
+        <source>About...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Ambrel Q7 Diagnostic</source>
+        <translation>Ambrel Q7 Diagnostic</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormTestMode</name>
+    <message>
+        <source> Inputs </source>
+        <translation> Inputs </translation>
+    </message>
+    <message>
+        <source> Outputs </source>
+        <translation> Outputs </translation>
+    </message>
+    <message>
+        <source>Analog input [V] .....</source>
+        <translation>Analog input [V] .....</translation>
+    </message>
+    <message>
+        <source>Do you really want to exit ?</source>
+        <translation>Do you really want to exit ?</translation>
+    </message>
+    <message>
+        <source>ECU test mode</source>
+        <translation>ECU test mode</translation>
+    </message>
+    <message>
+        <source>Emulated lambda 1 voltage</source>
+        <translation>Emulated lambda 1 voltage</translation>
+    </message>
+    <message>
+        <source>Emulated lambda 2 voltage</source>
+        <translation>Emulated lambda 2 voltage</translation>
+    </message>
+    <message>
+        <source>Emulation relay</source>
+        <translation>Emulation relay</translation>
+    </message>
+    <message>
+        <source>Gas injectors</source>
+        <translation>Gas injectors</translation>
+    </message>
+    <message>
+        <source>Gas solenoid</source>
+        <translation>Gas solenoid</translation>
+    </message>
+    <message>
+        <source>Period [ms]</source>
+        <translation>Period [ms]</translation>
+    </message>
+    <message>
+        <source>Petrol injectors</source>
+        <translation>Petrol injectors</translation>
+    </message>
+    <message>
+        <source>Petrol injectors cut</source>
+        <translation>Petrol injectors cut</translation>
+    </message>
+    <message>
+        <source>RPM signal active</source>
+        <translation>RPM signal active</translation>
+    </message>
+    <message>
+        <source>Switch pressed</source>
+        <translation>Switch pressed</translation>
+    </message>
+    <message>
+        <source>Test mode cannot start while another tool holds the line.</source>
+        <translation>Test mode cannot start while another tool holds the line.</translation>
+    </message>
+    <message>
+        <source>Test mode off</source>
+        <translation>Test mode off</translation>
+    </message>
+    <message>
+        <source>Test mode on</source>
+        <translation>Test mode on</translation>
+    </message>
+    <message>
+        <source>Test switch:</source>
+        <translation>Test switch:</translation>
+    </message>
+    <message>
+        <source>This feature is intended for lab tests only, use it at your own risk.</source>
+        <translation>This feature is intended for lab tests only, use it at your own risk.</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TPageFunctions</name>
+    <message>
+        <source>Back-up at full throttle: MAP [mbar]</source>
+        <translation>Back-up at full throttle: MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Back-up at full throttle: time [ms]</source>
+        <translation>Back-up at full throttle: time [ms]</translation>
+    </message>
+    <message>
+        <source>MAP [mbar]</source>
+        <translation>MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Time [ms]</source>
+        <translation>Time [ms]</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TPageGeneral</name>
+    <message>
+        <source>Set configuration for CNG ?
+The maps will be cleared.</source>
+        <translation>Set configuration for CNG ?
+The maps will be cleared.</translation>
+    </message>
+    <message>
+        <source>Set configuration for LPG ?
+The maps will be cleared.</source>
+        <translation>Set configuration for LPG ?
+The maps will be cleared.</translation>
+    </message>
+    <message>
+        <source>Set configuration for naturally aspirated ?
+The maps will be cleared.</source>
+        <translation>Set configuration for naturally aspirated ?
+The maps will be cleared.</translation>
+    </message>
+    <message>
+        <source>Set configuration for turbo ?
+The maps will be cleared.</source>
+        <translation>Set configuration for turbo ?
+The maps will be cleared.</translation>
+    </message>
+    <message>
+        <source>Setting ECU</source>
+        <translation>Setting ECU</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TParameterPages</name>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TTimeOnGasLabels</name>
+    <message>
+        <source>Time on gas</source>
+        <translation>Time on gas</translation>
+    </message>
+    <message>
+        <source>Time on petrol</source>
+        <translation>Time on petrol</translation>
+    </message>
+</context>
+</TS>
