@@ -5,493 +5,493 @@
     <name>QObject</name>
     <message>
         <source>%1 holds %2 bytes instead of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält %2 Bytes statt %3</translation>
     </message>
     <message>
         <source>Download in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung läuft</translation>
     </message>
     <message>
         <source>block %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Block %1</translation>
     </message>
     <message>
         <source>block %1, bank %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Block %1, Bank %2</translation>
     </message>
     <message>
         <source>it announces %1 records instead of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>sie kündigt %1 Datensätze statt %2 an</translation>
     </message>
     <message>
         <source>it does not start with the version text &quot;2.20&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>sie beginnt nicht mit dem Versionstext „2.20“</translation>
     </message>
     <message>
         <source>it ends before its record count</source>
-        <translation type="unfinished"></translation>
+        <translation>sie endet vor der Anzahl der Datensätze</translation>
     </message>
     <message>
         <source>it ends inside %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sie endet mitten im Datensatz (%1)</translation>
     </message>
     <message>
         <source>it ends inside its strategy tag</source>
-        <translation type="unfinished"></translation>
+        <translation>sie endet mitten in der Strategiekennung</translation>
     </message>
     <message>
         <source>it ends inside its version text</source>
-        <translation type="unfinished"></translation>
+        <translation>sie endet mitten im Versionstext</translation>
     </message>
     <message>
         <source>its strategy tag is neither &quot;SLAV&quot; nor &quot;COMP&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Strategiekennung ist weder „SLAV“ noch „COMP“</translation>
     </message>
     <message>
         <source>the record for %1 names another block or bank</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datensatz für %1 nennt einen anderen Block oder eine andere Bank</translation>
     </message>
 </context>
 <context>
     <name>TAcquisitions</name>
     <message>
         <source>Engine off</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor aus</translation>
     </message>
     <message>
         <source>Engine on</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor läuft</translation>
     </message>
     <message>
         <source>Full-group</source>
-        <translation type="unfinished"></translation>
+        <translation>Simultan</translation>
     </message>
     <message>
         <source>Key on</source>
-        <translation type="unfinished"></translation>
+        <translation>Zündung an</translation>
     </message>
     <message>
         <source>Semi-seq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbseq.</translation>
     </message>
     <message>
         <source>Stall</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgewürgt</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten</translation>
     </message>
     <message>
         <source>each 2 revs</source>
-        <translation type="unfinished"></translation>
+        <translation>alle 2 Umdrehungen</translation>
     </message>
     <message>
         <source>each rev</source>
-        <translation type="unfinished"></translation>
+        <translation>jede Umdrehung</translation>
     </message>
 </context>
 <context>
     <name>TFormDiagnostics</name>
     <message>
         <source>Absolute MAP sensor - Short circuit to ground or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP-Sensor (absolut) - Kurzschluss nach Masse oder Leitungsunterbrechung</translation>
     </message>
     <message>
         <source>Absolute MAP sensor - Short circuit to plus or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP-Sensor (absolut) - Kurzschluss nach Plus oder Leitungsunterbrechung</translation>
     </message>
     <message>
         <source>Absolute gas pressure sensor - Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas-Absolutdrucksensor - Kurzschluss nach Masse oder Leitungsunterbrechung</translation>
     </message>
     <message>
         <source>Absolute gas pressure sensor - Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas-Absolutdrucksensor - Kurzschluss nach Plus</translation>
     </message>
     <message>
         <source>Driving cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzyklen</translation>
     </message>
     <message>
         <source>Engine off</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor aus</translation>
     </message>
     <message>
         <source>Engine on</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor läuft</translation>
     </message>
     <message>
         <source>Engine&apos;s rev [RPM]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Motordrehzahl [RPM]:</translation>
     </message>
     <message>
         <source>Error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlercode:</translation>
     </message>
     <message>
         <source>Forced petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin erzwungen</translation>
     </message>
     <message>
         <source>Fuel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraftstoff:</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas</translation>
     </message>
     <message>
         <source>Gas Temperature Sensor - Circuit Intermittent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastemperatursensor - sporadischer Fehler im Stromkreis</translation>
     </message>
     <message>
         <source>Gas fuel trim % - bank 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas-Gemischkorrektur % - Bank 1:</translation>
     </message>
     <message>
         <source>Gas fuel trim % - bank 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas-Gemischkorrektur % - Bank 2:</translation>
     </message>
     <message>
         <source>Gas injection time [ms] - bank 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas-Einspritzzeit [ms] - Bank 1:</translation>
     </message>
     <message>
         <source>Gas injection time [ms] - bank 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas-Einspritzzeit [ms] - Bank 2:</translation>
     </message>
     <message>
         <source>Gas injector A cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasinjektor A – Leitungsunterbrechung</translation>
     </message>
     <message>
         <source>Gas injector B cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasinjektor B – Leitungsunterbrechung</translation>
     </message>
     <message>
         <source>Gas injector C cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasinjektor C – Leitungsunterbrechung</translation>
     </message>
     <message>
         <source>Gas injector D cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasinjektor D – Leitungsunterbrechung</translation>
     </message>
     <message>
         <source>Gas injector E cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasinjektor E – Leitungsunterbrechung</translation>
     </message>
     <message>
         <source>Gas injector F cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasinjektor F – Leitungsunterbrechung</translation>
     </message>
     <message>
         <source>Gas injector G cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasinjektor G – Leitungsunterbrechung</translation>
     </message>
     <message>
         <source>Gas injector H cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasinjektor H – Leitungsunterbrechung</translation>
     </message>
     <message>
         <source>Gas level %:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasfüllstand %:</translation>
     </message>
     <message>
         <source>Gas level sensor - Short circuit to plus or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Tankgeber - Kurzschluss nach Plus oder Leitungsunterbrechung</translation>
     </message>
     <message>
         <source>Gas pressure [mbar]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasdruck [mbar]:</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Circuit intermittent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasdrucksensor – sporadischer Fehler im Stromkreis</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasdrucksensor – Leitungsunterbrechung</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasdrucksensor – Kurzschluss nach Plus</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Too high pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasdrucksensor – Druck zu hoch</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Too low pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasdrucksensor – Druck zu niedrig</translation>
     </message>
     <message>
         <source>Gas solenoid fired</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas-Magnetventil angesteuert</translation>
     </message>
     <message>
         <source>Gas temperature [°C]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastemperatur [°C]:</translation>
     </message>
     <message>
         <source>Gas temperature sensor - Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastemperatursensor - Kurzschluss nach Plus</translation>
     </message>
     <message>
         <source>Gas temperature sensor - Too Low temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastemperatursensor - Temperatur zu niedrig</translation>
     </message>
     <message>
         <source>Gas temperature sensor - Too high temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastemperatursensor - Temperatur zu hoch</translation>
     </message>
     <message>
         <source>Gas temperature sensor- Short circuit to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastemperatursensor - Kurzschluss nach Masse</translation>
     </message>
     <message>
         <source>Injection overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Einspritzüberlappung</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültig</translation>
     </message>
     <message>
         <source>Key on</source>
-        <translation type="unfinished"></translation>
+        <translation>Zündung an</translation>
     </message>
     <message>
         <source>Lambda 1 [Volt]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 1 [Volt]:</translation>
     </message>
     <message>
         <source>Lambda 2 [Volt]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 2 [Volt]:</translation>
     </message>
     <message>
         <source>Link wire between injector 1 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitung zwischen Einspritzventil 1 und Gas-Steuergerät – Kurzschluss nach Masse oder Leitungsunterbrechung</translation>
     </message>
     <message>
         <source>Link wire between injector 2 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitung zwischen Einspritzventil 2 und Gas-Steuergerät – Kurzschluss nach Masse oder Leitungsunterbrechung</translation>
     </message>
     <message>
         <source>Link wire between injector 3 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitung zwischen Einspritzventil 3 und Gas-Steuergerät – Kurzschluss nach Masse oder Leitungsunterbrechung</translation>
     </message>
     <message>
         <source>Link wire between injector 4 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitung zwischen Einspritzventil 4 und Gas-Steuergerät – Kurzschluss nach Masse oder Leitungsunterbrechung</translation>
     </message>
     <message>
         <source>Link wire between injector 5 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitung zwischen Einspritzventil 5 und Gas-Steuergerät – Kurzschluss nach Masse oder Leitungsunterbrechung</translation>
     </message>
     <message>
         <source>Link wire between injector 6 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitung zwischen Einspritzventil 6 und Gas-Steuergerät – Kurzschluss nach Masse oder Leitungsunterbrechung</translation>
     </message>
     <message>
         <source>Link wire between injector 7 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitung zwischen Einspritzventil 7 und Gas-Steuergerät – Kurzschluss nach Masse oder Leitungsunterbrechung</translation>
     </message>
     <message>
         <source>Link wire between injector 8 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitung zwischen Einspritzventil 8 und Gas-Steuergerät – Kurzschluss nach Masse oder Leitungsunterbrechung</translation>
     </message>
     <message>
         <source>MAP [mbar]:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar]:</translation>
     </message>
     <message>
         <source>No error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Fehler.</translation>
     </message>
     <message>
         <source>No freeze-frame data stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Freeze-Frame-Daten gespeichert.</translation>
     </message>
     <message>
         <source>No injector 1 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ansteuersignal für Einspritzventil 1 vom Benzin-Steuergerät erkannt</translation>
     </message>
     <message>
         <source>No injector 2 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ansteuersignal für Einspritzventil 2 vom Benzin-Steuergerät erkannt</translation>
     </message>
     <message>
         <source>No injector 3 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ansteuersignal für Einspritzventil 3 vom Benzin-Steuergerät erkannt</translation>
     </message>
     <message>
         <source>No injector 4 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ansteuersignal für Einspritzventil 4 vom Benzin-Steuergerät erkannt</translation>
     </message>
     <message>
         <source>No injector 5 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ansteuersignal für Einspritzventil 5 vom Benzin-Steuergerät erkannt</translation>
     </message>
     <message>
         <source>No injector 6 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ansteuersignal für Einspritzventil 6 vom Benzin-Steuergerät erkannt</translation>
     </message>
     <message>
         <source>No injector 7 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ansteuersignal für Einspritzventil 7 vom Benzin-Steuergerät erkannt</translation>
     </message>
     <message>
         <source>No injector 8 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ansteuersignal für Einspritzventil 8 vom Benzin-Steuergerät erkannt</translation>
     </message>
     <message>
         <source>No trouble code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Fehlercode.</translation>
     </message>
     <message>
         <source>Not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bereit</translation>
     </message>
     <message>
         <source>Oxygen sensor 1 – Short circuit to GND</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambdasonde 1 – Kurzschluss nach Masse</translation>
     </message>
     <message>
         <source>Oxygen sensor 1 – Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambdasonde 1 – Kurzschluss nach Plus</translation>
     </message>
     <message>
         <source>Oxygen sensor 2 – Short circuit to GND</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambdasonde 2 – Kurzschluss nach Masse</translation>
     </message>
     <message>
         <source>Oxygen sensor 2 – Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambdasonde 2 – Kurzschluss nach Plus</translation>
     </message>
     <message>
         <source>Petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin</translation>
     </message>
     <message>
         <source>Petrol back-up at full throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückschaltung auf Benzin bei Vollgas</translation>
     </message>
     <message>
         <source>Petrol back-up for low gas temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückschaltung auf Benzin wegen niedriger Gastemperatur</translation>
     </message>
     <message>
         <source>Petrol back-up on idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückschaltung auf Benzin im Leerlauf</translation>
     </message>
     <message>
         <source>Petrol injection time [ms] - bank 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin-Einspritzzeit [ms] - Bank 1:</translation>
     </message>
     <message>
         <source>Petrol injection time [ms] - bank 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin-Einspritzzeit [ms] - Bank 2:</translation>
     </message>
     <message>
         <source>Power mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebsart:</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Second wait RPM threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf zweite Drehzahlschwelle</translation>
     </message>
     <message>
         <source>Sensor power circuit range/performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorversorgung - Bereich/Funktion</translation>
     </message>
     <message>
         <source>Sensor power intermittent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorversorgung - sporadischer Fehler</translation>
     </message>
     <message>
         <source>Stall</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgewürgt</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert</translation>
     </message>
     <message>
         <source>Switch button - Short to GND</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalter - Kurzschluss nach Masse</translation>
     </message>
     <message>
         <source>System time [s]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemzeit [s]:</translation>
     </message>
     <message>
         <source>Time on gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebszeit Gas</translation>
     </message>
     <message>
         <source>Time on petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebszeit Benzin</translation>
     </message>
     <message>
         <source>Unknown COM error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter COM-Fehler</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten</translation>
     </message>
     <message>
         <source>Waiting RPM threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Drehzahlschwelle</translation>
     </message>
     <message>
         <source>Waiting delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Umschaltverzögerung</translation>
     </message>
     <message>
         <source>Waiting engine&apos;s start</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Motorstart</translation>
     </message>
     <message>
         <source>Waiting temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Temperatur</translation>
     </message>
     <message>
         <source>Water Temperature Sensor - Circuit Intermittent</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassertemperatursensor - sporadischer Fehler im Stromkreis</translation>
     </message>
     <message>
         <source>Water temperature sensor - Short circuit to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassertemperatursensor - Kurzschluss nach Masse</translation>
     </message>
     <message>
         <source>Water temperature sensor - Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassertemperatursensor - Kurzschluss nach Plus</translation>
     </message>
     <message>
         <source>Water temperature sensor - Too Low temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassertemperatursensor - Temperatur zu niedrig</translation>
     </message>
     <message>
         <source>Water temperature sensor - Too high temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassertemperatursensor - Temperatur zu hoch</translation>
     </message>
     <message>
         <source>Water&apos;s temperature [°C]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassertemperatur [°C]:</translation>
     </message>
     <message>
         <source>not a standard code</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Standardcode</translation>
     </message>
 </context>
 <context>
@@ -503,31 +503,31 @@ Do you want to overwrite it ?</source>
     </message>
     <message>
         <source>&amp;Log COM</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-&amp;Protokoll</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über...</translation>
     </message>
     <message>
         <source>Ambrel Q7 Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambrel Q7 Diagnostic</translation>
     </message>
     <message>
         <source>Auto-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Portsuche</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank</translation>
     </message>
     <message>
         <source>Check map</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennfeld prüfen</translation>
     </message>
     <message>
         <source>Clear TX queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendewarteschlange leeren</translation>
     </message>
     <message>
         <source>Clearing ECU</source>
@@ -535,19 +535,19 @@ Do you want to overwrite it ?</source>
     </message>
     <message>
         <source>Close bootloader (RST)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bootloader beenden (RST)</translation>
     </message>
     <message>
         <source>Configuration file (*.cfg);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdatei (*.cfg);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur</translation>
     </message>
     <message>
         <source>Current configuration is unsaved.
@@ -556,75 +556,75 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>DiagnosticsEVoff</source>
-        <translation type="unfinished"></translation>
+        <translation>DiagnosticsEVoff</translation>
     </message>
     <message>
         <source>DiagnosticsEVon</source>
-        <translation type="unfinished"></translation>
+        <translation>DiagnosticsEVon</translation>
     </message>
     <message>
         <source>Disable gas solenoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas-Magnetventil sperren</translation>
     </message>
     <message>
         <source>Disable status update</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusaktualisierung deaktivieren</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Display meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Messinstrumente anzeigen</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragen</translation>
     </message>
     <message>
         <source>Download in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung läuft</translation>
     </message>
     <message>
         <source>Drivability</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrverhalten</translation>
     </message>
     <message>
         <source>ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuergerät</translation>
     </message>
     <message>
         <source>ECU pin-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Steckerbelegung Steuergerät</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Emulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulation</translation>
     </message>
     <message>
         <source>Enable buzzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Summer aktivieren</translation>
     </message>
     <message>
         <source>Enable status update</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusaktualisierung aktivieren</translation>
     </message>
     <message>
         <source>Error codes (DTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlercodes (DTC)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Exit now?</source>
@@ -632,47 +632,47 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Firmware flasher</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Flasher</translation>
     </message>
     <message>
         <source>Fuel trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemischkorrektur</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen</translation>
     </message>
     <message>
         <source>Gas map</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaskennfeld</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Injectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Injektoren</translation>
     </message>
     <message>
         <source>La&amp;nguage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Memory watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherüberwachung</translation>
     </message>
     <message>
         <source>Open configuration file</source>
@@ -680,7 +680,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen...</translation>
     </message>
     <message>
         <source>Opening file</source>
@@ -688,39 +688,39 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Paste from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Zwischenablage einfügen</translation>
     </message>
     <message>
         <source>Petrol map</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzinkennfeld</translation>
     </message>
     <message>
         <source>Range Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereichsprüfung</translation>
     </message>
     <message>
         <source>Re&amp;set ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuergerät zu&amp;rücksetzen</translation>
     </message>
     <message>
         <source>Read injection sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Einspritzfolge lesen</translation>
     </message>
     <message>
         <source>Resample map</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennfeld neu rastern</translation>
     </message>
     <message>
         <source>Reset gas map</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaskennfeld zurücksetzen</translation>
     </message>
     <message>
         <source>Reset to default cfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardkonfiguration laden</translation>
     </message>
     <message>
         <source>Resetting ECU: are you sure ?</source>
@@ -732,11 +732,11 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Restore backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wiederherstellen...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save configuration as</source>
@@ -752,15 +752,15 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Special settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondereinstellungen</translation>
     </message>
     <message>
         <source>Supported DTCs</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützte Fehlercodes</translation>
     </message>
     <message>
         <source>Switch to Compensated</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Kompensiert umschalten</translation>
     </message>
     <message>
         <source>Switch to Slave</source>
@@ -768,35 +768,35 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmodus</translation>
     </message>
     <message>
         <source>Tune gas map</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaskennfeld abstimmen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen</translation>
     </message>
     <message>
         <source>Verify written configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschriebene Konfiguration prüfen</translation>
     </message>
     <message>
         <source>Version info</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsinfo</translation>
     </message>
     <message>
         <source>Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistent</translation>
     </message>
     <message>
         <source>Write date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum schreiben</translation>
     </message>
     <message>
         <source>You are about to disable the gas solenoid.
@@ -827,7 +827,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>eOBD</source>
-        <translation type="unfinished"></translation>
+        <translation>eOBD</translation>
     </message>
 </context>
 <context>
@@ -861,227 +861,227 @@ Are you sure ?</source>
     <name>TFormSpecialSettings</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Acquire</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfassen</translation>
     </message>
     <message>
         <source>Acquire petrol injection times</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin-Einspritzzeiten erfassen</translation>
     </message>
     <message>
         <source>Activate gas map adaptive feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaption des Gaskennfelds aktivieren</translation>
     </message>
     <message>
         <source>Activate petrol map adaptive feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaption des Benzinkennfelds aktivieren</translation>
     </message>
     <message>
         <source>Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptiv</translation>
     </message>
     <message>
         <source>Adaptivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaption</translation>
     </message>
     <message>
         <source>Adaptivity parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptionsparameter</translation>
     </message>
     <message>
         <source>Bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptionsbereich</translation>
     </message>
     <message>
         <source>Choose pressure reducer type</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdampfertyp wählen</translation>
     </message>
     <message>
         <source>Choose water or gas temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasser- oder Gastemperatur wählen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur</translation>
     </message>
     <message>
         <source>Cylinders</source>
-        <translation type="unfinished"></translation>
+        <translation>Zylinder</translation>
     </message>
     <message>
         <source>Cylinders .....................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Zylinder ......................................</translation>
     </message>
     <message>
         <source>Enter number of cylinders</source>
-        <translation type="unfinished"></translation>
+        <translation>Zylinderanzahl eingeben</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas</translation>
     </message>
     <message>
         <source>Gas map adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaskennfeld adaptiv</translation>
     </message>
     <message>
         <source>Gas map settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen Gaskennfeld</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Lambda clip time</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda-Verweilzeit</translation>
     </message>
     <message>
         <source>Lambda thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda-Schwellen</translation>
     </message>
     <message>
         <source>Lean</source>
-        <translation type="unfinished"></translation>
+        <translation>Mager</translation>
     </message>
     <message>
         <source>Lean voltage level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannungspegel mager [V]</translation>
     </message>
     <message>
         <source>Max petrol time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Benzinzeit [ms]</translation>
     </message>
     <message>
         <source>Max petrol time [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Benzinzeit [ms] ........................</translation>
     </message>
     <message>
         <source>Maximum revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstdrehzahl [RPM]</translation>
     </message>
     <message>
         <source>Maximum revs [RPM] .........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstdrehzahl [RPM] .......................</translation>
     </message>
     <message>
         <source>Min petrol time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Benzinzeit [ms]</translation>
     </message>
     <message>
         <source>Min petrol time [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Benzinzeit [ms] ........................</translation>
     </message>
     <message>
         <source>Minimum revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestdrehzahl [RPM]</translation>
     </message>
     <message>
         <source>Minimum revs [RPM] .........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestdrehzahl [RPM] ......................</translation>
     </message>
     <message>
         <source>Petrol map adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzinkennfeld adaptiv</translation>
     </message>
     <message>
         <source>Petrol map settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen Benzinkennfeld</translation>
     </message>
     <message>
         <source>Pressure reducer</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdampfer</translation>
     </message>
     <message>
         <source>Pressure reducer .........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdampfer ...............................</translation>
     </message>
     <message>
         <source>Rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <source>Rich voltage level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannungspegel fett [V]</translation>
     </message>
     <message>
         <source>Set lambda threshold voltage to detect a lean injection</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda-Schwellspannung zum Erkennen eines mageren Gemischs einstellen</translation>
     </message>
     <message>
         <source>Set lambda threshold voltage to detect a rich injection</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda-Schwellspannung zum Erkennen eines fetten Gemischs einstellen</translation>
     </message>
     <message>
         <source>Set max revs of adaptivity bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Drehzahl des Adaptionsbereichs einstellen</translation>
     </message>
     <message>
         <source>Set max row of adaptivity bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere Zeile des Adaptionsbereichs einstellen</translation>
     </message>
     <message>
         <source>Set min revs of adaptivity bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Drehzahl des Adaptionsbereichs einstellen</translation>
     </message>
     <message>
         <source>Set min row of adaptivity bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere Zeile des Adaptionsbereichs einstellen</translation>
     </message>
     <message>
         <source>Special settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondereinstellungen</translation>
     </message>
     <message>
         <source>Start automatic acquisition of petrol injection times</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Erfassung der Benzin-Einspritzzeiten starten</translation>
     </message>
     <message>
         <source>Temperature to switch to gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur für Umschaltung auf Gas</translation>
     </message>
     <message>
         <source>The map is changed by this percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kennfeld wird um diesen Prozentsatz geändert</translation>
     </message>
     <message>
         <source>Voltage levels [V] ................</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannungspegel [V] ................</translation>
     </message>
     <message>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasser</translation>
     </message>
     <message>
         <source>When the lambda stays rich or lean for more than this time, the map is changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleibt die Lambdasonde länger als diese Zeit fett oder mager, wird das Kennfeld geändert</translation>
     </message>
     <message>
         <source>XAR CNG STD (1.8)</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR CNG STD (1.8)</translation>
     </message>
     <message>
         <source>XAR LPG HP (1.7)</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR LPG HP (1.7)</translation>
     </message>
     <message>
         <source>XAR LPG MP (1.2)</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR LPG MP (1.2)</translation>
     </message>
     <message>
         <source>XAR LPG STD (0.9)</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR LPG STD (0.9)</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
 </context>
 <context>
@@ -1116,7 +1116,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas</translation>
     </message>
     <message>
         <source>Gas inj. A current</source>
@@ -1160,7 +1160,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>MAP sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP-Sensor</translation>
     </message>
     <message>
         <source>O2 sensor bank 1</source>
@@ -1176,7 +1176,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin</translation>
     </message>
     <message>
         <source>Rail pressure</source>
@@ -1346,39 +1346,43 @@ Are you sure ?</source>
     <name>TMapEditors</name>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorverlegung</translation>
     </message>
     <message>
         <source>Advance 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorverlegung 1</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Resetting gas pressure correction table to CNG STD defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gasdruck-Korrekturtabelle wird auf die Standardwerte CNG STD zurückgesetzt.
+Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Resetting gas pressure correction table to LPG HP defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gasdruck-Korrekturtabelle wird auf die Standardwerte LPG HP zurückgesetzt.
+Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Resetting gas pressure correction table to LPG MP defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gasdruck-Korrekturtabelle wird auf die Standardwerte LPG MP zurückgesetzt.
+Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Resetting gas pressure correction table to LPG STD defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gasdruck-Korrekturtabelle wird auf die Standardwerte LPG STD zurückgesetzt.
+Sind Sie sicher?</translation>
     </message>
     <message>
         <source>The clipboard holds &quot;%1&quot; (line %2, cell %3), which is not a number.
@@ -1419,1533 +1423,1536 @@ Are you sure ?</source>
     <name>TPageCorrection</name>
     <message>
         <source>Correction %</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur %</translation>
     </message>
     <message>
         <source>Gas pressure [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasdruck [mbar]</translation>
     </message>
     <message>
         <source>Gas temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastemperatur [°C]</translation>
     </message>
     <message>
         <source>Pressure samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck-Abtastwerte</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Samples ............</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastwerte ........</translation>
     </message>
     <message>
         <source>Water&apos;s temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassertemperatur [°C]</translation>
     </message>
 </context>
 <context>
     <name>TPageDrivability</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Acceleration MAP threshold [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP-Schwelle Beschleunigung [mbar]</translation>
     </message>
     <message>
         <source>Acceleration control</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigungssteuerung</translation>
     </message>
     <message>
         <source>Acceleration control enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigungssteuerung aktiviert</translation>
     </message>
     <message>
         <source>Acceleration correction [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigungskorrektur [%]</translation>
     </message>
     <message>
         <source>Acceleration duration [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer Beschleunigung [ms]</translation>
     </message>
     <message>
         <source>Acceleration gradient [mbar/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient Beschleunigung [mbar/s]</translation>
     </message>
     <message>
         <source>Acceleration recovery [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücklauf Beschleunigung [ms]</translation>
     </message>
     <message>
         <source>Acceleration sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigungsempfindlichkeit</translation>
     </message>
     <message>
         <source>Acceleration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigung:</translation>
     </message>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorverlegung</translation>
     </message>
     <message>
         <source>At 6000RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei 6000RPM</translation>
     </message>
     <message>
         <source>At idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Leerlauf</translation>
     </message>
     <message>
         <source>Delays [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerungen [ms] .................</translation>
     </message>
     <message>
         <source>Duration [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer [ms]</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>Extra-injection filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter Zusatzeinspritzung</translation>
     </message>
     <message>
         <source>Extra-injection filter ....................</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter Zusatzeinspritzung .................</translation>
     </message>
     <message>
         <source>Fall time [s] ............................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfallzeit [s] ...........................................</translation>
     </message>
     <message>
         <source>Full-group filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Simultanfilter</translation>
     </message>
     <message>
         <source>Full-group filter .........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Simultanfilter ............................</translation>
     </message>
     <message>
         <source>Gradient [mbar/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient [mbar/s]</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Stark</translation>
     </message>
     <message>
         <source>Injection control</source>
-        <translation type="unfinished"></translation>
+        <translation>Einspritzsteuerung</translation>
     </message>
     <message>
         <source>Injection sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Einspritzfolge</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar]</translation>
     </message>
     <message>
         <source>Recovery [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücklauf [ms]</translation>
     </message>
     <message>
         <source>Revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehzahl [RPM]</translation>
     </message>
     <message>
         <source>Slave delay at 6000 RPM [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave-Verzögerung bei 6000 RPM [ms]</translation>
     </message>
     <message>
         <source>Slave delay at idle [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave-Verzögerung im Leerlauf [ms]</translation>
     </message>
     <message>
         <source>Slave delays</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave-Verzögerungen</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <source>Smoothness</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung</translation>
     </message>
     <message>
         <source>Smoothness ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung ..........................</translation>
     </message>
     <message>
         <source>TPS [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS [V]</translation>
     </message>
     <message>
         <source>TPS cut-off</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS-Schubabschaltung</translation>
     </message>
     <message>
         <source>TPS cut-off enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS-Schubabschaltung aktiviert</translation>
     </message>
     <message>
         <source>TPS cut-off fall time [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS-Schubabschaltung: Abfallzeit [s]</translation>
     </message>
     <message>
         <source>TPS cut-off revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS-Schubabschaltung: Drehzahl [RPM]</translation>
     </message>
     <message>
         <source>TPS cut-off threshold [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS-Schubabschaltung: Schwelle [V]</translation>
     </message>
     <message>
         <source>TPS cut-off tolerance [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS-Schubabschaltung: Toleranz [V]</translation>
     </message>
     <message>
         <source>Tolerance [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz [V]</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
 </context>
 <context>
     <name>TPageEmulation</name>
     <message>
         <source>Emulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulation</translation>
     </message>
     <message>
         <source>Emulation delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulationsverzögerung</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>Engine revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Motordrehzahl [RPM]</translation>
     </message>
     <message>
         <source>Injection times [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Einspritzzeiten [ms]</translation>
     </message>
     <message>
         <source>Lambda emulation enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda-Emulation aktiviert</translation>
     </message>
     <message>
         <source>Lambda reference voltage [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda-Referenzspannung [V]</translation>
     </message>
     <message>
         <source>Lambda references</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda-Referenzen</translation>
     </message>
     <message>
         <source>Lean level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel mager [V]</translation>
     </message>
     <message>
         <source>Lean level [V] ............</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel mager [V] ...........</translation>
     </message>
     <message>
         <source>Rich level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel fett [V]</translation>
     </message>
     <message>
         <source>Rich level [V] ............</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegel fett [V] ............</translation>
     </message>
 </context>
 <context>
     <name>TPageFuelTrim</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>1000RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>1000RPM</translation>
     </message>
     <message>
         <source>6000 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>6000 RPM</translation>
     </message>
     <message>
         <source>6000RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>6000RPM</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance</translation>
     </message>
     <message>
         <source>Delay [s] ................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung [s] ..........................</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Gas trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas-Gemischkorrektur</translation>
     </message>
     <message>
         <source>Gas trim enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas-Gemischkorrektur aktiviert</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerlauf</translation>
     </message>
     <message>
         <source>Integral lean</source>
-        <translation type="unfinished"></translation>
+        <translation>Integral mager</translation>
     </message>
     <message>
         <source>Integral rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Integral fett</translation>
     </message>
     <message>
         <source>Integral.......</source>
-        <translation type="unfinished"></translation>
+        <translation>Integral.......</translation>
     </message>
     <message>
         <source>Lambda integrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda-Integrator</translation>
     </message>
     <message>
         <source>Lambda strobing period [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda-Abtastperiode [ms]</translation>
     </message>
     <message>
         <source>Lambda strobing period at 6000 RPM [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda-Abtastperiode bei 6000 RPM [ms]</translation>
     </message>
     <message>
         <source>Lambda strobing period at idle [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda-Abtastperiode im Leerlauf [ms]</translation>
     </message>
     <message>
         <source>Lean</source>
-        <translation type="unfinished"></translation>
+        <translation>Mager</translation>
     </message>
     <message>
         <source>MAP [mbar] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar] ........................</translation>
     </message>
     <message>
         <source>Open loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Offener Regelkreis</translation>
     </message>
     <message>
         <source>Open loop MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Offener Regelkreis: MAP [mbar]</translation>
     </message>
     <message>
         <source>Open loop delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Offener Regelkreis: Verzögerung [s]</translation>
     </message>
     <message>
         <source>Open loop enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Offener Regelkreis aktiviert</translation>
     </message>
     <message>
         <source>Open loop revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Offener Regelkreis: Drehzahl [RPM]</translation>
     </message>
     <message>
         <source>Prop&apos;nal.......</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportional....</translation>
     </message>
     <message>
         <source>Proportional lean</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportional mager</translation>
     </message>
     <message>
         <source>Proportional rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportional fett</translation>
     </message>
     <message>
         <source>Revs [RPM] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehzahl [RPM] ....................</translation>
     </message>
     <message>
         <source>Rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <source>Sampling [ms]..........</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastung [ms].........</translation>
     </message>
     <message>
         <source>Sampling at 1000 RPM [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastung bei 1000 RPM [ms]</translation>
     </message>
     <message>
         <source>Sampling at 6000 RPM [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastung bei 6000 RPM [ms]</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam</translation>
     </message>
 </context>
 <context>
     <name>TPageFunctions</name>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigung</translation>
     </message>
     <message>
         <source>At full throttle ............................</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Vollgas .................................</translation>
     </message>
     <message>
         <source>At idle ...............................</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Leerlauf ...........................</translation>
     </message>
     <message>
         <source>Back-up at full throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückschaltung bei Vollgas</translation>
     </message>
     <message>
         <source>Back-up at full throttle: revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückschaltung bei Vollgas: Drehzahl [RPM]</translation>
     </message>
     <message>
         <source>Back-up at full throttle: time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückschaltung bei Vollgas: Zeit [ms]</translation>
     </message>
     <message>
         <source>Back-up at idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückschaltung im Leerlauf</translation>
     </message>
     <message>
         <source>Back-up at idle: duration [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückschaltung im Leerlauf: Dauer [s]</translation>
     </message>
     <message>
         <source>Back-up at idle: revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückschaltung im Leerlauf: Drehzahl [RPM]</translation>
     </message>
     <message>
         <source>Back-up for low gas level</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückschaltung bei niedrigem Gasstand</translation>
     </message>
     <message>
         <source>Back-up for low pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückschaltung bei niedrigem Druck</translation>
     </message>
     <message>
         <source>Back-up for low temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückschaltung bei niedriger Temperatur</translation>
     </message>
     <message>
         <source>Back-up to petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückschaltung auf Benzin</translation>
     </message>
     <message>
         <source>Cut-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Schubabschaltung</translation>
     </message>
     <message>
         <source>Deceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung</translation>
     </message>
     <message>
         <source>Default back-up to petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Rückschaltung auf Benzin</translation>
     </message>
     <message>
         <source>Delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung [s]</translation>
     </message>
     <message>
         <source>Delay [s] .........</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung [s] ....</translation>
     </message>
     <message>
         <source>Duration [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer [s]</translation>
     </message>
     <message>
         <source>Fill-up delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllverzögerung [s]</translation>
     </message>
     <message>
         <source>For low gas level</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei niedrigem Gasstand</translation>
     </message>
     <message>
         <source>For low pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei niedrigem Druck</translation>
     </message>
     <message>
         <source>For low temperature .....................</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei niedriger Temperatur ................</translation>
     </message>
     <message>
         <source>Gas power</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasbetrieb</translation>
     </message>
     <message>
         <source>Injection time [ms] vs water&apos;s temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Einspritzzeit [ms] über Wassertemperatur [°C]</translation>
     </message>
     <message>
         <source>Low gas level: delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedriger Gasstand: Verzögerung [s]</translation>
     </message>
     <message>
         <source>Low temperature: delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrige Temperatur: Verzögerung [s]</translation>
     </message>
     <message>
         <source>Low temperature: duration [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrige Temperatur: Dauer [s]</translation>
     </message>
     <message>
         <source>Mono-fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Monovalent</translation>
     </message>
     <message>
         <source>Overlap time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlappungszeit [ms]</translation>
     </message>
     <message>
         <source>Revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehzahl [RPM]</translation>
     </message>
     <message>
         <source>Start on gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Start mit Gas</translation>
     </message>
     <message>
         <source>Start on gas prime time</source>
-        <translation type="unfinished"></translation>
+        <translation>Start mit Gas: Vorspritzzeit</translation>
     </message>
     <message>
         <source>Switch condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschaltbedingung</translation>
     </message>
     <message>
         <source>Switch condition ......................</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschaltbedingung .....................</translation>
     </message>
     <message>
         <source>Switch delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschaltverzögerung [s]</translation>
     </message>
     <message>
         <source>Switch revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschaltdrehzahl [RPM]</translation>
     </message>
     <message>
         <source>Switch temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalttemperatur [°C]</translation>
     </message>
     <message>
         <source>Temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur [°C]</translation>
     </message>
     <message>
         <source>Time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit [ms]</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
 </context>
 <context>
     <name>TPageGeneral</name>
     <message>
         <source>0 - 1 Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1 Volt</translation>
     </message>
     <message>
         <source>0 - 5 Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - 5 Volt</translation>
     </message>
     <message>
         <source>0.8 - 1.6 Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>0,8 - 1,6 Volt</translation>
     </message>
     <message>
         <source>5 - 0 Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>5 - 0 Volt</translation>
     </message>
     <message>
         <source>Aspiration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansaugart</translation>
     </message>
     <message>
         <source>Aspiration ....................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansaugart .....................................</translation>
     </message>
     <message>
         <source>CNG</source>
-        <translation type="unfinished"></translation>
+        <translation>CNG</translation>
     </message>
     <message>
         <source>Crank / Cam shaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurbel- / Nockenwelle</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Direct coil</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelfunkenspule</translation>
     </message>
     <message>
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor</translation>
     </message>
     <message>
         <source>Gas fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasart</translation>
     </message>
     <message>
         <source>Gas fuel ....................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasart ......................................</translation>
     </message>
     <message>
         <source>Gas gauge sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Tankgeber</translation>
     </message>
     <message>
         <source>Gas gauge sender ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Tankgeber ...............................</translation>
     </message>
     <message>
         <source>Gas gauge thresholds [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tankgeber-Schwellen [V]</translation>
     </message>
     <message>
         <source>Gas injectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasinjektoren</translation>
     </message>
     <message>
         <source>Gas injectors ............................</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasinjektoren ............................</translation>
     </message>
     <message>
         <source>Keihin</source>
-        <translation type="unfinished"></translation>
+        <translation>Keihin</translation>
     </message>
     <message>
         <source>LPG</source>
-        <translation type="unfinished"></translation>
+        <translation>LPG</translation>
     </message>
     <message>
         <source>Lambda probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambdasonde</translation>
     </message>
     <message>
         <source>Lambda probe ..........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambdasonde ...........................</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Marke</translation>
     </message>
     <message>
         <source>Matrix HD</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrix HD</translation>
     </message>
     <message>
         <source>Matrix XJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrix XJ</translation>
     </message>
     <message>
         <source>Model &amp; Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell &amp; Notizen</translation>
     </message>
     <message>
         <source>Naturally aspirated</source>
-        <translation type="unfinished"></translation>
+        <translation>Saugmotor</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Number of banks</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Zylinderbänke</translation>
     </message>
     <message>
         <source>Number of banks ......................</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Zylinderbänke .................</translation>
     </message>
     <message>
         <source>Pulses per rev</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulse pro Umdrehung</translation>
     </message>
     <message>
         <source>Pulses per rev ...........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulse pro Umdrehung ....................</translation>
     </message>
     <message>
         <source>Reverse custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert invers</translation>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren</translation>
     </message>
     <message>
         <source>Source of RPM signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle Drehzahlsignal</translation>
     </message>
     <message>
         <source>Source of RPM signal ..........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle Drehzahlsignal .........................</translation>
     </message>
     <message>
         <source>TPS sensor range</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS-Sensorbereich</translation>
     </message>
     <message>
         <source>TPS sensor range ..............................</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS-Sensorbereich .............................</translation>
     </message>
     <message>
         <source>Time on gas: </source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebszeit Gas: </translation>
     </message>
     <message>
         <source>Time on petrol: </source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebszeit Benzin: </translation>
     </message>
     <message>
         <source>Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Turbo</translation>
     </message>
     <message>
         <source>Wasted spark coil</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelfunkenspule</translation>
     </message>
     <message>
         <source>Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistent</translation>
     </message>
     <message>
         <source>XAR Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Fast</translation>
     </message>
     <message>
         <source>XAR Sender A LPG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Sender A LPG</translation>
     </message>
     <message>
         <source>XAR Sender B LPG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Sender B LPG</translation>
     </message>
     <message>
         <source>XAR Sender C LPG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Sender C LPG</translation>
     </message>
     <message>
         <source>XAR Sender D CNG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Sender D CNG</translation>
     </message>
     <message>
         <source>XAR Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Standard</translation>
     </message>
     <message>
         <source>XAR linear CNG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR linear CNG</translation>
     </message>
 </context>
 <context>
     <name>TPageInjectors</name>
     <message>
         <source>Battery voltage [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteriespannung [V]</translation>
     </message>
     <message>
         <source>Gas rail pressure [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasdruck im Rail [mbar]</translation>
     </message>
     <message>
         <source>Hold [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten [A]</translation>
     </message>
     <message>
         <source>Hold current [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltestrom [A]</translation>
     </message>
     <message>
         <source>Injectors driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Injektoransteuerung</translation>
     </message>
     <message>
         <source>Min time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Zeit [ms]</translation>
     </message>
     <message>
         <source>Minimum opening time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale Öffnungszeit [ms]</translation>
     </message>
     <message>
         <source>Offset [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset [ms]</translation>
     </message>
     <message>
         <source>Peak [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Peak [ms]</translation>
     </message>
     <message>
         <source>Peak time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Peak-Zeit [ms]</translation>
     </message>
     <message>
         <source>Peak times [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Peak-Zeiten [ms]</translation>
     </message>
     <message>
         <source>Resist. [Ohm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Widerst. [Ohm]</translation>
     </message>
     <message>
         <source>Resistance [Ohm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Widerstand [Ohm]</translation>
     </message>
 </context>
 <context>
     <name>TPageSensors</name>
     <message>
         <source>Bosch TMAP</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosch TMAP</translation>
     </message>
     <message>
         <source>Gas pressure [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasdruck [mbar]</translation>
     </message>
     <message>
         <source>Gas pressure sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasdrucksensor</translation>
     </message>
     <message>
         <source>Gas temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastemperatur [°C]</translation>
     </message>
     <message>
         <source>Gas temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastemperatursensor</translation>
     </message>
     <message>
         <source>IKCO NTC</source>
-        <translation type="unfinished"></translation>
+        <translation>IKCO NTC</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar]</translation>
     </message>
     <message>
         <source>MAP sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP-Sensor</translation>
     </message>
     <message>
         <source>MPX 4250D</source>
-        <translation type="unfinished"></translation>
+        <translation>MPX 4250D</translation>
     </message>
     <message>
         <source>MPX H6250A</source>
-        <translation type="unfinished"></translation>
+        <translation>MPX H6250A</translation>
     </message>
     <message>
         <source>MPX H6400A</source>
-        <translation type="unfinished"></translation>
+        <translation>MPX H6400A</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Sensor&apos;s output [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorausgang [V]</translation>
     </message>
     <message>
         <source>TP 0-10</source>
-        <translation type="unfinished"></translation>
+        <translation>TP 0-10</translation>
     </message>
     <message>
         <source>TP NTC 10K</source>
-        <translation type="unfinished"></translation>
+        <translation>TP NTC 10K</translation>
     </message>
     <message>
         <source>Water temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassertemperatur [°C]</translation>
     </message>
     <message>
         <source>Water temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassertemperatursensor</translation>
     </message>
     <message>
         <source>XAR NTC 4K7</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR NTC 4K7</translation>
     </message>
 </context>
 <context>
     <name>ambrel::TAcquisitions</name>
     <message>
         <source>: </source>
-        <translation type="unfinished"></translation>
+        <translation>: </translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>is not a valid file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine gültige Datei.</translation>
     </message>
     <message>
         <source>saving to </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung in </translation>
     </message>
 </context>
 <context>
     <name>ambrel::TDataMap</name>
     <message>
         <source>%1 is a folder, not a configuration file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner, keine Konfigurationsdatei.</translation>
     </message>
     <message>
         <source>%1 is not a complete configuration file: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine vollständige Konfigurationsdatei: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n block(s) of the ECU may now be wrong: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Block des Steuergeräts ist jetzt möglicherweise fehlerhaft: %1.</numerusform>
+            <numerusform>%n Blöcke des Steuergeräts sind jetzt möglicherweise fehlerhaft: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n block(s) read back from the ECU differ from what was written or could not be read: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aus dem Steuergerät zurückgelesener Block weicht vom Geschriebenen ab oder konnte nicht gelesen werden: %1.</numerusform>
+            <numerusform>%n aus dem Steuergerät zurückgelesene Blöcke weichen vom Geschriebenen ab oder konnten nicht gelesen werden: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Comp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komp.</translation>
     </message>
     <message>
         <source>Download complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgeschlossen</translation>
     </message>
     <message>
         <source>Download failed: check connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung fehlgeschlagen: Verbindungen prüfen.</translation>
     </message>
     <message>
         <source>File saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei gespeichert</translation>
     </message>
     <message>
         <source>Parameter out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter außerhalb des zulässigen Bereichs.</translation>
     </message>
     <message>
         <source>Restoring ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuergerät wird wiederhergestellt</translation>
     </message>
     <message>
         <source>The ECU holds a partly written configuration. Use Download to finish writing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Steuergerät enthält eine teilweise geschriebene Konfiguration. Mit „Übertragen“ das Schreiben abschließen.</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration could not be read for a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration des Steuergeräts konnte für die Sicherung nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration could not be saved as a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration des Steuergeräts konnte nicht als Sicherung gespeichert werden.</translation>
     </message>
     <message>
         <source>The port %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler am Port %1: %2</translation>
     </message>
     <message>
         <source>Untitled.cfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt.cfg</translation>
     </message>
     <message>
         <source>Upload complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen abgeschlossen</translation>
     </message>
     <message>
         <source>Upload in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen läuft</translation>
     </message>
     <message>
         <source>Use Download to write the whole configuration again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit „Übertragen“ die gesamte Konfiguration erneut schreiben.</translation>
     </message>
     <message>
         <source>Verification failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Verifying the written configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschriebene Konfiguration wird geprüft</translation>
     </message>
     <message>
         <source>block %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Block %1</translation>
     </message>
     <message>
         <source>block %1, bank %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Block %1, Bank %2</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner</translation>
     </message>
     <message>
         <source>the file was cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei wurde unvollständig geschrieben</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TCheckEngineLamp</name>
     <message>
         <source>Check engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorkontrollleuchte</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormCommunications</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate:</translation>
     </message>
     <message>
         <source>queued:</source>
-        <translation type="unfinished"></translation>
+        <translation>in Warteschlange:</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormDiagnostics</name>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>COM</source>
-        <translation type="unfinished"></translation>
+        <translation>COM</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Clearing all counters.
 Do you want to proceed ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Zähler werden gelöscht.
+Fortfahren?</translation>
     </message>
     <message>
         <source>Clearing trouble codes.
 Do you want to proceed ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fehlercodes werden gelöscht.
+Fortfahren?</translation>
     </message>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler</translation>
     </message>
     <message>
         <source>Diagnostic Trouble Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose-Fehlercodes</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Freeze frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Freeze Frame</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Text file (*.txt);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdatei (*.txt);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>VIN</source>
-        <translation type="unfinished"></translation>
+        <translation>FIN</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormDialog</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormHelpDTC</name>
     <message>
         <source>DTC</source>
-        <translation type="unfinished"></translation>
+        <translation>DTC</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Supported error codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützte Fehlercodes</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormMemory</name>
     <message>
         <source> Read </source>
-        <translation type="unfinished"></translation>
+        <translation> Lesen </translation>
     </message>
     <message>
         <source> Write </source>
-        <translation type="unfinished"></translation>
+        <translation> Schreiben </translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Cnt</source>
-        <translation type="unfinished"></translation>
+        <translation>Anz.</translation>
     </message>
     <message>
         <source>Load .ini</source>
-        <translation type="unfinished"></translation>
+        <translation>.ini laden</translation>
     </message>
     <message>
         <source>Load .sym</source>
-        <translation type="unfinished"></translation>
+        <translation>.sym laden</translation>
     </message>
     <message>
         <source>Memory watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherüberwachung</translation>
     </message>
     <message>
         <source>Note: use 0x prefix for hex notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Hexadezimalwerte mit dem Präfix 0x eingeben</translation>
     </message>
     <message>
         <source>Nothing to write: enter an address and a value in row 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu schreiben: in Zeile 1 eine Adresse und einen Wert eingeben.</translation>
     </message>
     <message>
         <source>Save .ini</source>
-        <translation type="unfinished"></translation>
+        <translation>.ini speichern</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>The ECU is not connected: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Steuergerät ist nicht verbunden: Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>The memory cannot be read while another tool holds the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicher kann nicht gelesen werden, solange ein anderes Werkzeug die Verbindung belegt.</translation>
     </message>
     <message>
         <source>Val</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormModify</name>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Zahl.</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Addieren</translation>
     </message>
     <message>
         <source>&amp;Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Setzen</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>A&amp;dd %</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ddieren %</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank</translation>
     </message>
     <message>
         <source>Bank 1+2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank 1+2</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert:</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormOBD</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Scan tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner</translation>
     </message>
     <message>
         <source>eOBD</source>
-        <translation type="unfinished"></translation>
+        <translation>eOBD</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormPinOut</name>
     <message>
         <source>Connector, wire side</source>
-        <translation type="unfinished"></translation>
+        <translation>Stecker, Kabelseite</translation>
     </message>
     <message>
         <source>ECU board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuergeräteplatine:</translation>
     </message>
     <message>
         <source>ECU pin-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Steckerbelegung Steuergerät</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormResampleMap</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Comp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komp.</translation>
     </message>
     <message>
         <source>Emulation delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulationsverzögerung</translation>
     </message>
     <message>
         <source>Engine revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Motordrehzahl [RPM]</translation>
     </message>
     <message>
         <source>Error in new values. Please check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in den neuen Werten. Bitte prüfen.</translation>
     </message>
     <message>
         <source>Gas map</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaskennfeld</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar]</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Petrol injection times [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin-Einspritzzeiten [ms]</translation>
     </message>
     <message>
         <source>Petrol map</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzinkennfeld</translation>
     </message>
     <message>
         <source>Resample map</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennfeld neu rastern</translation>
     </message>
     <message>
         <source>Resampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Neurasterung:</translation>
     </message>
     <message>
         <source>Set new</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Werte für</translation>
     </message>
     <message>
         <source>Slave</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave</translation>
     </message>
     <message>
         <source>The new breakpoints must rise from the first to the last.
 Nothing has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neuen Stützstellen müssen vom ersten bis zum letzten Wert ansteigen.
+Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormSpecialSettings</name>
     <message>
         <source>Max MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. MAP [mbar]</translation>
     </message>
     <message>
         <source>Max MAP [mbar] ..............................</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. MAP [mbar] .............................</translation>
     </message>
     <message>
         <source>Max petrol time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Benzinzeit [ms]</translation>
     </message>
     <message>
         <source>Max petrol time [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Benzinzeit [ms] ........................</translation>
     </message>
     <message>
         <source>Min MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. MAP [mbar]</translation>
     </message>
     <message>
         <source>Min MAP [mbar] ..............................</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. MAP [mbar] .............................</translation>
     </message>
     <message>
         <source>Min petrol time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Benzinzeit [ms]</translation>
     </message>
     <message>
         <source>Min petrol time [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Benzinzeit [ms] ........................</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormSplash</name>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über...</translation>
     </message>
     <message>
         <source>Ambrel Q7 Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambrel Q7 Diagnostic</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormTestMode</name>
     <message>
         <source> Inputs </source>
-        <translation type="unfinished"></translation>
+        <translation> Eingänge </translation>
     </message>
     <message>
         <source> Outputs </source>
-        <translation type="unfinished"></translation>
+        <translation> Ausgänge </translation>
     </message>
     <message>
         <source>Analog input [V] .....</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogeingang [V] ....</translation>
     </message>
     <message>
         <source>Do you really want to exit ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirklich beenden?</translation>
     </message>
     <message>
         <source>ECU test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmodus Steuergerät</translation>
     </message>
     <message>
         <source>Emulated lambda 1 voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulierte Lambdaspannung 1</translation>
     </message>
     <message>
         <source>Emulated lambda 2 voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulierte Lambdaspannung 2</translation>
     </message>
     <message>
         <source>Emulation relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulationsrelais</translation>
     </message>
     <message>
         <source>Gas injectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasinjektoren</translation>
     </message>
     <message>
         <source>Gas solenoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas-Magnetventil</translation>
     </message>
     <message>
         <source>Period [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode [ms]</translation>
     </message>
     <message>
         <source>Petrol injectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin-Einspritzventile</translation>
     </message>
     <message>
         <source>Petrol injectors cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin-Einspritzventile abgeschaltet</translation>
     </message>
     <message>
         <source>RPM signal active</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehzahlsignal aktiv</translation>
     </message>
     <message>
         <source>Switch pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalter gedrückt</translation>
     </message>
     <message>
         <source>Test mode cannot start while another tool holds the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Testmodus kann nicht starten, solange ein anderes Werkzeug die Verbindung belegt.</translation>
     </message>
     <message>
         <source>Test mode off</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmodus aus</translation>
     </message>
     <message>
         <source>Test mode on</source>
-        <translation type="unfinished"></translation>
+        <translation>Testmodus ein</translation>
     </message>
     <message>
         <source>Test switch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschaltertest:</translation>
     </message>
     <message>
         <source>This feature is intended for lab tests only, use it at your own risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Funktion ist nur für Labortests gedacht. Verwendung auf eigene Gefahr.</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TPageFunctions</name>
     <message>
         <source>Back-up at full throttle: MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückschaltung bei Vollgas: MAP [mbar]</translation>
     </message>
     <message>
         <source>Back-up at full throttle: time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückschaltung bei Vollgas: Zeit [ms]</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar]</translation>
     </message>
     <message>
         <source>Time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit [ms]</translation>
     </message>
 </context>
 <context>
@@ -2953,48 +2960,52 @@ Nothing has been changed.</source>
     <message>
         <source>Set configuration for CNG ?
 The maps will be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration für CNG einstellen?
+Die Kennfelder werden gelöscht.</translation>
     </message>
     <message>
         <source>Set configuration for LPG ?
 The maps will be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration für LPG einstellen?
+Die Kennfelder werden gelöscht.</translation>
     </message>
     <message>
         <source>Set configuration for naturally aspirated ?
 The maps will be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration für Saugmotor einstellen?
+Die Kennfelder werden gelöscht.</translation>
     </message>
     <message>
         <source>Set configuration for turbo ?
 The maps will be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration für Turbomotor einstellen?
+Die Kennfelder werden gelöscht.</translation>
     </message>
     <message>
         <source>Setting ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuergerät wird eingestellt</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TParameterPages</name>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TTimeOnGasLabels</name>
     <message>
         <source>Time on gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebszeit Gas</translation>
     </message>
     <message>
         <source>Time on petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebszeit Benzin</translation>
     </message>
 </context>
 </TS>

@@ -5,493 +5,493 @@
     <name>QObject</name>
     <message>
         <source>%1 holds %2 bytes instead of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient %2 octets au lieu de %3</translation>
     </message>
     <message>
         <source>Download in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture en cours</translation>
     </message>
     <message>
         <source>block %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bloc %1</translation>
     </message>
     <message>
         <source>block %1, bank %2</source>
-        <translation type="unfinished"></translation>
+        <translation>bloc %1, banc %2</translation>
     </message>
     <message>
         <source>it announces %1 records instead of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>il annonce %1 enregistrements au lieu de %2</translation>
     </message>
     <message>
         <source>it does not start with the version text &quot;2.20&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne commence pas par le texte de version &quot;2.20&quot;</translation>
     </message>
     <message>
         <source>it ends before its record count</source>
-        <translation type="unfinished"></translation>
+        <translation>il s&apos;arrête avant le nombre d&apos;enregistrements</translation>
     </message>
     <message>
         <source>it ends inside %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il s&apos;arrête au milieu de %1</translation>
     </message>
     <message>
         <source>it ends inside its strategy tag</source>
-        <translation type="unfinished"></translation>
+        <translation>il s&apos;arrête au milieu de la balise de stratégie</translation>
     </message>
     <message>
         <source>it ends inside its version text</source>
-        <translation type="unfinished"></translation>
+        <translation>il s&apos;arrête au milieu du texte de version</translation>
     </message>
     <message>
         <source>its strategy tag is neither &quot;SLAV&quot; nor &quot;COMP&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>sa balise de stratégie n&apos;est ni &quot;SLAV&quot; ni &quot;COMP&quot;</translation>
     </message>
     <message>
         <source>the record for %1 names another block or bank</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;enregistrement de %1 désigne un autre bloc ou banc</translation>
     </message>
 </context>
 <context>
     <name>TAcquisitions</name>
     <message>
         <source>Engine off</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur arrêté</translation>
     </message>
     <message>
         <source>Engine on</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur tournant</translation>
     </message>
     <message>
         <source>Full-group</source>
-        <translation type="unfinished"></translation>
+        <translation>Full-group</translation>
     </message>
     <message>
         <source>Key on</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact mis</translation>
     </message>
     <message>
         <source>Semi-seq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semi-séq.</translation>
     </message>
     <message>
         <source>Stall</source>
-        <translation type="unfinished"></translation>
+        <translation>Calage</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente</translation>
     </message>
     <message>
         <source>each 2 revs</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les 2 tours</translation>
     </message>
     <message>
         <source>each rev</source>
-        <translation type="unfinished"></translation>
+        <translation>chaque tour</translation>
     </message>
 </context>
 <context>
     <name>TFormDiagnostics</name>
     <message>
         <source>Absolute MAP sensor - Short circuit to ground or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur MAP absolu - Court-circuit à la masse ou fil coupé</translation>
     </message>
     <message>
         <source>Absolute MAP sensor - Short circuit to plus or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur MAP absolu - Court-circuit au plus ou fil coupé</translation>
     </message>
     <message>
         <source>Absolute gas pressure sensor - Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de pression gaz absolue - Court-circuit à la masse ou fil coupé</translation>
     </message>
     <message>
         <source>Absolute gas pressure sensor - Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de pression gaz absolue - Court-circuit au plus</translation>
     </message>
     <message>
         <source>Driving cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycles de conduite</translation>
     </message>
     <message>
         <source>Engine off</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur arrêté</translation>
     </message>
     <message>
         <source>Engine on</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur tournant</translation>
     </message>
     <message>
         <source>Engine&apos;s rev [RPM]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Régime moteur [RPM] :</translation>
     </message>
     <message>
         <source>Error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Code défaut :</translation>
     </message>
     <message>
         <source>Forced petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Essence forcée</translation>
     </message>
     <message>
         <source>Fuel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carburant :</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz</translation>
     </message>
     <message>
         <source>Gas Temperature Sensor - Circuit Intermittent</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de température gaz - Circuit intermittent</translation>
     </message>
     <message>
         <source>Gas fuel trim % - bank 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction gaz % - banc 1 :</translation>
     </message>
     <message>
         <source>Gas fuel trim % - bank 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction gaz % - banc 2 :</translation>
     </message>
     <message>
         <source>Gas injection time [ms] - bank 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;injection gaz [ms] - banc 1 :</translation>
     </message>
     <message>
         <source>Gas injection time [ms] - bank 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;injection gaz [ms] - banc 2 :</translation>
     </message>
     <message>
         <source>Gas injector A cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Injecteur gaz A - fil coupé</translation>
     </message>
     <message>
         <source>Gas injector B cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Injecteur gaz B - fil coupé</translation>
     </message>
     <message>
         <source>Gas injector C cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Injecteur gaz C - fil coupé</translation>
     </message>
     <message>
         <source>Gas injector D cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Injecteur gaz D - fil coupé</translation>
     </message>
     <message>
         <source>Gas injector E cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Injecteur gaz E - fil coupé</translation>
     </message>
     <message>
         <source>Gas injector F cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Injecteur gaz F - fil coupé</translation>
     </message>
     <message>
         <source>Gas injector G cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Injecteur gaz G - fil coupé</translation>
     </message>
     <message>
         <source>Gas injector H cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Injecteur gaz H - fil coupé</translation>
     </message>
     <message>
         <source>Gas level %:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau gaz % :</translation>
     </message>
     <message>
         <source>Gas level sensor - Short circuit to plus or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de niveau gaz - Court-circuit au plus ou fil coupé</translation>
     </message>
     <message>
         <source>Gas pressure [mbar]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression gaz [mbar] :</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Circuit intermittent</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de pression gaz – Circuit intermittent</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de pression gaz – Fil coupé</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de pression gaz – Court-circuit au plus</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Too high pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de pression gaz – Pression trop élevée</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Too low pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de pression gaz – Pression trop basse</translation>
     </message>
     <message>
         <source>Gas solenoid fired</source>
-        <translation type="unfinished"></translation>
+        <translation>Électrovanne gaz activée</translation>
     </message>
     <message>
         <source>Gas temperature [°C]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température gaz [°C] :</translation>
     </message>
     <message>
         <source>Gas temperature sensor - Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de température gaz - Court-circuit au plus</translation>
     </message>
     <message>
         <source>Gas temperature sensor - Too Low temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de température gaz - Température trop basse</translation>
     </message>
     <message>
         <source>Gas temperature sensor - Too high temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de température gaz - Température trop élevée</translation>
     </message>
     <message>
         <source>Gas temperature sensor- Short circuit to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de température gaz - Court-circuit à la masse</translation>
     </message>
     <message>
         <source>Injection overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Chevauchement injection</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalide</translation>
     </message>
     <message>
         <source>Key on</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact mis</translation>
     </message>
     <message>
         <source>Lambda 1 [Volt]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 1 [Volt] :</translation>
     </message>
     <message>
         <source>Lambda 2 [Volt]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 2 [Volt] :</translation>
     </message>
     <message>
         <source>Link wire between injector 1 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil de liaison entre injecteur 1 et calculateur gaz – Court-circuit à la masse ou fil coupé</translation>
     </message>
     <message>
         <source>Link wire between injector 2 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil de liaison entre injecteur 2 et calculateur gaz – Court-circuit à la masse ou fil coupé</translation>
     </message>
     <message>
         <source>Link wire between injector 3 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil de liaison entre injecteur 3 et calculateur gaz – Court-circuit à la masse ou fil coupé</translation>
     </message>
     <message>
         <source>Link wire between injector 4 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil de liaison entre injecteur 4 et calculateur gaz – Court-circuit à la masse ou fil coupé</translation>
     </message>
     <message>
         <source>Link wire between injector 5 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil de liaison entre injecteur 5 et calculateur gaz – Court-circuit à la masse ou fil coupé</translation>
     </message>
     <message>
         <source>Link wire between injector 6 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil de liaison entre injecteur 6 et calculateur gaz – Court-circuit à la masse ou fil coupé</translation>
     </message>
     <message>
         <source>Link wire between injector 7 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil de liaison entre injecteur 7 et calculateur gaz – Court-circuit à la masse ou fil coupé</translation>
     </message>
     <message>
         <source>Link wire between injector 8 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil de liaison entre injecteur 8 et calculateur gaz – Court-circuit à la masse ou fil coupé</translation>
     </message>
     <message>
         <source>MAP [mbar]:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar] :</translation>
     </message>
     <message>
         <source>No error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune erreur.</translation>
     </message>
     <message>
         <source>No freeze-frame data stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée figée enregistrée.</translation>
     </message>
     <message>
         <source>No injector 1 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune commande de l&apos;injecteur 1 détectée depuis le calculateur essence</translation>
     </message>
     <message>
         <source>No injector 2 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune commande de l&apos;injecteur 2 détectée depuis le calculateur essence</translation>
     </message>
     <message>
         <source>No injector 3 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune commande de l&apos;injecteur 3 détectée depuis le calculateur essence</translation>
     </message>
     <message>
         <source>No injector 4 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune commande de l&apos;injecteur 4 détectée depuis le calculateur essence</translation>
     </message>
     <message>
         <source>No injector 5 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune commande de l&apos;injecteur 5 détectée depuis le calculateur essence</translation>
     </message>
     <message>
         <source>No injector 6 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune commande de l&apos;injecteur 6 détectée depuis le calculateur essence</translation>
     </message>
     <message>
         <source>No injector 7 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune commande de l&apos;injecteur 7 détectée depuis le calculateur essence</translation>
     </message>
     <message>
         <source>No injector 8 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune commande de l&apos;injecteur 8 détectée depuis le calculateur essence</translation>
     </message>
     <message>
         <source>No trouble code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun code défaut.</translation>
     </message>
     <message>
         <source>Not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Non prêt</translation>
     </message>
     <message>
         <source>Oxygen sensor 1 – Short circuit to GND</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonde lambda 1 – Court-circuit à la masse</translation>
     </message>
     <message>
         <source>Oxygen sensor 1 – Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonde lambda 1 – Court-circuit au plus</translation>
     </message>
     <message>
         <source>Oxygen sensor 2 – Short circuit to GND</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonde lambda 2 – Court-circuit à la masse</translation>
     </message>
     <message>
         <source>Oxygen sensor 2 – Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonde lambda 2 – Court-circuit au plus</translation>
     </message>
     <message>
         <source>Petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Essence</translation>
     </message>
     <message>
         <source>Petrol back-up at full throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour essence à pleine charge</translation>
     </message>
     <message>
         <source>Petrol back-up for low gas temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour essence sur température gaz basse</translation>
     </message>
     <message>
         <source>Petrol back-up on idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour essence au ralenti</translation>
     </message>
     <message>
         <source>Petrol injection time [ms] - bank 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;injection essence [ms] - banc 1 :</translation>
     </message>
     <message>
         <source>Petrol injection time [ms] - bank 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;injection essence [ms] - banc 2 :</translation>
     </message>
     <message>
         <source>Power mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>État moteur :</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Présent</translation>
     </message>
     <message>
         <source>Second wait RPM threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente 2e seuil de régime</translation>
     </message>
     <message>
         <source>Sensor power circuit range/performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation capteurs - plage/performance</translation>
     </message>
     <message>
         <source>Sensor power intermittent</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation capteurs intermittente</translation>
     </message>
     <message>
         <source>Stall</source>
-        <translation type="unfinished"></translation>
+        <translation>Calage</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>État :</translation>
     </message>
     <message>
         <source>Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémorisé</translation>
     </message>
     <message>
         <source>Switch button - Short to GND</source>
-        <translation type="unfinished"></translation>
+        <translation>Commutateur - Court-circuit à la masse</translation>
     </message>
     <message>
         <source>System time [s]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps système [s] :</translation>
     </message>
     <message>
         <source>Time on gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps au gaz</translation>
     </message>
     <message>
         <source>Time on petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps à l&apos;essence</translation>
     </message>
     <message>
         <source>Unknown COM error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur COM inconnue</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente</translation>
     </message>
     <message>
         <source>Waiting RPM threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente seuil de régime</translation>
     </message>
     <message>
         <source>Waiting delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente temporisation</translation>
     </message>
     <message>
         <source>Waiting engine&apos;s start</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente démarrage moteur</translation>
     </message>
     <message>
         <source>Waiting temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente température</translation>
     </message>
     <message>
         <source>Water Temperature Sensor - Circuit Intermittent</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de température d&apos;eau - Circuit intermittent</translation>
     </message>
     <message>
         <source>Water temperature sensor - Short circuit to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de température d&apos;eau - Court-circuit à la masse</translation>
     </message>
     <message>
         <source>Water temperature sensor - Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de température d&apos;eau - Court-circuit au plus</translation>
     </message>
     <message>
         <source>Water temperature sensor - Too Low temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de température d&apos;eau - Température trop basse</translation>
     </message>
     <message>
         <source>Water temperature sensor - Too high temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de température d&apos;eau - Température trop élevée</translation>
     </message>
     <message>
         <source>Water&apos;s temperature [°C]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température d&apos;eau [°C] :</translation>
     </message>
     <message>
         <source>not a standard code</source>
-        <translation type="unfinished"></translation>
+        <translation>code non standard</translation>
     </message>
 </context>
 <context>
@@ -503,31 +503,31 @@ Do you want to overwrite it ?</source>
     </message>
     <message>
         <source>&amp;Log COM</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Journal COM</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos...</translation>
     </message>
     <message>
         <source>Ambrel Q7 Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambrel Q7 Diagnostic</translation>
     </message>
     <message>
         <source>Auto-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection auto</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banc</translation>
     </message>
     <message>
         <source>Check map</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la cartographie</translation>
     </message>
     <message>
         <source>Clear TX queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider la file TX</translation>
     </message>
     <message>
         <source>Clearing ECU</source>
@@ -535,19 +535,19 @@ Do you want to overwrite it ?</source>
     </message>
     <message>
         <source>Close bootloader (RST)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le bootloader (RST)</translation>
     </message>
     <message>
         <source>Configuration file (*.cfg);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de configuration (*.cfg);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction</translation>
     </message>
     <message>
         <source>Current configuration is unsaved.
@@ -556,75 +556,75 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostic</translation>
     </message>
     <message>
         <source>DiagnosticsEVoff</source>
-        <translation type="unfinished"></translation>
+        <translation>DiagnosticsEVoff</translation>
     </message>
     <message>
         <source>DiagnosticsEVon</source>
-        <translation type="unfinished"></translation>
+        <translation>DiagnosticsEVon</translation>
     </message>
     <message>
         <source>Disable gas solenoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver l&apos;électrovanne gaz</translation>
     </message>
     <message>
         <source>Disable status update</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver la mise à jour de l&apos;état</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Display meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les instruments</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire le calculateur</translation>
     </message>
     <message>
         <source>Download in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture en cours</translation>
     </message>
     <message>
         <source>Drivability</source>
-        <translation type="unfinished"></translation>
+        <translation>Conduite</translation>
     </message>
     <message>
         <source>ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculateur</translation>
     </message>
     <message>
         <source>ECU pin-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Brochage calculateur</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>Emulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Émulation</translation>
     </message>
     <message>
         <source>Enable buzzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le buzzer</translation>
     </message>
     <message>
         <source>Enable status update</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la mise à jour de l&apos;état</translation>
     </message>
     <message>
         <source>Error codes (DTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes défauts (DTC)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Exit now?</source>
@@ -632,47 +632,47 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Firmware flasher</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour firmware</translation>
     </message>
     <message>
         <source>Fuel trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction lambda</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions</translation>
     </message>
     <message>
         <source>Gas map</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartographie gaz</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Injectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Injecteurs</translation>
     </message>
     <message>
         <source>La&amp;nguage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Memory watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance mémoire</translation>
     </message>
     <message>
         <source>Open configuration file</source>
@@ -680,7 +680,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir...</translation>
     </message>
     <message>
         <source>Opening file</source>
@@ -688,39 +688,39 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Paste from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller depuis le presse-papiers</translation>
     </message>
     <message>
         <source>Petrol map</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartographie essence</translation>
     </message>
     <message>
         <source>Range Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle des limites</translation>
     </message>
     <message>
         <source>Re&amp;set ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitiali&amp;ser le calculateur</translation>
     </message>
     <message>
         <source>Read injection sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la séquence d&apos;injection</translation>
     </message>
     <message>
         <source>Resample map</source>
-        <translation type="unfinished"></translation>
+        <translation>Rééchantillonner la cartographie</translation>
     </message>
     <message>
         <source>Reset gas map</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la cartographie gaz</translation>
     </message>
     <message>
         <source>Reset to default cfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir la cfg par défaut</translation>
     </message>
     <message>
         <source>Resetting ECU: are you sure ?</source>
@@ -732,11 +732,11 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Restore backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une sauvegarde...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save configuration as</source>
@@ -752,15 +752,15 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Special settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages spéciaux</translation>
     </message>
     <message>
         <source>Supported DTCs</source>
-        <translation type="unfinished"></translation>
+        <translation>DTC pris en charge</translation>
     </message>
     <message>
         <source>Switch to Compensated</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en Compensé</translation>
     </message>
     <message>
         <source>Switch to Slave</source>
@@ -768,35 +768,35 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode test</translation>
     </message>
     <message>
         <source>Tune gas map</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage cartographie gaz</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le calculateur</translation>
     </message>
     <message>
         <source>Verify written configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la configuration écrite</translation>
     </message>
     <message>
         <source>Version info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos version</translation>
     </message>
     <message>
         <source>Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant</translation>
     </message>
     <message>
         <source>Write date</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire la date</translation>
     </message>
     <message>
         <source>You are about to disable the gas solenoid.
@@ -827,7 +827,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>eOBD</source>
-        <translation type="unfinished"></translation>
+        <translation>eOBD</translation>
     </message>
 </context>
 <context>
@@ -861,227 +861,227 @@ Are you sure ?</source>
     <name>TFormSpecialSettings</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Acquire</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquérir</translation>
     </message>
     <message>
         <source>Acquire petrol injection times</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquérir les temps d&apos;injection essence</translation>
     </message>
     <message>
         <source>Activate gas map adaptive feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer l&apos;auto-adaptation de la cartographie gaz</translation>
     </message>
     <message>
         <source>Activate petrol map adaptive feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer l&apos;auto-adaptation de la cartographie essence</translation>
     </message>
     <message>
         <source>Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-adaptative</translation>
     </message>
     <message>
         <source>Adaptivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-adaptation</translation>
     </message>
     <message>
         <source>Adaptivity parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres d&apos;auto-adaptation</translation>
     </message>
     <message>
         <source>Bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone d&apos;adaptation</translation>
     </message>
     <message>
         <source>Choose pressure reducer type</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le type de détendeur</translation>
     </message>
     <message>
         <source>Choose water or gas temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la température d&apos;eau ou de gaz</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction</translation>
     </message>
     <message>
         <source>Cylinders</source>
-        <translation type="unfinished"></translation>
+        <translation>Cylindres</translation>
     </message>
     <message>
         <source>Cylinders .....................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Cylindres .....................................</translation>
     </message>
     <message>
         <source>Enter number of cylinders</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le nombre de cylindres</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz</translation>
     </message>
     <message>
         <source>Gas map adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartographie gaz auto-adaptative</translation>
     </message>
     <message>
         <source>Gas map settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages cartographie gaz</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Lambda clip time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps lambda bloquée</translation>
     </message>
     <message>
         <source>Lambda thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuils lambda</translation>
     </message>
     <message>
         <source>Lean</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauvre</translation>
     </message>
     <message>
         <source>Lean voltage level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de tension pauvre [V]</translation>
     </message>
     <message>
         <source>Max petrol time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps essence max [ms]</translation>
     </message>
     <message>
         <source>Max petrol time [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps essence max [ms] ......................</translation>
     </message>
     <message>
         <source>Maximum revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Régime maximum [RPM]</translation>
     </message>
     <message>
         <source>Maximum revs [RPM] .........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Régime maximum [RPM] .......................</translation>
     </message>
     <message>
         <source>Min petrol time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps essence min [ms]</translation>
     </message>
     <message>
         <source>Min petrol time [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps essence min [ms] ......................</translation>
     </message>
     <message>
         <source>Minimum revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Régime minimum [RPM]</translation>
     </message>
     <message>
         <source>Minimum revs [RPM] .........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Régime minimum [RPM] .......................</translation>
     </message>
     <message>
         <source>Petrol map adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartographie essence auto-adaptative</translation>
     </message>
     <message>
         <source>Petrol map settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages cartographie essence</translation>
     </message>
     <message>
         <source>Pressure reducer</source>
-        <translation type="unfinished"></translation>
+        <translation>Détendeur</translation>
     </message>
     <message>
         <source>Pressure reducer .........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Détendeur ................................</translation>
     </message>
     <message>
         <source>Rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Riche</translation>
     </message>
     <message>
         <source>Rich voltage level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de tension riche [V]</translation>
     </message>
     <message>
         <source>Set lambda threshold voltage to detect a lean injection</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la tension de seuil lambda pour détecter un mélange pauvre</translation>
     </message>
     <message>
         <source>Set lambda threshold voltage to detect a rich injection</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la tension de seuil lambda pour détecter un mélange riche</translation>
     </message>
     <message>
         <source>Set max revs of adaptivity bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le régime maximum de la zone d&apos;adaptation</translation>
     </message>
     <message>
         <source>Set max row of adaptivity bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la ligne maximum de la zone d&apos;adaptation</translation>
     </message>
     <message>
         <source>Set min revs of adaptivity bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le régime minimum de la zone d&apos;adaptation</translation>
     </message>
     <message>
         <source>Set min row of adaptivity bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la ligne minimum de la zone d&apos;adaptation</translation>
     </message>
     <message>
         <source>Special settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages spéciaux</translation>
     </message>
     <message>
         <source>Start automatic acquisition of petrol injection times</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer l&apos;acquisition automatique des temps d&apos;injection essence</translation>
     </message>
     <message>
         <source>Temperature to switch to gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Température de passage au gaz</translation>
     </message>
     <message>
         <source>The map is changed by this percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartographie est corrigée de ce pourcentage</translation>
     </message>
     <message>
         <source>Voltage levels [V] ................</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux de tension [V] ............</translation>
     </message>
     <message>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau</translation>
     </message>
     <message>
         <source>When the lambda stays rich or lean for more than this time, the map is changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la lambda reste riche ou pauvre au-delà de ce temps, la cartographie est corrigée</translation>
     </message>
     <message>
         <source>XAR CNG STD (1.8)</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR CNG STD (1.8)</translation>
     </message>
     <message>
         <source>XAR LPG HP (1.7)</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR LPG HP (1.7)</translation>
     </message>
     <message>
         <source>XAR LPG MP (1.2)</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR LPG MP (1.2)</translation>
     </message>
     <message>
         <source>XAR LPG STD (0.9)</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR LPG STD (0.9)</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
 </context>
 <context>
@@ -1116,7 +1116,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz</translation>
     </message>
     <message>
         <source>Gas inj. A current</source>
@@ -1160,7 +1160,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>MAP sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur MAP</translation>
     </message>
     <message>
         <source>O2 sensor bank 1</source>
@@ -1176,7 +1176,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Essence</translation>
     </message>
     <message>
         <source>Rail pressure</source>
@@ -1346,39 +1346,43 @@ Are you sure ?</source>
     <name>TMapEditors</name>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance</translation>
     </message>
     <message>
         <source>Advance 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance 1</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banc</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinit.</translation>
     </message>
     <message>
         <source>Resetting gas pressure correction table to CNG STD defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation de la table de correction pression gaz aux valeurs par défaut CNG STD.
+Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>Resetting gas pressure correction table to LPG HP defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation de la table de correction pression gaz aux valeurs par défaut LPG HP.
+Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>Resetting gas pressure correction table to LPG MP defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation de la table de correction pression gaz aux valeurs par défaut LPG MP.
+Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>Resetting gas pressure correction table to LPG STD defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation de la table de correction pression gaz aux valeurs par défaut LPG STD.
+Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>The clipboard holds &quot;%1&quot; (line %2, cell %3), which is not a number.
@@ -1419,1533 +1423,1536 @@ Are you sure ?</source>
     <name>TPageCorrection</name>
     <message>
         <source>Correction %</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction %</translation>
     </message>
     <message>
         <source>Gas pressure [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression gaz [mbar]</translation>
     </message>
     <message>
         <source>Gas temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Température gaz [°C]</translation>
     </message>
     <message>
         <source>Pressure samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillons de pression</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinit.</translation>
     </message>
     <message>
         <source>Samples ............</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillons .......</translation>
     </message>
     <message>
         <source>Water&apos;s temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Température d&apos;eau [°C]</translation>
     </message>
 </context>
 <context>
     <name>TPageDrivability</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Acceleration MAP threshold [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil MAP d&apos;accélération [mbar]</translation>
     </message>
     <message>
         <source>Acceleration control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle d&apos;accélération</translation>
     </message>
     <message>
         <source>Acceleration control enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle d&apos;accélération activé</translation>
     </message>
     <message>
         <source>Acceleration correction [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction en accélération [%]</translation>
     </message>
     <message>
         <source>Acceleration duration [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d&apos;accélération [ms]</translation>
     </message>
     <message>
         <source>Acceleration gradient [mbar/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient d&apos;accélération [mbar/s]</translation>
     </message>
     <message>
         <source>Acceleration recovery [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour d&apos;accélération [ms]</translation>
     </message>
     <message>
         <source>Acceleration sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité d&apos;accélération</translation>
     </message>
     <message>
         <source>Acceleration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Accélération :</translation>
     </message>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance</translation>
     </message>
     <message>
         <source>At 6000RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>À 6000RPM</translation>
     </message>
     <message>
         <source>At idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Au ralenti</translation>
     </message>
     <message>
         <source>Delays [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Retards [ms] .......................</translation>
     </message>
     <message>
         <source>Duration [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée [ms]</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Extra-injection filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre extra-injections</translation>
     </message>
     <message>
         <source>Extra-injection filter ....................</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre extra-injections ...................</translation>
     </message>
     <message>
         <source>Fall time [s] ............................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de descente [s] ....................................</translation>
     </message>
     <message>
         <source>Full-group filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre full-group</translation>
     </message>
     <message>
         <source>Full-group filter .........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre full-group .........................</translation>
     </message>
     <message>
         <source>Gradient [mbar/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient [mbar/s]</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Brusque</translation>
     </message>
     <message>
         <source>Injection control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle d&apos;injection</translation>
     </message>
     <message>
         <source>Injection sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Séquence d&apos;injection</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar]</translation>
     </message>
     <message>
         <source>Recovery [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour [ms]</translation>
     </message>
     <message>
         <source>Revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Régime [RPM]</translation>
     </message>
     <message>
         <source>Slave delay at 6000 RPM [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Retard Slave à 6000 RPM [ms]</translation>
     </message>
     <message>
         <source>Slave delay at idle [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Retard Slave au ralenti [ms]</translation>
     </message>
     <message>
         <source>Slave delays</source>
-        <translation type="unfinished"></translation>
+        <translation>Retards Slave</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Souple</translation>
     </message>
     <message>
         <source>Smoothness</source>
-        <translation type="unfinished"></translation>
+        <translation>Souplesse</translation>
     </message>
     <message>
         <source>Smoothness ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Souplesse .........................</translation>
     </message>
     <message>
         <source>TPS [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS [V]</translation>
     </message>
     <message>
         <source>TPS cut-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupure TPS</translation>
     </message>
     <message>
         <source>TPS cut-off enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupure TPS activée</translation>
     </message>
     <message>
         <source>TPS cut-off fall time [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de descente coupure TPS [s]</translation>
     </message>
     <message>
         <source>TPS cut-off revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Régime coupure TPS [RPM]</translation>
     </message>
     <message>
         <source>TPS cut-off threshold [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil coupure TPS [V]</translation>
     </message>
     <message>
         <source>TPS cut-off tolerance [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance coupure TPS [V]</translation>
     </message>
     <message>
         <source>Tolerance [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance [V]</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
 </context>
 <context>
     <name>TPageEmulation</name>
     <message>
         <source>Emulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Émulation</translation>
     </message>
     <message>
         <source>Emulation delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Retard d&apos;émulation</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Engine revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Régime moteur [RPM]</translation>
     </message>
     <message>
         <source>Injection times [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;injection [ms]</translation>
     </message>
     <message>
         <source>Lambda emulation enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Émulation lambda activée</translation>
     </message>
     <message>
         <source>Lambda reference voltage [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tension de référence lambda [V]</translation>
     </message>
     <message>
         <source>Lambda references</source>
-        <translation type="unfinished"></translation>
+        <translation>Références lambda</translation>
     </message>
     <message>
         <source>Lean level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau pauvre [V]</translation>
     </message>
     <message>
         <source>Lean level [V] ............</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau pauvre [V] .........</translation>
     </message>
     <message>
         <source>Rich level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau riche [V]</translation>
     </message>
     <message>
         <source>Rich level [V] ............</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau riche [V] ..........</translation>
     </message>
 </context>
 <context>
     <name>TPageFuelTrim</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>1000RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>1000RPM</translation>
     </message>
     <message>
         <source>6000 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>6000 RPM</translation>
     </message>
     <message>
         <source>6000RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>6000RPM</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibrage</translation>
     </message>
     <message>
         <source>Delay [s] ................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai [s] ................................</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Gas trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction gaz</translation>
     </message>
     <message>
         <source>Gas trim enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction gaz activée</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ralenti</translation>
     </message>
     <message>
         <source>Integral lean</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégral pauvre</translation>
     </message>
     <message>
         <source>Integral rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégral riche</translation>
     </message>
     <message>
         <source>Integral.......</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégral.......</translation>
     </message>
     <message>
         <source>Lambda integrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Intégrateur lambda</translation>
     </message>
     <message>
         <source>Lambda strobing period [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Période de lecture lambda [ms]</translation>
     </message>
     <message>
         <source>Lambda strobing period at 6000 RPM [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Période de lecture lambda à 6000 RPM [ms]</translation>
     </message>
     <message>
         <source>Lambda strobing period at idle [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Période de lecture lambda au ralenti [ms]</translation>
     </message>
     <message>
         <source>Lean</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauvre</translation>
     </message>
     <message>
         <source>MAP [mbar] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar] ........................</translation>
     </message>
     <message>
         <source>Open loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Boucle ouverte</translation>
     </message>
     <message>
         <source>Open loop MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP boucle ouverte [mbar]</translation>
     </message>
     <message>
         <source>Open loop delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai boucle ouverte [s]</translation>
     </message>
     <message>
         <source>Open loop enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Boucle ouverte activée</translation>
     </message>
     <message>
         <source>Open loop revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Régime boucle ouverte [RPM]</translation>
     </message>
     <message>
         <source>Prop&apos;nal.......</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportionnel....</translation>
     </message>
     <message>
         <source>Proportional lean</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportionnel pauvre</translation>
     </message>
     <message>
         <source>Proportional rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportionnel riche</translation>
     </message>
     <message>
         <source>Revs [RPM] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Régime [RPM] ......................</translation>
     </message>
     <message>
         <source>Rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Riche</translation>
     </message>
     <message>
         <source>Sampling [ms]..........</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantill. [ms]........</translation>
     </message>
     <message>
         <source>Sampling at 1000 RPM [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillonnage à 1000 RPM [ms]</translation>
     </message>
     <message>
         <source>Sampling at 6000 RPM [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillonnage à 6000 RPM [ms]</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Souple</translation>
     </message>
 </context>
 <context>
     <name>TPageFunctions</name>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Accélération</translation>
     </message>
     <message>
         <source>At full throttle ............................</source>
-        <translation type="unfinished"></translation>
+        <translation>À pleine charge .............................</translation>
     </message>
     <message>
         <source>At idle ...............................</source>
-        <translation type="unfinished"></translation>
+        <translation>Au ralenti ............................</translation>
     </message>
     <message>
         <source>Back-up at full throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour essence à pleine charge</translation>
     </message>
     <message>
         <source>Back-up at full throttle: revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à pleine charge : régime [RPM]</translation>
     </message>
     <message>
         <source>Back-up at full throttle: time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à pleine charge : temps [ms]</translation>
     </message>
     <message>
         <source>Back-up at idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour essence au ralenti</translation>
     </message>
     <message>
         <source>Back-up at idle: duration [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour au ralenti : durée [s]</translation>
     </message>
     <message>
         <source>Back-up at idle: revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour au ralenti : régime [RPM]</translation>
     </message>
     <message>
         <source>Back-up for low gas level</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour essence sur niveau gaz bas</translation>
     </message>
     <message>
         <source>Back-up for low pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour essence sur pression basse</translation>
     </message>
     <message>
         <source>Back-up for low temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour essence sur température basse</translation>
     </message>
     <message>
         <source>Back-up to petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour essence</translation>
     </message>
     <message>
         <source>Cut-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupure</translation>
     </message>
     <message>
         <source>Deceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Décélération</translation>
     </message>
     <message>
         <source>Default back-up to petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour essence sur défaut</translation>
     </message>
     <message>
         <source>Delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai [s]</translation>
     </message>
     <message>
         <source>Delay [s] .........</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai [s] .........</translation>
     </message>
     <message>
         <source>Duration [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée [s]</translation>
     </message>
     <message>
         <source>Fill-up delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de remplissage [s]</translation>
     </message>
     <message>
         <source>For low gas level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau gaz bas</translation>
     </message>
     <message>
         <source>For low pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression basse</translation>
     </message>
     <message>
         <source>For low temperature .....................</source>
-        <translation type="unfinished"></translation>
+        <translation>Température basse .......................</translation>
     </message>
     <message>
         <source>Gas power</source>
-        <translation type="unfinished"></translation>
+        <translation>Passage au gaz</translation>
     </message>
     <message>
         <source>Injection time [ms] vs water&apos;s temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;injection [ms] / température d&apos;eau [°C]</translation>
     </message>
     <message>
         <source>Low gas level: delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau gaz bas : délai [s]</translation>
     </message>
     <message>
         <source>Low temperature: delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Température basse : délai [s]</translation>
     </message>
     <message>
         <source>Low temperature: duration [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Température basse : durée [s]</translation>
     </message>
     <message>
         <source>Mono-fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Monocarburant</translation>
     </message>
     <message>
         <source>Overlap time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de chevauchement [ms]</translation>
     </message>
     <message>
         <source>Revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Régime [RPM]</translation>
     </message>
     <message>
         <source>Start on gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage au gaz</translation>
     </message>
     <message>
         <source>Start on gas prime time</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-injection au démarrage gaz</translation>
     </message>
     <message>
         <source>Switch condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condition de commutation</translation>
     </message>
     <message>
         <source>Switch condition ......................</source>
-        <translation type="unfinished"></translation>
+        <translation>Condition de commutation ..............</translation>
     </message>
     <message>
         <source>Switch delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de commutation [s]</translation>
     </message>
     <message>
         <source>Switch revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Régime de commutation [RPM]</translation>
     </message>
     <message>
         <source>Switch temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Température de commutation [°C]</translation>
     </message>
     <message>
         <source>Temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Température [°C]</translation>
     </message>
     <message>
         <source>Time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps [ms]</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
 </context>
 <context>
     <name>TPageGeneral</name>
     <message>
         <source>0 - 1 Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1 Volt</translation>
     </message>
     <message>
         <source>0 - 5 Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - 5 Volt</translation>
     </message>
     <message>
         <source>0.8 - 1.6 Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>0.8 - 1.6 Volt</translation>
     </message>
     <message>
         <source>5 - 0 Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>5 - 0 Volt</translation>
     </message>
     <message>
         <source>Aspiration</source>
-        <translation type="unfinished"></translation>
+        <translation>Admission</translation>
     </message>
     <message>
         <source>Aspiration ....................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Admission .....................................</translation>
     </message>
     <message>
         <source>CNG</source>
-        <translation type="unfinished"></translation>
+        <translation>GNV</translation>
     </message>
     <message>
         <source>Crank / Cam shaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Vilebrequin / arbre à cames</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisée</translation>
     </message>
     <message>
         <source>Direct coil</source>
-        <translation type="unfinished"></translation>
+        <translation>Bobine directe</translation>
     </message>
     <message>
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Moteur</translation>
     </message>
     <message>
         <source>Gas fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de gaz</translation>
     </message>
     <message>
         <source>Gas fuel ....................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de gaz .................................</translation>
     </message>
     <message>
         <source>Gas gauge sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Jauge de niveau gaz</translation>
     </message>
     <message>
         <source>Gas gauge sender ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Jauge de niveau gaz .....................</translation>
     </message>
     <message>
         <source>Gas gauge thresholds [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuils de la jauge [V]</translation>
     </message>
     <message>
         <source>Gas injectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Injecteurs gaz</translation>
     </message>
     <message>
         <source>Gas injectors ............................</source>
-        <translation type="unfinished"></translation>
+        <translation>Injecteurs gaz ...........................</translation>
     </message>
     <message>
         <source>Keihin</source>
-        <translation type="unfinished"></translation>
+        <translation>Keihin</translation>
     </message>
     <message>
         <source>LPG</source>
-        <translation type="unfinished"></translation>
+        <translation>GPL</translation>
     </message>
     <message>
         <source>Lambda probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonde lambda</translation>
     </message>
     <message>
         <source>Lambda probe ..........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonde lambda ..........................</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque</translation>
     </message>
     <message>
         <source>Matrix HD</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrix HD</translation>
     </message>
     <message>
         <source>Matrix XJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrix XJ</translation>
     </message>
     <message>
         <source>Model &amp; Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle &amp; notes</translation>
     </message>
     <message>
         <source>Naturally aspirated</source>
-        <translation type="unfinished"></translation>
+        <translation>Atmosphérique</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Number of banks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de bancs</translation>
     </message>
     <message>
         <source>Number of banks ......................</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de bancs ......................</translation>
     </message>
     <message>
         <source>Pulses per rev</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsions par tour</translation>
     </message>
     <message>
         <source>Pulses per rev ...........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsions par tour ......................</translation>
     </message>
     <message>
         <source>Reverse custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisée inversée</translation>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteurs</translation>
     </message>
     <message>
         <source>Source of RPM signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Source du signal régime</translation>
     </message>
     <message>
         <source>Source of RPM signal ..........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Source du signal régime .......................</translation>
     </message>
     <message>
         <source>TPS sensor range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage du capteur TPS</translation>
     </message>
     <message>
         <source>TPS sensor range ..............................</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage du capteur TPS ..........................</translation>
     </message>
     <message>
         <source>Time on gas: </source>
-        <translation type="unfinished"></translation>
+        <translation>Temps au gaz : </translation>
     </message>
     <message>
         <source>Time on petrol: </source>
-        <translation type="unfinished"></translation>
+        <translation>Temps à l&apos;essence : </translation>
     </message>
     <message>
         <source>Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Turbo</translation>
     </message>
     <message>
         <source>Wasted spark coil</source>
-        <translation type="unfinished"></translation>
+        <translation>Bobine à étincelle perdue</translation>
     </message>
     <message>
         <source>Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant</translation>
     </message>
     <message>
         <source>XAR Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Fast</translation>
     </message>
     <message>
         <source>XAR Sender A LPG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Sender A LPG</translation>
     </message>
     <message>
         <source>XAR Sender B LPG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Sender B LPG</translation>
     </message>
     <message>
         <source>XAR Sender C LPG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Sender C LPG</translation>
     </message>
     <message>
         <source>XAR Sender D CNG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Sender D CNG</translation>
     </message>
     <message>
         <source>XAR Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Standard</translation>
     </message>
     <message>
         <source>XAR linear CNG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR linear CNG</translation>
     </message>
 </context>
 <context>
     <name>TPageInjectors</name>
     <message>
         <source>Battery voltage [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tension batterie [V]</translation>
     </message>
     <message>
         <source>Gas rail pressure [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression rampe gaz [mbar]</translation>
     </message>
     <message>
         <source>Hold [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintien [A]</translation>
     </message>
     <message>
         <source>Hold current [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Courant de maintien [A]</translation>
     </message>
     <message>
         <source>Injectors driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilotage des injecteurs</translation>
     </message>
     <message>
         <source>Min time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps min [ms]</translation>
     </message>
     <message>
         <source>Minimum opening time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;ouverture minimum [ms]</translation>
     </message>
     <message>
         <source>Offset [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset [ms]</translation>
     </message>
     <message>
         <source>Peak [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pic [ms]</translation>
     </message>
     <message>
         <source>Peak time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de pic [ms]</translation>
     </message>
     <message>
         <source>Peak times [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de pic [ms]</translation>
     </message>
     <message>
         <source>Resist. [Ohm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Résist. [Ohm]</translation>
     </message>
     <message>
         <source>Resistance [Ohm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Résistance [Ohm]</translation>
     </message>
 </context>
 <context>
     <name>TPageSensors</name>
     <message>
         <source>Bosch TMAP</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosch TMAP</translation>
     </message>
     <message>
         <source>Gas pressure [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression gaz [mbar]</translation>
     </message>
     <message>
         <source>Gas pressure sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de pression gaz</translation>
     </message>
     <message>
         <source>Gas temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Température gaz [°C]</translation>
     </message>
     <message>
         <source>Gas temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de température gaz</translation>
     </message>
     <message>
         <source>IKCO NTC</source>
-        <translation type="unfinished"></translation>
+        <translation>IKCO NTC</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar]</translation>
     </message>
     <message>
         <source>MAP sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur MAP</translation>
     </message>
     <message>
         <source>MPX 4250D</source>
-        <translation type="unfinished"></translation>
+        <translation>MPX 4250D</translation>
     </message>
     <message>
         <source>MPX H6250A</source>
-        <translation type="unfinished"></translation>
+        <translation>MPX H6250A</translation>
     </message>
     <message>
         <source>MPX H6400A</source>
-        <translation type="unfinished"></translation>
+        <translation>MPX H6400A</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Sensor&apos;s output [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie capteur [V]</translation>
     </message>
     <message>
         <source>TP 0-10</source>
-        <translation type="unfinished"></translation>
+        <translation>TP 0-10</translation>
     </message>
     <message>
         <source>TP NTC 10K</source>
-        <translation type="unfinished"></translation>
+        <translation>TP NTC 10K</translation>
     </message>
     <message>
         <source>Water temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Température d&apos;eau [°C]</translation>
     </message>
     <message>
         <source>Water temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de température d&apos;eau</translation>
     </message>
     <message>
         <source>XAR NTC 4K7</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR NTC 4K7</translation>
     </message>
 </context>
 <context>
     <name>ambrel::TAcquisitions</name>
     <message>
         <source>: </source>
-        <translation type="unfinished"></translation>
+        <translation>: </translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>is not a valid file.</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas un fichier valide.</translation>
     </message>
     <message>
         <source>saving to </source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement dans </translation>
     </message>
 </context>
 <context>
     <name>ambrel::TDataMap</name>
     <message>
         <source>%1 is a folder, not a configuration file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier, pas un fichier de configuration.</translation>
     </message>
     <message>
         <source>%1 is not a complete configuration file: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier de configuration complet : %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n block(s) of the ECU may now be wrong: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloc du calculateur est peut-être désormais erroné : %1.</numerusform>
+            <numerusform>%n blocs du calculateur sont peut-être désormais erronés : %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n block(s) read back from the ECU differ from what was written or could not be read: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bloc relu dans le calculateur diffère de ce qui a été écrit ou n&apos;a pas pu être lu : %1.</numerusform>
+            <numerusform>%n blocs relus dans le calculateur diffèrent de ce qui a été écrit ou n&apos;ont pas pu être lus : %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>Comp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comp.</translation>
     </message>
     <message>
         <source>Download complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture terminée</translation>
     </message>
     <message>
         <source>Download failed: check connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;écriture : vérifiez les branchements.</translation>
     </message>
     <message>
         <source>File saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier enregistré</translation>
     </message>
     <message>
         <source>Parameter out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre hors limites.</translation>
     </message>
     <message>
         <source>Restoring ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration du calculateur</translation>
     </message>
     <message>
         <source>The ECU holds a partly written configuration. Use Download to finish writing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calculateur contient une configuration partiellement écrite. Utilisez « Écrire le calculateur » pour terminer l&apos;écriture.</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration could not be read for a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration du calculateur n&apos;a pas pu être lue pour la sauvegarde.</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration could not be saved as a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration du calculateur n&apos;a pas pu être sauvegardée.</translation>
     </message>
     <message>
         <source>The port %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du port %1 : %2</translation>
     </message>
     <message>
         <source>Untitled.cfg</source>
-        <translation type="unfinished"></translation>
+        <translation>SansTitre.cfg</translation>
     </message>
     <message>
         <source>Upload complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture terminée</translation>
     </message>
     <message>
         <source>Upload in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture en cours</translation>
     </message>
     <message>
         <source>Use Download to write the whole configuration again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez « Écrire le calculateur » pour réécrire toute la configuration.</translation>
     </message>
     <message>
         <source>Verification failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la vérification.</translation>
     </message>
     <message>
         <source>Verifying the written configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la configuration écrite</translation>
     </message>
     <message>
         <source>block %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bloc %1</translation>
     </message>
     <message>
         <source>block %1, bank %2</source>
-        <translation type="unfinished"></translation>
+        <translation>bloc %1, banc %2</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
         <source>the file was cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est tronqué</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TCheckEngineLamp</name>
     <message>
         <source>Check engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyant moteur</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormCommunications</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port :</translation>
     </message>
     <message>
         <source>Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit :</translation>
     </message>
     <message>
         <source>queued:</source>
-        <translation type="unfinished"></translation>
+        <translation>en attente :</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormDiagnostics</name>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>COM</source>
-        <translation type="unfinished"></translation>
+        <translation>COM</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Clearing all counters.
 Do you want to proceed ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remise à zéro de tous les compteurs.
+Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Clearing trouble codes.
 Do you want to proceed ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement des codes défauts.
+Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteurs</translation>
     </message>
     <message>
         <source>Diagnostic Trouble Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes défauts</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreurs</translation>
     </message>
     <message>
         <source>Freeze frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Données figées</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Text file (*.txt);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier texte (*.txt);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>VIN</source>
-        <translation type="unfinished"></translation>
+        <translation>VIN</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormDialog</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormHelpDTC</name>
     <message>
         <source>DTC</source>
-        <translation type="unfinished"></translation>
+        <translation>DTC</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Supported error codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes défauts pris en charge</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormMemory</name>
     <message>
         <source> Read </source>
-        <translation type="unfinished"></translation>
+        <translation> Lire </translation>
     </message>
     <message>
         <source> Write </source>
-        <translation type="unfinished"></translation>
+        <translation> Écrire </translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Cnt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb</translation>
     </message>
     <message>
         <source>Load .ini</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger .ini</translation>
     </message>
     <message>
         <source>Load .sym</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger .sym</translation>
     </message>
     <message>
         <source>Memory watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance mémoire</translation>
     </message>
     <message>
         <source>Note: use 0x prefix for hex notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : utilisez le préfixe 0x pour la notation hexadécimale</translation>
     </message>
     <message>
         <source>Nothing to write: enter an address and a value in row 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à écrire : saisissez une adresse et une valeur à la ligne 1.</translation>
     </message>
     <message>
         <source>Save .ini</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer .ini</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole</translation>
     </message>
     <message>
         <source>The ECU is not connected: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calculateur n&apos;est pas connecté : rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>The memory cannot be read while another tool holds the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire ne peut pas être lue tant qu&apos;un autre outil occupe la ligne.</translation>
     </message>
     <message>
         <source>Val</source>
-        <translation type="unfinished"></translation>
+        <translation>Val</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormModify</name>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Définir</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>A&amp;dd %</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;jouter %</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banc</translation>
     </message>
     <message>
         <source>Bank 1+2</source>
-        <translation type="unfinished"></translation>
+        <translation>Banc 1+2</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur :</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormOBD</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Scan tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Valise OBD</translation>
     </message>
     <message>
         <source>eOBD</source>
-        <translation type="unfinished"></translation>
+        <translation>eOBD</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormPinOut</name>
     <message>
         <source>Connector, wire side</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecteur, côté fils</translation>
     </message>
     <message>
         <source>ECU board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte calculateur :</translation>
     </message>
     <message>
         <source>ECU pin-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Brochage calculateur</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormResampleMap</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Comp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comp.</translation>
     </message>
     <message>
         <source>Emulation delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Retard d&apos;émulation</translation>
     </message>
     <message>
         <source>Engine revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Régime moteur [RPM]</translation>
     </message>
     <message>
         <source>Error in new values. Please check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans les nouvelles valeurs. Veuillez vérifier.</translation>
     </message>
     <message>
         <source>Gas map</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartographie gaz</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar]</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Petrol injection times [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;injection essence [ms]</translation>
     </message>
     <message>
         <source>Petrol map</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartographie essence</translation>
     </message>
     <message>
         <source>Resample map</source>
-        <translation type="unfinished"></translation>
+        <translation>Rééchantillonner la cartographie</translation>
     </message>
     <message>
         <source>Resampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Rééchantillonnage</translation>
     </message>
     <message>
         <source>Set new</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel axe</translation>
     </message>
     <message>
         <source>Slave</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave</translation>
     </message>
     <message>
         <source>The new breakpoints must rise from the first to the last.
 Nothing has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nouveaux points doivent être croissants du premier au dernier.
+Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormSpecialSettings</name>
     <message>
         <source>Max MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP max [mbar]</translation>
     </message>
     <message>
         <source>Max MAP [mbar] ..............................</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP max [mbar] ..............................</translation>
     </message>
     <message>
         <source>Max petrol time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps essence max [ms]</translation>
     </message>
     <message>
         <source>Max petrol time [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps essence max [ms] ......................</translation>
     </message>
     <message>
         <source>Min MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP min [mbar]</translation>
     </message>
     <message>
         <source>Min MAP [mbar] ..............................</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP min [mbar] ..............................</translation>
     </message>
     <message>
         <source>Min petrol time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps essence min [ms]</translation>
     </message>
     <message>
         <source>Min petrol time [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps essence min [ms] ......................</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormSplash</name>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos...</translation>
     </message>
     <message>
         <source>Ambrel Q7 Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambrel Q7 Diagnostic</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormTestMode</name>
     <message>
         <source> Inputs </source>
-        <translation type="unfinished"></translation>
+        <translation> Entrées </translation>
     </message>
     <message>
         <source> Outputs </source>
-        <translation type="unfinished"></translation>
+        <translation> Sorties </translation>
     </message>
     <message>
         <source>Analog input [V] .....</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée analog. [V] ....</translation>
     </message>
     <message>
         <source>Do you really want to exit ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
         <source>ECU test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode test du calculateur</translation>
     </message>
     <message>
         <source>Emulated lambda 1 voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tension lambda 1 émulée</translation>
     </message>
     <message>
         <source>Emulated lambda 2 voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tension lambda 2 émulée</translation>
     </message>
     <message>
         <source>Emulation relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais d&apos;émulation</translation>
     </message>
     <message>
         <source>Gas injectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Injecteurs gaz</translation>
     </message>
     <message>
         <source>Gas solenoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Électrovanne gaz</translation>
     </message>
     <message>
         <source>Period [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Période [ms]</translation>
     </message>
     <message>
         <source>Petrol injectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Injecteurs essence</translation>
     </message>
     <message>
         <source>Petrol injectors cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupure injecteurs essence</translation>
     </message>
     <message>
         <source>RPM signal active</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal régime présent</translation>
     </message>
     <message>
         <source>Switch pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Commutateur appuyé</translation>
     </message>
     <message>
         <source>Test mode cannot start while another tool holds the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode test ne peut pas démarrer tant qu&apos;un autre outil occupe la ligne.</translation>
     </message>
     <message>
         <source>Test mode off</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode test désactivé</translation>
     </message>
     <message>
         <source>Test mode on</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode test activé</translation>
     </message>
     <message>
         <source>Test switch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test commutateur :</translation>
     </message>
     <message>
         <source>This feature is intended for lab tests only, use it at your own risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette fonction est réservée aux essais en laboratoire : utilisez-la à vos risques et périls.</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TPageFunctions</name>
     <message>
         <source>Back-up at full throttle: MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à pleine charge : MAP [mbar]</translation>
     </message>
     <message>
         <source>Back-up at full throttle: time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à pleine charge : temps [ms]</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar]</translation>
     </message>
     <message>
         <source>Time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps [ms]</translation>
     </message>
 </context>
 <context>
@@ -2953,48 +2960,52 @@ Nothing has been changed.</source>
     <message>
         <source>Set configuration for CNG ?
 The maps will be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer la configuration GNV ?
+Les cartographies seront effacées.</translation>
     </message>
     <message>
         <source>Set configuration for LPG ?
 The maps will be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer la configuration GPL ?
+Les cartographies seront effacées.</translation>
     </message>
     <message>
         <source>Set configuration for naturally aspirated ?
 The maps will be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer la configuration atmosphérique ?
+Les cartographies seront effacées.</translation>
     </message>
     <message>
         <source>Set configuration for turbo ?
 The maps will be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer la configuration turbo ?
+Les cartographies seront effacées.</translation>
     </message>
     <message>
         <source>Setting ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration du calculateur</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TParameterPages</name>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TTimeOnGasLabels</name>
     <message>
         <source>Time on gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps au gaz</translation>
     </message>
     <message>
         <source>Time on petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps à l&apos;essence</translation>
     </message>
 </context>
 </TS>

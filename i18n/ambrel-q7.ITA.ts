@@ -5,493 +5,493 @@
     <name>QObject</name>
     <message>
         <source>%1 holds %2 bytes instead of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene %2 byte invece di %3</translation>
     </message>
     <message>
         <source>Download in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura in corso</translation>
     </message>
     <message>
         <source>block %1</source>
-        <translation type="unfinished"></translation>
+        <translation>blocco %1</translation>
     </message>
     <message>
         <source>block %1, bank %2</source>
-        <translation type="unfinished"></translation>
+        <translation>blocco %1, banco %2</translation>
     </message>
     <message>
         <source>it announces %1 records instead of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dichiara %1 record invece di %2</translation>
     </message>
     <message>
         <source>it does not start with the version text &quot;2.20&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>non inizia con il testo di versione &quot;2.20&quot;</translation>
     </message>
     <message>
         <source>it ends before its record count</source>
-        <translation type="unfinished"></translation>
+        <translation>termina prima del numero di record</translation>
     </message>
     <message>
         <source>it ends inside %1</source>
-        <translation type="unfinished"></translation>
+        <translation>termina all&apos;interno di %1</translation>
     </message>
     <message>
         <source>it ends inside its strategy tag</source>
-        <translation type="unfinished"></translation>
+        <translation>termina all&apos;interno del tag di strategia</translation>
     </message>
     <message>
         <source>it ends inside its version text</source>
-        <translation type="unfinished"></translation>
+        <translation>termina all&apos;interno del testo di versione</translation>
     </message>
     <message>
         <source>its strategy tag is neither &quot;SLAV&quot; nor &quot;COMP&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>il tag di strategia non è né &quot;SLAV&quot; né &quot;COMP&quot;</translation>
     </message>
     <message>
         <source>the record for %1 names another block or bank</source>
-        <translation type="unfinished"></translation>
+        <translation>il record di %1 indica un altro blocco o banco</translation>
     </message>
 </context>
 <context>
     <name>TAcquisitions</name>
     <message>
         <source>Engine off</source>
-        <translation type="unfinished"></translation>
+        <translation>Motore spento</translation>
     </message>
     <message>
         <source>Engine on</source>
-        <translation type="unfinished"></translation>
+        <translation>Motore acceso</translation>
     </message>
     <message>
         <source>Full-group</source>
-        <translation type="unfinished"></translation>
+        <translation>Full-group</translation>
     </message>
     <message>
         <source>Key on</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro acceso</translation>
     </message>
     <message>
         <source>Semi-seq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semiseq.</translation>
     </message>
     <message>
         <source>Stall</source>
-        <translation type="unfinished"></translation>
+        <translation>Stallo</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Attesa</translation>
     </message>
     <message>
         <source>each 2 revs</source>
-        <translation type="unfinished"></translation>
+        <translation>ogni 2 giri</translation>
     </message>
     <message>
         <source>each rev</source>
-        <translation type="unfinished"></translation>
+        <translation>ogni giro</translation>
     </message>
 </context>
 <context>
     <name>TFormDiagnostics</name>
     <message>
         <source>Absolute MAP sensor - Short circuit to ground or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore MAP assoluto - Cortocircuito a massa o filo interrotto</translation>
     </message>
     <message>
         <source>Absolute MAP sensor - Short circuit to plus or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore MAP assoluto - Cortocircuito a positivo o filo interrotto</translation>
     </message>
     <message>
         <source>Absolute gas pressure sensor - Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore pressione gas assoluta - Cortocircuito a massa o filo interrotto</translation>
     </message>
     <message>
         <source>Absolute gas pressure sensor - Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore pressione gas assoluta - Cortocircuito a positivo</translation>
     </message>
     <message>
         <source>Driving cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Cicli di guida</translation>
     </message>
     <message>
         <source>Engine off</source>
-        <translation type="unfinished"></translation>
+        <translation>Motore spento</translation>
     </message>
     <message>
         <source>Engine on</source>
-        <translation type="unfinished"></translation>
+        <translation>Motore acceso</translation>
     </message>
     <message>
         <source>Engine&apos;s rev [RPM]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri motore [RPM]:</translation>
     </message>
     <message>
         <source>Error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice errore:</translation>
     </message>
     <message>
         <source>Forced petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzina forzata</translation>
     </message>
     <message>
         <source>Fuel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carburante:</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas</translation>
     </message>
     <message>
         <source>Gas Temperature Sensor - Circuit Intermittent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore temperatura gas - Circuito intermittente</translation>
     </message>
     <message>
         <source>Gas fuel trim % - bank 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione gas % - banco 1:</translation>
     </message>
     <message>
         <source>Gas fuel trim % - bank 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione gas % - banco 2:</translation>
     </message>
     <message>
         <source>Gas injection time [ms] - bank 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo iniezione gas [ms] - banco 1:</translation>
     </message>
     <message>
         <source>Gas injection time [ms] - bank 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo iniezione gas [ms] - banco 2:</translation>
     </message>
     <message>
         <source>Gas injector A cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniettore gas A - filo interrotto</translation>
     </message>
     <message>
         <source>Gas injector B cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniettore gas B - filo interrotto</translation>
     </message>
     <message>
         <source>Gas injector C cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniettore gas C - filo interrotto</translation>
     </message>
     <message>
         <source>Gas injector D cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniettore gas D - filo interrotto</translation>
     </message>
     <message>
         <source>Gas injector E cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniettore gas E - filo interrotto</translation>
     </message>
     <message>
         <source>Gas injector F cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniettore gas F - filo interrotto</translation>
     </message>
     <message>
         <source>Gas injector G cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniettore gas G - filo interrotto</translation>
     </message>
     <message>
         <source>Gas injector H cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniettore gas H - filo interrotto</translation>
     </message>
     <message>
         <source>Gas level %:</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello gas %:</translation>
     </message>
     <message>
         <source>Gas level sensor - Short circuit to plus or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore livello gas - Cortocircuito a positivo o filo interrotto</translation>
     </message>
     <message>
         <source>Gas pressure [mbar]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione gas [mbar]:</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Circuit intermittent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore pressione gas – Circuito intermittente</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore pressione gas – Filo interrotto</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore pressione gas – Cortocircuito a positivo</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Too high pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore pressione gas – Pressione troppo alta</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Too low pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore pressione gas – Pressione troppo bassa</translation>
     </message>
     <message>
         <source>Gas solenoid fired</source>
-        <translation type="unfinished"></translation>
+        <translation>Elettrovalvola gas attivata</translation>
     </message>
     <message>
         <source>Gas temperature [°C]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura gas [°C]:</translation>
     </message>
     <message>
         <source>Gas temperature sensor - Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore temperatura gas - Cortocircuito a positivo</translation>
     </message>
     <message>
         <source>Gas temperature sensor - Too Low temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore temperatura gas - Temperatura troppo bassa</translation>
     </message>
     <message>
         <source>Gas temperature sensor - Too high temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore temperatura gas - Temperatura troppo alta</translation>
     </message>
     <message>
         <source>Gas temperature sensor- Short circuit to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore temperatura gas - Cortocircuito a massa</translation>
     </message>
     <message>
         <source>Injection overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovrapposizione iniezione</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Non valido</translation>
     </message>
     <message>
         <source>Key on</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro acceso</translation>
     </message>
     <message>
         <source>Lambda 1 [Volt]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 1 [Volt]:</translation>
     </message>
     <message>
         <source>Lambda 2 [Volt]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 2 [Volt]:</translation>
     </message>
     <message>
         <source>Link wire between injector 1 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Filo di collegamento tra iniettore 1 e centralina gas – Cortocircuito a massa o filo interrotto</translation>
     </message>
     <message>
         <source>Link wire between injector 2 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Filo di collegamento tra iniettore 2 e centralina gas – Cortocircuito a massa o filo interrotto</translation>
     </message>
     <message>
         <source>Link wire between injector 3 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Filo di collegamento tra iniettore 3 e centralina gas – Cortocircuito a massa o filo interrotto</translation>
     </message>
     <message>
         <source>Link wire between injector 4 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Filo di collegamento tra iniettore 4 e centralina gas – Cortocircuito a massa o filo interrotto</translation>
     </message>
     <message>
         <source>Link wire between injector 5 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Filo di collegamento tra iniettore 5 e centralina gas – Cortocircuito a massa o filo interrotto</translation>
     </message>
     <message>
         <source>Link wire between injector 6 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Filo di collegamento tra iniettore 6 e centralina gas – Cortocircuito a massa o filo interrotto</translation>
     </message>
     <message>
         <source>Link wire between injector 7 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Filo di collegamento tra iniettore 7 e centralina gas – Cortocircuito a massa o filo interrotto</translation>
     </message>
     <message>
         <source>Link wire between injector 8 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Filo di collegamento tra iniettore 8 e centralina gas – Cortocircuito a massa o filo interrotto</translation>
     </message>
     <message>
         <source>MAP [mbar]:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar]:</translation>
     </message>
     <message>
         <source>No error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun errore.</translation>
     </message>
     <message>
         <source>No freeze-frame data stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato freeze frame memorizzato.</translation>
     </message>
     <message>
         <source>No injector 1 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun comando iniettore 1 rilevato dalla centralina benzina</translation>
     </message>
     <message>
         <source>No injector 2 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun comando iniettore 2 rilevato dalla centralina benzina</translation>
     </message>
     <message>
         <source>No injector 3 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun comando iniettore 3 rilevato dalla centralina benzina</translation>
     </message>
     <message>
         <source>No injector 4 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun comando iniettore 4 rilevato dalla centralina benzina</translation>
     </message>
     <message>
         <source>No injector 5 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun comando iniettore 5 rilevato dalla centralina benzina</translation>
     </message>
     <message>
         <source>No injector 6 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun comando iniettore 6 rilevato dalla centralina benzina</translation>
     </message>
     <message>
         <source>No injector 7 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun comando iniettore 7 rilevato dalla centralina benzina</translation>
     </message>
     <message>
         <source>No injector 8 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun comando iniettore 8 rilevato dalla centralina benzina</translation>
     </message>
     <message>
         <source>No trouble code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun codice di errore.</translation>
     </message>
     <message>
         <source>Not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Non pronto</translation>
     </message>
     <message>
         <source>Oxygen sensor 1 – Short circuit to GND</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda lambda 1 – Cortocircuito a massa</translation>
     </message>
     <message>
         <source>Oxygen sensor 1 – Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda lambda 1 – Cortocircuito a positivo</translation>
     </message>
     <message>
         <source>Oxygen sensor 2 – Short circuit to GND</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda lambda 2 – Cortocircuito a massa</translation>
     </message>
     <message>
         <source>Oxygen sensor 2 – Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda lambda 2 – Cortocircuito a positivo</translation>
     </message>
     <message>
         <source>Petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzina</translation>
     </message>
     <message>
         <source>Petrol back-up at full throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno a benzina a pieno carico</translation>
     </message>
     <message>
         <source>Petrol back-up for low gas temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno a benzina per bassa temperatura gas</translation>
     </message>
     <message>
         <source>Petrol back-up on idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno a benzina al minimo</translation>
     </message>
     <message>
         <source>Petrol injection time [ms] - bank 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo iniezione benzina [ms] - banco 1:</translation>
     </message>
     <message>
         <source>Petrol injection time [ms] - bank 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo iniezione benzina [ms] - banco 2:</translation>
     </message>
     <message>
         <source>Power mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato motore:</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Presente</translation>
     </message>
     <message>
         <source>Second wait RPM threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Attesa seconda soglia giri</translation>
     </message>
     <message>
         <source>Sensor power circuit range/performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentazione sensori - fuori campo/prestazioni</translation>
     </message>
     <message>
         <source>Sensor power intermittent</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentazione sensori intermittente</translation>
     </message>
     <message>
         <source>Stall</source>
-        <translation type="unfinished"></translation>
+        <translation>Stallo</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato:</translation>
     </message>
     <message>
         <source>Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorizzato</translation>
     </message>
     <message>
         <source>Switch button - Short to GND</source>
-        <translation type="unfinished"></translation>
+        <translation>Commutatore - Cortocircuito a massa</translation>
     </message>
     <message>
         <source>System time [s]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di sistema [s]:</translation>
     </message>
     <message>
         <source>Time on gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo a gas</translation>
     </message>
     <message>
         <source>Time on petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo a benzina</translation>
     </message>
     <message>
         <source>Unknown COM error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore COM sconosciuto</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Attesa</translation>
     </message>
     <message>
         <source>Waiting RPM threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Attesa soglia giri</translation>
     </message>
     <message>
         <source>Waiting delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Attesa ritardo</translation>
     </message>
     <message>
         <source>Waiting engine&apos;s start</source>
-        <translation type="unfinished"></translation>
+        <translation>Attesa avviamento motore</translation>
     </message>
     <message>
         <source>Waiting temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Attesa temperatura</translation>
     </message>
     <message>
         <source>Water Temperature Sensor - Circuit Intermittent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore temperatura acqua - Circuito intermittente</translation>
     </message>
     <message>
         <source>Water temperature sensor - Short circuit to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore temperatura acqua - Cortocircuito a massa</translation>
     </message>
     <message>
         <source>Water temperature sensor - Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore temperatura acqua - Cortocircuito a positivo</translation>
     </message>
     <message>
         <source>Water temperature sensor - Too Low temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore temperatura acqua - Temperatura troppo bassa</translation>
     </message>
     <message>
         <source>Water temperature sensor - Too high temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore temperatura acqua - Temperatura troppo alta</translation>
     </message>
     <message>
         <source>Water&apos;s temperature [°C]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura acqua [°C]:</translation>
     </message>
     <message>
         <source>not a standard code</source>
-        <translation type="unfinished"></translation>
+        <translation>codice non standard</translation>
     </message>
 </context>
 <context>
@@ -503,31 +503,31 @@ Do you want to overwrite it ?</source>
     </message>
     <message>
         <source>&amp;Log COM</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Registro COM</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni...</translation>
     </message>
     <message>
         <source>Ambrel Q7 Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambrel Q7 Diagnostic</translation>
     </message>
     <message>
         <source>Auto-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca automatica</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco</translation>
     </message>
     <message>
         <source>Check map</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica mappa</translation>
     </message>
     <message>
         <source>Clear TX queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota coda TX</translation>
     </message>
     <message>
         <source>Clearing ECU</source>
@@ -535,19 +535,19 @@ Do you want to overwrite it ?</source>
     </message>
     <message>
         <source>Close bootloader (RST)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi bootloader (RST)</translation>
     </message>
     <message>
         <source>Configuration file (*.cfg);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di configurazione (*.cfg);;Tutti i file (*.*)</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione</translation>
     </message>
     <message>
         <source>Current configuration is unsaved.
@@ -560,47 +560,47 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>DiagnosticsEVoff</source>
-        <translation type="unfinished"></translation>
+        <translation>DiagnosticsEVoff</translation>
     </message>
     <message>
         <source>DiagnosticsEVon</source>
-        <translation type="unfinished"></translation>
+        <translation>DiagnosticsEVon</translation>
     </message>
     <message>
         <source>Disable gas solenoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva elettrovalvola gas</translation>
     </message>
     <message>
         <source>Disable status update</source>
-        <translation type="unfinished"></translation>
+        <translation>Disabilita aggiornamento stato</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza</translation>
     </message>
     <message>
         <source>Display meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra strumenti</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi centralina</translation>
     </message>
     <message>
         <source>Download in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura in corso</translation>
     </message>
     <message>
         <source>Drivability</source>
-        <translation type="unfinished"></translation>
+        <translation>Guidabilità</translation>
     </message>
     <message>
         <source>ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralina</translation>
     </message>
     <message>
         <source>ECU pin-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Piedinatura centralina</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -608,19 +608,19 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Emulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulazione</translation>
     </message>
     <message>
         <source>Enable buzzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita cicalino</translation>
     </message>
     <message>
         <source>Enable status update</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilita aggiornamento stato</translation>
     </message>
     <message>
         <source>Error codes (DTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici errore (DTC)</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -636,11 +636,11 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Firmware flasher</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento firmware</translation>
     </message>
     <message>
         <source>Fuel trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione lambda</translation>
     </message>
     <message>
         <source>Functions</source>
@@ -648,7 +648,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Gas map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa gas</translation>
     </message>
     <message>
         <source>General</source>
@@ -660,7 +660,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Injectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniettori</translation>
     </message>
     <message>
         <source>La&amp;nguage</source>
@@ -672,7 +672,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Memory watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor memoria</translation>
     </message>
     <message>
         <source>Open configuration file</source>
@@ -680,7 +680,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri...</translation>
     </message>
     <message>
         <source>Opening file</source>
@@ -688,11 +688,11 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Paste from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla dagli appunti</translation>
     </message>
     <message>
         <source>Petrol map</source>
@@ -700,27 +700,27 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Range Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo limiti</translation>
     </message>
     <message>
         <source>Re&amp;set ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;set centralina</translation>
     </message>
     <message>
         <source>Read injection sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi sequenza iniezione</translation>
     </message>
     <message>
         <source>Resample map</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricampiona mappa</translation>
     </message>
     <message>
         <source>Reset gas map</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera mappa gas</translation>
     </message>
     <message>
         <source>Reset to default cfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina cfg predefinita</translation>
     </message>
     <message>
         <source>Resetting ECU: are you sure ?</source>
@@ -732,7 +732,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Restore backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina backup...</translation>
     </message>
     <message>
         <source>Save</source>
@@ -752,11 +752,11 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Special settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni speciali</translation>
     </message>
     <message>
         <source>Supported DTCs</source>
-        <translation type="unfinished"></translation>
+        <translation>DTC supportati</translation>
     </message>
     <message>
         <source>Switch to Compensated</source>
@@ -768,35 +768,35 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità test</translation>
     </message>
     <message>
         <source>Tune gas map</source>
-        <translation type="unfinished"></translation>
+        <translation>Taratura mappa gas</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi centralina</translation>
     </message>
     <message>
         <source>Verify written configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica configurazione scritta</translation>
     </message>
     <message>
         <source>Version info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info versione</translation>
     </message>
     <message>
         <source>Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedura guidata</translation>
     </message>
     <message>
         <source>Write date</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi data</translation>
     </message>
     <message>
         <source>You are about to disable the gas solenoid.
@@ -827,7 +827,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>eOBD</source>
-        <translation type="unfinished"></translation>
+        <translation>eOBD</translation>
     </message>
 </context>
 <context>
@@ -861,79 +861,79 @@ Are you sure ?</source>
     <name>TFormSpecialSettings</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Acquire</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisisci</translation>
     </message>
     <message>
         <source>Acquire petrol injection times</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisisci tempi iniezione benzina</translation>
     </message>
     <message>
         <source>Activate gas map adaptive feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva l&apos;autoadattività della mappa gas</translation>
     </message>
     <message>
         <source>Activate petrol map adaptive feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva l&apos;autoadattività della mappa benzina</translation>
     </message>
     <message>
         <source>Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoadattiva</translation>
     </message>
     <message>
         <source>Adaptivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoadattività</translation>
     </message>
     <message>
         <source>Adaptivity parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri autoadattività</translation>
     </message>
     <message>
         <source>Bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona di adattamento</translation>
     </message>
     <message>
         <source>Choose pressure reducer type</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere il tipo di riduttore</translation>
     </message>
     <message>
         <source>Choose water or gas temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere temperatura acqua o gas</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione</translation>
     </message>
     <message>
         <source>Cylinders</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindri</translation>
     </message>
     <message>
         <source>Cylinders .....................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindri ......................................</translation>
     </message>
     <message>
         <source>Enter number of cylinders</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il numero di cilindri</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas</translation>
     </message>
     <message>
         <source>Gas map adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa gas autoadattiva</translation>
     </message>
     <message>
         <source>Gas map settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni mappa gas</translation>
     </message>
     <message>
         <source>General</source>
@@ -941,147 +941,147 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Lambda clip time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo lambda bloccata</translation>
     </message>
     <message>
         <source>Lambda thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglie lambda</translation>
     </message>
     <message>
         <source>Lean</source>
-        <translation type="unfinished"></translation>
+        <translation>Magro</translation>
     </message>
     <message>
         <source>Lean voltage level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello tensione magro [V]</translation>
     </message>
     <message>
         <source>Max petrol time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo benzina max [ms]</translation>
     </message>
     <message>
         <source>Max petrol time [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo benzina max [ms] ......................</translation>
     </message>
     <message>
         <source>Maximum revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri massimi [RPM]</translation>
     </message>
     <message>
         <source>Maximum revs [RPM] .........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri massimi [RPM] .........................</translation>
     </message>
     <message>
         <source>Min petrol time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo benzina min [ms]</translation>
     </message>
     <message>
         <source>Min petrol time [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo benzina min [ms] ......................</translation>
     </message>
     <message>
         <source>Minimum revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri minimi [RPM]</translation>
     </message>
     <message>
         <source>Minimum revs [RPM] .........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri minimi [RPM] ..........................</translation>
     </message>
     <message>
         <source>Petrol map adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa benzina autoadattiva</translation>
     </message>
     <message>
         <source>Petrol map settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni mappa benzina</translation>
     </message>
     <message>
         <source>Pressure reducer</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduttore</translation>
     </message>
     <message>
         <source>Pressure reducer .........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduttore ................................</translation>
     </message>
     <message>
         <source>Rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricco</translation>
     </message>
     <message>
         <source>Rich voltage level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello tensione ricco [V]</translation>
     </message>
     <message>
         <source>Set lambda threshold voltage to detect a lean injection</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la tensione di soglia lambda per rilevare una miscela magra</translation>
     </message>
     <message>
         <source>Set lambda threshold voltage to detect a rich injection</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la tensione di soglia lambda per rilevare una miscela ricca</translation>
     </message>
     <message>
         <source>Set max revs of adaptivity bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta i giri massimi della zona di adattamento</translation>
     </message>
     <message>
         <source>Set max row of adaptivity bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la riga massima della zona di adattamento</translation>
     </message>
     <message>
         <source>Set min revs of adaptivity bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta i giri minimi della zona di adattamento</translation>
     </message>
     <message>
         <source>Set min row of adaptivity bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la riga minima della zona di adattamento</translation>
     </message>
     <message>
         <source>Special settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni speciali</translation>
     </message>
     <message>
         <source>Start automatic acquisition of petrol injection times</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia l&apos;acquisizione automatica dei tempi di iniezione benzina</translation>
     </message>
     <message>
         <source>Temperature to switch to gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura di commutazione a gas</translation>
     </message>
     <message>
         <source>The map is changed by this percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>La mappa viene corretta di questa percentuale</translation>
     </message>
     <message>
         <source>Voltage levels [V] ................</source>
-        <translation type="unfinished"></translation>
+        <translation>Livelli di tensione [V] ...........</translation>
     </message>
     <message>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua</translation>
     </message>
     <message>
         <source>When the lambda stays rich or lean for more than this time, the map is changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Se la lambda resta ricca o magra oltre questo tempo, la mappa viene corretta</translation>
     </message>
     <message>
         <source>XAR CNG STD (1.8)</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR CNG STD (1.8)</translation>
     </message>
     <message>
         <source>XAR LPG HP (1.7)</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR LPG HP (1.7)</translation>
     </message>
     <message>
         <source>XAR LPG MP (1.2)</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR LPG MP (1.2)</translation>
     </message>
     <message>
         <source>XAR LPG STD (0.9)</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR LPG STD (0.9)</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
 </context>
 <context>
@@ -1116,7 +1116,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas</translation>
     </message>
     <message>
         <source>Gas inj. A current</source>
@@ -1160,7 +1160,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>MAP sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore MAP</translation>
     </message>
     <message>
         <source>O2 sensor bank 1</source>
@@ -1176,7 +1176,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzina</translation>
     </message>
     <message>
         <source>Rail pressure</source>
@@ -1346,39 +1346,43 @@ Are you sure ?</source>
     <name>TMapEditors</name>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticipo</translation>
     </message>
     <message>
         <source>Advance 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticipo 1</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Resetting gas pressure correction table to CNG STD defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino della tabella di correzione pressione gas ai valori predefiniti CNG STD.
+Confermi?</translation>
     </message>
     <message>
         <source>Resetting gas pressure correction table to LPG HP defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino della tabella di correzione pressione gas ai valori predefiniti LPG HP.
+Confermi?</translation>
     </message>
     <message>
         <source>Resetting gas pressure correction table to LPG MP defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino della tabella di correzione pressione gas ai valori predefiniti LPG MP.
+Confermi?</translation>
     </message>
     <message>
         <source>Resetting gas pressure correction table to LPG STD defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino della tabella di correzione pressione gas ai valori predefiniti LPG STD.
+Confermi?</translation>
     </message>
     <message>
         <source>The clipboard holds &quot;%1&quot; (line %2, cell %3), which is not a number.
@@ -1419,1043 +1423,1043 @@ Are you sure ?</source>
     <name>TPageCorrection</name>
     <message>
         <source>Correction %</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione %</translation>
     </message>
     <message>
         <source>Gas pressure [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione gas [mbar]</translation>
     </message>
     <message>
         <source>Gas temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura gas [°C]</translation>
     </message>
     <message>
         <source>Pressure samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Campioni di pressione</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Samples ............</source>
-        <translation type="unfinished"></translation>
+        <translation>Campioni ...........</translation>
     </message>
     <message>
         <source>Water&apos;s temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura acqua [°C]</translation>
     </message>
 </context>
 <context>
     <name>TPageDrivability</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Acceleration MAP threshold [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia MAP accelerazione [mbar]</translation>
     </message>
     <message>
         <source>Acceleration control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo accelerazione</translation>
     </message>
     <message>
         <source>Acceleration control enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo accelerazione abilitato</translation>
     </message>
     <message>
         <source>Acceleration correction [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione in accelerazione [%]</translation>
     </message>
     <message>
         <source>Acceleration duration [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata accelerazione [ms]</translation>
     </message>
     <message>
         <source>Acceleration gradient [mbar/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradiente accelerazione [mbar/s]</translation>
     </message>
     <message>
         <source>Acceleration recovery [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rientro accelerazione [ms]</translation>
     </message>
     <message>
         <source>Acceleration sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilità accelerazione</translation>
     </message>
     <message>
         <source>Acceleration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelerazione:</translation>
     </message>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticipo</translation>
     </message>
     <message>
         <source>At 6000RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>A 6000RPM</translation>
     </message>
     <message>
         <source>At idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Al minimo</translation>
     </message>
     <message>
         <source>Delays [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardi [ms] .......................</translation>
     </message>
     <message>
         <source>Duration [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata [ms]</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilitato</translation>
     </message>
     <message>
         <source>Extra-injection filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro extra-iniezioni</translation>
     </message>
     <message>
         <source>Extra-injection filter ....................</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro extra-iniezioni ....................</translation>
     </message>
     <message>
         <source>Fall time [s] ............................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di discesa [s] .....................................</translation>
     </message>
     <message>
         <source>Full-group filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro full-group</translation>
     </message>
     <message>
         <source>Full-group filter .........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro full-group .........................</translation>
     </message>
     <message>
         <source>Gradient [mbar/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradiente [mbar/s]</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Forte</translation>
     </message>
     <message>
         <source>Injection control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo iniezione</translation>
     </message>
     <message>
         <source>Injection sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza iniezione</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar]</translation>
     </message>
     <message>
         <source>Recovery [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rientro [ms]</translation>
     </message>
     <message>
         <source>Revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri [RPM]</translation>
     </message>
     <message>
         <source>Slave delay at 6000 RPM [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo Slave a 6000 RPM [ms]</translation>
     </message>
     <message>
         <source>Slave delay at idle [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo Slave al minimo [ms]</translation>
     </message>
     <message>
         <source>Slave delays</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardi Slave</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolce</translation>
     </message>
     <message>
         <source>Smoothness</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluidità</translation>
     </message>
     <message>
         <source>Smoothness ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluidità ..........................</translation>
     </message>
     <message>
         <source>TPS [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS [V]</translation>
     </message>
     <message>
         <source>TPS cut-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut-off TPS</translation>
     </message>
     <message>
         <source>TPS cut-off enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut-off TPS abilitato</translation>
     </message>
     <message>
         <source>TPS cut-off fall time [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di discesa cut-off TPS [s]</translation>
     </message>
     <message>
         <source>TPS cut-off revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri cut-off TPS [RPM]</translation>
     </message>
     <message>
         <source>TPS cut-off threshold [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia cut-off TPS [V]</translation>
     </message>
     <message>
         <source>TPS cut-off tolerance [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolleranza cut-off TPS [V]</translation>
     </message>
     <message>
         <source>Tolerance [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolleranza [V]</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
 </context>
 <context>
     <name>TPageEmulation</name>
     <message>
         <source>Emulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulazione</translation>
     </message>
     <message>
         <source>Emulation delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo emulazione</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilitato</translation>
     </message>
     <message>
         <source>Engine revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri motore [RPM]</translation>
     </message>
     <message>
         <source>Injection times [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi iniezione [ms]</translation>
     </message>
     <message>
         <source>Lambda emulation enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulazione lambda abilitata</translation>
     </message>
     <message>
         <source>Lambda reference voltage [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione di riferimento lambda [V]</translation>
     </message>
     <message>
         <source>Lambda references</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimenti lambda</translation>
     </message>
     <message>
         <source>Lean level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello magro [V]</translation>
     </message>
     <message>
         <source>Lean level [V] ............</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello magro [V] .........</translation>
     </message>
     <message>
         <source>Rich level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello ricco [V]</translation>
     </message>
     <message>
         <source>Rich level [V] ............</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello ricco [V] .........</translation>
     </message>
 </context>
 <context>
     <name>TPageFuelTrim</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>1000RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>1000RPM</translation>
     </message>
     <message>
         <source>6000 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>6000 RPM</translation>
     </message>
     <message>
         <source>6000RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>6000RPM</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciamento</translation>
     </message>
     <message>
         <source>Delay [s] ................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo [s] ..............................</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilitato</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Veloce</translation>
     </message>
     <message>
         <source>Gas trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione gas</translation>
     </message>
     <message>
         <source>Gas trim enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione gas abilitata</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimo</translation>
     </message>
     <message>
         <source>Integral lean</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrale magro</translation>
     </message>
     <message>
         <source>Integral rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrale ricco</translation>
     </message>
     <message>
         <source>Integral.......</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrale......</translation>
     </message>
     <message>
         <source>Lambda integrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Integratore lambda</translation>
     </message>
     <message>
         <source>Lambda strobing period [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo lettura lambda [ms]</translation>
     </message>
     <message>
         <source>Lambda strobing period at 6000 RPM [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo lettura lambda a 6000 RPM [ms]</translation>
     </message>
     <message>
         <source>Lambda strobing period at idle [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo lettura lambda al minimo [ms]</translation>
     </message>
     <message>
         <source>Lean</source>
-        <translation type="unfinished"></translation>
+        <translation>Magro</translation>
     </message>
     <message>
         <source>MAP [mbar] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar] ........................</translation>
     </message>
     <message>
         <source>Open loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Anello aperto</translation>
     </message>
     <message>
         <source>Open loop MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP anello aperto [mbar]</translation>
     </message>
     <message>
         <source>Open loop delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo anello aperto [s]</translation>
     </message>
     <message>
         <source>Open loop enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Anello aperto abilitato</translation>
     </message>
     <message>
         <source>Open loop revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri anello aperto [RPM]</translation>
     </message>
     <message>
         <source>Prop&apos;nal.......</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporzionale....</translation>
     </message>
     <message>
         <source>Proportional lean</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporzionale magro</translation>
     </message>
     <message>
         <source>Proportional rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporzionale ricco</translation>
     </message>
     <message>
         <source>Revs [RPM] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri [RPM] ........................</translation>
     </message>
     <message>
         <source>Rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricco</translation>
     </message>
     <message>
         <source>Sampling [ms]..........</source>
-        <translation type="unfinished"></translation>
+        <translation>Campionam. [ms]........</translation>
     </message>
     <message>
         <source>Sampling at 1000 RPM [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Campionamento a 1000 RPM [ms]</translation>
     </message>
     <message>
         <source>Sampling at 6000 RPM [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Campionamento a 6000 RPM [ms]</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolce</translation>
     </message>
 </context>
 <context>
     <name>TPageFunctions</name>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Accelerazione</translation>
     </message>
     <message>
         <source>At full throttle ............................</source>
-        <translation type="unfinished"></translation>
+        <translation>A pieno carico ..............................</translation>
     </message>
     <message>
         <source>At idle ...............................</source>
-        <translation type="unfinished"></translation>
+        <translation>Al minimo .............................</translation>
     </message>
     <message>
         <source>Back-up at full throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno a benzina a pieno carico</translation>
     </message>
     <message>
         <source>Back-up at full throttle: revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno a pieno carico: giri [RPM]</translation>
     </message>
     <message>
         <source>Back-up at full throttle: time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno a pieno carico: tempo [ms]</translation>
     </message>
     <message>
         <source>Back-up at idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno a benzina al minimo</translation>
     </message>
     <message>
         <source>Back-up at idle: duration [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno al minimo: durata [s]</translation>
     </message>
     <message>
         <source>Back-up at idle: revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno al minimo: giri [RPM]</translation>
     </message>
     <message>
         <source>Back-up for low gas level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno a benzina per livello gas basso</translation>
     </message>
     <message>
         <source>Back-up for low pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno a benzina per pressione bassa</translation>
     </message>
     <message>
         <source>Back-up for low temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno a benzina per temperatura bassa</translation>
     </message>
     <message>
         <source>Back-up to petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno a benzina</translation>
     </message>
     <message>
         <source>Cut-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut-off</translation>
     </message>
     <message>
         <source>Deceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Decelerazione</translation>
     </message>
     <message>
         <source>Default back-up to petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno a benzina per anomalia</translation>
     </message>
     <message>
         <source>Delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo [s]</translation>
     </message>
     <message>
         <source>Delay [s] .........</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo [s] .......</translation>
     </message>
     <message>
         <source>Duration [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata [s]</translation>
     </message>
     <message>
         <source>Fill-up delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo riempimento [s]</translation>
     </message>
     <message>
         <source>For low gas level</source>
-        <translation type="unfinished"></translation>
+        <translation>Per livello gas basso</translation>
     </message>
     <message>
         <source>For low pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Per pressione bassa</translation>
     </message>
     <message>
         <source>For low temperature .....................</source>
-        <translation type="unfinished"></translation>
+        <translation>Per temperatura bassa ...................</translation>
     </message>
     <message>
         <source>Gas power</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio a gas</translation>
     </message>
     <message>
         <source>Injection time [ms] vs water&apos;s temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo iniezione [ms] vs temperatura acqua [°C]</translation>
     </message>
     <message>
         <source>Low gas level: delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello gas basso: ritardo [s]</translation>
     </message>
     <message>
         <source>Low temperature: delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura bassa: ritardo [s]</translation>
     </message>
     <message>
         <source>Low temperature: duration [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura bassa: durata [s]</translation>
     </message>
     <message>
         <source>Mono-fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Monocarburante</translation>
     </message>
     <message>
         <source>Overlap time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di sovrapposizione [ms]</translation>
     </message>
     <message>
         <source>Revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri [RPM]</translation>
     </message>
     <message>
         <source>Start on gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviamento a gas</translation>
     </message>
     <message>
         <source>Start on gas prime time</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre-iniezione avviamento a gas</translation>
     </message>
     <message>
         <source>Switch condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizione di commutazione</translation>
     </message>
     <message>
         <source>Switch condition ......................</source>
-        <translation type="unfinished"></translation>
+        <translation>Condizione di commutazione ............</translation>
     </message>
     <message>
         <source>Switch delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo di commutazione [s]</translation>
     </message>
     <message>
         <source>Switch revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri di commutazione [RPM]</translation>
     </message>
     <message>
         <source>Switch temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura di commutazione [°C]</translation>
     </message>
     <message>
         <source>Temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura [°C]</translation>
     </message>
     <message>
         <source>Time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo [ms]</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
 </context>
 <context>
     <name>TPageGeneral</name>
     <message>
         <source>0 - 1 Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1 Volt</translation>
     </message>
     <message>
         <source>0 - 5 Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - 5 Volt</translation>
     </message>
     <message>
         <source>0.8 - 1.6 Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>0.8 - 1.6 Volt</translation>
     </message>
     <message>
         <source>5 - 0 Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>5 - 0 Volt</translation>
     </message>
     <message>
         <source>Aspiration</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspirazione</translation>
     </message>
     <message>
         <source>Aspiration ....................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspirazione ...................................</translation>
     </message>
     <message>
         <source>CNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Metano</translation>
     </message>
     <message>
         <source>Crank / Cam shaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Albero motore / a camme</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato</translation>
     </message>
     <message>
         <source>Direct coil</source>
-        <translation type="unfinished"></translation>
+        <translation>Bobina diretta</translation>
     </message>
     <message>
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Motore</translation>
     </message>
     <message>
         <source>Gas fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di gas</translation>
     </message>
     <message>
         <source>Gas fuel ....................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di gas .................................</translation>
     </message>
     <message>
         <source>Gas gauge sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore livello gas</translation>
     </message>
     <message>
         <source>Gas gauge sender ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore livello gas .....................</translation>
     </message>
     <message>
         <source>Gas gauge thresholds [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglie indicatore livello [V]</translation>
     </message>
     <message>
         <source>Gas injectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniettori gas</translation>
     </message>
     <message>
         <source>Gas injectors ............................</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniettori gas ............................</translation>
     </message>
     <message>
         <source>Keihin</source>
-        <translation type="unfinished"></translation>
+        <translation>Keihin</translation>
     </message>
     <message>
         <source>LPG</source>
-        <translation type="unfinished"></translation>
+        <translation>GPL</translation>
     </message>
     <message>
         <source>Lambda probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda lambda</translation>
     </message>
     <message>
         <source>Lambda probe ..........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda lambda ..........................</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca</translation>
     </message>
     <message>
         <source>Matrix HD</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrix HD</translation>
     </message>
     <message>
         <source>Matrix XJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrix XJ</translation>
     </message>
     <message>
         <source>Model &amp; Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello &amp; note</translation>
     </message>
     <message>
         <source>Naturally aspirated</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspirato</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <source>Number of banks</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di banchi</translation>
     </message>
     <message>
         <source>Number of banks ......................</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di banchi .....................</translation>
     </message>
     <message>
         <source>Pulses per rev</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsi per giro</translation>
     </message>
     <message>
         <source>Pulses per rev ...........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsi per giro .........................</translation>
     </message>
     <message>
         <source>Reverse custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato inverso</translation>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensori</translation>
     </message>
     <message>
         <source>Source of RPM signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente segnale giri</translation>
     </message>
     <message>
         <source>Source of RPM signal ..........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente segnale giri .........................</translation>
     </message>
     <message>
         <source>TPS sensor range</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo sensore TPS</translation>
     </message>
     <message>
         <source>TPS sensor range ..............................</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo sensore TPS .............................</translation>
     </message>
     <message>
         <source>Time on gas: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo a gas: </translation>
     </message>
     <message>
         <source>Time on petrol: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo a benzina: </translation>
     </message>
     <message>
         <source>Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Turbo</translation>
     </message>
     <message>
         <source>Wasted spark coil</source>
-        <translation type="unfinished"></translation>
+        <translation>Bobina a scintilla persa</translation>
     </message>
     <message>
         <source>Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedura guidata</translation>
     </message>
     <message>
         <source>XAR Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Fast</translation>
     </message>
     <message>
         <source>XAR Sender A LPG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Sender A LPG</translation>
     </message>
     <message>
         <source>XAR Sender B LPG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Sender B LPG</translation>
     </message>
     <message>
         <source>XAR Sender C LPG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Sender C LPG</translation>
     </message>
     <message>
         <source>XAR Sender D CNG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Sender D CNG</translation>
     </message>
     <message>
         <source>XAR Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Standard</translation>
     </message>
     <message>
         <source>XAR linear CNG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR linear CNG</translation>
     </message>
 </context>
 <context>
     <name>TPageInjectors</name>
     <message>
         <source>Battery voltage [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione batteria [V]</translation>
     </message>
     <message>
         <source>Gas rail pressure [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione rail gas [mbar]</translation>
     </message>
     <message>
         <source>Hold [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Manten. [A]</translation>
     </message>
     <message>
         <source>Hold current [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente di mantenimento [A]</translation>
     </message>
     <message>
         <source>Injectors driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilotaggio iniettori</translation>
     </message>
     <message>
         <source>Min time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo min [ms]</translation>
     </message>
     <message>
         <source>Minimum opening time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo minimo di apertura [ms]</translation>
     </message>
     <message>
         <source>Offset [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset [ms]</translation>
     </message>
     <message>
         <source>Peak [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Picco [ms]</translation>
     </message>
     <message>
         <source>Peak time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di picco [ms]</translation>
     </message>
     <message>
         <source>Peak times [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi di picco [ms]</translation>
     </message>
     <message>
         <source>Resist. [Ohm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Resist. [Ohm]</translation>
     </message>
     <message>
         <source>Resistance [Ohm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistenza [Ohm]</translation>
     </message>
 </context>
 <context>
     <name>TPageSensors</name>
     <message>
         <source>Bosch TMAP</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosch TMAP</translation>
     </message>
     <message>
         <source>Gas pressure [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione gas [mbar]</translation>
     </message>
     <message>
         <source>Gas pressure sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore pressione gas</translation>
     </message>
     <message>
         <source>Gas temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura gas [°C]</translation>
     </message>
     <message>
         <source>Gas temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore temperatura gas</translation>
     </message>
     <message>
         <source>IKCO NTC</source>
-        <translation type="unfinished"></translation>
+        <translation>IKCO NTC</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar]</translation>
     </message>
     <message>
         <source>MAP sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore MAP</translation>
     </message>
     <message>
         <source>MPX 4250D</source>
-        <translation type="unfinished"></translation>
+        <translation>MPX 4250D</translation>
     </message>
     <message>
         <source>MPX H6250A</source>
-        <translation type="unfinished"></translation>
+        <translation>MPX H6250A</translation>
     </message>
     <message>
         <source>MPX H6400A</source>
-        <translation type="unfinished"></translation>
+        <translation>MPX H6400A</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna</translation>
     </message>
     <message>
         <source>Sensor&apos;s output [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita sensore [V]</translation>
     </message>
     <message>
         <source>TP 0-10</source>
-        <translation type="unfinished"></translation>
+        <translation>TP 0-10</translation>
     </message>
     <message>
         <source>TP NTC 10K</source>
-        <translation type="unfinished"></translation>
+        <translation>TP NTC 10K</translation>
     </message>
     <message>
         <source>Water temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura acqua [°C]</translation>
     </message>
     <message>
         <source>Water temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore temperatura acqua</translation>
     </message>
     <message>
         <source>XAR NTC 4K7</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR NTC 4K7</translation>
     </message>
 </context>
 <context>
     <name>ambrel::TAcquisitions</name>
     <message>
         <source>: </source>
-        <translation type="unfinished"></translation>
+        <translation>: </translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza</translation>
     </message>
     <message>
         <source>is not a valid file.</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file valido.</translation>
     </message>
     <message>
         <source>saving to </source>
-        <translation type="unfinished"></translation>
+        <translation>salvataggio in </translation>
     </message>
 </context>
 <context>
     <name>ambrel::TDataMap</name>
     <message>
         <source>%1 is a folder, not a configuration file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è una cartella, non un file di configurazione.</translation>
     </message>
     <message>
         <source>%1 is not a complete configuration file: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file di configurazione completo: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n block(s) of the ECU may now be wrong: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n blocco della centralina potrebbe ora essere errato: %1.</numerusform>
+            <numerusform>%n blocchi della centralina potrebbero ora essere errati: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n block(s) read back from the ECU differ from what was written or could not be read: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n blocco riletto dalla centralina è diverso da quanto scritto o non è leggibile: %1.</numerusform>
+            <numerusform>%n blocchi riletti dalla centralina sono diversi da quanto scritto o non sono leggibili: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>Comp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comp.</translation>
     </message>
     <message>
         <source>Download complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura completata</translation>
     </message>
     <message>
         <source>Download failed: check connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura fallita: controllare i collegamenti.</translation>
     </message>
     <message>
         <source>File saved</source>
-        <translation type="unfinished"></translation>
+        <translation>File salvato</translation>
     </message>
     <message>
         <source>Parameter out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametro fuori limite.</translation>
     </message>
     <message>
         <source>Restoring ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino centralina</translation>
     </message>
     <message>
         <source>The ECU holds a partly written configuration. Use Download to finish writing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La centralina contiene una configurazione scritta solo in parte. Usare «Scrivi centralina» per completarne la scrittura.</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration could not be read for a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere la configurazione della centralina per il backup.</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration could not be saved as a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare la configurazione della centralina come backup.</translation>
     </message>
     <message>
         <source>The port %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sulla porta %1: %2</translation>
     </message>
     <message>
         <source>Untitled.cfg</source>
-        <translation type="unfinished"></translation>
+        <translation>SenzaNome.cfg</translation>
     </message>
     <message>
         <source>Upload complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura completata</translation>
     </message>
     <message>
         <source>Upload in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura in corso</translation>
     </message>
     <message>
         <source>Use Download to write the whole configuration again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usare «Scrivi centralina» per riscrivere l&apos;intera configurazione.</translation>
     </message>
     <message>
         <source>Verification failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica fallita.</translation>
     </message>
     <message>
         <source>Verifying the written configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica della configurazione scritta</translation>
     </message>
     <message>
         <source>block %1</source>
-        <translation type="unfinished"></translation>
+        <translation>blocco %1</translation>
     </message>
     <message>
         <source>block %1, bank %2</source>
-        <translation type="unfinished"></translation>
+        <translation>blocco %1, banco %2</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>è una cartella</translation>
     </message>
     <message>
         <source>the file was cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è troncato</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TCheckEngineLamp</name>
     <message>
         <source>Check engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Spia avaria motore</translation>
     </message>
 </context>
 <context>
@@ -2474,26 +2478,26 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta:</translation>
     </message>
     <message>
         <source>Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità:</translation>
     </message>
     <message>
         <source>queued:</source>
-        <translation type="unfinished"></translation>
+        <translation>in coda:</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormDiagnostics</name>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>COM</source>
-        <translation type="unfinished"></translation>
+        <translation>COM</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -2502,32 +2506,34 @@ Are you sure ?</source>
     <message>
         <source>Clearing all counters.
 Do you want to proceed ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzeramento di tutti i contatori.
+Procedere?</translation>
     </message>
     <message>
         <source>Clearing trouble codes.
 Do you want to proceed ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione dei codici di errore.
+Procedere?</translation>
     </message>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatori</translation>
     </message>
     <message>
         <source>Diagnostic Trouble Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici di errore diagnostici</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Errori</translation>
     </message>
     <message>
         <source>Freeze frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Freeze frame</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2535,163 +2541,163 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Text file (*.txt);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di testo (*.txt);;Tutti i file (*.*)</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>VIN</source>
-        <translation type="unfinished"></translation>
+        <translation>VIN</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormDialog</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormHelpDTC</name>
     <message>
         <source>DTC</source>
-        <translation type="unfinished"></translation>
+        <translation>DTC</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Supported error codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici di errore supportati</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormMemory</name>
     <message>
         <source> Read </source>
-        <translation type="unfinished"></translation>
+        <translation> Leggi </translation>
     </message>
     <message>
         <source> Write </source>
-        <translation type="unfinished"></translation>
+        <translation> Scrivi </translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo</translation>
     </message>
     <message>
         <source>Cnt</source>
-        <translation type="unfinished"></translation>
+        <translation>N.</translation>
     </message>
     <message>
         <source>Load .ini</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica .ini</translation>
     </message>
     <message>
         <source>Load .sym</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica .sym</translation>
     </message>
     <message>
         <source>Memory watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor memoria</translation>
     </message>
     <message>
         <source>Note: use 0x prefix for hex notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: usare il prefisso 0x per i valori esadecimali</translation>
     </message>
     <message>
         <source>Nothing to write: enter an address and a value in row 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente da scrivere: inserire un indirizzo e un valore nella riga 1.</translation>
     </message>
     <message>
         <source>Save .ini</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva .ini</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbolo</translation>
     </message>
     <message>
         <source>The ECU is not connected: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralina non collegata: non è stato scritto nulla.</translation>
     </message>
     <message>
         <source>The memory cannot be read while another tool holds the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la memoria mentre un altro strumento occupa la linea.</translation>
     </message>
     <message>
         <source>Val</source>
-        <translation type="unfinished"></translation>
+        <translation>Val</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormModify</name>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; non è un numero.</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi</translation>
     </message>
     <message>
         <source>&amp;Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imposta</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>A&amp;dd %</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ggiungi %</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco</translation>
     </message>
     <message>
         <source>Bank 1+2</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco 1+2</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore:</translation>
     </message>
 </context>
 <context>
@@ -2710,65 +2716,65 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Scan tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner</translation>
     </message>
     <message>
         <source>eOBD</source>
-        <translation type="unfinished"></translation>
+        <translation>eOBD</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormPinOut</name>
     <message>
         <source>Connector, wire side</source>
-        <translation type="unfinished"></translation>
+        <translation>Connettore, lato cavi</translation>
     </message>
     <message>
         <source>ECU board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheda centralina:</translation>
     </message>
     <message>
         <source>ECU pin-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Piedinatura centralina</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormResampleMap</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Comp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comp.</translation>
     </message>
     <message>
         <source>Emulation delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo emulazione</translation>
     </message>
     <message>
         <source>Engine revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri motore [RPM]</translation>
     </message>
     <message>
         <source>Error in new values. Please check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nei nuovi valori. Controllare.</translation>
     </message>
     <message>
         <source>Gas map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa gas</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar]</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Petrol injection times [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi iniezione benzina [ms]</translation>
     </message>
     <message>
         <source>Petrol map</source>
@@ -2776,176 +2782,177 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Resample map</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricampiona mappa</translation>
     </message>
     <message>
         <source>Resampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricampionamento</translation>
     </message>
     <message>
         <source>Set new</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo asse</translation>
     </message>
     <message>
         <source>Slave</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave</translation>
     </message>
     <message>
         <source>The new breakpoints must rise from the first to the last.
 Nothing has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>I nuovi punti devono essere crescenti dal primo all&apos;ultimo.
+Non è stato modificato nulla.</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormSpecialSettings</name>
     <message>
         <source>Max MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP max [mbar]</translation>
     </message>
     <message>
         <source>Max MAP [mbar] ..............................</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP max [mbar] ..............................</translation>
     </message>
     <message>
         <source>Max petrol time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo benzina max [ms]</translation>
     </message>
     <message>
         <source>Max petrol time [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo benzina max [ms] ......................</translation>
     </message>
     <message>
         <source>Min MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP min [mbar]</translation>
     </message>
     <message>
         <source>Min MAP [mbar] ..............................</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP min [mbar] ..............................</translation>
     </message>
     <message>
         <source>Min petrol time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo benzina min [ms]</translation>
     </message>
     <message>
         <source>Min petrol time [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo benzina min [ms] ......................</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormSplash</name>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni...</translation>
     </message>
     <message>
         <source>Ambrel Q7 Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambrel Q7 Diagnostic</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormTestMode</name>
     <message>
         <source> Inputs </source>
-        <translation type="unfinished"></translation>
+        <translation> Ingressi </translation>
     </message>
     <message>
         <source> Outputs </source>
-        <translation type="unfinished"></translation>
+        <translation> Uscite </translation>
     </message>
     <message>
         <source>Analog input [V] .....</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso analog. [V] ....</translation>
     </message>
     <message>
         <source>Do you really want to exit ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscire davvero?</translation>
     </message>
     <message>
         <source>ECU test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità test centralina</translation>
     </message>
     <message>
         <source>Emulated lambda 1 voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione lambda 1 emulata</translation>
     </message>
     <message>
         <source>Emulated lambda 2 voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione lambda 2 emulata</translation>
     </message>
     <message>
         <source>Emulation relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relè emulazione</translation>
     </message>
     <message>
         <source>Gas injectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniettori gas</translation>
     </message>
     <message>
         <source>Gas solenoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Elettrovalvola gas</translation>
     </message>
     <message>
         <source>Period [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo [ms]</translation>
     </message>
     <message>
         <source>Petrol injectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniettori benzina</translation>
     </message>
     <message>
         <source>Petrol injectors cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglio iniettori benzina</translation>
     </message>
     <message>
         <source>RPM signal active</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnale giri presente</translation>
     </message>
     <message>
         <source>Switch pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Commutatore premuto</translation>
     </message>
     <message>
         <source>Test mode cannot start while another tool holds the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità test non può partire mentre un altro strumento occupa la linea.</translation>
     </message>
     <message>
         <source>Test mode off</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità test disattiva</translation>
     </message>
     <message>
         <source>Test mode on</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità test attiva</translation>
     </message>
     <message>
         <source>Test switch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test commutatore:</translation>
     </message>
     <message>
         <source>This feature is intended for lab tests only, use it at your own risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa funzione è destinata solo a prove di laboratorio: usarla a proprio rischio.</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TPageFunctions</name>
     <message>
         <source>Back-up at full throttle: MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno a pieno carico: MAP [mbar]</translation>
     </message>
     <message>
         <source>Back-up at full throttle: time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno a pieno carico: tempo [ms]</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar]</translation>
     </message>
     <message>
         <source>Time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo [ms]</translation>
     </message>
 </context>
 <context>
@@ -2953,48 +2960,52 @@ Nothing has been changed.</source>
     <message>
         <source>Set configuration for CNG ?
 The maps will be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostare la configurazione per metano?
+Le mappe verranno azzerate.</translation>
     </message>
     <message>
         <source>Set configuration for LPG ?
 The maps will be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostare la configurazione per GPL?
+Le mappe verranno azzerate.</translation>
     </message>
     <message>
         <source>Set configuration for naturally aspirated ?
 The maps will be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostare la configurazione per motore aspirato?
+Le mappe verranno azzerate.</translation>
     </message>
     <message>
         <source>Set configuration for turbo ?
 The maps will be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostare la configurazione per motore turbo?
+Le mappe verranno azzerate.</translation>
     </message>
     <message>
         <source>Setting ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione centralina</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TParameterPages</name>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TTimeOnGasLabels</name>
     <message>
         <source>Time on gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo a gas</translation>
     </message>
     <message>
         <source>Time on petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo a benzina</translation>
     </message>
 </context>
 </TS>

@@ -5,493 +5,493 @@
     <name>QObject</name>
     <message>
         <source>%1 holds %2 bytes instead of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: liczba bajtów %2 zamiast %3</translation>
     </message>
     <message>
         <source>Download in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie w toku</translation>
     </message>
     <message>
         <source>block %1</source>
-        <translation type="unfinished"></translation>
+        <translation>blok %1</translation>
     </message>
     <message>
         <source>block %1, bank %2</source>
-        <translation type="unfinished"></translation>
+        <translation>blok %1, bank %2</translation>
     </message>
     <message>
         <source>it announces %1 records instead of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>deklaruje liczbę rekordów %1 zamiast %2</translation>
     </message>
     <message>
         <source>it does not start with the version text &quot;2.20&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>nie zaczyna się od tekstu wersji „2.20”</translation>
     </message>
     <message>
         <source>it ends before its record count</source>
-        <translation type="unfinished"></translation>
+        <translation>kończy się przed liczbą rekordów</translation>
     </message>
     <message>
         <source>it ends inside %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kończy się w połowie rekordu (%1)</translation>
     </message>
     <message>
         <source>it ends inside its strategy tag</source>
-        <translation type="unfinished"></translation>
+        <translation>kończy się w trakcie znacznika strategii</translation>
     </message>
     <message>
         <source>it ends inside its version text</source>
-        <translation type="unfinished"></translation>
+        <translation>kończy się w trakcie tekstu wersji</translation>
     </message>
     <message>
         <source>its strategy tag is neither &quot;SLAV&quot; nor &quot;COMP&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>znacznik strategii nie jest ani „SLAV”, ani „COMP”</translation>
     </message>
     <message>
         <source>the record for %1 names another block or bank</source>
-        <translation type="unfinished"></translation>
+        <translation>rekord (%1) wskazuje inny blok lub bank</translation>
     </message>
 </context>
 <context>
     <name>TAcquisitions</name>
     <message>
         <source>Engine off</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnik wyłączony</translation>
     </message>
     <message>
         <source>Engine on</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnik pracuje</translation>
     </message>
     <message>
         <source>Full-group</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednoczesny</translation>
     </message>
     <message>
         <source>Key on</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapłon włączony</translation>
     </message>
     <message>
         <source>Semi-seq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Półsekw.</translation>
     </message>
     <message>
         <source>Stall</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnik zgasł</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie</translation>
     </message>
     <message>
         <source>each 2 revs</source>
-        <translation type="unfinished"></translation>
+        <translation>co 2 obroty</translation>
     </message>
     <message>
         <source>each rev</source>
-        <translation type="unfinished"></translation>
+        <translation>co obrót</translation>
     </message>
 </context>
 <context>
     <name>TFormDiagnostics</name>
     <message>
         <source>Absolute MAP sensor - Short circuit to ground or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik MAP (bezwzględny) - Zwarcie do masy lub przerwany przewód</translation>
     </message>
     <message>
         <source>Absolute MAP sensor - Short circuit to plus or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik MAP (bezwzględny) - Zwarcie do plusa lub przerwany przewód</translation>
     </message>
     <message>
         <source>Absolute gas pressure sensor - Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik ciśnienia bezwzględnego gazu - Zwarcie do masy lub przerwany przewód</translation>
     </message>
     <message>
         <source>Absolute gas pressure sensor - Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik ciśnienia bezwzględnego gazu - Zwarcie do plusa</translation>
     </message>
     <message>
         <source>Driving cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Cykle jazdy</translation>
     </message>
     <message>
         <source>Engine off</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnik wyłączony</translation>
     </message>
     <message>
         <source>Engine on</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnik pracuje</translation>
     </message>
     <message>
         <source>Engine&apos;s rev [RPM]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obroty silnika [RPM]:</translation>
     </message>
     <message>
         <source>Error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod błędu:</translation>
     </message>
     <message>
         <source>Forced petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymuszona benzyna</translation>
     </message>
     <message>
         <source>Fuel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paliwo:</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz</translation>
     </message>
     <message>
         <source>Gas Temperature Sensor - Circuit Intermittent</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik temperatury gazu - Sporadyczny błąd obwodu</translation>
     </message>
     <message>
         <source>Gas fuel trim % - bank 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta gazu % - bank 1:</translation>
     </message>
     <message>
         <source>Gas fuel trim % - bank 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta gazu % - bank 2:</translation>
     </message>
     <message>
         <source>Gas injection time [ms] - bank 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas wtrysku gazu [ms] - bank 1:</translation>
     </message>
     <message>
         <source>Gas injection time [ms] - bank 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas wtrysku gazu [ms] - bank 2:</translation>
     </message>
     <message>
         <source>Gas injector A cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtryskiwacz gazowy A – przerwany przewód</translation>
     </message>
     <message>
         <source>Gas injector B cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtryskiwacz gazowy B – przerwany przewód</translation>
     </message>
     <message>
         <source>Gas injector C cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtryskiwacz gazowy C – przerwany przewód</translation>
     </message>
     <message>
         <source>Gas injector D cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtryskiwacz gazowy D – przerwany przewód</translation>
     </message>
     <message>
         <source>Gas injector E cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtryskiwacz gazowy E – przerwany przewód</translation>
     </message>
     <message>
         <source>Gas injector F cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtryskiwacz gazowy F – przerwany przewód</translation>
     </message>
     <message>
         <source>Gas injector G cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtryskiwacz gazowy G – przerwany przewód</translation>
     </message>
     <message>
         <source>Gas injector H cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtryskiwacz gazowy H – przerwany przewód</translation>
     </message>
     <message>
         <source>Gas level %:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom gazu %:</translation>
     </message>
     <message>
         <source>Gas level sensor - Short circuit to plus or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik poziomu gazu - Zwarcie do plusa lub przerwany przewód</translation>
     </message>
     <message>
         <source>Gas pressure [mbar]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie gazu [mbar]:</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Circuit intermittent</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik ciśnienia gazu – Sporadyczny błąd obwodu</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik ciśnienia gazu – Przerwany przewód</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik ciśnienia gazu – Zwarcie do plusa</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Too high pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik ciśnienia gazu – Zbyt wysokie ciśnienie</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Too low pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik ciśnienia gazu – Zbyt niskie ciśnienie</translation>
     </message>
     <message>
         <source>Gas solenoid fired</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrozawór gazu załączony</translation>
     </message>
     <message>
         <source>Gas temperature [°C]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura gazu [°C]:</translation>
     </message>
     <message>
         <source>Gas temperature sensor - Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik temperatury gazu - Zwarcie do plusa</translation>
     </message>
     <message>
         <source>Gas temperature sensor - Too Low temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik temperatury gazu - Zbyt niska temperatura</translation>
     </message>
     <message>
         <source>Gas temperature sensor - Too high temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik temperatury gazu - Zbyt wysoka temperatura</translation>
     </message>
     <message>
         <source>Gas temperature sensor- Short circuit to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik temperatury gazu - Zwarcie do masy</translation>
     </message>
     <message>
         <source>Injection overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Nakładanie wtrysków</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy</translation>
     </message>
     <message>
         <source>Key on</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapłon włączony</translation>
     </message>
     <message>
         <source>Lambda 1 [Volt]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 1 [Volt]:</translation>
     </message>
     <message>
         <source>Lambda 2 [Volt]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 2 [Volt]:</translation>
     </message>
     <message>
         <source>Link wire between injector 1 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewód między wtryskiwaczem 1 a sterownikiem gazowym – Zwarcie do masy lub przerwany przewód</translation>
     </message>
     <message>
         <source>Link wire between injector 2 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewód między wtryskiwaczem 2 a sterownikiem gazowym – Zwarcie do masy lub przerwany przewód</translation>
     </message>
     <message>
         <source>Link wire between injector 3 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewód między wtryskiwaczem 3 a sterownikiem gazowym – Zwarcie do masy lub przerwany przewód</translation>
     </message>
     <message>
         <source>Link wire between injector 4 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewód między wtryskiwaczem 4 a sterownikiem gazowym – Zwarcie do masy lub przerwany przewód</translation>
     </message>
     <message>
         <source>Link wire between injector 5 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewód między wtryskiwaczem 5 a sterownikiem gazowym – Zwarcie do masy lub przerwany przewód</translation>
     </message>
     <message>
         <source>Link wire between injector 6 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewód między wtryskiwaczem 6 a sterownikiem gazowym – Zwarcie do masy lub przerwany przewód</translation>
     </message>
     <message>
         <source>Link wire between injector 7 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewód między wtryskiwaczem 7 a sterownikiem gazowym – Zwarcie do masy lub przerwany przewód</translation>
     </message>
     <message>
         <source>Link wire between injector 8 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewód między wtryskiwaczem 8 a sterownikiem gazowym – Zwarcie do masy lub przerwany przewód</translation>
     </message>
     <message>
         <source>MAP [mbar]:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar]:</translation>
     </message>
     <message>
         <source>No error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak błędów.</translation>
     </message>
     <message>
         <source>No freeze-frame data stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak zapisanych danych zamrożonej ramki.</translation>
     </message>
     <message>
         <source>No injector 1 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak sygnału sterującego wtryskiwacza 1 ze sterownika benzynowego</translation>
     </message>
     <message>
         <source>No injector 2 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak sygnału sterującego wtryskiwacza 2 ze sterownika benzynowego</translation>
     </message>
     <message>
         <source>No injector 3 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak sygnału sterującego wtryskiwacza 3 ze sterownika benzynowego</translation>
     </message>
     <message>
         <source>No injector 4 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak sygnału sterującego wtryskiwacza 4 ze sterownika benzynowego</translation>
     </message>
     <message>
         <source>No injector 5 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak sygnału sterującego wtryskiwacza 5 ze sterownika benzynowego</translation>
     </message>
     <message>
         <source>No injector 6 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak sygnału sterującego wtryskiwacza 6 ze sterownika benzynowego</translation>
     </message>
     <message>
         <source>No injector 7 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak sygnału sterującego wtryskiwacza 7 ze sterownika benzynowego</translation>
     </message>
     <message>
         <source>No injector 8 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak sygnału sterującego wtryskiwacza 8 ze sterownika benzynowego</translation>
     </message>
     <message>
         <source>No trouble code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak kodów błędów.</translation>
     </message>
     <message>
         <source>Not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Niegotowy</translation>
     </message>
     <message>
         <source>Oxygen sensor 1 – Short circuit to GND</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda lambda 1 – Zwarcie do masy</translation>
     </message>
     <message>
         <source>Oxygen sensor 1 – Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda lambda 1 – Zwarcie do plusa</translation>
     </message>
     <message>
         <source>Oxygen sensor 2 – Short circuit to GND</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda lambda 2 – Zwarcie do masy</translation>
     </message>
     <message>
         <source>Oxygen sensor 2 – Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda lambda 2 – Zwarcie do plusa</translation>
     </message>
     <message>
         <source>Petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzyna</translation>
     </message>
     <message>
         <source>Petrol back-up at full throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Powrót na benzynę przy pełnym obciążeniu</translation>
     </message>
     <message>
         <source>Petrol back-up for low gas temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Powrót na benzynę z powodu niskiej temperatury gazu</translation>
     </message>
     <message>
         <source>Petrol back-up on idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Powrót na benzynę na biegu jałowym</translation>
     </message>
     <message>
         <source>Petrol injection time [ms] - bank 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas wtrysku benzyny [ms] - bank 1:</translation>
     </message>
     <message>
         <source>Petrol injection time [ms] - bank 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas wtrysku benzyny [ms] - bank 2:</translation>
     </message>
     <message>
         <source>Power mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb pracy:</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywny</translation>
     </message>
     <message>
         <source>Second wait RPM threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na drugi próg obrotów</translation>
     </message>
     <message>
         <source>Sensor power circuit range/performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Obwód zasilania czujników - zakres/działanie</translation>
     </message>
     <message>
         <source>Sensor power intermittent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasilanie czujników - błąd sporadyczny</translation>
     </message>
     <message>
         <source>Stall</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnik zgasł</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan:</translation>
     </message>
     <message>
         <source>Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapamiętany</translation>
     </message>
     <message>
         <source>Switch button - Short to GND</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącznik - Zwarcie do masy</translation>
     </message>
     <message>
         <source>System time [s]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas systemowy [s]:</translation>
     </message>
     <message>
         <source>Time on gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas pracy na gazie</translation>
     </message>
     <message>
         <source>Time on petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas pracy na benzynie</translation>
     </message>
     <message>
         <source>Unknown COM error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd COM</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie</translation>
     </message>
     <message>
         <source>Waiting RPM threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na próg obrotów</translation>
     </message>
     <message>
         <source>Waiting delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na opóźnienie przełączenia</translation>
     </message>
     <message>
         <source>Waiting engine&apos;s start</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na uruchomienie silnika</translation>
     </message>
     <message>
         <source>Waiting temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na temperaturę</translation>
     </message>
     <message>
         <source>Water Temperature Sensor - Circuit Intermittent</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik temperatury wody - Sporadyczny błąd obwodu</translation>
     </message>
     <message>
         <source>Water temperature sensor - Short circuit to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik temperatury wody - Zwarcie do masy</translation>
     </message>
     <message>
         <source>Water temperature sensor - Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik temperatury wody - Zwarcie do plusa</translation>
     </message>
     <message>
         <source>Water temperature sensor - Too Low temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik temperatury wody - Zbyt niska temperatura</translation>
     </message>
     <message>
         <source>Water temperature sensor - Too high temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik temperatury wody - Zbyt wysoka temperatura</translation>
     </message>
     <message>
         <source>Water&apos;s temperature [°C]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura wody [°C]:</translation>
     </message>
     <message>
         <source>not a standard code</source>
-        <translation type="unfinished"></translation>
+        <translation>kod niestandardowy</translation>
     </message>
 </context>
 <context>
@@ -503,31 +503,31 @@ Do you want to overwrite it ?</source>
     </message>
     <message>
         <source>&amp;Log COM</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dziennik COM</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie...</translation>
     </message>
     <message>
         <source>Ambrel Q7 Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambrel Q7 Diagnostic</translation>
     </message>
     <message>
         <source>Auto-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne wyszukiwanie portu</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank</translation>
     </message>
     <message>
         <source>Check map</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź mapę</translation>
     </message>
     <message>
         <source>Clear TX queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść kolejkę TX</translation>
     </message>
     <message>
         <source>Clearing ECU</source>
@@ -535,19 +535,19 @@ Do you want to overwrite it ?</source>
     </message>
     <message>
         <source>Close bootloader (RST)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij bootloader (RST)</translation>
     </message>
     <message>
         <source>Configuration file (*.cfg);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik konfiguracji (*.cfg);;Wszystkie pliki (*.*)</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekty</translation>
     </message>
     <message>
         <source>Current configuration is unsaved.
@@ -556,75 +556,75 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostyka</translation>
     </message>
     <message>
         <source>DiagnosticsEVoff</source>
-        <translation type="unfinished"></translation>
+        <translation>DiagnosticsEVoff</translation>
     </message>
     <message>
         <source>DiagnosticsEVon</source>
-        <translation type="unfinished"></translation>
+        <translation>DiagnosticsEVon</translation>
     </message>
     <message>
         <source>Disable gas solenoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz elektrozawór gazu</translation>
     </message>
     <message>
         <source>Disable status update</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz odświeżanie stanu</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźniki</translation>
     </message>
     <message>
         <source>Display meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż wskaźniki</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij</translation>
     </message>
     <message>
         <source>Download in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie w toku</translation>
     </message>
     <message>
         <source>Drivability</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazda</translation>
     </message>
     <message>
         <source>ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterownik</translation>
     </message>
     <message>
         <source>ECU pin-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozkład pinów sterownika</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja</translation>
     </message>
     <message>
         <source>Emulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulacja</translation>
     </message>
     <message>
         <source>Enable buzzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz brzęczyk</translation>
     </message>
     <message>
         <source>Enable status update</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz odświeżanie stanu</translation>
     </message>
     <message>
         <source>Error codes (DTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kody błędów (DTC)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Exit now?</source>
@@ -632,47 +632,47 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>Firmware flasher</source>
-        <translation type="unfinished"></translation>
+        <translation>Programowanie firmware</translation>
     </message>
     <message>
         <source>Fuel trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta paliwa</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcje</translation>
     </message>
     <message>
         <source>Gas map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa gazu</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>Injectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtryskiwacze</translation>
     </message>
     <message>
         <source>La&amp;nguage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj</translation>
     </message>
     <message>
         <source>Memory watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd pamięci</translation>
     </message>
     <message>
         <source>Open configuration file</source>
@@ -680,7 +680,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz...</translation>
     </message>
     <message>
         <source>Opening file</source>
@@ -688,39 +688,39 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>Paste from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej ze schowka</translation>
     </message>
     <message>
         <source>Petrol map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa benzyny</translation>
     </message>
     <message>
         <source>Range Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola zakresu</translation>
     </message>
     <message>
         <source>Re&amp;set ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resetuj sterownik</translation>
     </message>
     <message>
         <source>Read injection sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytaj kolejność wtrysku</translation>
     </message>
     <message>
         <source>Resample map</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeskaluj mapę</translation>
     </message>
     <message>
         <source>Reset gas map</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj mapę gazu</translation>
     </message>
     <message>
         <source>Reset to default cfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć konfigurację domyślną</translation>
     </message>
     <message>
         <source>Resetting ECU: are you sure ?</source>
@@ -732,11 +732,11 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Restore backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć kopię zapasową...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Save configuration as</source>
@@ -752,15 +752,15 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Special settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia specjalne</translation>
     </message>
     <message>
         <source>Supported DTCs</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługiwane kody DTC</translation>
     </message>
     <message>
         <source>Switch to Compensated</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz na Kompensowaną</translation>
     </message>
     <message>
         <source>Switch to Slave</source>
@@ -768,35 +768,35 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb testowy</translation>
     </message>
     <message>
         <source>Tune gas map</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostrój mapę gazu</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytaj</translation>
     </message>
     <message>
         <source>Verify written configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikuj zapisaną konfigurację</translation>
     </message>
     <message>
         <source>Version info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o wersji</translation>
     </message>
     <message>
         <source>Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator</translation>
     </message>
     <message>
         <source>Write date</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz datę</translation>
     </message>
     <message>
         <source>You are about to disable the gas solenoid.
@@ -827,7 +827,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>eOBD</source>
-        <translation type="unfinished"></translation>
+        <translation>eOBD</translation>
     </message>
 </context>
 <context>
@@ -861,227 +861,227 @@ Are you sure ?</source>
     <name>TFormSpecialSettings</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Acquire</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestruj</translation>
     </message>
     <message>
         <source>Acquire petrol injection times</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestruj czasy wtrysku benzyny</translation>
     </message>
     <message>
         <source>Activate gas map adaptive feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz adaptację mapy gazu</translation>
     </message>
     <message>
         <source>Activate petrol map adaptive feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz adaptację mapy benzyny</translation>
     </message>
     <message>
         <source>Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptacyjna</translation>
     </message>
     <message>
         <source>Adaptivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptacja</translation>
     </message>
     <message>
         <source>Adaptivity parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry adaptacji</translation>
     </message>
     <message>
         <source>Bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres adaptacji</translation>
     </message>
     <message>
         <source>Choose pressure reducer type</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz typ reduktora</translation>
     </message>
     <message>
         <source>Choose water or gas temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz temperaturę wody lub gazu</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekty</translation>
     </message>
     <message>
         <source>Cylinders</source>
-        <translation type="unfinished"></translation>
+        <translation>Cylindry</translation>
     </message>
     <message>
         <source>Cylinders .....................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Cylindry ......................................</translation>
     </message>
     <message>
         <source>Enter number of cylinders</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj liczbę cylindrów</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz</translation>
     </message>
     <message>
         <source>Gas map adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptacja mapy gazu</translation>
     </message>
     <message>
         <source>Gas map settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia mapy gazu</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <source>Lambda clip time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas nasycenia sondy lambda</translation>
     </message>
     <message>
         <source>Lambda thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Progi sondy lambda</translation>
     </message>
     <message>
         <source>Lean</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubogo</translation>
     </message>
     <message>
         <source>Lean voltage level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie mieszanki ubogiej [V]</translation>
     </message>
     <message>
         <source>Max petrol time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. czas benzyny [ms]</translation>
     </message>
     <message>
         <source>Max petrol time [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. czas benzyny [ms] .....................</translation>
     </message>
     <message>
         <source>Maximum revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalne obroty [RPM]</translation>
     </message>
     <message>
         <source>Maximum revs [RPM] .........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalne obroty [RPM] ....................</translation>
     </message>
     <message>
         <source>Min petrol time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. czas benzyny [ms]</translation>
     </message>
     <message>
         <source>Min petrol time [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. czas benzyny [ms] ......................</translation>
     </message>
     <message>
         <source>Minimum revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalne obroty [RPM]</translation>
     </message>
     <message>
         <source>Minimum revs [RPM] .........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalne obroty [RPM] .....................</translation>
     </message>
     <message>
         <source>Petrol map adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptacja mapy benzyny</translation>
     </message>
     <message>
         <source>Petrol map settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia mapy benzyny</translation>
     </message>
     <message>
         <source>Pressure reducer</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduktor</translation>
     </message>
     <message>
         <source>Pressure reducer .........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduktor .................................</translation>
     </message>
     <message>
         <source>Rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogato</translation>
     </message>
     <message>
         <source>Rich voltage level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie mieszanki bogatej [V]</translation>
     </message>
     <message>
         <source>Set lambda threshold voltage to detect a lean injection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw próg napięcia sondy lambda, od którego mieszanka jest uboga</translation>
     </message>
     <message>
         <source>Set lambda threshold voltage to detect a rich injection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw próg napięcia sondy lambda, od którego mieszanka jest bogata</translation>
     </message>
     <message>
         <source>Set max revs of adaptivity bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw maksymalne obroty zakresu adaptacji</translation>
     </message>
     <message>
         <source>Set max row of adaptivity bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw górny wiersz zakresu adaptacji</translation>
     </message>
     <message>
         <source>Set min revs of adaptivity bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw minimalne obroty zakresu adaptacji</translation>
     </message>
     <message>
         <source>Set min row of adaptivity bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw dolny wiersz zakresu adaptacji</translation>
     </message>
     <message>
         <source>Special settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia specjalne</translation>
     </message>
     <message>
         <source>Start automatic acquisition of petrol injection times</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom automatyczną rejestrację czasów wtrysku benzyny</translation>
     </message>
     <message>
         <source>Temperature to switch to gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura przełączenia na gaz</translation>
     </message>
     <message>
         <source>The map is changed by this percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa jest zmieniana o tyle procent</translation>
     </message>
     <message>
         <source>Voltage levels [V] ................</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziomy napięcia [V] ..............</translation>
     </message>
     <message>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Woda</translation>
     </message>
     <message>
         <source>When the lambda stays rich or lean for more than this time, the map is changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy sonda lambda wskazuje mieszankę bogatą lub ubogą dłużej niż ten czas, mapa jest zmieniana</translation>
     </message>
     <message>
         <source>XAR CNG STD (1.8)</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR CNG STD (1.8)</translation>
     </message>
     <message>
         <source>XAR LPG HP (1.7)</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR LPG HP (1.7)</translation>
     </message>
     <message>
         <source>XAR LPG MP (1.2)</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR LPG MP (1.2)</translation>
     </message>
     <message>
         <source>XAR LPG STD (0.9)</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR LPG STD (0.9)</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
 </context>
 <context>
@@ -1116,7 +1116,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz</translation>
     </message>
     <message>
         <source>Gas inj. A current</source>
@@ -1160,7 +1160,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>MAP sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik MAP</translation>
     </message>
     <message>
         <source>O2 sensor bank 1</source>
@@ -1176,7 +1176,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzyna</translation>
     </message>
     <message>
         <source>Rail pressure</source>
@@ -1346,39 +1346,43 @@ Are you sure ?</source>
     <name>TMapEditors</name>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyprzedzenie</translation>
     </message>
     <message>
         <source>Advance 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyprzedzenie 1</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Resetting gas pressure correction table to CNG STD defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela korekty ciśnienia gazu zostanie przywrócona do wartości domyślnych CNG STD.
+Czy na pewno?</translation>
     </message>
     <message>
         <source>Resetting gas pressure correction table to LPG HP defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela korekty ciśnienia gazu zostanie przywrócona do wartości domyślnych LPG HP.
+Czy na pewno?</translation>
     </message>
     <message>
         <source>Resetting gas pressure correction table to LPG MP defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela korekty ciśnienia gazu zostanie przywrócona do wartości domyślnych LPG MP.
+Czy na pewno?</translation>
     </message>
     <message>
         <source>Resetting gas pressure correction table to LPG STD defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela korekty ciśnienia gazu zostanie przywrócona do wartości domyślnych LPG STD.
+Czy na pewno?</translation>
     </message>
     <message>
         <source>The clipboard holds &quot;%1&quot; (line %2, cell %3), which is not a number.
@@ -1419,1535 +1423,1538 @@ Are you sure ?</source>
     <name>TPageCorrection</name>
     <message>
         <source>Correction %</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta %</translation>
     </message>
     <message>
         <source>Gas pressure [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie gazu [mbar]</translation>
     </message>
     <message>
         <source>Gas temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura gazu [°C]</translation>
     </message>
     <message>
         <source>Pressure samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbki ciśnienia</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Samples ............</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbki .............</translation>
     </message>
     <message>
         <source>Water&apos;s temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura wody [°C]</translation>
     </message>
 </context>
 <context>
     <name>TPageDrivability</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Acceleration MAP threshold [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Próg MAP przyspieszenia [mbar]</translation>
     </message>
     <message>
         <source>Acceleration control</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola przyspieszenia</translation>
     </message>
     <message>
         <source>Acceleration control enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola przyspieszenia włączona</translation>
     </message>
     <message>
         <source>Acceleration correction [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta przyspieszenia [%]</translation>
     </message>
     <message>
         <source>Acceleration duration [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania przyspieszenia [ms]</translation>
     </message>
     <message>
         <source>Acceleration gradient [mbar/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient przyspieszenia [mbar/s]</translation>
     </message>
     <message>
         <source>Acceleration recovery [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas powrotu po przyspieszeniu [ms]</translation>
     </message>
     <message>
         <source>Acceleration sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Czułość przyspieszenia</translation>
     </message>
     <message>
         <source>Acceleration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyspieszenie:</translation>
     </message>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyprzedzenie</translation>
     </message>
     <message>
         <source>At 6000RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy 6000RPM</translation>
     </message>
     <message>
         <source>At idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Na biegu jałowym</translation>
     </message>
     <message>
         <source>Delays [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienia [ms] ....................</translation>
     </message>
     <message>
         <source>Duration [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania [ms]</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączone</translation>
     </message>
     <message>
         <source>Extra-injection filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr dodatkowych wtrysków</translation>
     </message>
     <message>
         <source>Extra-injection filter ....................</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr dodatkowych wtrysków ................</translation>
     </message>
     <message>
         <source>Fall time [s] ............................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas opadania [s] ........................................</translation>
     </message>
     <message>
         <source>Full-group filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr wtrysku jednoczesnego</translation>
     </message>
     <message>
         <source>Full-group filter .........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr wtrysku jednoczesnego ...............</translation>
     </message>
     <message>
         <source>Gradient [mbar/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient [mbar/s]</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Mocno</translation>
     </message>
     <message>
         <source>Injection control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie wtryskiem</translation>
     </message>
     <message>
         <source>Injection sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejność wtrysku</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar]</translation>
     </message>
     <message>
         <source>Recovery [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Powrót [ms]</translation>
     </message>
     <message>
         <source>Revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Obroty [RPM]</translation>
     </message>
     <message>
         <source>Slave delay at 6000 RPM [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie Slave przy 6000 RPM [ms]</translation>
     </message>
     <message>
         <source>Slave delay at idle [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie Slave na biegu jałowym [ms]</translation>
     </message>
     <message>
         <source>Slave delays</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienia Slave</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolno</translation>
     </message>
     <message>
         <source>Smoothness</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygładzanie</translation>
     </message>
     <message>
         <source>Smoothness ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygładzanie .......................</translation>
     </message>
     <message>
         <source>TPS [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS [V]</translation>
     </message>
     <message>
         <source>TPS cut-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Odcięcie wtrysku (TPS)</translation>
     </message>
     <message>
         <source>TPS cut-off enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Odcięcie wtrysku (TPS) włączone</translation>
     </message>
     <message>
         <source>TPS cut-off fall time [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Odcięcie wtrysku (TPS): czas opadania [s]</translation>
     </message>
     <message>
         <source>TPS cut-off revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Odcięcie wtrysku (TPS): obroty [RPM]</translation>
     </message>
     <message>
         <source>TPS cut-off threshold [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Odcięcie wtrysku (TPS): próg [V]</translation>
     </message>
     <message>
         <source>TPS cut-off tolerance [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Odcięcie wtrysku (TPS): tolerancja [V]</translation>
     </message>
     <message>
         <source>Tolerance [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancja [V]</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
 </context>
 <context>
     <name>TPageEmulation</name>
     <message>
         <source>Emulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulacja</translation>
     </message>
     <message>
         <source>Emulation delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie emulacji</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączone</translation>
     </message>
     <message>
         <source>Engine revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Obroty silnika [RPM]</translation>
     </message>
     <message>
         <source>Injection times [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Czasy wtrysku [ms]</translation>
     </message>
     <message>
         <source>Lambda emulation enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulacja sondy lambda włączona</translation>
     </message>
     <message>
         <source>Lambda reference voltage [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie odniesienia lambdy [V]</translation>
     </message>
     <message>
         <source>Lambda references</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartości odniesienia lambdy</translation>
     </message>
     <message>
         <source>Lean level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom mieszanki ubogiej [V]</translation>
     </message>
     <message>
         <source>Lean level [V] ............</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom mieszanki ubogiej [V] ....</translation>
     </message>
     <message>
         <source>Rich level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom mieszanki bogatej [V]</translation>
     </message>
     <message>
         <source>Rich level [V] ............</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom mieszanki bogatej [V] ....</translation>
     </message>
 </context>
 <context>
     <name>TPageFuelTrim</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>1000RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>1000RPM</translation>
     </message>
     <message>
         <source>6000 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>6000 RPM</translation>
     </message>
     <message>
         <source>6000RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>6000RPM</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balans</translation>
     </message>
     <message>
         <source>Delay [s] ................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie [s] ...........................</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączone</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybko</translation>
     </message>
     <message>
         <source>Gas trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta gazu</translation>
     </message>
     <message>
         <source>Gas trim enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta gazu włączona</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieg jałowy</translation>
     </message>
     <message>
         <source>Integral lean</source>
-        <translation type="unfinished"></translation>
+        <translation>Całkujący – ubogo</translation>
     </message>
     <message>
         <source>Integral rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Całkujący – bogato</translation>
     </message>
     <message>
         <source>Integral.......</source>
-        <translation type="unfinished"></translation>
+        <translation>Całkujący......</translation>
     </message>
     <message>
         <source>Lambda integrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrator lambdy</translation>
     </message>
     <message>
         <source>Lambda strobing period [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres próbkowania lambdy [ms]</translation>
     </message>
     <message>
         <source>Lambda strobing period at 6000 RPM [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres próbkowania lambdy przy 6000 RPM [ms]</translation>
     </message>
     <message>
         <source>Lambda strobing period at idle [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres próbkowania lambdy na biegu jałowym [ms]</translation>
     </message>
     <message>
         <source>Lean</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubogo</translation>
     </message>
     <message>
         <source>MAP [mbar] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar] ........................</translation>
     </message>
     <message>
         <source>Open loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pętla otwarta</translation>
     </message>
     <message>
         <source>Open loop MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pętla otwarta: MAP [mbar]</translation>
     </message>
     <message>
         <source>Open loop delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pętla otwarta: opóźnienie [s]</translation>
     </message>
     <message>
         <source>Open loop enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Pętla otwarta włączona</translation>
     </message>
     <message>
         <source>Open loop revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pętla otwarta: obroty [RPM]</translation>
     </message>
     <message>
         <source>Prop&apos;nal.......</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporcjonalny....</translation>
     </message>
     <message>
         <source>Proportional lean</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporcjonalny – ubogo</translation>
     </message>
     <message>
         <source>Proportional rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporcjonalny – bogato</translation>
     </message>
     <message>
         <source>Revs [RPM] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Obroty [RPM] ......................</translation>
     </message>
     <message>
         <source>Rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogato</translation>
     </message>
     <message>
         <source>Sampling [ms]..........</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbkowanie [ms].......</translation>
     </message>
     <message>
         <source>Sampling at 1000 RPM [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbkowanie przy 1000 RPM [ms]</translation>
     </message>
     <message>
         <source>Sampling at 6000 RPM [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbkowanie przy 6000 RPM [ms]</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolno</translation>
     </message>
 </context>
 <context>
     <name>TPageFunctions</name>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyspieszanie</translation>
     </message>
     <message>
         <source>At full throttle ............................</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy pełnym obciążeniu ......................</translation>
     </message>
     <message>
         <source>At idle ...............................</source>
-        <translation type="unfinished"></translation>
+        <translation>Na biegu jałowym ......................</translation>
     </message>
     <message>
         <source>Back-up at full throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Powrót przy pełnym obciążeniu</translation>
     </message>
     <message>
         <source>Back-up at full throttle: revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Powrót przy pełnym obciążeniu: obroty [RPM]</translation>
     </message>
     <message>
         <source>Back-up at full throttle: time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Powrót przy pełnym obciążeniu: czas [ms]</translation>
     </message>
     <message>
         <source>Back-up at idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Powrót na biegu jałowym</translation>
     </message>
     <message>
         <source>Back-up at idle: duration [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Powrót na biegu jałowym: czas trwania [s]</translation>
     </message>
     <message>
         <source>Back-up at idle: revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Powrót na biegu jałowym: obroty [RPM]</translation>
     </message>
     <message>
         <source>Back-up for low gas level</source>
-        <translation type="unfinished"></translation>
+        <translation>Powrót przy niskim poziomie gazu</translation>
     </message>
     <message>
         <source>Back-up for low pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Powrót przy niskim ciśnieniu</translation>
     </message>
     <message>
         <source>Back-up for low temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Powrót przy niskiej temperaturze</translation>
     </message>
     <message>
         <source>Back-up to petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Powrót na benzynę</translation>
     </message>
     <message>
         <source>Cut-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Odcięcie wtrysku</translation>
     </message>
     <message>
         <source>Deceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwalnianie</translation>
     </message>
     <message>
         <source>Default back-up to petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny powrót na benzynę</translation>
     </message>
     <message>
         <source>Delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie [s]</translation>
     </message>
     <message>
         <source>Delay [s] .........</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie [s] ....</translation>
     </message>
     <message>
         <source>Duration [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania [s]</translation>
     </message>
     <message>
         <source>Fill-up delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie napełniania [s]</translation>
     </message>
     <message>
         <source>For low gas level</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy niskim poziomie gazu</translation>
     </message>
     <message>
         <source>For low pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy niskim ciśnieniu</translation>
     </message>
     <message>
         <source>For low temperature .....................</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy niskiej temperaturze ...............</translation>
     </message>
     <message>
         <source>Gas power</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasilanie gazem</translation>
     </message>
     <message>
         <source>Injection time [ms] vs water&apos;s temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas wtrysku [ms] w funkcji temperatury wody [°C]</translation>
     </message>
     <message>
         <source>Low gas level: delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Niski poziom gazu: opóźnienie [s]</translation>
     </message>
     <message>
         <source>Low temperature: delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska temperatura: opóźnienie [s]</translation>
     </message>
     <message>
         <source>Low temperature: duration [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska temperatura: czas trwania [s]</translation>
     </message>
     <message>
         <source>Mono-fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednopaliwowy</translation>
     </message>
     <message>
         <source>Overlap time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas nakładania [ms]</translation>
     </message>
     <message>
         <source>Revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Obroty [RPM]</translation>
     </message>
     <message>
         <source>Start on gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Start na gazie</translation>
     </message>
     <message>
         <source>Start on gas prime time</source>
-        <translation type="unfinished"></translation>
+        <translation>Start na gazie: czas wtrysku wstępnego</translation>
     </message>
     <message>
         <source>Switch condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Warunek przełączenia</translation>
     </message>
     <message>
         <source>Switch condition ......................</source>
-        <translation type="unfinished"></translation>
+        <translation>Warunek przełączenia ..................</translation>
     </message>
     <message>
         <source>Switch delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie przełączenia [s]</translation>
     </message>
     <message>
         <source>Switch revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Obroty przełączenia [RPM]</translation>
     </message>
     <message>
         <source>Switch temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura przełączenia [°C]</translation>
     </message>
     <message>
         <source>Temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura [°C]</translation>
     </message>
     <message>
         <source>Time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas [ms]</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
 </context>
 <context>
     <name>TPageGeneral</name>
     <message>
         <source>0 - 1 Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1 Volt</translation>
     </message>
     <message>
         <source>0 - 5 Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - 5 Volt</translation>
     </message>
     <message>
         <source>0.8 - 1.6 Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>0,8 - 1,6 Volt</translation>
     </message>
     <message>
         <source>5 - 0 Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>5 - 0 Volt</translation>
     </message>
     <message>
         <source>Aspiration</source>
-        <translation type="unfinished"></translation>
+        <translation>Doładowanie</translation>
     </message>
     <message>
         <source>Aspiration ....................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Doładowanie ...................................</translation>
     </message>
     <message>
         <source>CNG</source>
-        <translation type="unfinished"></translation>
+        <translation>CNG</translation>
     </message>
     <message>
         <source>Crank / Cam shaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Wał korbowy / rozrządu</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny</translation>
     </message>
     <message>
         <source>Direct coil</source>
-        <translation type="unfinished"></translation>
+        <translation>Cewka indywidualna</translation>
     </message>
     <message>
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnik</translation>
     </message>
     <message>
         <source>Gas fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj gazu</translation>
     </message>
     <message>
         <source>Gas fuel ....................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj gazu .................................</translation>
     </message>
     <message>
         <source>Gas gauge sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik poziomu gazu</translation>
     </message>
     <message>
         <source>Gas gauge sender ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik poziomu gazu ....................</translation>
     </message>
     <message>
         <source>Gas gauge thresholds [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Progi czujnika poziomu gazu [V]</translation>
     </message>
     <message>
         <source>Gas injectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtryskiwacze gazowe</translation>
     </message>
     <message>
         <source>Gas injectors ............................</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtryskiwacze gazowe ......................</translation>
     </message>
     <message>
         <source>Keihin</source>
-        <translation type="unfinished"></translation>
+        <translation>Keihin</translation>
     </message>
     <message>
         <source>LPG</source>
-        <translation type="unfinished"></translation>
+        <translation>LPG</translation>
     </message>
     <message>
         <source>Lambda probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda lambda</translation>
     </message>
     <message>
         <source>Lambda probe ..........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda lambda ..........................</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Marka</translation>
     </message>
     <message>
         <source>Matrix HD</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrix HD</translation>
     </message>
     <message>
         <source>Matrix XJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrix XJ</translation>
     </message>
     <message>
         <source>Model &amp; Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Model &amp; uwagi</translation>
     </message>
     <message>
         <source>Naturally aspirated</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolnossący</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Number of banks</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba banków</translation>
     </message>
     <message>
         <source>Number of banks ......................</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba banków ........................</translation>
     </message>
     <message>
         <source>Pulses per rev</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsy na obrót</translation>
     </message>
     <message>
         <source>Pulses per rev ...........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsy na obrót .........................</translation>
     </message>
     <message>
         <source>Reverse custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny odwrócony</translation>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujniki</translation>
     </message>
     <message>
         <source>Source of RPM signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło sygnału obrotów</translation>
     </message>
     <message>
         <source>Source of RPM signal ..........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło sygnału obrotów ........................</translation>
     </message>
     <message>
         <source>TPS sensor range</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres czujnika TPS</translation>
     </message>
     <message>
         <source>TPS sensor range ..............................</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres czujnika TPS ...........................</translation>
     </message>
     <message>
         <source>Time on gas: </source>
-        <translation type="unfinished"></translation>
+        <translation>Czas pracy na gazie: </translation>
     </message>
     <message>
         <source>Time on petrol: </source>
-        <translation type="unfinished"></translation>
+        <translation>Czas pracy na benzynie: </translation>
     </message>
     <message>
         <source>Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Turbo</translation>
     </message>
     <message>
         <source>Wasted spark coil</source>
-        <translation type="unfinished"></translation>
+        <translation>Cewka dwuiskrowa</translation>
     </message>
     <message>
         <source>Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator</translation>
     </message>
     <message>
         <source>XAR Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Fast</translation>
     </message>
     <message>
         <source>XAR Sender A LPG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Sender A LPG</translation>
     </message>
     <message>
         <source>XAR Sender B LPG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Sender B LPG</translation>
     </message>
     <message>
         <source>XAR Sender C LPG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Sender C LPG</translation>
     </message>
     <message>
         <source>XAR Sender D CNG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Sender D CNG</translation>
     </message>
     <message>
         <source>XAR Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Standard</translation>
     </message>
     <message>
         <source>XAR linear CNG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR linear CNG</translation>
     </message>
 </context>
 <context>
     <name>TPageInjectors</name>
     <message>
         <source>Battery voltage [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie akumulatora [V]</translation>
     </message>
     <message>
         <source>Gas rail pressure [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie gazu na listwie [mbar]</translation>
     </message>
     <message>
         <source>Hold [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Podtrzym. [A]</translation>
     </message>
     <message>
         <source>Hold current [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd podtrzymania [A]</translation>
     </message>
     <message>
         <source>Injectors driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie wtryskiwaczami</translation>
     </message>
     <message>
         <source>Min time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. czas [ms]</translation>
     </message>
     <message>
         <source>Minimum opening time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalny czas otwarcia [ms]</translation>
     </message>
     <message>
         <source>Offset [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset [ms]</translation>
     </message>
     <message>
         <source>Peak [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczyt [ms]</translation>
     </message>
     <message>
         <source>Peak time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas szczytowy [ms]</translation>
     </message>
     <message>
         <source>Peak times [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Czasy szczytowe [ms]</translation>
     </message>
     <message>
         <source>Resist. [Ohm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezyst. [Ohm]</translation>
     </message>
     <message>
         <source>Resistance [Ohm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezystancja [Ohm]</translation>
     </message>
 </context>
 <context>
     <name>TPageSensors</name>
     <message>
         <source>Bosch TMAP</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosch TMAP</translation>
     </message>
     <message>
         <source>Gas pressure [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie gazu [mbar]</translation>
     </message>
     <message>
         <source>Gas pressure sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik ciśnienia gazu</translation>
     </message>
     <message>
         <source>Gas temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura gazu [°C]</translation>
     </message>
     <message>
         <source>Gas temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik temperatury gazu</translation>
     </message>
     <message>
         <source>IKCO NTC</source>
-        <translation type="unfinished"></translation>
+        <translation>IKCO NTC</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar]</translation>
     </message>
     <message>
         <source>MAP sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik MAP</translation>
     </message>
     <message>
         <source>MPX 4250D</source>
-        <translation type="unfinished"></translation>
+        <translation>MPX 4250D</translation>
     </message>
     <message>
         <source>MPX H6250A</source>
-        <translation type="unfinished"></translation>
+        <translation>MPX H6250A</translation>
     </message>
     <message>
         <source>MPX H6400A</source>
-        <translation type="unfinished"></translation>
+        <translation>MPX H6400A</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Sensor&apos;s output [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście czujnika [V]</translation>
     </message>
     <message>
         <source>TP 0-10</source>
-        <translation type="unfinished"></translation>
+        <translation>TP 0-10</translation>
     </message>
     <message>
         <source>TP NTC 10K</source>
-        <translation type="unfinished"></translation>
+        <translation>TP NTC 10K</translation>
     </message>
     <message>
         <source>Water temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura wody [°C]</translation>
     </message>
     <message>
         <source>Water temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik temperatury wody</translation>
     </message>
     <message>
         <source>XAR NTC 4K7</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR NTC 4K7</translation>
     </message>
 </context>
 <context>
     <name>ambrel::TAcquisitions</name>
     <message>
         <source>: </source>
-        <translation type="unfinished"></translation>
+        <translation>: </translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźniki</translation>
     </message>
     <message>
         <source>is not a valid file.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest prawidłowym plikiem.</translation>
     </message>
     <message>
         <source>saving to </source>
-        <translation type="unfinished"></translation>
+        <translation>zapis do </translation>
     </message>
 </context>
 <context>
     <name>ambrel::TDataMap</name>
     <message>
         <source>%1 is a folder, not a configuration file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to folder, a nie plik konfiguracji.</translation>
     </message>
     <message>
         <source>%1 is not a complete configuration file: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest kompletnym plikiem konfiguracji: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n block(s) of the ECU may now be wrong: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n blok sterownika może być teraz błędny: %1.</numerusform>
+            <numerusform>%n bloki sterownika mogą być teraz błędne: %1.</numerusform>
+            <numerusform>%n bloków sterownika może być teraz błędnych: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n block(s) read back from the ECU differ from what was written or could not be read: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n blok odczytany ze sterownika różni się od zapisanego lub nie dał się odczytać: %1.</numerusform>
+            <numerusform>%n bloki odczytane ze sterownika różnią się od zapisanych lub nie dały się odczytać: %1.</numerusform>
+            <numerusform>%n bloków odczytanych ze sterownika różni się od zapisanych lub nie dało się ich odczytać: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć %1: %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1: %2</translation>
     </message>
     <message>
         <source>Comp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komp.</translation>
     </message>
     <message>
         <source>Download complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie zakończone</translation>
     </message>
     <message>
         <source>Download failed: check connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie nie powiodło się: sprawdź połączenia.</translation>
     </message>
     <message>
         <source>File saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik zapisany</translation>
     </message>
     <message>
         <source>Parameter out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametr poza zakresem.</translation>
     </message>
     <message>
         <source>Restoring ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywracanie sterownika</translation>
     </message>
     <message>
         <source>The ECU holds a partly written configuration. Use Download to finish writing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterownik zawiera częściowo zapisaną konfigurację. Użyj polecenia „Wyślij”, aby dokończyć zapis.</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration could not be read for a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać konfiguracji sterownika do kopii zapasowej.</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration could not be saved as a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać kopii zapasowej konfiguracji sterownika.</translation>
     </message>
     <message>
         <source>The port %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd portu %1: %2</translation>
     </message>
     <message>
         <source>Untitled.cfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez nazwy.cfg</translation>
     </message>
     <message>
         <source>Upload complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt zakończony</translation>
     </message>
     <message>
         <source>Upload in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt w toku</translation>
     </message>
     <message>
         <source>Use Download to write the whole configuration again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj polecenia „Wyślij”, aby ponownie zapisać całą konfigurację.</translation>
     </message>
     <message>
         <source>Verification failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja nie powiodła się.</translation>
     </message>
     <message>
         <source>Verifying the written configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja zapisanej konfiguracji</translation>
     </message>
     <message>
         <source>block %1</source>
-        <translation type="unfinished"></translation>
+        <translation>blok %1</translation>
     </message>
     <message>
         <source>block %1, bank %2</source>
-        <translation type="unfinished"></translation>
+        <translation>blok %1, bank %2</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>jest to folder</translation>
     </message>
     <message>
         <source>the file was cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>plik został zapisany niekompletnie</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TCheckEngineLamp</name>
     <message>
         <source>Check engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolka silnika</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormCommunications</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość:</translation>
     </message>
     <message>
         <source>queued:</source>
-        <translation type="unfinished"></translation>
+        <translation>w kolejce:</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormDiagnostics</name>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać %1: %2</translation>
     </message>
     <message>
         <source>COM</source>
-        <translation type="unfinished"></translation>
+        <translation>COM</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Clearing all counters.
 Do you want to proceed ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasowanie wszystkich liczników.
+Czy kontynuować?</translation>
     </message>
     <message>
         <source>Clearing trouble codes.
 Do you want to proceed ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasowanie kodów błędów.
+Czy kontynuować?</translation>
     </message>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczniki</translation>
     </message>
     <message>
         <source>Diagnostic Trouble Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kody błędów diagnostycznych</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Błędy</translation>
     </message>
     <message>
         <source>Freeze frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamrożona ramka</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytaj</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Text file (*.txt);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik tekstowy (*.txt);;Wszystkie pliki (*.*)</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież</translation>
     </message>
     <message>
         <source>VIN</source>
-        <translation type="unfinished"></translation>
+        <translation>VIN</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormDialog</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormHelpDTC</name>
     <message>
         <source>DTC</source>
-        <translation type="unfinished"></translation>
+        <translation>DTC</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Supported error codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsługiwane kody błędów</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormMemory</name>
     <message>
         <source> Read </source>
-        <translation type="unfinished"></translation>
+        <translation> Odczytaj </translation>
     </message>
     <message>
         <source> Write </source>
-        <translation type="unfinished"></translation>
+        <translation> Zapisz </translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <source>Cnt</source>
-        <translation type="unfinished"></translation>
+        <translation>Il.</translation>
     </message>
     <message>
         <source>Load .ini</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj .ini</translation>
     </message>
     <message>
         <source>Load .sym</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj .sym</translation>
     </message>
     <message>
         <source>Memory watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd pamięci</translation>
     </message>
     <message>
         <source>Note: use 0x prefix for hex notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga: wartości szesnastkowe wpisuj z prefiksem 0x</translation>
     </message>
     <message>
         <source>Nothing to write: enter an address and a value in row 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak danych do zapisu: wpisz adres i wartość w wierszu 1.</translation>
     </message>
     <message>
         <source>Save .ini</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz .ini</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>The ECU is not connected: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterownik nie jest podłączony: nic nie zapisano.</translation>
     </message>
     <message>
         <source>The memory cannot be read while another tool holds the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pamięci, gdy łącze jest zajęte przez inne narzędzie.</translation>
     </message>
     <message>
         <source>Val</source>
-        <translation type="unfinished"></translation>
+        <translation>Wart.</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormModify</name>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest liczbą.</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj</translation>
     </message>
     <message>
         <source>&amp;Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ustaw</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>A&amp;dd %</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj &amp;procent</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank</translation>
     </message>
     <message>
         <source>Bank 1+2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank 1+2</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość:</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormOBD</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza</translation>
     </message>
     <message>
         <source>Scan tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaner</translation>
     </message>
     <message>
         <source>eOBD</source>
-        <translation type="unfinished"></translation>
+        <translation>eOBD</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormPinOut</name>
     <message>
         <source>Connector, wire side</source>
-        <translation type="unfinished"></translation>
+        <translation>Złącze, strona przewodów</translation>
     </message>
     <message>
         <source>ECU board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Płyta sterownika:</translation>
     </message>
     <message>
         <source>ECU pin-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozkład pinów sterownika</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormResampleMap</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Comp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komp.</translation>
     </message>
     <message>
         <source>Emulation delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie emulacji</translation>
     </message>
     <message>
         <source>Engine revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Obroty silnika [RPM]</translation>
     </message>
     <message>
         <source>Error in new values. Please check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd w nowych wartościach. Sprawdź je.</translation>
     </message>
     <message>
         <source>Gas map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa gazu</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar]</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Petrol injection times [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Czasy wtrysku benzyny [ms]</translation>
     </message>
     <message>
         <source>Petrol map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa benzyny</translation>
     </message>
     <message>
         <source>Resample map</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeskaluj mapę</translation>
     </message>
     <message>
         <source>Resampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeskalowanie:</translation>
     </message>
     <message>
         <source>Set new</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe wartości –</translation>
     </message>
     <message>
         <source>Slave</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave</translation>
     </message>
     <message>
         <source>The new breakpoints must rise from the first to the last.
 Nothing has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe punkty osi muszą rosnąć od pierwszego do ostatniego.
+Nic nie zostało zmienione.</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormSpecialSettings</name>
     <message>
         <source>Max MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. MAP [mbar]</translation>
     </message>
     <message>
         <source>Max MAP [mbar] ..............................</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. MAP [mbar] ............................</translation>
     </message>
     <message>
         <source>Max petrol time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. czas benzyny [ms]</translation>
     </message>
     <message>
         <source>Max petrol time [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. czas benzyny [ms] .....................</translation>
     </message>
     <message>
         <source>Min MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. MAP [mbar]</translation>
     </message>
     <message>
         <source>Min MAP [mbar] ..............................</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. MAP [mbar] .............................</translation>
     </message>
     <message>
         <source>Min petrol time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. czas benzyny [ms]</translation>
     </message>
     <message>
         <source>Min petrol time [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. czas benzyny [ms] ......................</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormSplash</name>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie...</translation>
     </message>
     <message>
         <source>Ambrel Q7 Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambrel Q7 Diagnostic</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormTestMode</name>
     <message>
         <source> Inputs </source>
-        <translation type="unfinished"></translation>
+        <translation> Wejścia </translation>
     </message>
     <message>
         <source> Outputs </source>
-        <translation type="unfinished"></translation>
+        <translation> Wyjścia </translation>
     </message>
     <message>
         <source>Analog input [V] .....</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście analogowe [V] ....</translation>
     </message>
     <message>
         <source>Do you really want to exit ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno chcesz wyjść?</translation>
     </message>
     <message>
         <source>ECU test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb testowy sterownika</translation>
     </message>
     <message>
         <source>Emulated lambda 1 voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie emulowanej sondy lambda 1</translation>
     </message>
     <message>
         <source>Emulated lambda 2 voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie emulowanej sondy lambda 2</translation>
     </message>
     <message>
         <source>Emulation relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekaźnik emulacji</translation>
     </message>
     <message>
         <source>Gas injectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtryskiwacze gazowe</translation>
     </message>
     <message>
         <source>Gas solenoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrozawór gazu</translation>
     </message>
     <message>
         <source>Period [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres [ms]</translation>
     </message>
     <message>
         <source>Petrol injectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Wtryskiwacze benzyny</translation>
     </message>
     <message>
         <source>Petrol injectors cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Odcięcie wtryskiwaczy benzyny</translation>
     </message>
     <message>
         <source>RPM signal active</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał obrotów aktywny</translation>
     </message>
     <message>
         <source>Switch pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącznik wciśnięty</translation>
     </message>
     <message>
         <source>Test mode cannot start while another tool holds the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić trybu testowego, gdy łącze jest zajęte przez inne narzędzie.</translation>
     </message>
     <message>
         <source>Test mode off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb testowy wyłączony</translation>
     </message>
     <message>
         <source>Test mode on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb testowy włączony</translation>
     </message>
     <message>
         <source>Test switch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test przełącznika:</translation>
     </message>
     <message>
         <source>This feature is intended for lab tests only, use it at your own risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta funkcja jest przeznaczona wyłącznie do testów laboratoryjnych. Używasz jej na własne ryzyko.</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TPageFunctions</name>
     <message>
         <source>Back-up at full throttle: MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Powrót przy pełnym obciążeniu: MAP [mbar]</translation>
     </message>
     <message>
         <source>Back-up at full throttle: time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Powrót przy pełnym obciążeniu: czas [ms]</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar]</translation>
     </message>
     <message>
         <source>Time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas [ms]</translation>
     </message>
 </context>
 <context>
@@ -2955,48 +2962,52 @@ Nothing has been changed.</source>
     <message>
         <source>Set configuration for CNG ?
 The maps will be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawić konfigurację dla CNG?
+Mapy zostaną wyczyszczone.</translation>
     </message>
     <message>
         <source>Set configuration for LPG ?
 The maps will be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawić konfigurację dla LPG?
+Mapy zostaną wyczyszczone.</translation>
     </message>
     <message>
         <source>Set configuration for naturally aspirated ?
 The maps will be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawić konfigurację dla silnika wolnossącego?
+Mapy zostaną wyczyszczone.</translation>
     </message>
     <message>
         <source>Set configuration for turbo ?
 The maps will be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawić konfigurację dla silnika turbo?
+Mapy zostaną wyczyszczone.</translation>
     </message>
     <message>
         <source>Setting ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawianie sterownika</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TParameterPages</name>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TTimeOnGasLabels</name>
     <message>
         <source>Time on gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas pracy na gazie</translation>
     </message>
     <message>
         <source>Time on petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas pracy na benzynie</translation>
     </message>
 </context>
 </TS>

@@ -5,493 +5,493 @@
     <name>QObject</name>
     <message>
         <source>%1 holds %2 bytes instead of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: broj bajtova %2 umesto %3</translation>
     </message>
     <message>
         <source>Download in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Upis u toku</translation>
     </message>
     <message>
         <source>block %1</source>
-        <translation type="unfinished"></translation>
+        <translation>blok %1</translation>
     </message>
     <message>
         <source>block %1, bank %2</source>
-        <translation type="unfinished"></translation>
+        <translation>blok %1, banka %2</translation>
     </message>
     <message>
         <source>it announces %1 records instead of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>najavljuje broj zapisa %1 umesto %2</translation>
     </message>
     <message>
         <source>it does not start with the version text &quot;2.20&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ne počinje tekstom verzije „2.20“</translation>
     </message>
     <message>
         <source>it ends before its record count</source>
-        <translation type="unfinished"></translation>
+        <translation>završava se pre broja zapisa</translation>
     </message>
     <message>
         <source>it ends inside %1</source>
-        <translation type="unfinished"></translation>
+        <translation>završava se usred zapisa (%1)</translation>
     </message>
     <message>
         <source>it ends inside its strategy tag</source>
-        <translation type="unfinished"></translation>
+        <translation>završava se usred oznake strategije</translation>
     </message>
     <message>
         <source>it ends inside its version text</source>
-        <translation type="unfinished"></translation>
+        <translation>završava se usred teksta verzije</translation>
     </message>
     <message>
         <source>its strategy tag is neither &quot;SLAV&quot; nor &quot;COMP&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>oznaka strategije nije ni „SLAV“ ni „COMP“</translation>
     </message>
     <message>
         <source>the record for %1 names another block or bank</source>
-        <translation type="unfinished"></translation>
+        <translation>zapis (%1) navodi drugi blok ili banku</translation>
     </message>
 </context>
 <context>
     <name>TAcquisitions</name>
     <message>
         <source>Engine off</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor ugašen</translation>
     </message>
     <message>
         <source>Engine on</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor radi</translation>
     </message>
     <message>
         <source>Full-group</source>
-        <translation type="unfinished"></translation>
+        <translation>Simultano</translation>
     </message>
     <message>
         <source>Key on</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt uključen</translation>
     </message>
     <message>
         <source>Semi-seq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polusekv.</translation>
     </message>
     <message>
         <source>Stall</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor se ugasio</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekanje</translation>
     </message>
     <message>
         <source>each 2 revs</source>
-        <translation type="unfinished"></translation>
+        <translation>svaka 2 obrtaja</translation>
     </message>
     <message>
         <source>each rev</source>
-        <translation type="unfinished"></translation>
+        <translation>svaki obrtaj</translation>
     </message>
 </context>
 <context>
     <name>TFormDiagnostics</name>
     <message>
         <source>Absolute MAP sensor - Short circuit to ground or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Apsolutni MAP senzor - Kratak spoj na masu ili prekid voda</translation>
     </message>
     <message>
         <source>Absolute MAP sensor - Short circuit to plus or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Apsolutni MAP senzor - Kratak spoj na plus ili prekid voda</translation>
     </message>
     <message>
         <source>Absolute gas pressure sensor - Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor apsolutnog pritiska gasa - Kratak spoj na masu ili prekid voda</translation>
     </message>
     <message>
         <source>Absolute gas pressure sensor - Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor apsolutnog pritiska gasa - Kratak spoj na plus</translation>
     </message>
     <message>
         <source>Driving cycles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciklusi vožnje</translation>
     </message>
     <message>
         <source>Engine off</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor ugašen</translation>
     </message>
     <message>
         <source>Engine on</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor radi</translation>
     </message>
     <message>
         <source>Engine&apos;s rev [RPM]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrtaji motora [RPM]:</translation>
     </message>
     <message>
         <source>Error code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod greške:</translation>
     </message>
     <message>
         <source>Forced petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Prinudno benzin</translation>
     </message>
     <message>
         <source>Fuel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorivo:</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas</translation>
     </message>
     <message>
         <source>Gas Temperature Sensor - Circuit Intermittent</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor temperature gasa - Povremeni prekid kola</translation>
     </message>
     <message>
         <source>Gas fuel trim % - bank 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcija gasa % - banka 1:</translation>
     </message>
     <message>
         <source>Gas fuel trim % - bank 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcija gasa % - banka 2:</translation>
     </message>
     <message>
         <source>Gas injection time [ms] - bank 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme ubrizgavanja gasa [ms] - banka 1:</translation>
     </message>
     <message>
         <source>Gas injection time [ms] - bank 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme ubrizgavanja gasa [ms] - banka 2:</translation>
     </message>
     <message>
         <source>Gas injector A cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasni injektor A – prekid voda</translation>
     </message>
     <message>
         <source>Gas injector B cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasni injektor B – prekid voda</translation>
     </message>
     <message>
         <source>Gas injector C cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasni injektor C – prekid voda</translation>
     </message>
     <message>
         <source>Gas injector D cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasni injektor D – prekid voda</translation>
     </message>
     <message>
         <source>Gas injector E cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasni injektor E – prekid voda</translation>
     </message>
     <message>
         <source>Gas injector F cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasni injektor F – prekid voda</translation>
     </message>
     <message>
         <source>Gas injector G cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasni injektor G – prekid voda</translation>
     </message>
     <message>
         <source>Gas injector H cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasni injektor H – prekid voda</translation>
     </message>
     <message>
         <source>Gas level %:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo gasa %:</translation>
     </message>
     <message>
         <source>Gas level sensor - Short circuit to plus or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor nivoa gasa - Kratak spoj na plus ili prekid voda</translation>
     </message>
     <message>
         <source>Gas pressure [mbar]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pritisak gasa [mbar]:</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Circuit intermittent</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor pritiska gasa – Povremeni prekid kola</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor pritiska gasa – Prekid voda</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor pritiska gasa – Kratak spoj na plus</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Too high pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor pritiska gasa – Previsok pritisak</translation>
     </message>
     <message>
         <source>Gas pressure sensor – Too low pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor pritiska gasa – Prenizak pritisak</translation>
     </message>
     <message>
         <source>Gas solenoid fired</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektroventil gasa uključen</translation>
     </message>
     <message>
         <source>Gas temperature [°C]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura gasa [°C]:</translation>
     </message>
     <message>
         <source>Gas temperature sensor - Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor temperature gasa - Kratak spoj na plus</translation>
     </message>
     <message>
         <source>Gas temperature sensor - Too Low temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor temperature gasa - Preniska temperatura</translation>
     </message>
     <message>
         <source>Gas temperature sensor - Too high temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor temperature gasa - Previsoka temperatura</translation>
     </message>
     <message>
         <source>Gas temperature sensor- Short circuit to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor temperature gasa - Kratak spoj na masu</translation>
     </message>
     <message>
         <source>Injection overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Preklapanje ubrizgavanja</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevažeći</translation>
     </message>
     <message>
         <source>Key on</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt uključen</translation>
     </message>
     <message>
         <source>Lambda 1 [Volt]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 1 [Volt]:</translation>
     </message>
     <message>
         <source>Lambda 2 [Volt]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 2 [Volt]:</translation>
     </message>
     <message>
         <source>Link wire between injector 1 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Vod između injektora 1 i gasne upravljačke jedinice – Kratak spoj na masu ili prekid voda</translation>
     </message>
     <message>
         <source>Link wire between injector 2 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Vod između injektora 2 i gasne upravljačke jedinice – Kratak spoj na masu ili prekid voda</translation>
     </message>
     <message>
         <source>Link wire between injector 3 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Vod između injektora 3 i gasne upravljačke jedinice – Kratak spoj na masu ili prekid voda</translation>
     </message>
     <message>
         <source>Link wire between injector 4 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Vod između injektora 4 i gasne upravljačke jedinice – Kratak spoj na masu ili prekid voda</translation>
     </message>
     <message>
         <source>Link wire between injector 5 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Vod između injektora 5 i gasne upravljačke jedinice – Kratak spoj na masu ili prekid voda</translation>
     </message>
     <message>
         <source>Link wire between injector 6 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Vod između injektora 6 i gasne upravljačke jedinice – Kratak spoj na masu ili prekid voda</translation>
     </message>
     <message>
         <source>Link wire between injector 7 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Vod između injektora 7 i gasne upravljačke jedinice – Kratak spoj na masu ili prekid voda</translation>
     </message>
     <message>
         <source>Link wire between injector 8 and gas ECU – Short circuit to GND or cut wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Vod između injektora 8 i gasne upravljačke jedinice – Kratak spoj na masu ili prekid voda</translation>
     </message>
     <message>
         <source>MAP [mbar]:</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar]:</translation>
     </message>
     <message>
         <source>No error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema grešaka.</translation>
     </message>
     <message>
         <source>No freeze-frame data stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema sačuvanih zamrznutih podataka.</translation>
     </message>
     <message>
         <source>No injector 1 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema signala za injektor 1 iz benzinske upravljačke jedinice</translation>
     </message>
     <message>
         <source>No injector 2 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema signala za injektor 2 iz benzinske upravljačke jedinice</translation>
     </message>
     <message>
         <source>No injector 3 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema signala za injektor 3 iz benzinske upravljačke jedinice</translation>
     </message>
     <message>
         <source>No injector 4 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema signala za injektor 4 iz benzinske upravljačke jedinice</translation>
     </message>
     <message>
         <source>No injector 5 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema signala za injektor 5 iz benzinske upravljačke jedinice</translation>
     </message>
     <message>
         <source>No injector 6 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema signala za injektor 6 iz benzinske upravljačke jedinice</translation>
     </message>
     <message>
         <source>No injector 7 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema signala za injektor 7 iz benzinske upravljačke jedinice</translation>
     </message>
     <message>
         <source>No injector 8 command detected from petrol ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema signala za injektor 8 iz benzinske upravljačke jedinice</translation>
     </message>
     <message>
         <source>No trouble code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema kodova grešaka.</translation>
     </message>
     <message>
         <source>Not ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije spreman</translation>
     </message>
     <message>
         <source>Oxygen sensor 1 – Short circuit to GND</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda sonda 1 – Kratak spoj na masu</translation>
     </message>
     <message>
         <source>Oxygen sensor 1 – Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda sonda 1 – Kratak spoj na plus</translation>
     </message>
     <message>
         <source>Oxygen sensor 2 – Short circuit to GND</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda sonda 2 – Kratak spoj na masu</translation>
     </message>
     <message>
         <source>Oxygen sensor 2 – Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda sonda 2 – Kratak spoj na plus</translation>
     </message>
     <message>
         <source>Petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin</translation>
     </message>
     <message>
         <source>Petrol back-up at full throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Povratak na benzin pri punom opterećenju</translation>
     </message>
     <message>
         <source>Petrol back-up for low gas temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Povratak na benzin zbog niske temperature gasa</translation>
     </message>
     <message>
         <source>Petrol back-up on idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Povratak na benzin u leru</translation>
     </message>
     <message>
         <source>Petrol injection time [ms] - bank 1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme ubrizgavanja benzina [ms] - banka 1:</translation>
     </message>
     <message>
         <source>Petrol injection time [ms] - bank 2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme ubrizgavanja benzina [ms] - banka 2:</translation>
     </message>
     <message>
         <source>Power mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim rada:</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivan</translation>
     </message>
     <message>
         <source>Second wait RPM threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekanje drugog praga obrtaja</translation>
     </message>
     <message>
         <source>Sensor power circuit range/performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolo napajanja senzora - opseg/rad</translation>
     </message>
     <message>
         <source>Sensor power intermittent</source>
-        <translation type="unfinished"></translation>
+        <translation>Napajanje senzora - povremeni prekid</translation>
     </message>
     <message>
         <source>Stall</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor se ugasio</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stanje:</translation>
     </message>
     <message>
         <source>Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorisan</translation>
     </message>
     <message>
         <source>Switch button - Short to GND</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekidač - Kratak spoj na masu</translation>
     </message>
     <message>
         <source>System time [s]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemsko vreme [s]:</translation>
     </message>
     <message>
         <source>Time on gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme rada na gasu</translation>
     </message>
     <message>
         <source>Time on petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme rada na benzinu</translation>
     </message>
     <message>
         <source>Unknown COM error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepoznata COM greška</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekanje</translation>
     </message>
     <message>
         <source>Waiting RPM threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekanje praga obrtaja</translation>
     </message>
     <message>
         <source>Waiting delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekanje kašnjenja prelaska</translation>
     </message>
     <message>
         <source>Waiting engine&apos;s start</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekanje pokretanja motora</translation>
     </message>
     <message>
         <source>Waiting temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekanje temperature</translation>
     </message>
     <message>
         <source>Water Temperature Sensor - Circuit Intermittent</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor temperature vode - Povremeni prekid kola</translation>
     </message>
     <message>
         <source>Water temperature sensor - Short circuit to ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor temperature vode - Kratak spoj na masu</translation>
     </message>
     <message>
         <source>Water temperature sensor - Short circuit to plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor temperature vode - Kratak spoj na plus</translation>
     </message>
     <message>
         <source>Water temperature sensor - Too Low temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor temperature vode - Preniska temperatura</translation>
     </message>
     <message>
         <source>Water temperature sensor - Too high temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor temperature vode - Previsoka temperatura</translation>
     </message>
     <message>
         <source>Water&apos;s temperature [°C]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura vode [°C]:</translation>
     </message>
     <message>
         <source>not a standard code</source>
-        <translation type="unfinished"></translation>
+        <translation>nije standardni kod</translation>
     </message>
 </context>
 <context>
@@ -503,31 +503,31 @@ Do you want to overwrite it ?</source>
     </message>
     <message>
         <source>&amp;Log COM</source>
-        <translation type="unfinished"></translation>
+        <translation>COM &amp;dnevnik</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>O programu...</translation>
     </message>
     <message>
         <source>Ambrel Q7 Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambrel Q7 Diagnostic</translation>
     </message>
     <message>
         <source>Auto-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatsko traženje porta</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banka</translation>
     </message>
     <message>
         <source>Check map</source>
-        <translation type="unfinished"></translation>
+        <translation>Provera mape</translation>
     </message>
     <message>
         <source>Clear TX queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Isprazni TX red</translation>
     </message>
     <message>
         <source>Clearing ECU</source>
@@ -535,19 +535,19 @@ Do you want to overwrite it ?</source>
     </message>
     <message>
         <source>Close bootloader (RST)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori bootloader (RST)</translation>
     </message>
     <message>
         <source>Configuration file (*.cfg);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguraciona datoteka (*.cfg);;Sve datoteke (*.*)</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiraj</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcije</translation>
     </message>
     <message>
         <source>Current configuration is unsaved.
@@ -556,75 +556,75 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Dijagnostika</translation>
     </message>
     <message>
         <source>DiagnosticsEVoff</source>
-        <translation type="unfinished"></translation>
+        <translation>DiagnosticsEVoff</translation>
     </message>
     <message>
         <source>DiagnosticsEVon</source>
-        <translation type="unfinished"></translation>
+        <translation>DiagnosticsEVon</translation>
     </message>
     <message>
         <source>Disable gas solenoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Isključi elektroventil gasa</translation>
     </message>
     <message>
         <source>Disable status update</source>
-        <translation type="unfinished"></translation>
+        <translation>Isključi osvežavanje stanja</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaz</translation>
     </message>
     <message>
         <source>Display meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži instrumente</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Upiši</translation>
     </message>
     <message>
         <source>Download in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Upis u toku</translation>
     </message>
     <message>
         <source>Drivability</source>
-        <translation type="unfinished"></translation>
+        <translation>Vožnja</translation>
     </message>
     <message>
         <source>ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljačka jedinica</translation>
     </message>
     <message>
         <source>ECU pin-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Raspored pinova upravljačke jedinice</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Uređivanje</translation>
     </message>
     <message>
         <source>Emulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulacija</translation>
     </message>
     <message>
         <source>Enable buzzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uključi zujalicu</translation>
     </message>
     <message>
         <source>Enable status update</source>
-        <translation type="unfinished"></translation>
+        <translation>Uključi osvežavanje stanja</translation>
     </message>
     <message>
         <source>Error codes (DTC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodovi grešaka (DTC)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Izlaz</translation>
     </message>
     <message>
         <source>Exit now?</source>
@@ -632,47 +632,47 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka</translation>
     </message>
     <message>
         <source>Firmware flasher</source>
-        <translation type="unfinished"></translation>
+        <translation>Programiranje firmvera</translation>
     </message>
     <message>
         <source>Fuel trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcija goriva</translation>
     </message>
     <message>
         <source>Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcije</translation>
     </message>
     <message>
         <source>Gas map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa gasa</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Opšte</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoć</translation>
     </message>
     <message>
         <source>Injectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Injektori</translation>
     </message>
     <message>
         <source>La&amp;nguage</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jezik</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitaj</translation>
     </message>
     <message>
         <source>Memory watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Praćenje memorije</translation>
     </message>
     <message>
         <source>Open configuration file</source>
@@ -680,7 +680,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori...</translation>
     </message>
     <message>
         <source>Opening file</source>
@@ -688,39 +688,39 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalepi</translation>
     </message>
     <message>
         <source>Paste from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalepi iz ostave</translation>
     </message>
     <message>
         <source>Petrol map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa benzina</translation>
     </message>
     <message>
         <source>Range Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Provera opsega</translation>
     </message>
     <message>
         <source>Re&amp;set ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resetuj upravljačku jedinicu</translation>
     </message>
     <message>
         <source>Read injection sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Očitaj redosled ubrizgavanja</translation>
     </message>
     <message>
         <source>Resample map</source>
-        <translation type="unfinished"></translation>
+        <translation>Preraspodela mape</translation>
     </message>
     <message>
         <source>Reset gas map</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj mapu gasa</translation>
     </message>
     <message>
         <source>Reset to default cfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrati podrazumevanu konfiguraciju</translation>
     </message>
     <message>
         <source>Resetting ECU: are you sure ?</source>
@@ -732,11 +732,11 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Restore backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrati rezervnu kopiju...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj</translation>
     </message>
     <message>
         <source>Save configuration as</source>
@@ -752,15 +752,15 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Special settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Posebna podešavanja</translation>
     </message>
     <message>
         <source>Supported DTCs</source>
-        <translation type="unfinished"></translation>
+        <translation>Podržani DTC kodovi</translation>
     </message>
     <message>
         <source>Switch to Compensated</source>
-        <translation type="unfinished"></translation>
+        <translation>Prebaci na Kompenzovanu</translation>
     </message>
     <message>
         <source>Switch to Slave</source>
@@ -768,35 +768,35 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Test režim</translation>
     </message>
     <message>
         <source>Tune gas map</source>
-        <translation type="unfinished"></translation>
+        <translation>Podešavanje mape gasa</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Poništi</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Očitaj</translation>
     </message>
     <message>
         <source>Verify written configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveri upisanu konfiguraciju</translation>
     </message>
     <message>
         <source>Version info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacije o verziji</translation>
     </message>
     <message>
         <source>Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodič</translation>
     </message>
     <message>
         <source>Write date</source>
-        <translation type="unfinished"></translation>
+        <translation>Upiši datum</translation>
     </message>
     <message>
         <source>You are about to disable the gas solenoid.
@@ -827,7 +827,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>eOBD</source>
-        <translation type="unfinished"></translation>
+        <translation>eOBD</translation>
     </message>
 </context>
 <context>
@@ -861,227 +861,227 @@ Are you sure ?</source>
     <name>TFormSpecialSettings</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Acquire</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikupljanje</translation>
     </message>
     <message>
         <source>Acquire petrol injection times</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikupljanje vremena ubrizgavanja benzina</translation>
     </message>
     <message>
         <source>Activate gas map adaptive feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Uključi adaptaciju mape gasa</translation>
     </message>
     <message>
         <source>Activate petrol map adaptive feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Uključi adaptaciju mape benzina</translation>
     </message>
     <message>
         <source>Adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptivna</translation>
     </message>
     <message>
         <source>Adaptivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptacija</translation>
     </message>
     <message>
         <source>Adaptivity parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri adaptacije</translation>
     </message>
     <message>
         <source>Bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Opseg adaptacije</translation>
     </message>
     <message>
         <source>Choose pressure reducer type</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberite tip reduktora</translation>
     </message>
     <message>
         <source>Choose water or gas temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberite temperaturu vode ili gasa</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcije</translation>
     </message>
     <message>
         <source>Cylinders</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindri</translation>
     </message>
     <message>
         <source>Cylinders .....................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindri ......................................</translation>
     </message>
     <message>
         <source>Enter number of cylinders</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite broj cilindara</translation>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas</translation>
     </message>
     <message>
         <source>Gas map adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptivna mapa gasa</translation>
     </message>
     <message>
         <source>Gas map settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Podešavanja mape gasa</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Opšte</translation>
     </message>
     <message>
         <source>Lambda clip time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme zadržavanja lambde</translation>
     </message>
     <message>
         <source>Lambda thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Pragovi lambda sonde</translation>
     </message>
     <message>
         <source>Lean</source>
-        <translation type="unfinished"></translation>
+        <translation>Siromašno</translation>
     </message>
     <message>
         <source>Lean voltage level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Napon siromašne smeše [V]</translation>
     </message>
     <message>
         <source>Max petrol time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. vreme benzina [ms]</translation>
     </message>
     <message>
         <source>Max petrol time [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. vreme benzina [ms] ....................</translation>
     </message>
     <message>
         <source>Maximum revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimalni obrtaji [RPM]</translation>
     </message>
     <message>
         <source>Maximum revs [RPM] .........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimalni obrtaji [RPM] ...................</translation>
     </message>
     <message>
         <source>Min petrol time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. vreme benzina [ms]</translation>
     </message>
     <message>
         <source>Min petrol time [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. vreme benzina [ms] .....................</translation>
     </message>
     <message>
         <source>Minimum revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalni obrtaji [RPM]</translation>
     </message>
     <message>
         <source>Minimum revs [RPM] .........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalni obrtaji [RPM] ....................</translation>
     </message>
     <message>
         <source>Petrol map adaptive</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptivna mapa benzina</translation>
     </message>
     <message>
         <source>Petrol map settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Podešavanja mape benzina</translation>
     </message>
     <message>
         <source>Pressure reducer</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduktor</translation>
     </message>
     <message>
         <source>Pressure reducer .........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduktor .................................</translation>
     </message>
     <message>
         <source>Rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogato</translation>
     </message>
     <message>
         <source>Rich voltage level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Napon bogate smeše [V]</translation>
     </message>
     <message>
         <source>Set lambda threshold voltage to detect a lean injection</source>
-        <translation type="unfinished"></translation>
+        <translation>Podesite prag napona lambda sonde za prepoznavanje siromašne smeše</translation>
     </message>
     <message>
         <source>Set lambda threshold voltage to detect a rich injection</source>
-        <translation type="unfinished"></translation>
+        <translation>Podesite prag napona lambda sonde za prepoznavanje bogate smeše</translation>
     </message>
     <message>
         <source>Set max revs of adaptivity bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Podesite maksimalne obrtaje opsega adaptacije</translation>
     </message>
     <message>
         <source>Set max row of adaptivity bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Podesite gornji red opsega adaptacije</translation>
     </message>
     <message>
         <source>Set min revs of adaptivity bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Podesite minimalne obrtaje opsega adaptacije</translation>
     </message>
     <message>
         <source>Set min row of adaptivity bounding box</source>
-        <translation type="unfinished"></translation>
+        <translation>Podesite donji red opsega adaptacije</translation>
     </message>
     <message>
         <source>Special settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Posebna podešavanja</translation>
     </message>
     <message>
         <source>Start automatic acquisition of petrol injection times</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokreni automatsko prikupljanje vremena ubrizgavanja benzina</translation>
     </message>
     <message>
         <source>Temperature to switch to gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura za prelazak na gas</translation>
     </message>
     <message>
         <source>The map is changed by this percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa se menja za ovaj procenat</translation>
     </message>
     <message>
         <source>Voltage levels [V] ................</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivoi napona [V] ..................</translation>
     </message>
     <message>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Voda</translation>
     </message>
     <message>
         <source>When the lambda stays rich or lean for more than this time, the map is changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kada lambda ostane bogata ili siromašna duže od ovog vremena, mapa se menja</translation>
     </message>
     <message>
         <source>XAR CNG STD (1.8)</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR CNG STD (1.8)</translation>
     </message>
     <message>
         <source>XAR LPG HP (1.7)</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR LPG HP (1.7)</translation>
     </message>
     <message>
         <source>XAR LPG MP (1.2)</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR LPG MP (1.2)</translation>
     </message>
     <message>
         <source>XAR LPG STD (0.9)</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR LPG STD (0.9)</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
 </context>
 <context>
@@ -1116,7 +1116,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas</translation>
     </message>
     <message>
         <source>Gas inj. A current</source>
@@ -1160,7 +1160,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>MAP sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP senzor</translation>
     </message>
     <message>
         <source>O2 sensor bank 1</source>
@@ -1176,7 +1176,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin</translation>
     </message>
     <message>
         <source>Rail pressure</source>
@@ -1346,39 +1346,43 @@ Are you sure ?</source>
     <name>TMapEditors</name>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomeraj</translation>
     </message>
     <message>
         <source>Advance 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomeraj 1</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banka</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Resetting gas pressure correction table to CNG STD defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela korekcije pritiska gasa biće vraćena na podrazumevane vrednosti CNG STD.
+Da li ste sigurni?</translation>
     </message>
     <message>
         <source>Resetting gas pressure correction table to LPG HP defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela korekcije pritiska gasa biće vraćena na podrazumevane vrednosti LPG HP.
+Da li ste sigurni?</translation>
     </message>
     <message>
         <source>Resetting gas pressure correction table to LPG MP defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela korekcije pritiska gasa biće vraćena na podrazumevane vrednosti LPG MP.
+Da li ste sigurni?</translation>
     </message>
     <message>
         <source>Resetting gas pressure correction table to LPG STD defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela korekcije pritiska gasa biće vraćena na podrazumevane vrednosti LPG STD.
+Da li ste sigurni?</translation>
     </message>
     <message>
         <source>The clipboard holds &quot;%1&quot; (line %2, cell %3), which is not a number.
@@ -1419,1535 +1423,1538 @@ Are you sure ?</source>
     <name>TPageCorrection</name>
     <message>
         <source>Correction %</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcija %</translation>
     </message>
     <message>
         <source>Gas pressure [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pritisak gasa [mbar]</translation>
     </message>
     <message>
         <source>Gas temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura gasa [°C]</translation>
     </message>
     <message>
         <source>Pressure samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzorci pritiska</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj</translation>
     </message>
     <message>
         <source>Samples ............</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzorci .............</translation>
     </message>
     <message>
         <source>Water&apos;s temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura vode [°C]</translation>
     </message>
 </context>
 <context>
     <name>TPageDrivability</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Acceleration MAP threshold [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Prag MAP za ubrzanje [mbar]</translation>
     </message>
     <message>
         <source>Acceleration control</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola ubrzanja</translation>
     </message>
     <message>
         <source>Acceleration control enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola ubrzanja uključena</translation>
     </message>
     <message>
         <source>Acceleration correction [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcija pri ubrzanju [%]</translation>
     </message>
     <message>
         <source>Acceleration duration [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajanje korekcije ubrzanja [ms]</translation>
     </message>
     <message>
         <source>Acceleration gradient [mbar/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradijent ubrzanja [mbar/s]</translation>
     </message>
     <message>
         <source>Acceleration recovery [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme povratka posle ubrzanja [ms]</translation>
     </message>
     <message>
         <source>Acceleration sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Osetljivost na ubrzanje</translation>
     </message>
     <message>
         <source>Acceleration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubrzanje:</translation>
     </message>
     <message>
         <source>Advance</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomeraj</translation>
     </message>
     <message>
         <source>At 6000RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri 6000RPM</translation>
     </message>
     <message>
         <source>At idle</source>
-        <translation type="unfinished"></translation>
+        <translation>U leru</translation>
     </message>
     <message>
         <source>Delays [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Kašnjenja [ms] .....................</translation>
     </message>
     <message>
         <source>Duration [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajanje [ms]</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Uključeno</translation>
     </message>
     <message>
         <source>Extra-injection filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter dodatnih ubrizgavanja</translation>
     </message>
     <message>
         <source>Extra-injection filter ....................</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter dodatnih ubrizgavanja ..............</translation>
     </message>
     <message>
         <source>Fall time [s] ............................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme opadanja [s] .......................................</translation>
     </message>
     <message>
         <source>Full-group filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter simultanog ubrizgavanja</translation>
     </message>
     <message>
         <source>Full-group filter .........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter simultanog ubrizgavanja ............</translation>
     </message>
     <message>
         <source>Gradient [mbar/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradijent [mbar/s]</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Naglo</translation>
     </message>
     <message>
         <source>Injection control</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljanje ubrizgavanjem</translation>
     </message>
     <message>
         <source>Injection sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Redosled ubrizgavanja</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar]</translation>
     </message>
     <message>
         <source>Recovery [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Povratak [ms]</translation>
     </message>
     <message>
         <source>Revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrtaji [RPM]</translation>
     </message>
     <message>
         <source>Slave delay at 6000 RPM [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave kašnjenje pri 6000 RPM [ms]</translation>
     </message>
     <message>
         <source>Slave delay at idle [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave kašnjenje u leru [ms]</translation>
     </message>
     <message>
         <source>Slave delays</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave kašnjenja</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sporo</translation>
     </message>
     <message>
         <source>Smoothness</source>
-        <translation type="unfinished"></translation>
+        <translation>Izglađivanje</translation>
     </message>
     <message>
         <source>Smoothness ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Izglađivanje ......................</translation>
     </message>
     <message>
         <source>TPS [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS [V]</translation>
     </message>
     <message>
         <source>TPS cut-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekid ubrizgavanja (TPS)</translation>
     </message>
     <message>
         <source>TPS cut-off enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekid ubrizgavanja (TPS) uključen</translation>
     </message>
     <message>
         <source>TPS cut-off fall time [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekid ubrizgavanja (TPS): vreme opadanja [s]</translation>
     </message>
     <message>
         <source>TPS cut-off revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekid ubrizgavanja (TPS): obrtaji [RPM]</translation>
     </message>
     <message>
         <source>TPS cut-off threshold [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekid ubrizgavanja (TPS): prag [V]</translation>
     </message>
     <message>
         <source>TPS cut-off tolerance [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekid ubrizgavanja (TPS): tolerancija [V]</translation>
     </message>
     <message>
         <source>Tolerance [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancija [V]</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
 </context>
 <context>
     <name>TPageEmulation</name>
     <message>
         <source>Emulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulacija</translation>
     </message>
     <message>
         <source>Emulation delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Kašnjenje emulacije</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Uključeno</translation>
     </message>
     <message>
         <source>Engine revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrtaji motora [RPM]</translation>
     </message>
     <message>
         <source>Injection times [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vremena ubrizgavanja [ms]</translation>
     </message>
     <message>
         <source>Lambda emulation enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulacija lambda sonde uključena</translation>
     </message>
     <message>
         <source>Lambda reference voltage [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentni napon lambde [V]</translation>
     </message>
     <message>
         <source>Lambda references</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentne vrednosti lambde</translation>
     </message>
     <message>
         <source>Lean level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo siromašne smeše [V]</translation>
     </message>
     <message>
         <source>Lean level [V] ............</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo siromašne smeše [V] ....</translation>
     </message>
     <message>
         <source>Rich level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo bogate smeše [V]</translation>
     </message>
     <message>
         <source>Rich level [V] ............</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo bogate smeše [V] .....</translation>
     </message>
 </context>
 <context>
     <name>TPageFuelTrim</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>1000RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>1000RPM</translation>
     </message>
     <message>
         <source>6000 RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>6000 RPM</translation>
     </message>
     <message>
         <source>6000RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>6000RPM</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balans</translation>
     </message>
     <message>
         <source>Delay [s] ................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Kašnjenje [s] ............................</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Uključeno</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Brzo</translation>
     </message>
     <message>
         <source>Gas trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcija gasa</translation>
     </message>
     <message>
         <source>Gas trim enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcija gasa uključena</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler</translation>
     </message>
     <message>
         <source>Integral lean</source>
-        <translation type="unfinished"></translation>
+        <translation>Integralni – siromašno</translation>
     </message>
     <message>
         <source>Integral rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Integralni – bogato</translation>
     </message>
     <message>
         <source>Integral.......</source>
-        <translation type="unfinished"></translation>
+        <translation>Integralni.....</translation>
     </message>
     <message>
         <source>Lambda integrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda integrator</translation>
     </message>
     <message>
         <source>Lambda strobing period [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Period uzorkovanja lambde [ms]</translation>
     </message>
     <message>
         <source>Lambda strobing period at 6000 RPM [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Period uzorkovanja lambde pri 6000 RPM [ms]</translation>
     </message>
     <message>
         <source>Lambda strobing period at idle [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Period uzorkovanja lambde u leru [ms]</translation>
     </message>
     <message>
         <source>Lean</source>
-        <translation type="unfinished"></translation>
+        <translation>Siromašno</translation>
     </message>
     <message>
         <source>MAP [mbar] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar] ........................</translation>
     </message>
     <message>
         <source>Open loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvorena petlja</translation>
     </message>
     <message>
         <source>Open loop MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvorena petlja: MAP [mbar]</translation>
     </message>
     <message>
         <source>Open loop delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvorena petlja: kašnjenje [s]</translation>
     </message>
     <message>
         <source>Open loop enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvorena petlja uključena</translation>
     </message>
     <message>
         <source>Open loop revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvorena petlja: obrtaji [RPM]</translation>
     </message>
     <message>
         <source>Prop&apos;nal.......</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporcionalni....</translation>
     </message>
     <message>
         <source>Proportional lean</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporcionalni – siromašno</translation>
     </message>
     <message>
         <source>Proportional rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporcionalni – bogato</translation>
     </message>
     <message>
         <source>Revs [RPM] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrtaji [RPM] .....................</translation>
     </message>
     <message>
         <source>Rich</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogato</translation>
     </message>
     <message>
         <source>Sampling [ms]..........</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzorkovanje [ms].......</translation>
     </message>
     <message>
         <source>Sampling at 1000 RPM [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzorkovanje pri 1000 RPM [ms]</translation>
     </message>
     <message>
         <source>Sampling at 6000 RPM [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzorkovanje pri 6000 RPM [ms]</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sporo</translation>
     </message>
 </context>
 <context>
     <name>TPageFunctions</name>
     <message>
         <source>Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubrzavanje</translation>
     </message>
     <message>
         <source>At full throttle ............................</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri punom opterećenju .......................</translation>
     </message>
     <message>
         <source>At idle ...............................</source>
-        <translation type="unfinished"></translation>
+        <translation>U leru ................................</translation>
     </message>
     <message>
         <source>Back-up at full throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Povratak pri punom opterećenju</translation>
     </message>
     <message>
         <source>Back-up at full throttle: revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Povratak pri punom opterećenju: obrtaji [RPM]</translation>
     </message>
     <message>
         <source>Back-up at full throttle: time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Povratak pri punom opterećenju: vreme [ms]</translation>
     </message>
     <message>
         <source>Back-up at idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Povratak u leru</translation>
     </message>
     <message>
         <source>Back-up at idle: duration [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Povratak u leru: trajanje [s]</translation>
     </message>
     <message>
         <source>Back-up at idle: revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Povratak u leru: obrtaji [RPM]</translation>
     </message>
     <message>
         <source>Back-up for low gas level</source>
-        <translation type="unfinished"></translation>
+        <translation>Povratak pri niskom nivou gasa</translation>
     </message>
     <message>
         <source>Back-up for low pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Povratak pri niskom pritisku</translation>
     </message>
     <message>
         <source>Back-up for low temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Povratak pri niskoj temperaturi</translation>
     </message>
     <message>
         <source>Back-up to petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Povratak na benzin</translation>
     </message>
     <message>
         <source>Cut-off</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekid ubrizgavanja</translation>
     </message>
     <message>
         <source>Deceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Usporavanje</translation>
     </message>
     <message>
         <source>Default back-up to petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrazumevani povratak na benzin</translation>
     </message>
     <message>
         <source>Delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Kašnjenje [s]</translation>
     </message>
     <message>
         <source>Delay [s] .........</source>
-        <translation type="unfinished"></translation>
+        <translation>Kašnjenje [s] .....</translation>
     </message>
     <message>
         <source>Duration [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajanje [s]</translation>
     </message>
     <message>
         <source>Fill-up delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Kašnjenje punjenja [s]</translation>
     </message>
     <message>
         <source>For low gas level</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri niskom nivou gasa</translation>
     </message>
     <message>
         <source>For low pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri niskom pritisku</translation>
     </message>
     <message>
         <source>For low temperature .....................</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri niskoj temperaturi ..................</translation>
     </message>
     <message>
         <source>Gas power</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad na gas</translation>
     </message>
     <message>
         <source>Injection time [ms] vs water&apos;s temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme ubrizgavanja [ms] u zavisnosti od temperature vode [°C]</translation>
     </message>
     <message>
         <source>Low gas level: delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Nizak nivo gasa: kašnjenje [s]</translation>
     </message>
     <message>
         <source>Low temperature: delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska temperatura: kašnjenje [s]</translation>
     </message>
     <message>
         <source>Low temperature: duration [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska temperatura: trajanje [s]</translation>
     </message>
     <message>
         <source>Mono-fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo gas</translation>
     </message>
     <message>
         <source>Overlap time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme preklapanja [ms]</translation>
     </message>
     <message>
         <source>Revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrtaji [RPM]</translation>
     </message>
     <message>
         <source>Start on gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Start na gas</translation>
     </message>
     <message>
         <source>Start on gas prime time</source>
-        <translation type="unfinished"></translation>
+        <translation>Start na gas: vreme početnog ubrizgavanja</translation>
     </message>
     <message>
         <source>Switch condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Uslov prelaska</translation>
     </message>
     <message>
         <source>Switch condition ......................</source>
-        <translation type="unfinished"></translation>
+        <translation>Uslov prelaska ........................</translation>
     </message>
     <message>
         <source>Switch delay [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Kašnjenje prelaska [s]</translation>
     </message>
     <message>
         <source>Switch revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrtaji prelaska [RPM]</translation>
     </message>
     <message>
         <source>Switch temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura prelaska [°C]</translation>
     </message>
     <message>
         <source>Temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura [°C]</translation>
     </message>
     <message>
         <source>Time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme [ms]</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
 </context>
 <context>
     <name>TPageGeneral</name>
     <message>
         <source>0 - 1 Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - 1 Volt</translation>
     </message>
     <message>
         <source>0 - 5 Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - 5 Volt</translation>
     </message>
     <message>
         <source>0.8 - 1.6 Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>0,8 - 1,6 Volt</translation>
     </message>
     <message>
         <source>5 - 0 Volt</source>
-        <translation type="unfinished"></translation>
+        <translation>5 - 0 Volt</translation>
     </message>
     <message>
         <source>Aspiration</source>
-        <translation type="unfinished"></translation>
+        <translation>Usisavanje</translation>
     </message>
     <message>
         <source>Aspiration ....................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Usisavanje ....................................</translation>
     </message>
     <message>
         <source>CNG</source>
-        <translation type="unfinished"></translation>
+        <translation>CNG</translation>
     </message>
     <message>
         <source>Crank / Cam shaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Radilica / bregasta osovina</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeno</translation>
     </message>
     <message>
         <source>Direct coil</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojedinačna bobina</translation>
     </message>
     <message>
         <source>Engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor</translation>
     </message>
     <message>
         <source>Gas fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta gasa</translation>
     </message>
     <message>
         <source>Gas fuel ....................................</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta gasa ..................................</translation>
     </message>
     <message>
         <source>Gas gauge sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor nivoa gasa</translation>
     </message>
     <message>
         <source>Gas gauge sender ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor nivoa gasa .......................</translation>
     </message>
     <message>
         <source>Gas gauge thresholds [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pragovi senzora nivoa gasa [V]</translation>
     </message>
     <message>
         <source>Gas injectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasni injektori</translation>
     </message>
     <message>
         <source>Gas injectors ............................</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasni injektori ..........................</translation>
     </message>
     <message>
         <source>Keihin</source>
-        <translation type="unfinished"></translation>
+        <translation>Keihin</translation>
     </message>
     <message>
         <source>LPG</source>
-        <translation type="unfinished"></translation>
+        <translation>LPG</translation>
     </message>
     <message>
         <source>Lambda probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda sonda</translation>
     </message>
     <message>
         <source>Lambda probe ..........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda sonda ..........................</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Marka</translation>
     </message>
     <message>
         <source>Matrix HD</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrix HD</translation>
     </message>
     <message>
         <source>Matrix XJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrix XJ</translation>
     </message>
     <message>
         <source>Model &amp; Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Model &amp; napomene</translation>
     </message>
     <message>
         <source>Naturally aspirated</source>
-        <translation type="unfinished"></translation>
+        <translation>Atmosferski</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema</translation>
     </message>
     <message>
         <source>Number of banks</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj banaka</translation>
     </message>
     <message>
         <source>Number of banks ......................</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj banaka ..........................</translation>
     </message>
     <message>
         <source>Pulses per rev</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsi po obrtaju</translation>
     </message>
     <message>
         <source>Pulses per rev ...........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsi po obrtaju .......................</translation>
     </message>
     <message>
         <source>Reverse custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagođeno obrnuto</translation>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzori</translation>
     </message>
     <message>
         <source>Source of RPM signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor signala obrtaja</translation>
     </message>
     <message>
         <source>Source of RPM signal ..........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor signala obrtaja .........................</translation>
     </message>
     <message>
         <source>TPS sensor range</source>
-        <translation type="unfinished"></translation>
+        <translation>Opseg TPS senzora</translation>
     </message>
     <message>
         <source>TPS sensor range ..............................</source>
-        <translation type="unfinished"></translation>
+        <translation>Opseg TPS senzora .............................</translation>
     </message>
     <message>
         <source>Time on gas: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme rada na gasu: </translation>
     </message>
     <message>
         <source>Time on petrol: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme rada na benzinu: </translation>
     </message>
     <message>
         <source>Turbo</source>
-        <translation type="unfinished"></translation>
+        <translation>Turbo</translation>
     </message>
     <message>
         <source>Wasted spark coil</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvovarnična bobina</translation>
     </message>
     <message>
         <source>Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodič</translation>
     </message>
     <message>
         <source>XAR Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Fast</translation>
     </message>
     <message>
         <source>XAR Sender A LPG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Sender A LPG</translation>
     </message>
     <message>
         <source>XAR Sender B LPG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Sender B LPG</translation>
     </message>
     <message>
         <source>XAR Sender C LPG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Sender C LPG</translation>
     </message>
     <message>
         <source>XAR Sender D CNG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Sender D CNG</translation>
     </message>
     <message>
         <source>XAR Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR Standard</translation>
     </message>
     <message>
         <source>XAR linear CNG</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR linear CNG</translation>
     </message>
 </context>
 <context>
     <name>TPageInjectors</name>
     <message>
         <source>Battery voltage [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Napon akumulatora [V]</translation>
     </message>
     <message>
         <source>Gas rail pressure [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pritisak gasa na letvi injektora [mbar]</translation>
     </message>
     <message>
         <source>Hold [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Držanje [A]</translation>
     </message>
     <message>
         <source>Hold current [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Struja držanja [A]</translation>
     </message>
     <message>
         <source>Injectors driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljanje injektorima</translation>
     </message>
     <message>
         <source>Min time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. vreme [ms]</translation>
     </message>
     <message>
         <source>Minimum opening time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalno vreme otvaranja [ms]</translation>
     </message>
     <message>
         <source>Offset [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofset [ms]</translation>
     </message>
     <message>
         <source>Peak [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik [ms]</translation>
     </message>
     <message>
         <source>Peak time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme pika [ms]</translation>
     </message>
     <message>
         <source>Peak times [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vremena pika [ms]</translation>
     </message>
     <message>
         <source>Resist. [Ohm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpor [Ohm]</translation>
     </message>
     <message>
         <source>Resistance [Ohm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Otpornost [Ohm]</translation>
     </message>
 </context>
 <context>
     <name>TPageSensors</name>
     <message>
         <source>Bosch TMAP</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosch TMAP</translation>
     </message>
     <message>
         <source>Gas pressure [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pritisak gasa [mbar]</translation>
     </message>
     <message>
         <source>Gas pressure sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor pritiska gasa</translation>
     </message>
     <message>
         <source>Gas temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura gasa [°C]</translation>
     </message>
     <message>
         <source>Gas temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor temperature gasa</translation>
     </message>
     <message>
         <source>IKCO NTC</source>
-        <translation type="unfinished"></translation>
+        <translation>IKCO NTC</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar]</translation>
     </message>
     <message>
         <source>MAP sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP senzor</translation>
     </message>
     <message>
         <source>MPX 4250D</source>
-        <translation type="unfinished"></translation>
+        <translation>MPX 4250D</translation>
     </message>
     <message>
         <source>MPX H6250A</source>
-        <translation type="unfinished"></translation>
+        <translation>MPX H6250A</translation>
     </message>
     <message>
         <source>MPX H6400A</source>
-        <translation type="unfinished"></translation>
+        <translation>MPX H6400A</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema</translation>
     </message>
     <message>
         <source>Sensor&apos;s output [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Izlaz senzora [V]</translation>
     </message>
     <message>
         <source>TP 0-10</source>
-        <translation type="unfinished"></translation>
+        <translation>TP 0-10</translation>
     </message>
     <message>
         <source>TP NTC 10K</source>
-        <translation type="unfinished"></translation>
+        <translation>TP NTC 10K</translation>
     </message>
     <message>
         <source>Water temperature [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura vode [°C]</translation>
     </message>
     <message>
         <source>Water temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor temperature vode</translation>
     </message>
     <message>
         <source>XAR NTC 4K7</source>
-        <translation type="unfinished"></translation>
+        <translation>XAR NTC 4K7</translation>
     </message>
 </context>
 <context>
     <name>ambrel::TAcquisitions</name>
     <message>
         <source>: </source>
-        <translation type="unfinished"></translation>
+        <translation>: </translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaz</translation>
     </message>
     <message>
         <source>is not a valid file.</source>
-        <translation type="unfinished"></translation>
+        <translation>nije ispravna datoteka.</translation>
     </message>
     <message>
         <source>saving to </source>
-        <translation type="unfinished"></translation>
+        <translation>snimanje u </translation>
     </message>
 </context>
 <context>
     <name>ambrel::TDataMap</name>
     <message>
         <source>%1 is a folder, not a configuration file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je fascikla, a ne konfiguraciona datoteka.</translation>
     </message>
     <message>
         <source>%1 is not a complete configuration file: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nije potpuna konfiguraciona datoteka: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n block(s) of the ECU may now be wrong: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n blok upravljačke jedinice sada može biti neispravan: %1.</numerusform>
+            <numerusform>%n bloka upravljačke jedinice sada mogu biti neispravna: %1.</numerusform>
+            <numerusform>%n blokova upravljačke jedinice sada može biti neispravno: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n block(s) read back from the ECU differ from what was written or could not be read: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n blok ponovo očitan iz upravljačke jedinice razlikuje se od upisanog ili nije mogao da se očita: %1.</numerusform>
+            <numerusform>%n bloka ponovo očitana iz upravljačke jedinice razlikuju se od upisanih ili nisu mogla da se očitaju: %1.</numerusform>
+            <numerusform>%n blokova ponovo očitanih iz upravljačke jedinice razlikuje se od upisanih ili nije moglo da se očita: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće otvoriti %1: %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće pročitati %1: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće sačuvati %1: %2</translation>
     </message>
     <message>
         <source>Comp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komp.</translation>
     </message>
     <message>
         <source>Download complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Upis završen</translation>
     </message>
     <message>
         <source>Download failed: check connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upis nije uspeo: proverite veze.</translation>
     </message>
     <message>
         <source>File saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka sačuvana</translation>
     </message>
     <message>
         <source>Parameter out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametar je van opsega.</translation>
     </message>
     <message>
         <source>Restoring ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraćanje upravljačke jedinice</translation>
     </message>
     <message>
         <source>The ECU holds a partly written configuration. Use Download to finish writing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljačka jedinica sadrži delimično upisanu konfiguraciju. Upotrebite „Upiši“ da završite upis.</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration could not be read for a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracija upravljačke jedinice nije mogla da se očita za rezervnu kopiju.</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration could not be saved as a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracija upravljačke jedinice nije mogla da se sačuva kao rezervna kopija.</translation>
     </message>
     <message>
         <source>The port %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška porta %1: %2</translation>
     </message>
     <message>
         <source>Untitled.cfg</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez naziva.cfg</translation>
     </message>
     <message>
         <source>Upload complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Očitavanje završeno</translation>
     </message>
     <message>
         <source>Upload in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Očitavanje u toku</translation>
     </message>
     <message>
         <source>Use Download to write the whole configuration again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upotrebite „Upiši“ da ponovo upišete celu konfiguraciju.</translation>
     </message>
     <message>
         <source>Verification failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provera nije uspela.</translation>
     </message>
     <message>
         <source>Verifying the written configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Provera upisane konfiguracije</translation>
     </message>
     <message>
         <source>block %1</source>
-        <translation type="unfinished"></translation>
+        <translation>blok %1</translation>
     </message>
     <message>
         <source>block %1, bank %2</source>
-        <translation type="unfinished"></translation>
+        <translation>blok %1, banka %2</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>to je fascikla</translation>
     </message>
     <message>
         <source>the file was cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>datoteka je nepotpuno upisana</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TCheckEngineLamp</name>
     <message>
         <source>Check engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolna lampica motora</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormCommunications</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Obriši</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brzina:</translation>
     </message>
     <message>
         <source>queued:</source>
-        <translation type="unfinished"></translation>
+        <translation>u redu:</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormDiagnostics</name>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće sačuvati %1: %2</translation>
     </message>
     <message>
         <source>COM</source>
-        <translation type="unfinished"></translation>
+        <translation>COM</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Obriši</translation>
     </message>
     <message>
         <source>Clearing all counters.
 Do you want to proceed ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisanje svih brojača.
+Da li želite da nastavite?</translation>
     </message>
     <message>
         <source>Clearing trouble codes.
 Do you want to proceed ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisanje kodova grešaka.
+Da li želite da nastavite?</translation>
     </message>
     <message>
         <source>Counters</source>
-        <translation type="unfinished"></translation>
+        <translation>Brojači</translation>
     </message>
     <message>
         <source>Diagnostic Trouble Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dijagnostički kodovi grešaka</translation>
     </message>
     <message>
         <source>Errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Greške</translation>
     </message>
     <message>
         <source>Freeze frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamrznuti podaci</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Očitaj</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj</translation>
     </message>
     <message>
         <source>Text file (*.txt);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstualna datoteka (*.txt);;Sve datoteke (*.*)</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Osveži</translation>
     </message>
     <message>
         <source>VIN</source>
-        <translation type="unfinished"></translation>
+        <translation>VIN</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Upiši</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormDialog</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>U redu</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormHelpDTC</name>
     <message>
         <source>DTC</source>
-        <translation type="unfinished"></translation>
+        <translation>DTC</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Supported error codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Podržani kodovi grešaka</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormMemory</name>
     <message>
         <source> Read </source>
-        <translation type="unfinished"></translation>
+        <translation> Očitaj </translation>
     </message>
     <message>
         <source> Write </source>
-        <translation type="unfinished"></translation>
+        <translation> Upiši </translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa</translation>
     </message>
     <message>
         <source>Cnt</source>
-        <translation type="unfinished"></translation>
+        <translation>Br.</translation>
     </message>
     <message>
         <source>Load .ini</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitaj .ini</translation>
     </message>
     <message>
         <source>Load .sym</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitaj .sym</translation>
     </message>
     <message>
         <source>Memory watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Praćenje memorije</translation>
     </message>
     <message>
         <source>Note: use 0x prefix for hex notation</source>
-        <translation type="unfinished"></translation>
+        <translation>Napomena: heksadecimalne vrednosti unosite sa prefiksom 0x</translation>
     </message>
     <message>
         <source>Nothing to write: enter an address and a value in row 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nema šta da se upiše: unesite adresu i vrednost u red 1.</translation>
     </message>
     <message>
         <source>Save .ini</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj .ini</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbol</translation>
     </message>
     <message>
         <source>The ECU is not connected: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljačka jedinica nije povezana: ništa nije upisano.</translation>
     </message>
     <message>
         <source>The memory cannot be read while another tool holds the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorija ne može da se očita dok drugi alat zauzima vezu.</translation>
     </message>
     <message>
         <source>Val</source>
-        <translation type="unfinished"></translation>
+        <translation>Vred.</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Upiši</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormModify</name>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nije broj.</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj</translation>
     </message>
     <message>
         <source>&amp;Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Postavi</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>A&amp;dd %</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj p&amp;rocenat</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banka</translation>
     </message>
     <message>
         <source>Bank 1+2</source>
-        <translation type="unfinished"></translation>
+        <translation>Banka 1+2</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkaži</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Izmena</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>U redu</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednost:</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormOBD</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Obriši</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnevnik</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza</translation>
     </message>
     <message>
         <source>Scan tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Skener</translation>
     </message>
     <message>
         <source>eOBD</source>
-        <translation type="unfinished"></translation>
+        <translation>eOBD</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormPinOut</name>
     <message>
         <source>Connector, wire side</source>
-        <translation type="unfinished"></translation>
+        <translation>Konektor, strana kablova</translation>
     </message>
     <message>
         <source>ECU board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ploča upravljačke jedinice:</translation>
     </message>
     <message>
         <source>ECU pin-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Raspored pinova upravljačke jedinice</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormResampleMap</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkaži</translation>
     </message>
     <message>
         <source>Comp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komp.</translation>
     </message>
     <message>
         <source>Emulation delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Kašnjenje emulacije</translation>
     </message>
     <message>
         <source>Engine revs [RPM]</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrtaji motora [RPM]</translation>
     </message>
     <message>
         <source>Error in new values. Please check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška u novim vrednostima. Proverite ih.</translation>
     </message>
     <message>
         <source>Gas map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa gasa</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar]</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>U redu</translation>
     </message>
     <message>
         <source>Petrol injection times [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vremena ubrizgavanja benzina [ms]</translation>
     </message>
     <message>
         <source>Petrol map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa benzina</translation>
     </message>
     <message>
         <source>Resample map</source>
-        <translation type="unfinished"></translation>
+        <translation>Preraspodela mape</translation>
     </message>
     <message>
         <source>Resampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Preraspodela:</translation>
     </message>
     <message>
         <source>Set new</source>
-        <translation type="unfinished"></translation>
+        <translation>Nove vrednosti –</translation>
     </message>
     <message>
         <source>Slave</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave</translation>
     </message>
     <message>
         <source>The new breakpoints must rise from the first to the last.
 Nothing has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nove tačke ose moraju da rastu od prve do poslednje.
+Ništa nije promenjeno.</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormSpecialSettings</name>
     <message>
         <source>Max MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. MAP [mbar]</translation>
     </message>
     <message>
         <source>Max MAP [mbar] ..............................</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. MAP [mbar] ............................</translation>
     </message>
     <message>
         <source>Max petrol time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. vreme benzina [ms]</translation>
     </message>
     <message>
         <source>Max petrol time [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. vreme benzina [ms] ....................</translation>
     </message>
     <message>
         <source>Min MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. MAP [mbar]</translation>
     </message>
     <message>
         <source>Min MAP [mbar] ..............................</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. MAP [mbar] .............................</translation>
     </message>
     <message>
         <source>Min petrol time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. vreme benzina [ms]</translation>
     </message>
     <message>
         <source>Min petrol time [ms] ........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. vreme benzina [ms] .....................</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormSplash</name>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>O programu...</translation>
     </message>
     <message>
         <source>Ambrel Q7 Diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambrel Q7 Diagnostic</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzija</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TFormTestMode</name>
     <message>
         <source> Inputs </source>
-        <translation type="unfinished"></translation>
+        <translation> Ulazi </translation>
     </message>
     <message>
         <source> Outputs </source>
-        <translation type="unfinished"></translation>
+        <translation> Izlazi </translation>
     </message>
     <message>
         <source>Analog input [V] .....</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogni ulaz [V] ....</translation>
     </message>
     <message>
         <source>Do you really want to exit ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Da li zaista želite da izađete?</translation>
     </message>
     <message>
         <source>ECU test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Test režim upravljačke jedinice</translation>
     </message>
     <message>
         <source>Emulated lambda 1 voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Napon emulirane lambde 1</translation>
     </message>
     <message>
         <source>Emulated lambda 2 voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Napon emulirane lambde 2</translation>
     </message>
     <message>
         <source>Emulation relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relej emulacije</translation>
     </message>
     <message>
         <source>Gas injectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasni injektori</translation>
     </message>
     <message>
         <source>Gas solenoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektroventil gasa</translation>
     </message>
     <message>
         <source>Period [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Period [ms]</translation>
     </message>
     <message>
         <source>Petrol injectors</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzinski injektori</translation>
     </message>
     <message>
         <source>Petrol injectors cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzinski injektori isključeni</translation>
     </message>
     <message>
         <source>RPM signal active</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal obrtaja aktivan</translation>
     </message>
     <message>
         <source>Switch pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekidač pritisnut</translation>
     </message>
     <message>
         <source>Test mode cannot start while another tool holds the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test režim ne može da se pokrene dok drugi alat zauzima vezu.</translation>
     </message>
     <message>
         <source>Test mode off</source>
-        <translation type="unfinished"></translation>
+        <translation>Test režim isključen</translation>
     </message>
     <message>
         <source>Test mode on</source>
-        <translation type="unfinished"></translation>
+        <translation>Test režim uključen</translation>
     </message>
     <message>
         <source>Test switch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Test prekidača:</translation>
     </message>
     <message>
         <source>This feature is intended for lab tests only, use it at your own risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ova funkcija je namenjena samo za laboratorijska ispitivanja. Koristite je na sopstvenu odgovornost.</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TPageFunctions</name>
     <message>
         <source>Back-up at full throttle: MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Povratak pri punom opterećenju: MAP [mbar]</translation>
     </message>
     <message>
         <source>Back-up at full throttle: time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Povratak pri punom opterećenju: vreme [ms]</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP [mbar]</translation>
     </message>
     <message>
         <source>Time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme [ms]</translation>
     </message>
 </context>
 <context>
@@ -2955,48 +2962,52 @@ Nothing has been changed.</source>
     <message>
         <source>Set configuration for CNG ?
 The maps will be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podesiti konfiguraciju za CNG?
+Mape će biti obrisane.</translation>
     </message>
     <message>
         <source>Set configuration for LPG ?
 The maps will be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podesiti konfiguraciju za LPG?
+Mape će biti obrisane.</translation>
     </message>
     <message>
         <source>Set configuration for naturally aspirated ?
 The maps will be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podesiti konfiguraciju za atmosferski motor?
+Mape će biti obrisane.</translation>
     </message>
     <message>
         <source>Set configuration for turbo ?
 The maps will be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podesiti konfiguraciju za turbo motor?
+Mape će biti obrisane.</translation>
     </message>
     <message>
         <source>Setting ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Podešavanje upravljačke jedinice</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TParameterPages</name>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
 </context>
 <context>
     <name>ambrel::ui::TTimeOnGasLabels</name>
     <message>
         <source>Time on gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme rada na gasu</translation>
     </message>
     <message>
         <source>Time on petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme rada na benzinu</translation>
     </message>
 </context>
 </TS>
