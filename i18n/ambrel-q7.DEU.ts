@@ -499,7 +499,8 @@
     <message>
         <source> already exists.
 Do you want to overwrite it ?</source>
-        <translation type="unfinished"></translation>
+        <translation> existiert bereits.
+Überschreiben?</translation>
     </message>
     <message>
         <source>&amp;Log COM</source>
@@ -531,7 +532,7 @@ Do you want to overwrite it ?</source>
     </message>
     <message>
         <source>Clearing ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuergerät wird gelöscht</translation>
     </message>
     <message>
         <source>Close bootloader (RST)</source>
@@ -552,7 +553,8 @@ Do you want to overwrite it ?</source>
     <message>
         <source>Current configuration is unsaved.
 Do you want to save it ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Konfiguration ist nicht gespeichert.
+Jetzt speichern?</translation>
     </message>
     <message>
         <source>Diagnostics</source>
@@ -628,7 +630,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Exit now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt beenden?</translation>
     </message>
     <message>
         <source>File</source>
@@ -676,7 +678,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Open configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdatei öffnen</translation>
     </message>
     <message>
         <source>Open...</source>
@@ -684,7 +686,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Opening file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird geöffnet</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -724,11 +726,11 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Resetting ECU: are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuergerät zurücksetzen: Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Restore backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
         <source>Restore backup...</source>
@@ -740,15 +742,15 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Save configuration as</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration speichern unter</translation>
     </message>
     <message>
         <source>Solenoid disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnetventil gesperrt</translation>
     </message>
     <message>
         <source>Solenoid enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnetventil freigegeben</translation>
     </message>
     <message>
         <source>Special settings</source>
@@ -764,7 +766,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Switch to Slave</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Slave umschalten</translation>
     </message>
     <message>
         <source>Test mode</source>
@@ -801,29 +803,36 @@ Do you want to save it ?</source>
     <message>
         <source>You are about to disable the gas solenoid.
 Do you want to proceed ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gas-Magnetventil wird gesperrt.
+Fortfahren?</translation>
     </message>
     <message>
         <source>You are about to reset the configuration to Compensated LPG defaults.
 You will loose current maps: are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration wird auf die LPG-Standardwerte für Kompensiert zurückgesetzt.
+Die aktuellen Kennfelder gehen verloren: Sind Sie sicher?</translation>
     </message>
     <message>
         <source>You are about to reset the configuration to Slave LPG defaults.
 You will loose current maps: are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration wird auf die LPG-Standardwerte für Slave zurückgesetzt.
+Die aktuellen Kennfelder gehen verloren: Sind Sie sicher?</translation>
     </message>
     <message>
         <source>You are about to switch to Compensated mode.
 Compensated default settings will be loaded.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird auf Kompensiert umgeschaltet.
+Die Standardeinstellungen für Kompensiert werden geladen.
+Sind Sie sicher?</translation>
     </message>
     <message>
         <source>You are about to switch to Slave mode.
 Slave default settings will be loaded.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird auf Slave umgeschaltet.
+Die Standardeinstellungen für Slave werden geladen.
+Sind Sie sicher?</translation>
     </message>
     <message>
         <source>eOBD</source>
@@ -834,27 +843,27 @@ Are you sure ?</source>
     <name>TFormMemory</name>
     <message>
         <source>At most 255 bytes can be written at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es können höchstens 255 Bytes auf einmal geschrieben werden.</translation>
     </message>
     <message>
         <source>Row %1: &quot;%2&quot; is not a byte value (0 to 255).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: „%2“ ist kein Bytewert (0 bis 255).</translation>
     </message>
     <message>
         <source>Row %1: the address must be %2, the byte after the row before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: Die Adresse muss %2 sein, das Byte nach der vorherigen Zeile.</translation>
     </message>
     <message>
         <source>Row 1 needs an address (at most 0xFFFFFF).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile 1 benötigt eine Adresse (höchstens 0xFFFFFF).</translation>
     </message>
     <message>
         <source>The bytes would run past address 0xFFFFFF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bytes würden über die Adresse 0xFFFFFF hinausreichen.</translation>
     </message>
     <message>
         <source>The request could not be queued.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anforderung konnte nicht in die Warteschlange gestellt werden.</translation>
     </message>
 </context>
 <context>
@@ -1088,31 +1097,31 @@ Are you sure ?</source>
     <name>TFormTestMode</name>
     <message>
         <source>1/4 tank</source>
-        <translation type="unfinished"></translation>
+        <translation>1/4 Tank</translation>
     </message>
     <message>
         <source>3/4 tank</source>
-        <translation type="unfinished"></translation>
+        <translation>3/4 Tank</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>Battery voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteriespannung</translation>
     </message>
     <message>
         <source>Differential pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenzdruck</translation>
     </message>
     <message>
         <source>Full tank</source>
-        <translation type="unfinished"></translation>
+        <translation>Tank voll</translation>
     </message>
     <message>
         <source>GND</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -1120,43 +1129,43 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Gas inj. A current</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom Gasinjektor A</translation>
     </message>
     <message>
         <source>Gas inj. B current</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom Gasinjektor B</translation>
     </message>
     <message>
         <source>Gas inj. C current</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom Gasinjektor C</translation>
     </message>
     <message>
         <source>Gas inj. D current</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom Gasinjektor D</translation>
     </message>
     <message>
         <source>Gas inj. E current</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom Gasinjektor E</translation>
     </message>
     <message>
         <source>Gas inj. F current</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom Gasinjektor F</translation>
     </message>
     <message>
         <source>Gas inj. G current</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom Gasinjektor G</translation>
     </message>
     <message>
         <source>Gas inj. H current</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom Gasinjektor H</translation>
     </message>
     <message>
         <source>Gas level</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasfüllstand</translation>
     </message>
     <message>
         <source>Half tank</source>
-        <translation type="unfinished"></translation>
+        <translation>Halber Tank</translation>
     </message>
     <message>
         <source>MAP sensor</source>
@@ -1164,15 +1173,15 @@ Are you sure ?</source>
     </message>
     <message>
         <source>O2 sensor bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambdasonde Bank 1</translation>
     </message>
     <message>
         <source>O2 sensor bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambdasonde Bank 2</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Petrol</source>
@@ -1180,166 +1189,166 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Rail pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck im Rail</translation>
     </message>
     <message>
         <source>Rail temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur im Rail</translation>
     </message>
     <message>
         <source>Reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserve</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserviert</translation>
     </message>
     <message>
         <source>Sensors power</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorversorgung</translation>
     </message>
     <message>
         <source>Switch power</source>
-        <translation type="unfinished"></translation>
+        <translation>Versorgung Umschalter</translation>
     </message>
     <message>
         <source>TPS</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten</translation>
     </message>
     <message>
         <source>Water temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassertemperatur</translation>
     </message>
 </context>
 <context>
     <name>TLinkTexts</name>
     <message>
         <source> connected on </source>
-        <translation type="unfinished"></translation>
+        <translation> verbunden an </translation>
     </message>
     <message>
         <source> refused</source>
-        <translation type="unfinished"></translation>
+        <translation> abgelehnt</translation>
     </message>
     <message>
         <source>Access to %1 denied: the port is in use by another program. Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf %1 verweigert: Der Port wird von einem anderen Programm verwendet. Dieses Programm schließen und erneut versuchen.</translation>
     </message>
     <message>
         <source>Auto-scan on </source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Portsuche an </translation>
     </message>
     <message>
         <source>COMPENSATED</source>
-        <translation type="unfinished"></translation>
+        <translation>KOMPENSIERT</translation>
     </message>
     <message>
         <source>Checksum error in incoming frame, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfsummenfehler im empfangenen Frame, Befehl 0x</translation>
     </message>
     <message>
         <source>Checksum error in outgoing frame, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfsummenfehler im gesendeten Frame, Befehl 0x</translation>
     </message>
     <message>
         <source>Communication breakdown !</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikation unterbrochen!</translation>
     </message>
     <message>
         <source>ECU not connected on </source>
-        <translation type="unfinished"></translation>
+        <translation>Steuergerät nicht verbunden an </translation>
     </message>
     <message>
         <source>ECU resetted</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuergerät zurückgesetzt</translation>
     </message>
     <message>
         <source>ERROR: modem on </source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER: Modem an </translation>
     </message>
     <message>
         <source>FW</source>
-        <translation type="unfinished"></translation>
+        <translation>FW</translation>
     </message>
     <message>
         <source>Frame time-out error in command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame-Zeitüberschreitung bei Befehl 0x</translation>
     </message>
     <message>
         <source>HW</source>
-        <translation type="unfinished"></translation>
+        <translation>HW</translation>
     </message>
     <message>
         <source>Incoming frame incomplete, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangener Frame unvollständig, Befehl 0x</translation>
     </message>
     <message>
         <source>NACK received to command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>NACK empfangen auf Befehl 0x</translation>
     </message>
     <message>
         <source>No COM port found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein COM-Port gefunden</translation>
     </message>
     <message>
         <source>No permission to open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Berechtigung zum Öffnen von %1.</translation>
     </message>
     <message>
         <source>No permission to open %1: add your user to the &quot;dialout&quot; group (sudo usermod -aG dialout $USER), then log out and log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Berechtigung zum Öffnen von %1: Den eigenen Benutzer zur Gruppe „dialout“ hinzufügen (sudo usermod -aG dialout $USER), dann ab- und wieder anmelden.</translation>
     </message>
     <message>
         <source>PC COM line break error</source>
-        <translation type="unfinished"></translation>
+        <translation>Break-Fehler am COM-Port des PCs</translation>
     </message>
     <message>
         <source>PC COM port framing error</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenfehler am COM-Port des PCs</translation>
     </message>
     <message>
         <source>PC COM port full TX queue error</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendewarteschlange des COM-Ports am PC voll</translation>
     </message>
     <message>
         <source>PC COM port overrun error</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlauffehler am COM-Port des PCs</translation>
     </message>
     <message>
         <source>PC COM port parity error</source>
-        <translation type="unfinished"></translation>
+        <translation>Paritätsfehler am COM-Port des PCs</translation>
     </message>
     <message>
         <source>PC COM port write error, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibfehler am COM-Port des PCs, Befehl 0x</translation>
     </message>
     <message>
         <source>Reset failed: check connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen fehlgeschlagen: Verbindungen prüfen.</translation>
     </message>
     <message>
         <source>SLAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>SLAVE</translation>
     </message>
     <message>
         <source>Transmit queue full, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendewarteschlange voll, Befehl 0x</translation>
     </message>
     <message>
         <source>Trying on </source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsversuch an </translation>
     </message>
     <message>
         <source>Unespected answer to command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartete Antwort auf Befehl 0x</translation>
     </message>
     <message>
         <source>already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>bereits belegt</translation>
     </message>
 </context>
 <context>
@@ -1387,36 +1396,42 @@ Sind Sie sicher?</translation>
     <message>
         <source>The clipboard holds &quot;%1&quot; (line %2, cell %3), which is not a number.
 Nothing has been pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält „%1“ (Zeile %2, Zelle %3), das ist keine Zahl.
+Es wurde nichts eingefügt.</translation>
     </message>
     <message>
         <source>The injection sequence has no injector at position %1.
 Read the injection sequence with the engine running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einspritzfolge enthält an Position %1 kein Einspritzventil.
+Die Einspritzfolge bei laufendem Motor lesen.</translation>
     </message>
     <message>
         <source>You are about to reset the gas temperature corrections to defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gastemperatur-Korrekturen werden auf die Standardwerte zurückgesetzt.
+Sind Sie sicher?</translation>
     </message>
     <message>
         <source>You are about to reset the maps to CNG defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kennfelder werden auf die CNG-Standardwerte zurückgesetzt.
+Sind Sie sicher?</translation>
     </message>
     <message>
         <source>You are about to reset the maps to LPG defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kennfelder werden auf die LPG-Standardwerte zurückgesetzt.
+Sind Sie sicher?</translation>
     </message>
     <message>
         <source>You are about to reset the water&apos;s temperature corrections to defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wassertemperatur-Korrekturen werden auf die Standardwerte zurückgesetzt.
+Sind Sie sicher?</translation>
     </message>
     <message>
         <source>has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>wurde nicht geändert.</translation>
     </message>
 </context>
 <context>

@@ -499,7 +499,8 @@
     <message>
         <source> already exists.
 Do you want to overwrite it ?</source>
-        <translation type="unfinished"></translation>
+        <translation> existe déjà.
+Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>&amp;Log COM</source>
@@ -531,7 +532,7 @@ Do you want to overwrite it ?</source>
     </message>
     <message>
         <source>Clearing ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement du calculateur</translation>
     </message>
     <message>
         <source>Close bootloader (RST)</source>
@@ -552,7 +553,8 @@ Do you want to overwrite it ?</source>
     <message>
         <source>Current configuration is unsaved.
 Do you want to save it ?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration actuelle n&apos;est pas enregistrée.
+Voulez-vous l&apos;enregistrer ?</translation>
     </message>
     <message>
         <source>Diagnostics</source>
@@ -628,7 +630,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Exit now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter maintenant ?</translation>
     </message>
     <message>
         <source>File</source>
@@ -676,7 +678,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Open configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de configuration</translation>
     </message>
     <message>
         <source>Open...</source>
@@ -684,7 +686,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Opening file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture du fichier</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -724,11 +726,11 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Resetting ECU: are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation du calculateur : êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>Restore backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une sauvegarde</translation>
     </message>
     <message>
         <source>Restore backup...</source>
@@ -740,15 +742,15 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Save configuration as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la configuration sous</translation>
     </message>
     <message>
         <source>Solenoid disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Électrovanne désactivée</translation>
     </message>
     <message>
         <source>Solenoid enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Électrovanne réactivée</translation>
     </message>
     <message>
         <source>Special settings</source>
@@ -764,7 +766,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Switch to Slave</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en Slave</translation>
     </message>
     <message>
         <source>Test mode</source>
@@ -801,29 +803,36 @@ Do you want to save it ?</source>
     <message>
         <source>You are about to disable the gas solenoid.
 Do you want to proceed ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous allez désactiver l&apos;électrovanne gaz.
+Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>You are about to reset the configuration to Compensated LPG defaults.
 You will loose current maps: are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous allez rétablir la configuration par défaut GPL Compensé.
+Les cartographies actuelles seront perdues : êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>You are about to reset the configuration to Slave LPG defaults.
 You will loose current maps: are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous allez rétablir la configuration par défaut GPL Slave.
+Les cartographies actuelles seront perdues : êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>You are about to switch to Compensated mode.
 Compensated default settings will be loaded.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous allez passer en mode Compensé.
+Les réglages par défaut du mode Compensé seront chargés.
+Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>You are about to switch to Slave mode.
 Slave default settings will be loaded.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous allez passer en mode Slave.
+Les réglages par défaut du mode Slave seront chargés.
+Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>eOBD</source>
@@ -834,27 +843,27 @@ Are you sure ?</source>
     <name>TFormMemory</name>
     <message>
         <source>At most 255 bytes can be written at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>On ne peut écrire que 255 octets au maximum à la fois.</translation>
     </message>
     <message>
         <source>Row %1: &quot;%2&quot; is not a byte value (0 to 255).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : &quot;%2&quot; n&apos;est pas une valeur d&apos;octet (0 à 255).</translation>
     </message>
     <message>
         <source>Row %1: the address must be %2, the byte after the row before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : l&apos;adresse doit être %2, l&apos;octet qui suit la ligne précédente.</translation>
     </message>
     <message>
         <source>Row 1 needs an address (at most 0xFFFFFF).</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne 1 doit contenir une adresse (0xFFFFFF au maximum).</translation>
     </message>
     <message>
         <source>The bytes would run past address 0xFFFFFF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les octets dépasseraient l&apos;adresse 0xFFFFFF.</translation>
     </message>
     <message>
         <source>The request could not be queued.</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête n&apos;a pas pu être mise en file d&apos;attente.</translation>
     </message>
 </context>
 <context>
@@ -1088,31 +1097,31 @@ Are you sure ?</source>
     <name>TFormTestMode</name>
     <message>
         <source>1/4 tank</source>
-        <translation type="unfinished"></translation>
+        <translation>1/4 réservoir</translation>
     </message>
     <message>
         <source>3/4 tank</source>
-        <translation type="unfinished"></translation>
+        <translation>3/4 réservoir</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <source>Battery voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tension batterie</translation>
     </message>
     <message>
         <source>Differential pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression différentielle</translation>
     </message>
     <message>
         <source>Full tank</source>
-        <translation type="unfinished"></translation>
+        <translation>Réservoir plein</translation>
     </message>
     <message>
         <source>GND</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -1120,43 +1129,43 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Gas inj. A current</source>
-        <translation type="unfinished"></translation>
+        <translation>Courant inj. gaz A</translation>
     </message>
     <message>
         <source>Gas inj. B current</source>
-        <translation type="unfinished"></translation>
+        <translation>Courant inj. gaz B</translation>
     </message>
     <message>
         <source>Gas inj. C current</source>
-        <translation type="unfinished"></translation>
+        <translation>Courant inj. gaz C</translation>
     </message>
     <message>
         <source>Gas inj. D current</source>
-        <translation type="unfinished"></translation>
+        <translation>Courant inj. gaz D</translation>
     </message>
     <message>
         <source>Gas inj. E current</source>
-        <translation type="unfinished"></translation>
+        <translation>Courant inj. gaz E</translation>
     </message>
     <message>
         <source>Gas inj. F current</source>
-        <translation type="unfinished"></translation>
+        <translation>Courant inj. gaz F</translation>
     </message>
     <message>
         <source>Gas inj. G current</source>
-        <translation type="unfinished"></translation>
+        <translation>Courant inj. gaz G</translation>
     </message>
     <message>
         <source>Gas inj. H current</source>
-        <translation type="unfinished"></translation>
+        <translation>Courant inj. gaz H</translation>
     </message>
     <message>
         <source>Gas level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau gaz</translation>
     </message>
     <message>
         <source>Half tank</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-réservoir</translation>
     </message>
     <message>
         <source>MAP sensor</source>
@@ -1164,15 +1173,15 @@ Are you sure ?</source>
     </message>
     <message>
         <source>O2 sensor bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonde lambda banc 1</translation>
     </message>
     <message>
         <source>O2 sensor bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonde lambda banc 2</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteint</translation>
     </message>
     <message>
         <source>Petrol</source>
@@ -1180,166 +1189,166 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Rail pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression rampe</translation>
     </message>
     <message>
         <source>Rail temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température rampe</translation>
     </message>
     <message>
         <source>Reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Réserve</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Réservé</translation>
     </message>
     <message>
         <source>Sensors power</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation capteurs</translation>
     </message>
     <message>
         <source>Switch power</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentation commutateur</translation>
     </message>
     <message>
         <source>TPS</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente</translation>
     </message>
     <message>
         <source>Water temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température d&apos;eau</translation>
     </message>
 </context>
 <context>
     <name>TLinkTexts</name>
     <message>
         <source> connected on </source>
-        <translation type="unfinished"></translation>
+        <translation> connecté sur </translation>
     </message>
     <message>
         <source> refused</source>
-        <translation type="unfinished"></translation>
+        <translation> refusée</translation>
     </message>
     <message>
         <source>Access to %1 denied: the port is in use by another program. Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès à %1 refusé : le port est utilisé par un autre programme. Fermez ce programme et réessayez.</translation>
     </message>
     <message>
         <source>Auto-scan on </source>
-        <translation type="unfinished"></translation>
+        <translation>Détection auto sur </translation>
     </message>
     <message>
         <source>COMPENSATED</source>
-        <translation type="unfinished"></translation>
+        <translation>COMPENSÉ</translation>
     </message>
     <message>
         <source>Checksum error in incoming frame, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de somme de contrôle dans la trame reçue, commande 0x</translation>
     </message>
     <message>
         <source>Checksum error in outgoing frame, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de somme de contrôle dans la trame émise, commande 0x</translation>
     </message>
     <message>
         <source>Communication breakdown !</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication interrompue !</translation>
     </message>
     <message>
         <source>ECU not connected on </source>
-        <translation type="unfinished"></translation>
+        <translation>Calculateur non connecté sur </translation>
     </message>
     <message>
         <source>ECU resetted</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculateur réinitialisé</translation>
     </message>
     <message>
         <source>ERROR: modem on </source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR : modem sur </translation>
     </message>
     <message>
         <source>FW</source>
-        <translation type="unfinished"></translation>
+        <translation>FW</translation>
     </message>
     <message>
         <source>Frame time-out error in command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de trame dépassé, commande 0x</translation>
     </message>
     <message>
         <source>HW</source>
-        <translation type="unfinished"></translation>
+        <translation>HW</translation>
     </message>
     <message>
         <source>Incoming frame incomplete, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Trame reçue incomplète, commande 0x</translation>
     </message>
     <message>
         <source>NACK received to command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>NACK reçu pour la commande 0x</translation>
     </message>
     <message>
         <source>No COM port found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun port COM trouvé</translation>
     </message>
     <message>
         <source>No permission to open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;autorisation pour ouvrir %1.</translation>
     </message>
     <message>
         <source>No permission to open %1: add your user to the &quot;dialout&quot; group (sudo usermod -aG dialout $USER), then log out and log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;autorisation pour ouvrir %1 : ajoutez votre utilisateur au groupe &quot;dialout&quot; (sudo usermod -aG dialout $USER), puis fermez la session et reconnectez-vous.</translation>
     </message>
     <message>
         <source>PC COM line break error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de rupture de ligne (break) sur le port COM du PC</translation>
     </message>
     <message>
         <source>PC COM port framing error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de trame sur le port COM du PC</translation>
     </message>
     <message>
         <source>PC COM port full TX queue error</source>
-        <translation type="unfinished"></translation>
+        <translation>File TX pleine sur le port COM du PC</translation>
     </message>
     <message>
         <source>PC COM port overrun error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de débordement sur le port COM du PC</translation>
     </message>
     <message>
         <source>PC COM port parity error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de parité sur le port COM du PC</translation>
     </message>
     <message>
         <source>PC COM port write error, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;écriture sur le port COM du PC, commande 0x</translation>
     </message>
     <message>
         <source>Reset failed: check connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la réinitialisation : vérifiez les branchements.</translation>
     </message>
     <message>
         <source>SLAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>SLAVE</translation>
     </message>
     <message>
         <source>Transmit queue full, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>File d&apos;émission pleine, commande 0x</translation>
     </message>
     <message>
         <source>Trying on </source>
-        <translation type="unfinished"></translation>
+        <translation>Tentative sur </translation>
     </message>
     <message>
         <source>Unespected answer to command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse inattendue à la commande 0x</translation>
     </message>
     <message>
         <source>already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>déjà utilisé</translation>
     </message>
 </context>
 <context>
@@ -1387,36 +1396,42 @@ Are you sure ?</source>
     <message>
         <source>The clipboard holds &quot;%1&quot; (line %2, cell %3), which is not a number.
 Nothing has been pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers contient &quot;%1&quot; (ligne %2, cellule %3), qui n&apos;est pas un nombre.
+Rien n&apos;a été collé.</translation>
     </message>
     <message>
         <source>The injection sequence has no injector at position %1.
 Read the injection sequence with the engine running.</source>
-        <translation type="unfinished"></translation>
+        <translation>La séquence d&apos;injection n&apos;a aucun injecteur en position %1.
+Lisez la séquence d&apos;injection moteur tournant.</translation>
     </message>
     <message>
         <source>You are about to reset the gas temperature corrections to defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous allez rétablir les valeurs par défaut des corrections de température gaz.
+Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>You are about to reset the maps to CNG defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous allez rétablir les cartographies par défaut GNV.
+Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>You are about to reset the maps to LPG defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous allez rétablir les cartographies par défaut GPL.
+Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>You are about to reset the water&apos;s temperature corrections to defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous allez rétablir les valeurs par défaut des corrections de température d&apos;eau.
+Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas été modifié.</translation>
     </message>
 </context>
 <context>

@@ -499,7 +499,8 @@
     <message>
         <source> already exists.
 Do you want to overwrite it ?</source>
-        <translation type="unfinished"></translation>
+        <translation> esiste già.
+Sovrascriverlo?</translation>
     </message>
     <message>
         <source>&amp;Log COM</source>
@@ -531,7 +532,7 @@ Do you want to overwrite it ?</source>
     </message>
     <message>
         <source>Clearing ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzeramento centralina</translation>
     </message>
     <message>
         <source>Close bootloader (RST)</source>
@@ -552,7 +553,8 @@ Do you want to overwrite it ?</source>
     <message>
         <source>Current configuration is unsaved.
 Do you want to save it ?</source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione attuale non è stata salvata.
+Salvarla?</translation>
     </message>
     <message>
         <source>Diagnostics</source>
@@ -676,7 +678,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Open configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file di configurazione</translation>
     </message>
     <message>
         <source>Open...</source>
@@ -684,7 +686,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Opening file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura file</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -724,11 +726,11 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Resetting ECU: are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset della centralina: confermi?</translation>
     </message>
     <message>
         <source>Restore backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina backup</translation>
     </message>
     <message>
         <source>Restore backup...</source>
@@ -740,15 +742,15 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Save configuration as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva configurazione come</translation>
     </message>
     <message>
         <source>Solenoid disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Elettrovalvola disattivata</translation>
     </message>
     <message>
         <source>Solenoid enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Elettrovalvola riattivata</translation>
     </message>
     <message>
         <source>Special settings</source>
@@ -801,29 +803,36 @@ Do you want to save it ?</source>
     <message>
         <source>You are about to disable the gas solenoid.
 Do you want to proceed ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sta per disattivare l&apos;elettrovalvola gas.
+Procedere?</translation>
     </message>
     <message>
         <source>You are about to reset the configuration to Compensated LPG defaults.
 You will loose current maps: are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sta per ripristinare la configurazione predefinita GPL Compensato.
+Le mappe attuali andranno perse: confermi?</translation>
     </message>
     <message>
         <source>You are about to reset the configuration to Slave LPG defaults.
 You will loose current maps: are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sta per ripristinare la configurazione predefinita GPL Slave.
+Le mappe attuali andranno perse: confermi?</translation>
     </message>
     <message>
         <source>You are about to switch to Compensated mode.
 Compensated default settings will be loaded.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sta per passare alla modalità Compensato.
+Verranno caricate le impostazioni predefinite Compensato.
+Confermi?</translation>
     </message>
     <message>
         <source>You are about to switch to Slave mode.
 Slave default settings will be loaded.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sta per passare alla modalità Slave.
+Verranno caricate le impostazioni predefinite Slave.
+Confermi?</translation>
     </message>
     <message>
         <source>eOBD</source>
@@ -834,27 +843,27 @@ Are you sure ?</source>
     <name>TFormMemory</name>
     <message>
         <source>At most 255 bytes can be written at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si possono scrivere al massimo 255 byte alla volta.</translation>
     </message>
     <message>
         <source>Row %1: &quot;%2&quot; is not a byte value (0 to 255).</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: &quot;%2&quot; non è un valore di byte (da 0 a 255).</translation>
     </message>
     <message>
         <source>Row %1: the address must be %2, the byte after the row before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: l&apos;indirizzo deve essere %2, il byte successivo alla riga precedente.</translation>
     </message>
     <message>
         <source>Row 1 needs an address (at most 0xFFFFFF).</source>
-        <translation type="unfinished"></translation>
+        <translation>La riga 1 richiede un indirizzo (al massimo 0xFFFFFF).</translation>
     </message>
     <message>
         <source>The bytes would run past address 0xFFFFFF.</source>
-        <translation type="unfinished"></translation>
+        <translation>I byte supererebbero l&apos;indirizzo 0xFFFFFF.</translation>
     </message>
     <message>
         <source>The request could not be queued.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mettere in coda la richiesta.</translation>
     </message>
 </context>
 <context>
@@ -1088,31 +1097,31 @@ Are you sure ?</source>
     <name>TFormTestMode</name>
     <message>
         <source>1/4 tank</source>
-        <translation type="unfinished"></translation>
+        <translation>1/4 serbatoio</translation>
     </message>
     <message>
         <source>3/4 tank</source>
-        <translation type="unfinished"></translation>
+        <translation>3/4 serbatoio</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme</translation>
     </message>
     <message>
         <source>Battery voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione batteria</translation>
     </message>
     <message>
         <source>Differential pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione differenziale</translation>
     </message>
     <message>
         <source>Full tank</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbatoio pieno</translation>
     </message>
     <message>
         <source>GND</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -1120,43 +1129,43 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Gas inj. A current</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente iniett. gas A</translation>
     </message>
     <message>
         <source>Gas inj. B current</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente iniett. gas B</translation>
     </message>
     <message>
         <source>Gas inj. C current</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente iniett. gas C</translation>
     </message>
     <message>
         <source>Gas inj. D current</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente iniett. gas D</translation>
     </message>
     <message>
         <source>Gas inj. E current</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente iniett. gas E</translation>
     </message>
     <message>
         <source>Gas inj. F current</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente iniett. gas F</translation>
     </message>
     <message>
         <source>Gas inj. G current</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente iniett. gas G</translation>
     </message>
     <message>
         <source>Gas inj. H current</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente iniett. gas H</translation>
     </message>
     <message>
         <source>Gas level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello gas</translation>
     </message>
     <message>
         <source>Half tank</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzo serbatoio</translation>
     </message>
     <message>
         <source>MAP sensor</source>
@@ -1164,15 +1173,15 @@ Are you sure ?</source>
     </message>
     <message>
         <source>O2 sensor bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda lambda banco 1</translation>
     </message>
     <message>
         <source>O2 sensor bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda lambda banco 2</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Spento</translation>
     </message>
     <message>
         <source>Petrol</source>
@@ -1180,166 +1189,166 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Rail pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione rail</translation>
     </message>
     <message>
         <source>Rail temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura rail</translation>
     </message>
     <message>
         <source>Reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Riserva</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Riservato</translation>
     </message>
     <message>
         <source>Sensors power</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentazione sensori</translation>
     </message>
     <message>
         <source>Switch power</source>
-        <translation type="unfinished"></translation>
+        <translation>Alimentazione commutatore</translation>
     </message>
     <message>
         <source>TPS</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Attesa</translation>
     </message>
     <message>
         <source>Water temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura acqua</translation>
     </message>
 </context>
 <context>
     <name>TLinkTexts</name>
     <message>
         <source> connected on </source>
-        <translation type="unfinished"></translation>
+        <translation> collegata su </translation>
     </message>
     <message>
         <source> refused</source>
-        <translation type="unfinished"></translation>
+        <translation> rifiutato</translation>
     </message>
     <message>
         <source>Access to %1 denied: the port is in use by another program. Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso a %1 negato: la porta è usata da un altro programma. Chiudere quel programma e riprovare.</translation>
     </message>
     <message>
         <source>Auto-scan on </source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca automatica su </translation>
     </message>
     <message>
         <source>COMPENSATED</source>
-        <translation type="unfinished"></translation>
+        <translation>COMPENSATO</translation>
     </message>
     <message>
         <source>Checksum error in incoming frame, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di checksum nella trama in ingresso, comando 0x</translation>
     </message>
     <message>
         <source>Checksum error in outgoing frame, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di checksum nella trama in uscita, comando 0x</translation>
     </message>
     <message>
         <source>Communication breakdown !</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicazione interrotta!</translation>
     </message>
     <message>
         <source>ECU not connected on </source>
-        <translation type="unfinished"></translation>
+        <translation>Centralina non collegata su </translation>
     </message>
     <message>
         <source>ECU resetted</source>
-        <translation type="unfinished"></translation>
+        <translation>Centralina resettata</translation>
     </message>
     <message>
         <source>ERROR: modem on </source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE: modem su </translation>
     </message>
     <message>
         <source>FW</source>
-        <translation type="unfinished"></translation>
+        <translation>FW</translation>
     </message>
     <message>
         <source>Frame time-out error in command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout della trama, comando 0x</translation>
     </message>
     <message>
         <source>HW</source>
-        <translation type="unfinished"></translation>
+        <translation>HW</translation>
     </message>
     <message>
         <source>Incoming frame incomplete, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Trama in ingresso incompleta, comando 0x</translation>
     </message>
     <message>
         <source>NACK received to command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>NACK ricevuto per il comando 0x</translation>
     </message>
     <message>
         <source>No COM port found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna porta COM trovata</translation>
     </message>
     <message>
         <source>No permission to open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun permesso per aprire %1.</translation>
     </message>
     <message>
         <source>No permission to open %1: add your user to the &quot;dialout&quot; group (sudo usermod -aG dialout $USER), then log out and log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun permesso per aprire %1: aggiungere il proprio utente al gruppo &quot;dialout&quot; (sudo usermod -aG dialout $USER), poi chiudere la sessione e accedere di nuovo.</translation>
     </message>
     <message>
         <source>PC COM line break error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di interruzione linea (break) sulla porta COM del PC</translation>
     </message>
     <message>
         <source>PC COM port framing error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di framing sulla porta COM del PC</translation>
     </message>
     <message>
         <source>PC COM port full TX queue error</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda TX piena sulla porta COM del PC</translation>
     </message>
     <message>
         <source>PC COM port overrun error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di overrun sulla porta COM del PC</translation>
     </message>
     <message>
         <source>PC COM port parity error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di parità sulla porta COM del PC</translation>
     </message>
     <message>
         <source>PC COM port write error, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di scrittura sulla porta COM del PC, comando 0x</translation>
     </message>
     <message>
         <source>Reset failed: check connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset fallito: controllare i collegamenti.</translation>
     </message>
     <message>
         <source>SLAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>SLAVE</translation>
     </message>
     <message>
         <source>Transmit queue full, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Coda di trasmissione piena, comando 0x</translation>
     </message>
     <message>
         <source>Trying on </source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativo su </translation>
     </message>
     <message>
         <source>Unespected answer to command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Risposta inattesa al comando 0x</translation>
     </message>
     <message>
         <source>already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>già in uso</translation>
     </message>
 </context>
 <context>
@@ -1387,36 +1396,42 @@ Confermi?</translation>
     <message>
         <source>The clipboard holds &quot;%1&quot; (line %2, cell %3), which is not a number.
 Nothing has been pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli appunti contengono &quot;%1&quot; (riga %2, cella %3), che non è un numero.
+Non è stato incollato nulla.</translation>
     </message>
     <message>
         <source>The injection sequence has no injector at position %1.
 Read the injection sequence with the engine running.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sequenza di iniezione non ha alcun iniettore in posizione %1.
+Leggere la sequenza di iniezione a motore acceso.</translation>
     </message>
     <message>
         <source>You are about to reset the gas temperature corrections to defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sta per ripristinare ai valori predefiniti le correzioni per temperatura gas.
+Confermi?</translation>
     </message>
     <message>
         <source>You are about to reset the maps to CNG defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sta per ripristinare le mappe ai valori predefiniti per metano.
+Confermi?</translation>
     </message>
     <message>
         <source>You are about to reset the maps to LPG defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sta per ripristinare le mappe ai valori predefiniti per GPL.
+Confermi?</translation>
     </message>
     <message>
         <source>You are about to reset the water&apos;s temperature corrections to defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Si sta per ripristinare ai valori predefiniti le correzioni per temperatura acqua.
+Confermi?</translation>
     </message>
     <message>
         <source>has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato modificato.</translation>
     </message>
 </context>
 <context>

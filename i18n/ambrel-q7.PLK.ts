@@ -499,7 +499,8 @@
     <message>
         <source> already exists.
 Do you want to overwrite it ?</source>
-        <translation type="unfinished"></translation>
+        <translation> już istnieje.
+Czy go zastąpić?</translation>
     </message>
     <message>
         <source>&amp;Log COM</source>
@@ -531,7 +532,7 @@ Do you want to overwrite it ?</source>
     </message>
     <message>
         <source>Clearing ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Czyszczenie sterownika</translation>
     </message>
     <message>
         <source>Close bootloader (RST)</source>
@@ -552,7 +553,8 @@ Do you want to overwrite it ?</source>
     <message>
         <source>Current configuration is unsaved.
 Do you want to save it ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca konfiguracja nie została zapisana.
+Czy ją zapisać?</translation>
     </message>
     <message>
         <source>Diagnostics</source>
@@ -628,7 +630,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Exit now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończyć teraz?</translation>
     </message>
     <message>
         <source>File</source>
@@ -676,7 +678,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Open configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik konfiguracji</translation>
     </message>
     <message>
         <source>Open...</source>
@@ -684,7 +686,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Opening file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwieranie pliku</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -724,11 +726,11 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Resetting ECU: are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetowanie sterownika: czy na pewno?</translation>
     </message>
     <message>
         <source>Restore backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć kopię zapasową</translation>
     </message>
     <message>
         <source>Restore backup...</source>
@@ -740,15 +742,15 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Save configuration as</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz konfigurację jako</translation>
     </message>
     <message>
         <source>Solenoid disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrozawór wyłączony</translation>
     </message>
     <message>
         <source>Solenoid enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrozawór włączony</translation>
     </message>
     <message>
         <source>Special settings</source>
@@ -764,7 +766,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Switch to Slave</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz na Slave</translation>
     </message>
     <message>
         <source>Test mode</source>
@@ -801,29 +803,36 @@ Do you want to save it ?</source>
     <message>
         <source>You are about to disable the gas solenoid.
 Do you want to proceed ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrozawór gazu zostanie wyłączony.
+Czy kontynuować?</translation>
     </message>
     <message>
         <source>You are about to reset the configuration to Compensated LPG defaults.
 You will loose current maps: are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja zostanie przywrócona do domyślnych wartości LPG strategii Kompensowanej.
+Bieżące mapy zostaną utracone: czy na pewno?</translation>
     </message>
     <message>
         <source>You are about to reset the configuration to Slave LPG defaults.
 You will loose current maps: are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja zostanie przywrócona do domyślnych wartości LPG strategii Slave.
+Bieżące mapy zostaną utracone: czy na pewno?</translation>
     </message>
     <message>
         <source>You are about to switch to Compensated mode.
 Compensated default settings will be loaded.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastąpi przełączenie na strategię Kompensowaną.
+Zostaną wczytane domyślne ustawienia strategii Kompensowanej.
+Czy na pewno?</translation>
     </message>
     <message>
         <source>You are about to switch to Slave mode.
 Slave default settings will be loaded.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastąpi przełączenie na strategię Slave.
+Zostaną wczytane domyślne ustawienia strategii Slave.
+Czy na pewno?</translation>
     </message>
     <message>
         <source>eOBD</source>
@@ -834,27 +843,27 @@ Are you sure ?</source>
     <name>TFormMemory</name>
     <message>
         <source>At most 255 bytes can be written at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednorazowo można zapisać najwyżej 255 bajtów.</translation>
     </message>
     <message>
         <source>Row %1: &quot;%2&quot; is not a byte value (0 to 255).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: „%2” nie jest wartością bajtu (od 0 do 255).</translation>
     </message>
     <message>
         <source>Row %1: the address must be %2, the byte after the row before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: adres musi wynosić %2, czyli bajt po poprzednim wierszu.</translation>
     </message>
     <message>
         <source>Row 1 needs an address (at most 0xFFFFFF).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz 1 wymaga adresu (najwyżej 0xFFFFFF).</translation>
     </message>
     <message>
         <source>The bytes would run past address 0xFFFFFF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajty wykroczyłyby poza adres 0xFFFFFF.</translation>
     </message>
     <message>
         <source>The request could not be queued.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się dodać żądania do kolejki.</translation>
     </message>
 </context>
 <context>
@@ -1088,31 +1097,31 @@ Are you sure ?</source>
     <name>TFormTestMode</name>
     <message>
         <source>1/4 tank</source>
-        <translation type="unfinished"></translation>
+        <translation>1/4 zbiornika</translation>
     </message>
     <message>
         <source>3/4 tank</source>
-        <translation type="unfinished"></translation>
+        <translation>3/4 zbiornika</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>Battery voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Napięcie akumulatora</translation>
     </message>
     <message>
         <source>Differential pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie różnicowe</translation>
     </message>
     <message>
         <source>Full tank</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny zbiornik</translation>
     </message>
     <message>
         <source>GND</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -1120,43 +1129,43 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Gas inj. A current</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd wtryskiwacza gazu A</translation>
     </message>
     <message>
         <source>Gas inj. B current</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd wtryskiwacza gazu B</translation>
     </message>
     <message>
         <source>Gas inj. C current</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd wtryskiwacza gazu C</translation>
     </message>
     <message>
         <source>Gas inj. D current</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd wtryskiwacza gazu D</translation>
     </message>
     <message>
         <source>Gas inj. E current</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd wtryskiwacza gazu E</translation>
     </message>
     <message>
         <source>Gas inj. F current</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd wtryskiwacza gazu F</translation>
     </message>
     <message>
         <source>Gas inj. G current</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd wtryskiwacza gazu G</translation>
     </message>
     <message>
         <source>Gas inj. H current</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd wtryskiwacza gazu H</translation>
     </message>
     <message>
         <source>Gas level</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom gazu</translation>
     </message>
     <message>
         <source>Half tank</source>
-        <translation type="unfinished"></translation>
+        <translation>Pół zbiornika</translation>
     </message>
     <message>
         <source>MAP sensor</source>
@@ -1164,15 +1173,15 @@ Are you sure ?</source>
     </message>
     <message>
         <source>O2 sensor bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda lambda bank 1</translation>
     </message>
     <message>
         <source>O2 sensor bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonda lambda bank 2</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>Petrol</source>
@@ -1180,166 +1189,166 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Rail pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie na listwie</translation>
     </message>
     <message>
         <source>Rail temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura listwy</translation>
     </message>
     <message>
         <source>Reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezerwa</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarezerwowany</translation>
     </message>
     <message>
         <source>Sensors power</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasilanie czujników</translation>
     </message>
     <message>
         <source>Switch power</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasilanie przełącznika</translation>
     </message>
     <message>
         <source>TPS</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie</translation>
     </message>
     <message>
         <source>Water temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura wody</translation>
     </message>
 </context>
 <context>
     <name>TLinkTexts</name>
     <message>
         <source> connected on </source>
-        <translation type="unfinished"></translation>
+        <translation> podłączony do </translation>
     </message>
     <message>
         <source> refused</source>
-        <translation type="unfinished"></translation>
+        <translation> odrzucone</translation>
     </message>
     <message>
         <source>Access to %1 denied: the port is in use by another program. Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmowa dostępu do %1: port jest używany przez inny program. Zamknij ten program i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Auto-scan on </source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne wyszukiwanie na </translation>
     </message>
     <message>
         <source>COMPENSATED</source>
-        <translation type="unfinished"></translation>
+        <translation>KOMPENSOWANA</translation>
     </message>
     <message>
         <source>Checksum error in incoming frame, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd sumy kontrolnej w ramce przychodzącej, polecenie 0x</translation>
     </message>
     <message>
         <source>Checksum error in outgoing frame, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd sumy kontrolnej w ramce wychodzącej, polecenie 0x</translation>
     </message>
     <message>
         <source>Communication breakdown !</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwana komunikacja!</translation>
     </message>
     <message>
         <source>ECU not connected on </source>
-        <translation type="unfinished"></translation>
+        <translation>Sterownik niepodłączony do </translation>
     </message>
     <message>
         <source>ECU resetted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterownik zresetowany</translation>
     </message>
     <message>
         <source>ERROR: modem on </source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD: modem na </translation>
     </message>
     <message>
         <source>FW</source>
-        <translation type="unfinished"></translation>
+        <translation>FW</translation>
     </message>
     <message>
         <source>Frame time-out error in command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczony czas oczekiwania na ramkę, polecenie 0x</translation>
     </message>
     <message>
         <source>HW</source>
-        <translation type="unfinished"></translation>
+        <translation>HW</translation>
     </message>
     <message>
         <source>Incoming frame incomplete, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Niekompletna ramka przychodząca, polecenie 0x</translation>
     </message>
     <message>
         <source>NACK received to command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Otrzymano NACK na polecenie 0x</translation>
     </message>
     <message>
         <source>No COM port found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono portu COM</translation>
     </message>
     <message>
         <source>No permission to open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak uprawnień do otwarcia %1.</translation>
     </message>
     <message>
         <source>No permission to open %1: add your user to the &quot;dialout&quot; group (sudo usermod -aG dialout $USER), then log out and log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak uprawnień do otwarcia %1: dodaj swojego użytkownika do grupy „dialout” (sudo usermod -aG dialout $USER), a następnie wyloguj się i zaloguj ponownie.</translation>
     </message>
     <message>
         <source>PC COM line break error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd przerwania linii (break) portu COM komputera</translation>
     </message>
     <message>
         <source>PC COM port framing error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd ramki portu COM komputera</translation>
     </message>
     <message>
         <source>PC COM port full TX queue error</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełna kolejka TX portu COM komputera</translation>
     </message>
     <message>
         <source>PC COM port overrun error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd przepełnienia portu COM komputera</translation>
     </message>
     <message>
         <source>PC COM port parity error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd parzystości portu COM komputera</translation>
     </message>
     <message>
         <source>PC COM port write error, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd zapisu do portu COM komputera, polecenie 0x</translation>
     </message>
     <message>
         <source>Reset failed: check connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetowanie nie powiodło się: sprawdź połączenia.</translation>
     </message>
     <message>
         <source>SLAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>SLAVE</translation>
     </message>
     <message>
         <source>Transmit queue full, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejka nadawcza pełna, polecenie 0x</translation>
     </message>
     <message>
         <source>Trying on </source>
-        <translation type="unfinished"></translation>
+        <translation>Próba połączenia przez </translation>
     </message>
     <message>
         <source>Unespected answer to command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieoczekiwana odpowiedź na polecenie 0x</translation>
     </message>
     <message>
         <source>already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>jest już zajęty</translation>
     </message>
 </context>
 <context>
@@ -1387,36 +1396,42 @@ Czy na pewno?</translation>
     <message>
         <source>The clipboard holds &quot;%1&quot; (line %2, cell %3), which is not a number.
 Nothing has been pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schowek zawiera „%1” (wiersz %2, komórka %3), co nie jest liczbą.
+Nic nie zostało wklejone.</translation>
     </message>
     <message>
         <source>The injection sequence has no injector at position %1.
 Read the injection sequence with the engine running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejność wtrysku nie zawiera wtryskiwacza na pozycji %1.
+Odczytaj kolejność wtrysku przy pracującym silniku.</translation>
     </message>
     <message>
         <source>You are about to reset the gas temperature corrections to defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekty temperatury gazu zostaną przywrócone do wartości domyślnych.
+Czy na pewno?</translation>
     </message>
     <message>
         <source>You are about to reset the maps to CNG defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapy zostaną przywrócone do wartości domyślnych dla CNG.
+Czy na pewno?</translation>
     </message>
     <message>
         <source>You are about to reset the maps to LPG defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapy zostaną przywrócone do wartości domyślnych dla LPG.
+Czy na pewno?</translation>
     </message>
     <message>
         <source>You are about to reset the water&apos;s temperature corrections to defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekty temperatury wody zostaną przywrócone do wartości domyślnych.
+Czy na pewno?</translation>
     </message>
     <message>
         <source>has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie został zmieniony.</translation>
     </message>
 </context>
 <context>

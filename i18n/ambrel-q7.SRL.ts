@@ -499,7 +499,8 @@
     <message>
         <source> already exists.
 Do you want to overwrite it ?</source>
-        <translation type="unfinished"></translation>
+        <translation> već postoji.
+Da li želite da je zamenite?</translation>
     </message>
     <message>
         <source>&amp;Log COM</source>
@@ -531,7 +532,7 @@ Do you want to overwrite it ?</source>
     </message>
     <message>
         <source>Clearing ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisanje upravljačke jedinice</translation>
     </message>
     <message>
         <source>Close bootloader (RST)</source>
@@ -552,7 +553,8 @@ Do you want to overwrite it ?</source>
     <message>
         <source>Current configuration is unsaved.
 Do you want to save it ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna konfiguracija nije sačuvana.
+Da li želite da je sačuvate?</translation>
     </message>
     <message>
         <source>Diagnostics</source>
@@ -628,7 +630,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Exit now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaći sada?</translation>
     </message>
     <message>
         <source>File</source>
@@ -676,7 +678,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Open configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvori konfiguracionu datoteku</translation>
     </message>
     <message>
         <source>Open...</source>
@@ -684,7 +686,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Opening file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvaranje datoteke</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -724,11 +726,11 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Resetting ECU: are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovanje upravljačke jedinice: da li ste sigurni?</translation>
     </message>
     <message>
         <source>Restore backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrati rezervnu kopiju</translation>
     </message>
     <message>
         <source>Restore backup...</source>
@@ -740,15 +742,15 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Save configuration as</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj konfiguraciju kao</translation>
     </message>
     <message>
         <source>Solenoid disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektroventil isključen</translation>
     </message>
     <message>
         <source>Solenoid enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektroventil uključen</translation>
     </message>
     <message>
         <source>Special settings</source>
@@ -764,7 +766,7 @@ Do you want to save it ?</source>
     </message>
     <message>
         <source>Switch to Slave</source>
-        <translation type="unfinished"></translation>
+        <translation>Prebaci na Slave</translation>
     </message>
     <message>
         <source>Test mode</source>
@@ -801,29 +803,36 @@ Do you want to save it ?</source>
     <message>
         <source>You are about to disable the gas solenoid.
 Do you want to proceed ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektroventil gasa biće isključen.
+Da li želite da nastavite?</translation>
     </message>
     <message>
         <source>You are about to reset the configuration to Compensated LPG defaults.
 You will loose current maps: are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracija će biti vraćena na podrazumevane LPG vrednosti Kompenzovane strategije.
+Trenutne mape biće izgubljene: da li ste sigurni?</translation>
     </message>
     <message>
         <source>You are about to reset the configuration to Slave LPG defaults.
 You will loose current maps: are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracija će biti vraćena na podrazumevane LPG vrednosti Slave strategije.
+Trenutne mape biće izgubljene: da li ste sigurni?</translation>
     </message>
     <message>
         <source>You are about to switch to Compensated mode.
 Compensated default settings will be loaded.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Prelazi se na Kompenzovanu strategiju.
+Biće učitana podrazumevana podešavanja Kompenzovane strategije.
+Da li ste sigurni?</translation>
     </message>
     <message>
         <source>You are about to switch to Slave mode.
 Slave default settings will be loaded.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Prelazi se na Slave strategiju.
+Biće učitana podrazumevana podešavanja Slave strategije.
+Da li ste sigurni?</translation>
     </message>
     <message>
         <source>eOBD</source>
@@ -834,27 +843,27 @@ Are you sure ?</source>
     <name>TFormMemory</name>
     <message>
         <source>At most 255 bytes can be written at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odjednom se može upisati najviše 255 bajtova.</translation>
     </message>
     <message>
         <source>Row %1: &quot;%2&quot; is not a byte value (0 to 255).</source>
-        <translation type="unfinished"></translation>
+        <translation>Red %1: „%2“ nije vrednost bajta (od 0 do 255).</translation>
     </message>
     <message>
         <source>Row %1: the address must be %2, the byte after the row before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Red %1: adresa mora biti %2, bajt posle prethodnog reda.</translation>
     </message>
     <message>
         <source>Row 1 needs an address (at most 0xFFFFFF).</source>
-        <translation type="unfinished"></translation>
+        <translation>Red 1 mora imati adresu (najviše 0xFFFFFF).</translation>
     </message>
     <message>
         <source>The bytes would run past address 0xFFFFFF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajtovi bi prešli adresu 0xFFFFFF.</translation>
     </message>
     <message>
         <source>The request could not be queued.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahtev nije mogao da se stavi u red.</translation>
     </message>
 </context>
 <context>
@@ -1088,31 +1097,31 @@ Are you sure ?</source>
     <name>TFormTestMode</name>
     <message>
         <source>1/4 tank</source>
-        <translation type="unfinished"></translation>
+        <translation>1/4 rezervoara</translation>
     </message>
     <message>
         <source>3/4 tank</source>
-        <translation type="unfinished"></translation>
+        <translation>3/4 rezervoara</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>Battery voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Napon akumulatora</translation>
     </message>
     <message>
         <source>Differential pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencijalni pritisak</translation>
     </message>
     <message>
         <source>Full tank</source>
-        <translation type="unfinished"></translation>
+        <translation>Pun rezervoar</translation>
     </message>
     <message>
         <source>GND</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -1120,43 +1129,43 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Gas inj. A current</source>
-        <translation type="unfinished"></translation>
+        <translation>Struja gasnog injektora A</translation>
     </message>
     <message>
         <source>Gas inj. B current</source>
-        <translation type="unfinished"></translation>
+        <translation>Struja gasnog injektora B</translation>
     </message>
     <message>
         <source>Gas inj. C current</source>
-        <translation type="unfinished"></translation>
+        <translation>Struja gasnog injektora C</translation>
     </message>
     <message>
         <source>Gas inj. D current</source>
-        <translation type="unfinished"></translation>
+        <translation>Struja gasnog injektora D</translation>
     </message>
     <message>
         <source>Gas inj. E current</source>
-        <translation type="unfinished"></translation>
+        <translation>Struja gasnog injektora E</translation>
     </message>
     <message>
         <source>Gas inj. F current</source>
-        <translation type="unfinished"></translation>
+        <translation>Struja gasnog injektora F</translation>
     </message>
     <message>
         <source>Gas inj. G current</source>
-        <translation type="unfinished"></translation>
+        <translation>Struja gasnog injektora G</translation>
     </message>
     <message>
         <source>Gas inj. H current</source>
-        <translation type="unfinished"></translation>
+        <translation>Struja gasnog injektora H</translation>
     </message>
     <message>
         <source>Gas level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo gasa</translation>
     </message>
     <message>
         <source>Half tank</source>
-        <translation type="unfinished"></translation>
+        <translation>Pola rezervoara</translation>
     </message>
     <message>
         <source>MAP sensor</source>
@@ -1164,15 +1173,15 @@ Are you sure ?</source>
     </message>
     <message>
         <source>O2 sensor bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda sonda banka 1</translation>
     </message>
     <message>
         <source>O2 sensor bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda sonda banka 2</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugašeno</translation>
     </message>
     <message>
         <source>Petrol</source>
@@ -1180,166 +1189,166 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Rail pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pritisak na letvi</translation>
     </message>
     <message>
         <source>Rail temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura letve</translation>
     </message>
     <message>
         <source>Reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezerva</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezervisano</translation>
     </message>
     <message>
         <source>Sensors power</source>
-        <translation type="unfinished"></translation>
+        <translation>Napajanje senzora</translation>
     </message>
     <message>
         <source>Switch power</source>
-        <translation type="unfinished"></translation>
+        <translation>Napajanje prekidača</translation>
     </message>
     <message>
         <source>TPS</source>
-        <translation type="unfinished"></translation>
+        <translation>TPS</translation>
     </message>
     <message>
         <source>Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekanje</translation>
     </message>
     <message>
         <source>Water temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura vode</translation>
     </message>
 </context>
 <context>
     <name>TLinkTexts</name>
     <message>
         <source> connected on </source>
-        <translation type="unfinished"></translation>
+        <translation> povezan na </translation>
     </message>
     <message>
         <source> refused</source>
-        <translation type="unfinished"></translation>
+        <translation> odbijena</translation>
     </message>
     <message>
         <source>Access to %1 denied: the port is in use by another program. Close that program and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pristup portu %1 je odbijen: port koristi drugi program. Zatvorite taj program i pokušajte ponovo.</translation>
     </message>
     <message>
         <source>Auto-scan on </source>
-        <translation type="unfinished"></translation>
+        <translation>Automatsko traženje na </translation>
     </message>
     <message>
         <source>COMPENSATED</source>
-        <translation type="unfinished"></translation>
+        <translation>KOMPENZOVANA</translation>
     </message>
     <message>
         <source>Checksum error in incoming frame, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška kontrolne sume u dolaznom okviru, komanda 0x</translation>
     </message>
     <message>
         <source>Checksum error in outgoing frame, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška kontrolne sume u odlaznom okviru, komanda 0x</translation>
     </message>
     <message>
         <source>Communication breakdown !</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekid komunikacije!</translation>
     </message>
     <message>
         <source>ECU not connected on </source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljačka jedinica nije povezana na </translation>
     </message>
     <message>
         <source>ECU resetted</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljačka jedinica resetovana</translation>
     </message>
     <message>
         <source>ERROR: modem on </source>
-        <translation type="unfinished"></translation>
+        <translation>GREŠKA: modem na </translation>
     </message>
     <message>
         <source>FW</source>
-        <translation type="unfinished"></translation>
+        <translation>FW</translation>
     </message>
     <message>
         <source>Frame time-out error in command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Isteklo vreme čekanja okvira, komanda 0x</translation>
     </message>
     <message>
         <source>HW</source>
-        <translation type="unfinished"></translation>
+        <translation>HW</translation>
     </message>
     <message>
         <source>Incoming frame incomplete, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepotpun dolazni okvir, komanda 0x</translation>
     </message>
     <message>
         <source>NACK received to command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Primljen NACK na komandu 0x</translation>
     </message>
     <message>
         <source>No COM port found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije pronađen COM port</translation>
     </message>
     <message>
         <source>No permission to open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemate dozvolu da otvorite %1.</translation>
     </message>
     <message>
         <source>No permission to open %1: add your user to the &quot;dialout&quot; group (sudo usermod -aG dialout $USER), then log out and log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemate dozvolu da otvorite %1: dodajte svog korisnika u grupu „dialout“ (sudo usermod -aG dialout $USER), zatim se odjavite i ponovo prijavite.</translation>
     </message>
     <message>
         <source>PC COM line break error</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška prekida linije (break) na COM portu računara</translation>
     </message>
     <message>
         <source>PC COM port framing error</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška okvira na COM portu računara</translation>
     </message>
     <message>
         <source>PC COM port full TX queue error</source>
-        <translation type="unfinished"></translation>
+        <translation>Pun TX red na COM portu računara</translation>
     </message>
     <message>
         <source>PC COM port overrun error</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška prekoračenja na COM portu računara</translation>
     </message>
     <message>
         <source>PC COM port parity error</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška parnosti na COM portu računara</translation>
     </message>
     <message>
         <source>PC COM port write error, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri upisu na COM port računara, komanda 0x</translation>
     </message>
     <message>
         <source>Reset failed: check connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovanje nije uspelo: proverite veze.</translation>
     </message>
     <message>
         <source>SLAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>SLAVE</translation>
     </message>
     <message>
         <source>Transmit queue full, command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Red za slanje pun, komanda 0x</translation>
     </message>
     <message>
         <source>Trying on </source>
-        <translation type="unfinished"></translation>
+        <translation>Pokušaj povezivanja na </translation>
     </message>
     <message>
         <source>Unespected answer to command 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Neočekivan odgovor na komandu 0x</translation>
     </message>
     <message>
         <source>already in use</source>
-        <translation type="unfinished"></translation>
+        <translation>je već zauzet</translation>
     </message>
 </context>
 <context>
@@ -1387,36 +1396,42 @@ Da li ste sigurni?</translation>
     <message>
         <source>The clipboard holds &quot;%1&quot; (line %2, cell %3), which is not a number.
 Nothing has been pasted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostava sadrži „%1“ (red %2, ćelija %3), što nije broj.
+Ništa nije nalepljeno.</translation>
     </message>
     <message>
         <source>The injection sequence has no injector at position %1.
 Read the injection sequence with the engine running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redosled ubrizgavanja nema injektor na poziciji %1.
+Očitajte redosled ubrizgavanja dok motor radi.</translation>
     </message>
     <message>
         <source>You are about to reset the gas temperature corrections to defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcije temperature gasa biće vraćene na podrazumevane vrednosti.
+Da li ste sigurni?</translation>
     </message>
     <message>
         <source>You are about to reset the maps to CNG defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mape će biti vraćene na podrazumevane vrednosti za CNG.
+Da li ste sigurni?</translation>
     </message>
     <message>
         <source>You are about to reset the maps to LPG defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mape će biti vraćene na podrazumevane vrednosti za LPG.
+Da li ste sigurni?</translation>
     </message>
     <message>
         <source>You are about to reset the water&apos;s temperature corrections to defaults.
 Are you sure ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcije temperature vode biće vraćene na podrazumevane vrednosti.
+Da li ste sigurni?</translation>
     </message>
     <message>
         <source>has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>nije promenjena.</translation>
     </message>
 </context>
 <context>

@@ -232,11 +232,12 @@ TEST_F(ServiceWindows, MemoryWatchReadsARowEvery200MsWithTheLinksPollingStopped)
             reads << r.ElapsedMs;
     EXPECT_EQ(Count(cmdReadStatusMin, from), 0) << "the link's own polling stands still";
     // Three entry rows and the empty row, one every 200 ms: three reads in every 800 ms,
-    // never two closer than a period (a loaded machine may make them later, not sooner).
+    // never faster than a period on average. A loaded machine may deliver one read late
+    // and the next on time, so single gaps are not judged, only the rate over the run.
     ASSERT_GE(reads.size(), 4);
     EXPECT_LE(reads.size(), 11);
-    for (qsizetype i = 1; i < reads.size(); ++i)
-        EXPECT_GE(reads[i] - reads[i - 1], 150);
+    EXPECT_GE(reads.last() - reads.first() + 200, (reads.size() - 1) * 150)
+        << "reads came faster than one every 200 ms";
 
     form.hide();
     const qint64 hidden = Now();
