@@ -265,3 +265,47 @@ TEST_F(CompareDemo, TakingNeedsAWorkbenchSideAndAForeignFileIsRefused) {
     ASSERT_EQ(dialogs.Asked.size(), 1);
     EXPECT_TRUE(dialogs.Asked.first().contains("not a complete configuration file"));
 }
+
+// Taking from the ECU writes the whole block back: when the block also holds another value
+// in which the ECU differs, the window asks before the ECU's value is replaced; "No" changes
+// nothing anywhere.
+TEST_F(CompareDemo, TakingFromTheEcuAsksBeforeItReplacesTheEcusOtherValuesInTheBlock) {
+    TConfiguration changed = Config();
+    changed.SwitchRPM += 400;
+    changed.SwitchStartupDelay += 5;
+    TConfiguration rpmOnly = Config();
+    rpmOnly.SwitchRPM = changed.SwitchRPM;
+    TConfiguration delayOnly = Config();
+    delayOnly.SwitchStartupDelay = changed.SwitchStartupDelay;
+    ASSERT_EQ(ChangedBlocks(Config(), rpmOnly).size(), 1);
+    ASSERT_EQ(ChangedBlocks(Config(), delayOnly).size(), 1);
+    ASSERT_EQ(ChangedBlocks(Config(), delayOnly).first().Block, ChangedBlocks(Config(), rpmOnly).first().Block);
+    TRawData raw;
+    changed.EncodeImage(raw.Record);
+    const int block = ChangedBlocks(Config(), rpmOnly).first().Block;
+    ASSERT_TRUE(Sim().Ecu().SetBlockImage(raw.BuildBlock(block, 1)));
+    const int rpmBefore = Config().SwitchRPM;
+
+    Control<QPushButton>("ButtonCompare")->click();
+    ASSERT_TRUE(WaitFor([&] { return !Form().Reading(); }, 20000));
+    ASSERT_EQ(Names(Form().Differences()), (QStringList{"SwitchRPM", "SwitchStartupDelay"}));
+    Row("SwitchRPM")->setSelected(true);
+    Sim().Ecu().ClearReceived();
+
+    Control<QPushButton>("ButtonTakeValue")->click(); // answered No
+    ASSERT_EQ(dialogs.Asked.size(), 1);
+    EXPECT_TRUE(dialogs.Asked.first().contains("SwitchStartupDelay")) << dialogs.Asked.first().toStdString();
+    EXPECT_EQ(Config().SwitchRPM, rpmBefore);
+    EXPECT_EQ(Form().Differences().size(), 2);
+    WaitForWrites();
+    EXPECT_TRUE(WrittenBlocks(Sim()).isEmpty());
+
+    dialogs.Answers.enqueue(QMessageBox::Yes);
+    Control<QPushButton>("ButtonTakeValue")->click();
+    EXPECT_EQ(Config().SwitchRPM, changed.SwitchRPM);
+    WaitForWrites();
+    EXPECT_EQ(WrittenBlocks(Sim()), QStringList{QString::number(block)});
+    // The ECU took the whole block: it now holds the workbench's delay as well.
+    ASSERT_TRUE(WaitFor([&] { return Form().Differences().isEmpty(); }));
+    EXPECT_EQ(EcuConfiguration(Sim(), Config()).SwitchStartupDelay, Config().SwitchStartupDelay);
+}

@@ -480,7 +480,8 @@ void TFormCompare::FillTree() {
     else if (m_differences.isEmpty())
         m_summary->setText(tr("The two configurations are the same."));
     else {
-        QString text = tr("%n difference(s).", nullptr, static_cast<int>(m_differences.size()));
+        const int n = static_cast<int>(m_differences.size());
+        QString text = n == 1 ? tr("One difference.") : tr("%n differences.", nullptr, n);
         if (m_strategies[0] != m_strategies[1])
             text += QLatin1Char(' ') + tr("The two sides are configurations for different strategies.");
         m_summary->setText(text);
@@ -545,6 +546,45 @@ bool TFormCompare::TakeGroup() {
     return Take(indexes);
 }
 
+bool TFormCompare::ConfirmOverwrite(const QList<int>& indexes, const QList<TBlockBank>& blocks) {
+    // Only an ECU side loses anything: a block goes to the ECU whole, with the workbench's
+    // values of everything else it holds, and the ECU's own values there are then gone.
+    const int target = WorkbenchSide();
+    if (m_sides[static_cast<size_t>(1 - target)].Source != TCompareSource::Ecu || !m_context.Link.ECUisConnected())
+        return true;
+    const TConfiguration& model = m_context.Config;
+    QStringList others;
+    for (int i = 0; i < m_differences.size(); ++i) {
+        if (indexes.contains(i))
+            continue;
+        TConfiguration one = model;
+        TakeDifference(one, target == 0 ? m_differences[i] : Swapped(m_differences[i]));
+        const QList<TBlockBank> holding = ChangedBlocks(model, one);
+        const bool shared = std::any_of(holding.begin(), holding.end(), [&blocks](const TBlockBank& h) {
+            return std::any_of(blocks.begin(), blocks.end(),
+                               [&h](const TBlockBank& b) { return b.Block == h.Block && b.Bank == h.Bank; });
+        });
+        if (shared)
+            others << m_differences[i].Name;
+    }
+    if (others.isEmpty())
+        return true;
+    QStringList blockNames;
+    for (const TBlockBank& bb : blocks)
+        blockNames << TDataMap::BlockText(bb);
+    const int n = static_cast<int>(others.size());
+    QString names = QStringList(others.mid(0, 6)).join(QStringLiteral(", "));
+    if (n > 6)
+        names += QStringLiteral(", ...");
+    const QString text =
+        tr("The value is written to the ECU with the rest of %1, which also holds %n other value(s) in which the "
+           "ECU differs from the workbench (%2). The ECU's values of those are then replaced by the workbench's.",
+           nullptr, n)
+            .arg(blockNames.join(QStringLiteral("; ")), names) +
+        QStringLiteral("\n\n") + tr("Take the value anyway?");
+    return m_context.Dialogs.Question(this, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
 bool TFormCompare::Take(const QList<int>& indexes) {
     const int target = WorkbenchSide();
     if (target < 0 || !m_compared || m_reading)
@@ -567,6 +607,8 @@ bool TFormCompare::Take(const QList<int>& indexes) {
     // taken value lives.
     const QList<TBlockBank> blocks = ChangedBlocks(model, after);
     if (blocks.isEmpty())
+        return false;
+    if (!ConfirmOverwrite(indexes, blocks))
         return false;
     TEdit edit;
     edit.Change = [taken](TDataMap& m) {

@@ -13,7 +13,10 @@
 // not matter: the window orients each difference before it takes it. A take is one edit
 // of the model's pipeline (TDataMap::ApplyEdit) whose blocks are the blocks the change
 // touches (ChangedBlocks): one undo point, the date, exactly those blocks written while an
-// ECU is connected, the unsaved mark and the refresh of every view.
+// ECU is connected, the unsaved mark and the refresh of every view. A block goes to the ECU
+// whole, with the workbench's values of everything else it holds; so when values are taken
+// from the ECU and those blocks hold other listed differences, the window first asks, since
+// the ECU's own values of those would be replaced.
 //
 // The list follows what it compares: it is worked out again whenever the workbench's
 // configuration changes (an edit, a take, an undo) and, for an ECU side, whenever the ECU
@@ -100,6 +103,9 @@ private:
     QString SideDetail(int side) const;
     int WorkbenchSide() const;
     QList<int> SelectedIndexes() const;
+    // Taking from the ECU writes whole blocks back to it: asks before the ECU's own values
+    // of other listed differences in those blocks are replaced by the workbench's.
+    bool ConfirmOverwrite(const QList<int>& indexes, const QList<TBlockBank>& blocks);
     std::optional<TConfiguration> SideConfiguration(int side) const;
 
     TWindowContext m_context;
