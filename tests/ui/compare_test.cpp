@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -308,4 +309,79 @@ TEST_F(CompareDemo, TakingFromTheEcuAsksBeforeItReplacesTheEcusOtherValuesInTheB
     // The ECU took the whole block: it now holds the workbench's delay as well.
     ASSERT_TRUE(WaitFor([&] { return Form().Differences().isEmpty(); }));
     EXPECT_EQ(EcuConfiguration(Sim(), Config()).SwitchStartupDelay, Config().SwitchStartupDelay);
+}
+
+namespace {
+
+class CompareFake : public FakeWorkbench {
+protected:
+    // Connects through the in-memory port and empties the connecting sequence.
+    void Connect() {
+        workbench->Link().CheckConnection();
+        AnswerNext();
+        ASSERT_TRUE(workbench->Link().ECUisConnected());
+        workbench->Link().FlushLink();
+    }
+    ui::TFormCompare& Form() { return workbench->Window<ui::TFormCompare>(ui::TWindowId::Compare); }
+};
+
+// Turns every text of the compare window into a marked one, to see what a language change
+// reaches.
+class TMarkingTranslator final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return QLatin1String(context) == QLatin1String("ambrel::ui::TFormCompare") ? QStringLiteral("<%1>").arg(QLatin1String(source))
+                                                                        : QString();
+    }
+};
+
+} // namespace
+
+// The ECU's answer must be the block asked for, whole: one cut short fails the read, which
+// names the block, and nothing is listed as the ECU's.
+TEST_F(CompareFake, ABlockCutShortFailsTheEcuReadAndIsNamed) {
+    Connect();
+    Form().show();
+    ASSERT_TRUE(Form().Compare());
+    ASSERT_TRUE(Form().Reading());
+    for (int i = 0; i < kImageRecordCount; ++i) {
+        const auto before = port.Written.size();
+        for (int t = 0; t < 100 && port.Written.size() == before; ++t)
+            workbench->Link().Tick();
+        ASSERT_GT(port.Written.size(), before);
+        ASSERT_EQ(port.WrittenCodes().last(), cmdReadBlock);
+        const QByteArray data = FrameData(port.Frames().last());
+        const int block = static_cast<quint8>(data.at(0));
+        const int bank = data.size() > 1 ? static_cast<quint8>(data.at(1)) : 1;
+        QByteArray image = workbench->Config().RawData().BuildBlock(block, bank);
+        if (block == 6)
+            image.chop(2);
+        port.FeedPayload(MakePayload(ReplyCodeFor(cmdReadBlock), image));
+        workbench->Link().DeliverPendingReplies();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_FALSE(Form().Reading());
+    EXPECT_TRUE(Form().Differences().isEmpty());
+    ASSERT_EQ(dialogs.Asked.size(), 1);
+    EXPECT_TRUE(dialogs.Asked.first().contains("(block 6)")) << dialogs.Asked.first().toStdString();
+    EXPECT_EQ(Form().findChild<QLabel*>("LabelSummary")->text(), "Choose the two configurations and press Compare.");
+}
+
+TEST_F(CompareFake, ALanguageChangeRewordsEveryText) {
+    TMarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::processEvents();
+    ui::TFormCompare& form = Form();
+    EXPECT_EQ(form.windowTitle(), "<Compare configurations>");
+    EXPECT_EQ(form.findChild<QPushButton*>("ButtonCompare")->text(), "<Compare>");
+    EXPECT_EQ(form.findChild<QPushButton*>("ButtonTakeValue")->text(), "<Take this value>");
+    EXPECT_EQ(form.findChild<QComboBox*>("ComboBoxSideB")->itemText(3), "<Factory defaults>");
+    EXPECT_EQ(form.findChild<QComboBox*>("ComboBoxSideA")->accessibleName(), "<First configuration>");
+    EXPECT_EQ(form.findChild<QTreeWidget*>("TreeDifferences")->headerItem()->text(1), "<Workbench>");
+    EXPECT_TRUE(form.findChild<QLabel*>("LabelTakeHint")->text().startsWith("<Taking a value"));
+    EXPECT_EQ(workbench->Action(ui::TActionId::FileCompare)->text(), "Compare configurations...");
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.windowTitle(), "Compare configurations");
 }

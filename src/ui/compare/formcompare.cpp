@@ -30,64 +30,65 @@ constexpr int kGroupRole = Qt::UserRole + 1;  // a group's row: the group's name
 
 // What the lists offer, in TCompareSource order.
 constexpr const char* kSourceCaptions[] = {
-    QT_TRANSLATE_NOOP("TFormCompare", "Workbench"),
-    QT_TRANSLATE_NOOP("TFormCompare", "ECU"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Configuration file..."),
-    QT_TRANSLATE_NOOP("TFormCompare", "Factory defaults"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Workbench"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "ECU"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Configuration file..."),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Factory defaults"),
 };
 
 // How a group of maps, axes and curves reads in the list, in TMapTypeOfData order.
 constexpr const char* kMapCaptions[kMapTypeCount] = {
-    QT_TRANSLATE_NOOP("TFormCompare", "Gas map (Slave): RPM axis"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Gas map (Slave): petrol time axis"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Gas map (Slave), bank 1"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Gas map (Slave), bank 2"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Petrol map: RPM axis"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Petrol map: MAP axis"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Petrol map, bank 1"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Petrol map, bank 2"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Gas map (Compensated): RPM axis"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Gas map (Compensated): MAP axis"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Gas map (Compensated), bank 1"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Gas map (Compensated), bank 2"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Reducer temperature correction: temperatures"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Reducer temperature correction"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Gas temperature correction: temperatures"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Gas temperature correction"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Gas pressure correction: pressures"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Gas pressure correction"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Lambda probe reference"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Start enrichment: temperatures"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Start enrichment"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Gas level thresholds"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Gas times (Slave), bank 1"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Gas times (Slave), bank 2"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Emulation delays"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Emulation delays: RPM axis"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Emulation delays: load axis"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Injector assignment"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Injector opening time: pressure axis"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Injector opening time: voltage axis"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Injector opening time"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Gas temperature sensor: volts"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Gas temperature sensor: temperatures"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Water temperature sensor: volts"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Water temperature sensor: temperatures"),
-    QT_TRANSLATE_NOOP("TFormCompare", "MAP sensor: volts"),
-    QT_TRANSLATE_NOOP("TFormCompare", "MAP sensor: pressures"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Gas pressure sensor: volts"),
-    QT_TRANSLATE_NOOP("TFormCompare", "Gas pressure sensor: pressures"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Gas map (Slave): RPM axis"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Gas map (Slave): petrol time axis"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Gas map (Slave), bank 1"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Gas map (Slave), bank 2"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Petrol map: RPM axis"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Petrol map: MAP axis"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Petrol map, bank 1"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Petrol map, bank 2"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Gas map (Compensated): RPM axis"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Gas map (Compensated): MAP axis"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Gas map (Compensated), bank 1"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Gas map (Compensated), bank 2"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Reducer temperature correction: temperatures"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Reducer temperature correction"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Gas temperature correction: temperatures"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Gas temperature correction"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Gas pressure correction: pressures"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Gas pressure correction"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Lambda probe reference"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Start enrichment: temperatures"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Start enrichment"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Gas level thresholds"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Gas times (Slave), bank 1"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Gas times (Slave), bank 2"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Emulation delays"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Emulation delays: RPM axis"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Emulation delays: load axis"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Injector assignment"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Injector opening time: pressure axis"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Injector opening time: voltage axis"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Injector opening time"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Gas temperature sensor: volts"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Gas temperature sensor: temperatures"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Water temperature sensor: volts"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Water temperature sensor: temperatures"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "MAP sensor: volts"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "MAP sensor: pressures"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Gas pressure sensor: volts"),
+    QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Gas pressure sensor: pressures"),
 };
 
+// The window's own translation context (tr() in the class), for the tables above.
 QString Tr(const char* text) {
-    return QCoreApplication::translate("TFormCompare", text);
+    return QCoreApplication::translate("ambrel::ui::TFormCompare", text);
 }
 
 QString GroupCaption(const TConfigDifference& d) {
     if (d.Kind == TConfigDifference::TKind::Text)
-        return Tr(QT_TRANSLATE_NOOP("TFormCompare", "Identification"));
+        return Tr(QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Identification"));
     if (d.Kind == TConfigDifference::TKind::Parameter)
-        return Tr(QT_TRANSLATE_NOOP("TFormCompare", "Parameters"));
+        return Tr(QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Parameters"));
     return Tr(kMapCaptions[static_cast<int>(d.Map)]);
 }
 
