@@ -385,3 +385,16 @@ TEST_F(CompareFake, ALanguageChangeRewordsEveryText) {
     QCoreApplication::processEvents();
     EXPECT_EQ(form.windowTitle(), "Compare configurations");
 }
+
+// Without an ECU its side cannot be read: the window says so and sends nothing.
+TEST_F(CompareFake, TheEcuSideWithoutAnEcuIsRefusedWithItsReason) {
+    ASSERT_FALSE(workbench->Link().ECUisConnected());
+    Form().show();
+    const auto before = port.Written.size();
+    EXPECT_FALSE(Form().Compare());
+    EXPECT_FALSE(Form().Reading());
+    ASSERT_EQ(dialogs.Asked.size(), 1);
+    EXPECT_TRUE(dialogs.Asked.first().contains("no ECU is connected"));
+    EXPECT_FALSE(workbench->Link().Queue().Contains(cmdReadBlock));
+    EXPECT_EQ(port.Written.size(), before);
+}

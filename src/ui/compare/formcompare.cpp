@@ -353,8 +353,14 @@ bool TFormCompare::Compare() {
         Recompute();
         return true;
     }
-    if (!m_context.Link.ECUisConnected() || !m_read->Start(m_context.Config)) {
+    if (!m_context.Link.ECUisConnected()) {
         m_context.Dialogs.Error(this, tr("The ECU's configuration cannot be read: no ECU is connected."));
+        FillTree();
+        return false;
+    }
+    if (!m_read->Start(m_context.Config)) {
+        m_context.Dialogs.Error(this, tr("The ECU's configuration cannot be read now: too many requests are waiting. "
+                                         "Compare again when the transfer under way has ended."));
         FillTree();
         return false;
     }
