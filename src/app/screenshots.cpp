@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
     {
         TConfiguration changed = workbench.Config();
         changed.SwitchRPM += 400;
-        changed.SetAxisValue(TMapTypeOfData::Giri_Slave, 3, changed.GetAxisValue(TMapTypeOfData::Giri_Slave, 3) + 100);
+        const double rpm = changed.GetAxisValue(TMapTypeOfData::Giri_Slave, 3);
+        changed.SetAxisValue(TMapTypeOfData::Giri_Slave, 3, rpm + 100);
         for (int r = 4; r <= 5; ++r)
             for (int c = 3; c <= 4; ++c)
                 changed.SetValue(TMapTypeOfData::Rapporti_Slave_banco1, r, c,

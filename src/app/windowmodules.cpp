@@ -157,8 +157,8 @@ const ui::TWindowModule kModules[] = {
      QT_TRANSLATE_NOOP("TFormMain", "Special settings"), "", false, MakeSpecialSettings},
     {TWindowId::Eobd, TActionId::DiagnosticsOBD, TMenu::Diagnostics, QT_TRANSLATE_NOOP("TFormMain", "eOBD"), "",
      false, MakeObd},
-    {TWindowId::Compare, TActionId::FileCompare, TMenu::File, QT_TRANSLATE_NOOP("TFormMain", "Compare configurations..."),
-     "", false, MakeCompare},
+    {TWindowId::Compare, TActionId::FileCompare, TMenu::File,
+     QT_TRANSLATE_NOOP("TFormMain", "Compare configurations..."), "", false, MakeCompare},
 };
 static_assert(std::size(kModules) == static_cast<std::size_t>(TWindowId::Count), "one row per window");
 

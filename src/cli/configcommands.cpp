@@ -292,8 +292,8 @@ int LoadDiffSide(TCliSession* session, const QString& side, TDataMap& model) {
         QStringList names;
         for (const TBlockBank& bb : read.Failed())
             names << TDataMap::BlockText(bb);
-        TCliSession::Err() << "error: the configuration could not be read (" << watch.Why() << ")"
-                           << (names.isEmpty() ? QString() : QStringLiteral(": ") + names.join(QStringLiteral("; ")))
+        const QString which = names.isEmpty() ? QString() : QStringLiteral(": ") + names.join(QStringLiteral("; "));
+        TCliSession::Err() << "error: the configuration could not be read (" << watch.Why() << ")" << which
                            << Qt::endl;
         return watch.Status();
     }

@@ -7,7 +7,8 @@
 
 namespace ambrel {
 
-TEcuConfigurationRead::TEcuConfigurationRead(TLinkManager& link, QObject* parent) : QObject(parent), m_link(&link) {
+TEcuConfigurationRead::TEcuConfigurationRead(TLinkManager& link, QObject* parent)
+    : QObject(parent), m_link(&link) {
     for (int i = 0; i < kImageRecordCount; ++i) {
         m_readers[static_cast<size_t>(i)].Owner = this;
         m_readers[static_cast<size_t>(i)].Index = i;
@@ -42,7 +43,8 @@ bool TEcuConfigurationRead::Start(const TConfiguration& base) {
     for (int i = 0; i < kImageRecordCount; ++i) {
         const TBlockBank bb = ImageRecordBlock(i);
         m_states[static_cast<size_t>(i)] = TState::Pending;
-        if (!m_link->SendCommand(Payload::ReadBlock(bb.Block, bb.Bank), &m_readers[static_cast<size_t>(i)], 0)) {
+        if (!m_link->SendCommand(Payload::ReadBlock(bb.Block, bb.Bank), &m_readers[static_cast<size_t>(i)],
+                                 0)) {
             // A full or closed queue: the reads already queued are called off.
             Cancel();
             return false;
@@ -69,7 +71,8 @@ void TEcuConfigurationRead::BlockEnded(int index, const QByteArray& image) {
         return;
     m_states[at] = image.isEmpty() ? TState::Failed : TState::Read;
     m_images[at] = image;
-    const auto done = std::count_if(m_states.begin(), m_states.end(), [](TState s) { return s != TState::Pending; });
+    const auto done =
+        std::count_if(m_states.begin(), m_states.end(), [](TState s) { return s != TState::Pending; });
     emit Progress(static_cast<int>(done), kImageRecordCount);
     if (done < kImageRecordCount)
         return;
@@ -91,7 +94,8 @@ void TEcuConfigurationRead::BlockEnded(int index, const QByteArray& image) {
         m_configuration.DecodeMaps(m_raw.Record);
         m_configuration.DecodeParameters(m_raw.Record);
     }
-    QMetaObject::invokeMethod(this, [this, ok] { emit Finished(ok); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, ok] { emit Finished(ok); }, Qt::QueuedConnection);
 }
 
 } // namespace ambrel

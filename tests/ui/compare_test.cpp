@@ -99,8 +99,7 @@ protected:
         EXPECT_TRUE(form.isVisible());
         return form;
     }
-    template <class T>
-    T* Control(const char* name) {
+    template <class T> T* Control(const char* name) {
         T* w = Form().findChild<T*>(QLatin1String(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
@@ -135,7 +134,8 @@ TEST_F(CompareDemo, AFileIsListedByItsDifferencesAndTakingOneWritesItsBlocksAndU
     file.SwitchRPM = Config().SwitchRPM + 500;
     file.SetValue(TMapTypeOfData::Rapporti_Slave_banco1, 3, 5,
                   Config().GetValue(TMapTypeOfData::Rapporti_Slave_banco1, 3, 5) + 0.25);
-    file.SetAxisValue(TMapTypeOfData::Giri_Slave, 2, Config().GetAxisValue(TMapTypeOfData::Giri_Slave, 2) + 100);
+    file.SetAxisValue(TMapTypeOfData::Giri_Slave, 2,
+                      Config().GetAxisValue(TMapTypeOfData::Giri_Slave, 2) + 100);
     const QString path = dir.filePath("other car.cfg");
     ASSERT_TRUE(file.SaveToFile(path).Ok());
     const TConfiguration workbenchBefore = Config();
@@ -166,9 +166,11 @@ TEST_F(CompareDemo, AFileIsListedByItsDifferencesAndTakingOneWritesItsBlocksAndU
     } cases[] = {
         {"SwitchRPM", {"2"}, [](const TConfiguration& c) { return double(c.SwitchRPM); }},
         // The axis lives in the image of both banks of block 8.
-        {"Giri_Slave[2]", {"8/1", "8/2"},
+        {"Giri_Slave[2]",
+         {"8/1", "8/2"},
          [](const TConfiguration& c) { return c.GetAxisValue(TMapTypeOfData::Giri_Slave, 2); }},
-        {"Rapporti_Slave_banco1[3,5]", {"8/1"},
+        {"Rapporti_Slave_banco1[3,5]",
+         {"8/1"},
          [](const TConfiguration& c) { return c.GetValue(TMapTypeOfData::Rapporti_Slave_banco1, 3, 5); }},
     };
     const QList<TConfigDifference> listed = Form().Differences();
@@ -280,7 +282,8 @@ TEST_F(CompareDemo, TakingFromTheEcuAsksBeforeItReplacesTheEcusOtherValuesInTheB
     delayOnly.SwitchStartupDelay = changed.SwitchStartupDelay;
     ASSERT_EQ(ChangedBlocks(Config(), rpmOnly).size(), 1);
     ASSERT_EQ(ChangedBlocks(Config(), delayOnly).size(), 1);
-    ASSERT_EQ(ChangedBlocks(Config(), delayOnly).first().Block, ChangedBlocks(Config(), rpmOnly).first().Block);
+    ASSERT_EQ(ChangedBlocks(Config(), delayOnly).first().Block,
+              ChangedBlocks(Config(), rpmOnly).first().Block);
     TRawData raw;
     changed.EncodeImage(raw.Record);
     const int block = ChangedBlocks(Config(), rpmOnly).first().Block;
@@ -331,8 +334,9 @@ class TMarkingTranslator final : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char*, int) const override {
-        return QLatin1String(context) == QLatin1String("ambrel::ui::TFormCompare") ? QStringLiteral("<%1>").arg(QLatin1String(source))
-                                                                        : QString();
+        return QLatin1String(context) == QLatin1String("ambrel::ui::TFormCompare")
+                   ? QStringLiteral("<%1>").arg(QLatin1String(source))
+                   : QString();
     }
 };
 
@@ -365,7 +369,8 @@ TEST_F(CompareFake, ABlockCutShortFailsTheEcuReadAndIsNamed) {
     EXPECT_TRUE(Form().Differences().isEmpty());
     ASSERT_EQ(dialogs.Asked.size(), 1);
     EXPECT_TRUE(dialogs.Asked.first().contains("(block 6)")) << dialogs.Asked.first().toStdString();
-    EXPECT_EQ(Form().findChild<QLabel*>("LabelSummary")->text(), "Choose the two configurations and press Compare.");
+    EXPECT_EQ(Form().findChild<QLabel*>("LabelSummary")->text(),
+              "Choose the two configurations and press Compare.");
 }
 
 TEST_F(CompareFake, ALanguageChangeRewordsEveryText) {

@@ -25,8 +25,8 @@ namespace ambrel::ui {
 
 namespace {
 
-constexpr int kIndexRole = Qt::UserRole;      // a row: its index in the differences
-constexpr int kGroupRole = Qt::UserRole + 1;  // a group's row: the group's name
+constexpr int kIndexRole = Qt::UserRole;     // a row: its index in the differences
+constexpr int kGroupRole = Qt::UserRole + 1; // a group's row: the group's name
 
 // What the lists offer, in TCompareSource order.
 constexpr const char* kSourceCaptions[] = {
@@ -134,7 +134,8 @@ TFormCompare::TFormCompare(const TWindowContext& context)
         sides->addWidget(m_sideCaptions[at], i, 0);
         sides->addWidget(m_sourceLists[at], i, 1);
         sides->addWidget(m_sideDetails[at], i, 2);
-        connect(m_sourceLists[at], &QComboBox::activated, this, [this, i](int index) { SourceChosen(i, index); });
+        connect(m_sourceLists[at], &QComboBox::activated, this,
+                [this, i](int index) { SourceChosen(i, index); });
     }
     sides->setColumnStretch(2, 1);
     // The usual question: what the workbench holds against what the ECU holds.
@@ -199,7 +200,8 @@ TFormCompare::TFormCompare(const TWindowContext& context)
     connect(m_takeValue, &QPushButton::clicked, this, [this] { TakeSelected(); });
     connect(m_takeGroup, &QPushButton::clicked, this, [this] { TakeGroup(); });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_read, &TEcuConfigurationRead::Progress, this, [this](int done, int) { m_progress->setValue(done); });
+    connect(m_read, &TEcuConfigurationRead::Progress, this,
+            [this](int done, int) { m_progress->setValue(done); });
     connect(m_read, &TEcuConfigurationRead::Finished, this, &TFormCompare::ReadFinished);
     connect(&context.Config, &TDataMap::ConfigurationRefreshed, this, &TFormCompare::ScheduleRefresh);
     connect(&context.Config, &TDataMap::EcuBlockConfirmed, this, &TFormCompare::EcuBlockConfirmed);
@@ -250,10 +252,14 @@ bool TFormCompare::CanTake() const {
 QString TFormCompare::SideCaption(int side) const {
     const TSide& s = m_sides[static_cast<size_t>(side)];
     switch (s.Source) {
-    case TCompareSource::Workbench: return tr("Workbench");
-    case TCompareSource::Ecu: return tr("ECU");
-    case TCompareSource::File: return s.Path.isEmpty() ? tr("File") : QFileInfo(s.Path).fileName();
-    case TCompareSource::Defaults: return tr("Factory defaults");
+    case TCompareSource::Workbench:
+        return tr("Workbench");
+    case TCompareSource::Ecu:
+        return tr("ECU");
+    case TCompareSource::File:
+        return s.Path.isEmpty() ? tr("File") : QFileInfo(s.Path).fileName();
+    case TCompareSource::Defaults:
+        return tr("Factory defaults");
     }
     return {};
 }
@@ -261,10 +267,14 @@ QString TFormCompare::SideCaption(int side) const {
 QString TFormCompare::SideDetail(int side) const {
     const TSide& s = m_sides[static_cast<size_t>(side)];
     switch (s.Source) {
-    case TCompareSource::Workbench: return tr("The configuration the pages show");
-    case TCompareSource::Ecu: return tr("Read whole from the connected ECU");
-    case TCompareSource::File: return s.Path;
-    case TCompareSource::Defaults: return tr("For the other side's fuel, aspiration and strategy");
+    case TCompareSource::Workbench:
+        return tr("The configuration the pages show");
+    case TCompareSource::Ecu:
+        return tr("Read whole from the connected ECU");
+    case TCompareSource::File:
+        return s.Path;
+    case TCompareSource::Defaults:
+        return tr("For the other side's fuel, aspiration and strategy");
     }
     return {};
 }
@@ -297,11 +307,12 @@ bool TFormCompare::SetSource(int side, TCompareSource source) {
     TSide chosen;
     chosen.Source = source;
     if (source == TCompareSource::File) {
-        const QString folder =
-            !s.Path.isEmpty() ? QFileInfo(s.Path).absolutePath()
-                              : (m_context.Settings ? ConfigFolder(*m_context.Settings) : QString());
-        const QString path = m_context.Dialogs.OpenFileName(this, tr("Choose a configuration file"), folder,
-                                                            tr("Configuration file (*.cfg);;All files (*.*)"));
+        const QString folder = !s.Path.isEmpty()
+                                   ? QFileInfo(s.Path).absolutePath()
+                                   : (m_context.Settings ? ConfigFolder(*m_context.Settings) : QString());
+        const QString path =
+            m_context.Dialogs.OpenFileName(this, tr("Choose a configuration file"), folder,
+                                           tr("Configuration file (*.cfg);;All files (*.*)"));
         if (path.isEmpty() || !LoadFile(chosen, path))
             return false;
     }
@@ -317,9 +328,11 @@ bool TFormCompare::SetSource(int side, TCompareSource source) {
 std::optional<TConfiguration> TFormCompare::SideConfiguration(int side) const {
     const TSide& s = m_sides[static_cast<size_t>(side)];
     switch (s.Source) {
-    case TCompareSource::Workbench: return static_cast<const TConfiguration&>(m_context.Config);
+    case TCompareSource::Workbench:
+        return static_cast<const TConfiguration&>(m_context.Config);
     case TCompareSource::Ecu:
-    case TCompareSource::File: return s.Held;
+    case TCompareSource::File:
+        return s.Held;
     case TCompareSource::Defaults: {
         const TSide& other = m_sides[static_cast<size_t>(1 - side)];
         if (other.Source == TCompareSource::Defaults)
@@ -359,8 +372,9 @@ bool TFormCompare::Compare() {
         return false;
     }
     if (!m_read->Start(m_context.Config)) {
-        m_context.Dialogs.Error(this, tr("The ECU's configuration cannot be read now: too many requests are waiting. "
-                                         "Compare again when the transfer under way has ended."));
+        m_context.Dialogs.Error(
+            this, tr("The ECU's configuration cannot be read now: too many requests are waiting. "
+                     "Compare again when the transfer under way has ended."));
         FillTree();
         return false;
     }
@@ -382,8 +396,9 @@ void TFormCompare::ReadFinished(bool ok) {
             names << TDataMap::BlockText(bb);
         FillTree();
         if (isVisible())
-            m_context.Dialogs.Error(this, tr("The ECU's configuration could not be read (%1).")
-                                              .arg(names.join(QStringLiteral("; "))));
+            m_context.Dialogs.Error(
+                this,
+                tr("The ECU's configuration could not be read (%1).").arg(names.join(QStringLiteral("; "))));
         return;
     }
     for (TSide& s : m_sides) {
@@ -475,8 +490,8 @@ void TFormCompare::FillTree() {
         item->setExpanded(!m_collapsed.contains(item->data(0, kGroupRole).toString()));
         for (int c = 0; c < item->childCount(); ++c) {
             QTreeWidgetItem* child = item->child(c);
-            child->setSelected(selected.contains(child->data(0, kGroupRole).toString() + QLatin1Char('/') +
-                                                 child->text(0)));
+            child->setSelected(
+                selected.contains(child->data(0, kGroupRole).toString() + QLatin1Char('/') + child->text(0)));
         }
     }
 
@@ -502,22 +517,25 @@ void TFormCompare::UpdateStates() {
     m_compare->setEnabled(!m_reading);
     const int target = WorkbenchSide();
     if (target < 0) {
-        m_takeHint->setText(tr("Values are only taken into the workbench: choose it as one of the two sides to "
-                               "take values."));
+        m_takeHint->setText(
+            tr("Values are only taken into the workbench: choose it as one of the two sides to "
+               "take values."));
     } else {
-        m_takeHint->setText(tr("Taking a value copies it from \"%1\" into the workbench and writes the blocks "
-                               "that hold it to the ECU (Undo takes it back).")
-                                .arg(SideCaption(1 - target)));
+        m_takeHint->setText(
+            tr("Taking a value copies it from \"%1\" into the workbench and writes the blocks "
+               "that hold it to the ECU (Undo takes it back).")
+                .arg(SideCaption(1 - target)));
     }
     const bool can = target >= 0 && m_compared && !m_reading;
     const bool rows = !SelectedIndexes().isEmpty();
     m_takeValue->setEnabled(can && rows);
     m_takeGroup->setEnabled(can && m_tree->currentItem() != nullptr && !m_differences.isEmpty());
     const QString from = target >= 0 ? SideCaption(1 - target) : QString();
-    m_takeValue->setToolTip(target >= 0 ? tr("Take the selected values from \"%1\" into the workbench").arg(from)
-                                        : QString());
-    m_takeGroup->setToolTip(target >= 0 ? tr("Take every value of the group from \"%1\" into the workbench").arg(from)
-                                        : QString());
+    m_takeValue->setToolTip(
+        target >= 0 ? tr("Take the selected values from \"%1\" into the workbench").arg(from) : QString());
+    m_takeGroup->setToolTip(target >= 0
+                                ? tr("Take every value of the group from \"%1\" into the workbench").arg(from)
+                                : QString());
 }
 
 // ---------------------------------------------------------------- taking values
@@ -557,7 +575,8 @@ bool TFormCompare::ConfirmOverwrite(const QList<int>& indexes, const QList<TBloc
     // Only an ECU side loses anything: a block goes to the ECU whole, with the workbench's
     // values of everything else it holds, and the ECU's own values there are then gone.
     const int target = WorkbenchSide();
-    if (m_sides[static_cast<size_t>(1 - target)].Source != TCompareSource::Ecu || !m_context.Link.ECUisConnected())
+    if (m_sides[static_cast<size_t>(1 - target)].Source != TCompareSource::Ecu ||
+        !m_context.Link.ECUisConnected())
         return true;
     const TConfiguration& model = m_context.Config;
     QStringList others;
@@ -583,12 +602,13 @@ bool TFormCompare::ConfirmOverwrite(const QList<int>& indexes, const QList<TBloc
     QString names = QStringList(others.mid(0, 6)).join(QStringLiteral(", "));
     if (n > 6)
         names += QStringLiteral(", ...");
-    const QString text =
-        tr("The value is written to the ECU with the rest of %1, which also holds %n other value(s) in which the "
-           "ECU differs from the workbench (%2). The ECU's values of those are then replaced by the workbench's.",
-           nullptr, n)
-            .arg(blockNames.join(QStringLiteral("; ")), names) +
-        QStringLiteral("\n\n") + tr("Take the value anyway?");
+    const QString text = tr("The value is written to the ECU with the rest of %1, which also holds %n other "
+                            "value(s) in which the "
+                            "ECU differs from the workbench (%2). The ECU's values of those are then "
+                            "replaced by the workbench's.",
+                            nullptr, n)
+                             .arg(blockNames.join(QStringLiteral("; ")), names) +
+                         QStringLiteral("\n\n") + tr("Take the value anyway?");
     return m_context.Dialogs.Question(this, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 

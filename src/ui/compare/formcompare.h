@@ -86,9 +86,9 @@ protected:
 private:
     struct TSide {
         TCompareSource Source = TCompareSource::Workbench;
-        QString Path;                          // a file side's file
-        std::optional<TConfiguration> Held;    // what a file or the ECU held
-        TRawData EcuImage;                     // an ECU side's blocks, kept as the ECU confirms them
+        QString Path;                       // a file side's file
+        std::optional<TConfiguration> Held; // what a file or the ECU held
+        TRawData EcuImage;                  // an ECU side's blocks, kept as the ECU confirms them
     };
     void RetranslateUi();
     void SourceChosen(int side, int index);
