@@ -5,6 +5,8 @@
 
 #include "workbench.h"
 
+#include "config/datamap.h"
+#include "ui/compare/formcompare.h"
 #include "ui/grids/newdrawgrid.h"
 #include "ui/memory/formmemory.h"
 #include "ui/obd/formobd.h"
@@ -17,6 +19,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QDir>
 #include <QEventLoop>
 #include <QMenu>
@@ -98,6 +101,38 @@ int main(int argc, char** argv) {
     mapPage(ui::pageCorrections, "map-corrections.png");
     mapPage(ui::pageSensors, "map-sensors.png");
     pages->setCurrentIndex(ui::pageGeneral);
+
+    // The compare window: the ECU was changed behind the workbench's back (another
+    // laptop), so reading it whole lists a parameter, an axis point and a block of cells.
+    {
+        TConfiguration changed = workbench.Config();
+        changed.SwitchRPM += 400;
+        const double rpm = changed.GetAxisValue(TMapTypeOfData::Giri_Slave, 3);
+        changed.SetAxisValue(TMapTypeOfData::Giri_Slave, 3, rpm + 100);
+        for (int r = 4; r <= 5; ++r)
+            for (int c = 3; c <= 4; ++c)
+                changed.SetValue(TMapTypeOfData::Rapporti_Slave_banco1, r, c,
+                                 changed.GetValue(TMapTypeOfData::Rapporti_Slave_banco1, r, c) + 0.125);
+        TRawData raw;
+        changed.EncodeImage(raw.Record);
+        for (const TBlockBank bb : {TBlockBank{2, 1}, TBlockBank{8, 1}, TBlockBank{8, 2}})
+            workbench.Simulator()->Ecu().SetBlockImage(raw.BuildBlock(bb.Block, bb.Bank));
+        auto& compare = workbench.Window<ui::TFormCompare>(ui::TWindowId::Compare);
+        workbench.Action(ui::TActionId::FileCompare)->trigger();
+        compare.Compare();
+        Wait(150);
+        ok &= Save(compare, folder + QStringLiteral("/compare-reading.png"));
+        for (int i = 0; i < 100 && compare.Reading(); ++i)
+            Wait(100);
+        if (auto* tree = compare.findChild<QTreeWidget*>(QStringLiteral("TreeDifferences"));
+            tree && tree->topLevelItemCount() > 0) {
+            QTreeWidgetItem* row = tree->topLevelItem(tree->topLevelItemCount() - 1)->child(0);
+            tree->setCurrentItem(row);
+        }
+        Wait(300);
+        ok &= Save(compare, folder + QStringLiteral("/compare.png"));
+        compare.hide();
+    }
 
     // Compensated: select it on the simulated ECU and let the workbench hear of it.
     workbench.Session().SendStrategy(1, 1);

@@ -3,6 +3,7 @@
 #include "measure/acquisitions.h"
 #include "service/diagnostics.h"
 #include "session/session.h"
+#include "ui/compare/formcompare.h"
 #include "ui/diagnostics/formdiagnostics.h"
 #include "ui/grids/formmodify.h"
 #include "ui/grids/formresample.h"
@@ -117,6 +118,10 @@ void OpenResample(QWidget& window) {
     static_cast<ui::TFormResampleMap&>(window).OpenForVisiblePage();
 }
 
+std::unique_ptr<QWidget> MakeCompare(const TWindowContext& c) {
+    return std::make_unique<ui::TFormCompare>(c);
+}
+
 // Window, command, menu, caption, shortcut, separator before, factory (null: not written
 // yet, its command stays disabled), what the command does (null: show and raise), shown at start.
 const ui::TWindowModule kModules[] = {
@@ -152,6 +157,8 @@ const ui::TWindowModule kModules[] = {
      QT_TRANSLATE_NOOP("TFormMain", "Special settings"), "", false, MakeSpecialSettings},
     {TWindowId::Eobd, TActionId::DiagnosticsOBD, TMenu::Diagnostics, QT_TRANSLATE_NOOP("TFormMain", "eOBD"), "",
      false, MakeObd},
+    {TWindowId::Compare, TActionId::FileCompare, TMenu::File,
+     QT_TRANSLATE_NOOP("TFormMain", "Compare configurations..."), "", false, MakeCompare},
 };
 static_assert(std::size(kModules) == static_cast<std::size_t>(TWindowId::Count), "one row per window");
 

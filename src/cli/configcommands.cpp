@@ -6,6 +6,7 @@
 
 #include "config/configdiff.h"
 #include "config/datamap.h"
+#include "config/ecuread.h"
 #include "link/commands.h"
 
 #include <QJsonArray>
@@ -270,11 +271,31 @@ int LoadDiffSide(TCliSession* session, const QString& side, TDataMap& model) {
     if (side == QLatin1String("defaults"))
         return exitOk;
     if (side == QLatin1String("ecu")) {
-        const int status = ReadWholeConfiguration(session);
-        if (status != exitOk)
-            return status;
-        static_cast<TConfiguration&>(model) = static_cast<const TConfiguration&>(session->Model());
-        return exitOk;
+        // Read as the compare window reads it: block by block, beside the session's model.
+        TTransferWatch watch(session);
+        TEcuConfigurationRead read(session->Link());
+        bool done = false;
+        bool ok = false;
+        QObject::connect(&read, &TEcuConfigurationRead::Finished, [&](bool success) {
+            done = true;
+            ok = success;
+        });
+        const bool started = read.Start(session->Model());
+        const bool finished = started && session->WaitUntil([&] { return done; });
+        if (finished && ok) {
+            static_cast<TConfiguration&>(model) = read.Configuration();
+            return exitOk;
+        }
+        read.Cancel();
+        if (!finished)
+            session->Link().FlushLink(); // nobody may answer the read after this
+        QStringList names;
+        for (const TBlockBank& bb : read.Failed())
+            names << TDataMap::BlockText(bb);
+        const QString which = names.isEmpty() ? QString() : QStringLiteral(": ") + names.join(QStringLiteral("; "));
+        TCliSession::Err() << "error: the configuration could not be read (" << watch.Why() << ")" << which
+                           << Qt::endl;
+        return watch.Status();
     }
     const TFileResult loaded = model.LoadFromFile(side);
     if (!loaded.Ok()) {
@@ -297,9 +318,7 @@ int RunDiff(TCliSession* session, const QStringList& args) {
     for (int i = 0; i < 2; ++i) {
         if (sides[i] != QLatin1String("defaults"))
             continue;
-        const TDataMap& other = *models[1 - i];
-        models[i]->StrategyFlag = other.StrategyFlag;
-        models[i]->ResetToDefaults(other.Fuel, other.Supercharged);
+        static_cast<TConfiguration&>(*models[i]) = FactoryDefaultsFor(*models[1 - i]);
     }
     const QList<TConfigDifference> differences = CompareConfigurations(a, b);
     QTextStream& out = TCliSession::Out();

@@ -44,6 +44,13 @@ QString DifferenceValueText(double value) {
     return QString::number(value, 'g', 10);
 }
 
+TConfiguration FactoryDefaultsFor(const TConfiguration& other) {
+    TConfiguration defaults;
+    defaults.StrategyFlag = other.StrategyFlag;
+    defaults.ApplyDefaults(other.Fuel, other.Supercharged, QString());
+    return defaults;
+}
+
 QList<TConfigDifference> CompareConfigurations(const TConfiguration& rawA, const TConfiguration& rawB) {
     const TConfiguration a = AsHeld(rawA);
     const TConfiguration b = AsHeld(rawB);

@@ -48,6 +48,10 @@ void TakeDifference(TConfiguration& target, const TConfigDifference& d);
 // the image order.
 QList<TBlockBank> ChangedBlocks(const TConfiguration& before, const TConfiguration& after);
 
+// The factory defaults for the fuel, the aspiration and the strategy of `other`: the
+// "defaults" side of a comparison, so that only what the installer calibrated differs.
+TConfiguration FactoryDefaultsFor(const TConfiguration& other);
+
 // A value as the lists show it: up to 10 significant digits.
 QString DifferenceValueText(double value);
 

@@ -328,6 +328,7 @@ void TDataMap::BlockWriteEnded(TBlockWrite& write, bool ok, bool timedOut) {
     m_mapRefresh = true;
     if (ok) {
         m_ecu.ParseBlockImage(ended->Image);
+        emit EcuBlockConfirmed(ended->Block, ended->Bank);
         // One step of a progress display, which the window shows only while a whole
         // transfer has one.
         m_progress = std::min(m_progress + 9, 100);
@@ -534,6 +535,7 @@ void TDataMap::BlockWritten(TWriteJob& job, int index, bool ok) {
     job.States[at] = ok ? TWriteJob::TState::Written : TWriteJob::TState::Failed;
     if (ok) {
         m_ecu.ParseBlockImage(job.Images[at]);
+        emit EcuBlockConfirmed(kDownloadOrder[index].Block, kDownloadOrder[index].Bank);
         // Sixteen writes of 9 each would overrun the bar: it stops at full. The block that
         // carries the flag (block 1, last) ends the bar with "Download complete" instead.
         if (kDownloadOrder[index].Block != 1 || job.Flag == 0) {
@@ -759,8 +761,10 @@ void TDataMap::OnReply(const TFrame& reply) {
                 m_view->SetProgress(p);
         }
         m_mapRefresh = true;
-        if (known)
+        if (known) {
+            emit EcuBlockConfirmed(n, IsBankedBlock(n) ? bank : 1);
             emit BlockUploaded(n, IsBankedBlock(n) ? bank : 1);
+        }
         return;
     }
     m_mapRefresh = true;

@@ -226,6 +226,9 @@ signals:
     // A whole write ended: every block written, or `blocksLeft` (in download order) may be
     // held wrongly by the ECU; `reason` is the port's failure when it was lost.
     void WholeWriteFinished(bool ok, const QList<ambrel::TBlockBank>& blocksLeft, const QString& reason);
+    // The ECU confirmed holding a block image (a block read, or a write it acknowledged):
+    // EcuBlockImage(block, bank) is now what it holds.
+    void EcuBlockConfirmed(int block, int bank);
     void StrategyFlagChanged(int strategyFlag);
     // After RefreshViews: the parameters may all have changed (a block read, a file, an
     // edit, an undo).

@@ -10,7 +10,7 @@ namespace {
 
 // Object names, in the order of TActionId: the names the tests and the designer use.
 constexpr const char* kNames[] = {
-    "FileOpen1", "FileSave1", "FileRestoreBackup",
+    "FileOpen1", "FileSave1", "FileRestoreBackup", "FileCompare",
     "LanguageMenu1", "LanguageMenu2", "LanguageMenu3", "LanguageMenu4", "LanguageMenu5",
     "LanguageMenu6", "LanguageMenu7", "LanguageMenu8", "LanguageMenu9", "LanguageMenu10",
     "FileExit1",

@@ -20,6 +20,7 @@ enum class TActionId : int {
     FileOpen1,
     FileSave1,
     FileRestoreBackup,
+    FileCompare,
     LanguageMenu1, LanguageMenu2, LanguageMenu3, LanguageMenu4, LanguageMenu5,
     LanguageMenu6, LanguageMenu7, LanguageMenu8, LanguageMenu9, LanguageMenu10,
     FileExit1,

@@ -63,6 +63,7 @@ enum class TWindowId {
     Wizard,
     SpecialSettings,
     Eobd,
+    Compare,
     Count
 };
 
