@@ -5,6 +5,8 @@
 
 #include "workbench.h"
 
+#include "sim/enginemodel.h"
+
 #include "ui/grids/newdrawgrid.h"
 #include "ui/memory/formmemory.h"
 #include "ui/obd/formobd.h"
@@ -37,6 +39,27 @@ bool Save(QWidget& w, const QString& path) {
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
     return ok;
 }
+// Moves the simulated engine on to `inCycleMs` of its repeating minute of idle (0 to 20 s
+// and 50 to 60 s) and three blips of the throttle (20 to 50 s); the engine started 4.5 s
+// after the key was turned.
+void EngineToCycle(sim::TEngineModel& engine, qint64 inCycleMs) {
+    constexpr qint64 kStartMs = 4500, kCycleMs = 60000;
+    const qint64 now = (engine.TimeMs() - kStartMs) % kCycleMs;
+    engine.Advance((inCycleMs - now + kCycleMs) % kCycleMs);
+}
+
+// The main window with the live panel at the two screen sizes it must fit.
+bool SaveLive(QWidget& main, const QString& folder, const QString& name) {
+    bool ok = true;
+    for (const QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
+        main.resize(size);
+        Wait(400);
+        ok &= Save(main, folder + QStringLiteral("/live-%1-%2.png").arg(name).arg(size.width()));
+    }
+    main.resize(1024, 740);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -56,6 +79,29 @@ int main(int argc, char** argv) {
     bool ok = Save(workbench.Splash(), folder + QStringLiteral("/splash.png"));
     workbench.Splash().hide();
     ok &= Save(workbench.Main(), folder + QStringLiteral("/main-slave.png"));
+
+    // The live panel while the simulated engine idles, revs, and changes over to gas
+    // after the installer's press of the fuel switch kept it on petrol.
+    {
+        sim::TEngineModel& engine = workbench.Simulator()->Ecu().Engine();
+        workbench.Workflow().SetStatusUpdate(true);
+        EngineToCycle(engine, 2000);
+        Wait(11000); // ten seconds of lambda samples
+        ok &= SaveLive(workbench.Main(), folder, QStringLiteral("idle"));
+        EngineToCycle(engine, 20000);
+        Wait(3500);
+        ok &= SaveLive(workbench.Main(), folder, QStringLiteral("revving"));
+        engine.PressFuelSwitch(); // forced petrol
+        Wait(3000);
+        engine.PressFuelSwitch(); // released: it changes over as soon as it revs
+        for (int i = 0; i < 400 && !engine.Values().ChangeoverPending; ++i)
+            engine.Advance(20);
+        engine.SetFrozen(true);
+        Wait(600);
+        ok &= SaveLive(workbench.Main(), folder, QStringLiteral("changeover"));
+        engine.SetFrozen(false);
+        Wait(2500);
+    }
 
     // Every parameter page in both strategies.
     const auto savePages = [&](const QString& strategy) {
