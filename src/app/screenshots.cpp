@@ -8,6 +8,7 @@
 #include "sim/enginemodel.h"
 
 #include "ui/grids/newdrawgrid.h"
+#include "ui/widgets/ledlamp.h"
 #include "ui/memory/formmemory.h"
 #include "ui/obd/formobd.h"
 #include "ui/pinout/formpinout.h"
@@ -25,6 +26,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 using namespace ambrel;
 
@@ -49,11 +51,14 @@ void EngineToCycle(sim::TEngineModel& engine, qint64 inCycleMs) {
 }
 
 // The main window with the live panel at the two screen sizes it must fit.
-bool SaveLive(QWidget& main, const QString& folder, const QString& name) {
+// `ready`: what must show before the grab (a blinking lamp's lit phase), at most a second.
+bool SaveLive(QWidget& main, const QString& folder, const QString& name, const std::function<bool()>& ready = {}) {
     bool ok = true;
     for (const QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
         main.resize(size);
         Wait(400);
+        for (int i = 0; i < 20 && ready && !ready(); ++i)
+            Wait(50);
         ok &= Save(main, folder + QStringLiteral("/live-%1-%2.png").arg(name).arg(size.width()));
     }
     main.resize(1024, 740);
@@ -89,7 +94,13 @@ int main(int argc, char** argv) {
         Wait(11000); // ten seconds of lambda samples
         ok &= SaveLive(workbench.Main(), folder, QStringLiteral("idle"));
         EngineToCycle(engine, 20000);
-        Wait(3500);
+        // Accelerating (the first half of a blip): the Drivability page shows the correction.
+        Wait(1700);
+        workbench.Main().Pages()->setCurrentIndex(ui::pageDrivability);
+        Wait(300);
+        ok &= Save(workbench.Main(), folder + QStringLiteral("/live-revving-drivability.png"));
+        workbench.Main().Pages()->setCurrentIndex(ui::pageGeneral);
+        Wait(800);
         ok &= SaveLive(workbench.Main(), folder, QStringLiteral("revving"));
         engine.PressFuelSwitch(); // forced petrol
         Wait(3000);
@@ -98,9 +109,16 @@ int main(int argc, char** argv) {
             engine.Advance(20);
         engine.SetFrozen(true);
         Wait(600);
-        ok &= SaveLive(workbench.Main(), folder, QStringLiteral("changeover"));
+        // The gas lamp blinks: taken while it shows lit.
+        auto* gasLamp = workbench.Main().findChild<ui::TLedLamp*>(QStringLiteral("LedGas"));
+        ok &= SaveLive(workbench.Main(), folder, QStringLiteral("changeover"),
+                       [gasLamp] { return !gasLamp || gasLamp->ShowsLit(); });
         engine.SetFrozen(false);
         Wait(2500);
+        // The injection sequence, shown on the Drivability page of the pages below.
+        workbench.Action(ui::TActionId::DiagnosticsInjectionSequence)->trigger();
+        Wait(800);
+        workbench.Main().Pages()->setCurrentIndex(ui::pageGeneral);
     }
 
     // Every parameter page in both strategies.

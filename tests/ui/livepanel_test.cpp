@@ -385,3 +385,24 @@ TEST_F(LivePanel, AccelerationIndicatorsLightOnGasOnly) {
     Reply(v);
     EXPECT_TRUE(top->isHidden());
 }
+
+// The whole road on the simulated ECU over a pseudo-terminal: polling, replies, panel.
+class LivePanelDemo : public DemoFixture {
+protected:
+    void SetUp() override { StartDemo(true); }
+};
+
+TEST_F(LivePanelDemo, FollowsTheSimulatedEngineAfterEveryReply) {
+    int replies = 0;
+    QObject::connect(&workbench->Acquisitions(), &TAcquisitions::MeasuresDerived, [&] { ++replies; });
+    ASSERT_TRUE(WaitFor([&] { return replies >= 5; }, 20000));
+    auto* panel = workbench->Main().findChild<ui::TLivePanel*>();
+    ASSERT_NE(panel, nullptr);
+    const TDerivedMeasures& m = workbench->Acquisitions().Measures();
+    auto* rpm = workbench->Main().findChild<QLabel*>("StatusRPM");
+    ASSERT_NE(rpm, nullptr);
+    EXPECT_EQ(rpm->text(), QString::number(m.RPM));
+    EXPECT_EQ(workbench->Main().StatusPanelText(1), EngineStateText(m.EngineState));
+    EXPECT_GT(panel->Chart().History().Times().size(), 1) << "the polls sampled the lambda chart";
+    EXPECT_EQ(workbench->Main().findChild<ui::TLedLamp*>("LedPetrol")->Lit(), m.OnPetrol || m.ChangeoverPending);
+}

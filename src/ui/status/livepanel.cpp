@@ -99,8 +99,10 @@ TLivePanel::TLivePanel(TFormMain& main, const TWindowContext& context)
     setObjectName(QStringLiteral("LivePanel"));
     m_monotonic.start();
     m_clock = [this] { return m_monotonic.elapsed(); };
-    for (int i = 0; i < kPanelTextCount; ++i)
+    for (int i = 0; i < kPanelTextCount; ++i) {
         m_texts << nullptr;
+        m_tints << std::nullopt;
+    }
 
     m_bottom = new QFrame(&main);
     m_bottom->setObjectName(QStringLiteral("PanelBottom"));
@@ -344,7 +346,7 @@ void TLivePanel::BuildSequenceDisplay() {
     m_sequenceTable->verticalHeader()->setDefaultSectionSize(m_sequenceTable->fontMetrics().height() + 8);
     m_sequenceTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_sequenceTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_sequenceTable->setFixedHeight(m_sequenceTable->verticalHeader()->defaultSectionSize() + 4);
+    m_sequenceTable->setFixedHeight(m_sequenceTable->verticalHeader()->defaultSectionSize() + 2 * m_sequenceTable->frameWidth() + 4);
     for (int c = 0; c < 8; ++c) {
         auto* cell = new QTableWidgetItem();
         cell->setTextAlignment(Qt::AlignCenter);
@@ -373,6 +375,14 @@ TPanelSettings TLivePanel::Settings() const {
 void TLivePanel::RefreshGUI(const TDataMap&) {
     ApplyBankAndLambdaLayout();
     UpdateStatusPanel();
+    // The page's own rules show the advance button again; a measured sequence decides.
+    if (m_sequenceShown)
+        ShowSequence();
+}
+
+void TLivePanel::ApplyVisibilityRules(int) {
+    if (m_sequenceShown)
+        ShowSequence();
 }
 
 void TLivePanel::StrategyChanged(int) {
@@ -404,6 +414,10 @@ void TLivePanel::UpdateStatusPanel() {
         if (!label || !text)
             continue;
         label->setText(text->Text);
+        // Colours change seldom; a new palette would repaint the display every reply.
+        if (m_tints[id] == text->Tint)
+            continue;
+        m_tints[id] = text->Tint;
         for (const TTintRow& tint : kTints) {
             if (tint.Tint != text->Tint)
                 continue;
@@ -439,15 +453,16 @@ void TLivePanel::UpdateStatusPanel() {
     if (view.EngineState && connected)
         m_main.SetStatusText(1, *view.EngineState);
 
+    if (m_accelerationShown == view.AccelerationActive)
+        return;
+    m_accelerationShown = view.AccelerationActive;
     for (QWidget* gradient : m_accelerationGradients)
         gradient->setVisible(view.AccelerationActive);
-    for (QWidget* slider : m_accelerationSliders) {
-        slider->setAutoFillBackground(view.AccelerationActive);
-        QPalette palette = slider->palette();
-        palette.setColor(QPalette::Window, view.AccelerationActive ? QColor(255, 0, 0)
-                                                                   : m_main.palette().color(QPalette::Button));
-        slider->setPalette(palette);
-    }
+    // The sliders of the correction get a red edge meanwhile (the edge is always there, so
+    // the page does not move).
+    for (QWidget* slider : m_accelerationSliders)
+        slider->setStyleSheet(view.AccelerationActive ? QStringLiteral("border: 2px solid rgb(255, 0, 0);")
+                                                      : QStringLiteral("border: 2px solid transparent;"));
 }
 
 void TLivePanel::ShowFuelChange(TFuelChangeWatch::TChange change) {

@@ -67,6 +67,7 @@ public:
     // TConfigPanel
     void RefreshGUI(const TDataMap& config) override;
     void StrategyChanged(int strategyFlag) override;
+    void ApplyVisibilityRules(int strategyFlag) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,6 +88,7 @@ private:
     QFrame* m_bottom = nullptr;
     TLambdaChart* m_chart = nullptr;
     QList<QLabel*> m_texts; // by TPanelTextId; null where the control is not built
+    QList<std::optional<TPanelTint>> m_tints; // the tint each display has, nothing at first
     QList<QPair<QLabel*, const char*>> m_captions;
     TLampButton* m_pressure = nullptr;
     TLedLamp* m_levels[4] = {};
@@ -99,6 +101,7 @@ private:
     QList<QWidget*> m_secondBank; // shown only with two or more banks
     QList<QWidget*> m_accelerationGradients;
     QList<QWidget*> m_accelerationSliders;
+    std::optional<bool> m_accelerationShown;
     QTableWidget* m_sequenceTable = nullptr;
     QLabel* m_sequenceLabel = nullptr;
     bool m_sequenceShown = false; // a sequence was analysed: its display decides the visibility

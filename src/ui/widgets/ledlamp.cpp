@@ -56,7 +56,7 @@ void TLedLamp::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const int d = std::min(width(), height()) - 2;
     const QRectF r((width() - d) / 2.0, (height() - d) / 2.0, d, d);
-    const bool lit = Flashing() ? m_blinkOn : m_lit;
+    const bool lit = ShowsLit();
     const QColor base = lit ? m_litColour : m_unlitColour;
     QRadialGradient glow(r.center() - QPointF(d / 5.0, d / 5.0), d / 1.5);
     glow.setColorAt(0, base.lighter(lit ? 160 : 120));

@@ -21,6 +21,8 @@ public:
     // Blinks until told otherwise; stopping leaves the lamp as SetLit last asked.
     void SetFlashing(bool flashing);
     bool Flashing() const { return m_blink.isActive(); }
+    // Whether the lamp is drawn lit now (a blinking lamp's phase).
+    bool ShowsLit() const { return Flashing() ? m_blinkOn : m_lit; }
     QSize sizeHint() const override { return {16, 16}; }
 
 protected:
