@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -384,6 +385,34 @@ TEST_F(LivePanel, AccelerationIndicatorsLightOnGasOnly) {
     v.OnPetrol = true;
     Reply(v);
     EXPECT_TRUE(top->isHidden());
+}
+
+// A language in which the panel's texts read in capitals.
+class TCapitalsTranslator final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        const QLatin1String c(context);
+        return c == QLatin1String("TLivePanel") || c == QLatin1String("TLambdaChart") ||
+                       c == QLatin1String("TStatusPanel")
+                   ? QString::fromUtf8(source).toUpper()
+                   : QString();
+    }
+};
+
+TEST_F(LivePanel, TextsFollowALanguageChange) {
+    Reply(EngineAt(kIdleOnGasMs));
+    TCapitalsTranslator capitals;
+    QCoreApplication::installTranslator(&capitals);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Text("LabelStatusMode")->text(), "SLAVE");
+    EXPECT_EQ(Text("LabelFuelTrimBank1")->text(), "BANK 1");
+    EXPECT_EQ(panel->Chart().SeriesTitle(0), "LAMBDA1 [V]");
+    EXPECT_EQ(panel->Chart().PopupMenu()->findChild<QAction*>("LambdaChart_Lambda2")->text(), "LAMBDA 2");
+    EXPECT_EQ(workbench->Main().findChild<QPushButton*>("PowerSwitchButton")->toolTip(), "TOGGLE FUEL");
+    QCoreApplication::removeTranslator(&capitals);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Text("LabelStatusMode")->text(), "Slave");
 }
 
 // The whole road on the simulated ECU over a pseudo-terminal: polling, replies, panel.

@@ -1,5 +1,6 @@
 #include "lambdachart.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -121,8 +122,8 @@ TLambdaChart::TLambdaChart(QWidget* parent) : QWidget(parent), m_background(0, 1
 
 void TLambdaChart::RetranslateUi() {
     for (int i = 0; i < TLambdaHistory::kSeriesCount; ++i) {
-        m_plot->graph(i)->setName(tr(kSeries[i].Title));
-        m_items[i]->setText(tr(kSeries[i].Caption));
+        m_plot->graph(i)->setName(QCoreApplication::translate("TLambdaChart", kSeries[i].Title));
+        m_items[i]->setText(QCoreApplication::translate("TLambdaChart", kSeries[i].Caption));
     }
     m_plot->replot(QCustomPlot::rpQueuedReplot);
 }
