@@ -8,6 +8,7 @@
 #include "sim/enginemodel.h"
 
 #include "ui/grids/newdrawgrid.h"
+#include "ui/status/lambdachart.h"
 #include "ui/widgets/ledlamp.h"
 #include "ui/memory/formmemory.h"
 #include "ui/obd/formobd.h"
@@ -23,6 +24,9 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
@@ -102,8 +106,37 @@ int main(int argc, char** argv) {
         workbench.Main().Pages()->setCurrentIndex(ui::pageGeneral);
         Wait(800);
         ok &= SaveLive(workbench.Main(), folder, QStringLiteral("revving"));
-        engine.PressFuelSwitch(); // forced petrol
-        Wait(3000);
+        // The lambda chart's pop-up menu, the reference shown beside Lambda 1.
+        if (auto* chart = workbench.Main().findChild<ui::TLambdaChart*>(QStringLiteral("StatusLambdaChart"))) {
+            chart->ShowSeries(4, true);
+            chart->PopupMenu1Popup();
+            chart->PopupMenu()->popup(chart->mapToGlobal(QPoint(chart->width() / 2, 10)));
+            Wait(400);
+            ok &= Save(*chart->PopupMenu(), folder + QStringLiteral("/live-chart-menu.png"));
+            ok &= Save(*chart, folder + QStringLiteral("/live-chart-reference.png"));
+            chart->PopupMenu()->hide();
+            chart->ShowSeries(4, false);
+        }
+        // A click of the change-over button keeps the engine on petrol; the banner says so.
+        if (auto* button = workbench.Main().findChild<QPushButton*>(QStringLiteral("PowerSwitchButton")))
+            button->click();
+        auto& banner = workbench.Window<ui::TFormGlowingLabel>(ui::TWindowId::Banner);
+        for (int i = 0; i < 40 && !banner.isVisible(); ++i)
+            Wait(50);
+        Wait(100);
+        // The banner is a window of its own over the chart: laid over the main window's picture.
+        if (auto* chart = workbench.Main().findChild<QWidget*>(QStringLiteral("StatusLambdaChart"))) {
+            QPixmap shot = workbench.Main().grab();
+            QPainter painter(&shot);
+            banner.render(&painter, chart->mapTo(&workbench.Main(), QPoint(0, 0)), QRegion(),
+                          QWidget::DrawChildren);
+            painter.end();
+            const QString path = folder + QStringLiteral("/live-banner-petrol.png");
+            const bool saved = shot.save(path);
+            std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+            ok &= saved;
+        }
+        Wait(2900);
         engine.PressFuelSwitch(); // released: it changes over as soon as it revs
         for (int i = 0; i < 400 && !engine.Values().ChangeoverPending; ++i)
             engine.Advance(20);
