@@ -2,6 +2,7 @@
 
 #include "ui/pages/parameterpages.h"
 #include "ui/grids/mapeditors.h"
+#include "ui/status/livepanel.h"
 
 namespace ambrel::app {
 
@@ -18,10 +19,16 @@ void AttachMapEditors(ui::TFormMain& main, const ui::TWindowContext& context) {
     new ui::TMapEditors(main, context);
 }
 
+// The live status panel below the pages, and its displays on the Fuel trim and
+// Drivability pages; the main window owns it.
+void AttachLivePanel(ui::TFormMain& main, const ui::TWindowContext& context) {
+    new ui::TLivePanel(main, context);
+}
+
 const TMainWindowPart kParts[] = {
     {"parameter pages", AttachParameterPages},
     {"map editors", AttachMapEditors},
-    {"live status panel", nullptr},
+    {"live status panel", AttachLivePanel},
 };
 
 } // namespace

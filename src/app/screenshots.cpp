@@ -7,7 +7,11 @@
 
 #include "config/datamap.h"
 #include "ui/compare/formcompare.h"
+#include "sim/enginemodel.h"
+
 #include "ui/grids/newdrawgrid.h"
+#include "ui/status/lambdachart.h"
+#include "ui/widgets/ledlamp.h"
 #include "ui/memory/formmemory.h"
 #include "ui/obd/formobd.h"
 #include "ui/pinout/formpinout.h"
@@ -23,9 +27,13 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 using namespace ambrel;
 
@@ -40,6 +48,30 @@ bool Save(QWidget& w, const QString& path) {
     std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
     return ok;
 }
+// Moves the simulated engine on to `inCycleMs` of its repeating minute of idle (0 to 20 s
+// and 50 to 60 s) and three blips of the throttle (20 to 50 s); the engine started 4.5 s
+// after the key was turned.
+void EngineToCycle(sim::TEngineModel& engine, qint64 inCycleMs) {
+    constexpr qint64 kStartMs = 4500, kCycleMs = 60000;
+    const qint64 now = (engine.TimeMs() - kStartMs) % kCycleMs;
+    engine.Advance((inCycleMs - now + kCycleMs) % kCycleMs);
+}
+
+// The main window with the live panel at the two screen sizes it must fit.
+// `ready`: what must show before the grab (a blinking lamp's lit phase), at most a second.
+bool SaveLive(QWidget& main, const QString& folder, const QString& name, const std::function<bool()>& ready = {}) {
+    bool ok = true;
+    for (const QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
+        main.resize(size);
+        Wait(400);
+        for (int i = 0; i < 20 && ready && !ready(); ++i)
+            Wait(50);
+        ok &= Save(main, folder + QStringLiteral("/live-%1-%2.png").arg(name).arg(size.width()));
+    }
+    main.resize(1024, 740);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -59,6 +91,71 @@ int main(int argc, char** argv) {
     bool ok = Save(workbench.Splash(), folder + QStringLiteral("/splash.png"));
     workbench.Splash().hide();
     ok &= Save(workbench.Main(), folder + QStringLiteral("/main-slave.png"));
+
+    // The live panel while the simulated engine idles, revs, and changes over to gas
+    // after the installer's press of the fuel switch kept it on petrol.
+    {
+        sim::TEngineModel& engine = workbench.Simulator()->Ecu().Engine();
+        workbench.Workflow().SetStatusUpdate(true);
+        EngineToCycle(engine, 2000);
+        Wait(11000); // ten seconds of lambda samples
+        ok &= SaveLive(workbench.Main(), folder, QStringLiteral("idle"));
+        EngineToCycle(engine, 20000);
+        // Accelerating (the first half of a blip): the Drivability page shows the correction.
+        Wait(1700);
+        workbench.Main().Pages()->setCurrentIndex(ui::pageDrivability);
+        Wait(300);
+        ok &= Save(workbench.Main(), folder + QStringLiteral("/live-revving-drivability.png"));
+        workbench.Main().Pages()->setCurrentIndex(ui::pageGeneral);
+        Wait(800);
+        ok &= SaveLive(workbench.Main(), folder, QStringLiteral("revving"));
+        // The lambda chart's pop-up menu, the reference shown beside Lambda 1.
+        if (auto* chart = workbench.Main().findChild<ui::TLambdaChart*>(QStringLiteral("StatusLambdaChart"))) {
+            chart->ShowSeries(4, true);
+            chart->PopupMenu1Popup();
+            chart->PopupMenu()->popup(chart->mapToGlobal(QPoint(chart->width() / 2, 10)));
+            Wait(400);
+            ok &= Save(*chart->PopupMenu(), folder + QStringLiteral("/live-chart-menu.png"));
+            ok &= Save(*chart, folder + QStringLiteral("/live-chart-reference.png"));
+            chart->PopupMenu()->hide();
+            chart->ShowSeries(4, false);
+        }
+        // A click of the change-over button keeps the engine on petrol; the banner says so.
+        if (auto* button = workbench.Main().findChild<QPushButton*>(QStringLiteral("PowerSwitchButton")))
+            button->click();
+        auto& banner = workbench.Window<ui::TFormGlowingLabel>(ui::TWindowId::Banner);
+        for (int i = 0; i < 40 && !banner.isVisible(); ++i)
+            Wait(50);
+        Wait(100);
+        // The banner is a window of its own over the chart: laid over the main window's picture.
+        if (auto* chart = workbench.Main().findChild<QWidget*>(QStringLiteral("StatusLambdaChart"))) {
+            QPixmap shot = workbench.Main().grab();
+            QPainter painter(&shot);
+            banner.render(&painter, chart->mapTo(&workbench.Main(), QPoint(0, 0)), QRegion(),
+                          QWidget::DrawChildren);
+            painter.end();
+            const QString path = folder + QStringLiteral("/live-banner-petrol.png");
+            const bool saved = shot.save(path);
+            std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+            ok &= saved;
+        }
+        Wait(2900);
+        engine.PressFuelSwitch(); // released: it changes over as soon as it revs
+        for (int i = 0; i < 400 && !engine.Values().ChangeoverPending; ++i)
+            engine.Advance(20);
+        engine.SetFrozen(true);
+        Wait(600);
+        // The gas lamp blinks: taken while it shows lit.
+        auto* gasLamp = workbench.Main().findChild<ui::TLedLamp*>(QStringLiteral("LedGas"));
+        ok &= SaveLive(workbench.Main(), folder, QStringLiteral("changeover"),
+                       [gasLamp] { return !gasLamp || gasLamp->ShowsLit(); });
+        engine.SetFrozen(false);
+        Wait(2500);
+        // The injection sequence, shown on the Drivability page of the pages below.
+        workbench.Action(ui::TActionId::DiagnosticsInjectionSequence)->trigger();
+        Wait(800);
+        workbench.Main().Pages()->setCurrentIndex(ui::pageGeneral);
+    }
 
     // Every parameter page in both strategies.
     const auto savePages = [&](const QString& strategy) {

@@ -15,6 +15,7 @@
 #include "ui/pages/parameterpages.h"
 #include "ui/pinout/formpinout.h"
 #include "ui/specialsettings/formspecialsettings.h"
+#include "ui/status/livepanel.h"
 #include "ui/testmode/formtestmode.h"
 
 #include <QMainWindow>
@@ -52,9 +53,19 @@ std::unique_ptr<QWidget> MakeDiagnostics(const TWindowContext& c) {
         QObject::connect(c.Session, &TSession::CountersRead, &diagnostics, &TDiagnostics::TakeCounters);
     }
     if (auto* main = qobject_cast<QMainWindow*>(&c.MainWindow)) {
+        // Among the live panel's lamps, or at the right of the status bar without a panel.
         auto* lamp = new ui::TCheckEngineLamp(main->statusBar());
-        main->statusBar()->addPermanentWidget(lamp);
+        if (auto* panel = main->findChild<ui::TLivePanel*>())
+            panel->PlaceCheckEngine(lamp);
+        else
+            main->statusBar()->addPermanentWidget(lamp);
         QObject::connect(&diagnostics, &TDiagnostics::CheckEngineChanged, lamp, &ui::TCheckEngineLamp::SetFlashing);
+        QWidget* shown = window.get();
+        QObject::connect(lamp, &ui::TCheckEngineLamp::Clicked, shown, [shown] {
+            shown->show();
+            shown->raise();
+            shown->activateWindow();
+        });
     }
     new ui::TTimeOnGasLabels(diagnostics, c.MainWindow);
     return window;
@@ -64,8 +75,12 @@ std::unique_ptr<QWidget> MakeSupportedDtc(const TWindowContext&) {
     return std::make_unique<ui::TFormHelpDTC>();
 }
 
+// The fuel-change banner covers the live panel's lambda chart when the engine changes fuel.
 std::unique_ptr<QWidget> MakeBanner(const TWindowContext& c) {
-    return std::make_unique<ui::TFormGlowingLabel>(c.SoftTimers, &c.MainWindow, c.Feedback);
+    auto banner = std::make_unique<ui::TFormGlowingLabel>(c.SoftTimers, &c.MainWindow, c.Feedback);
+    if (auto* panel = c.MainWindow.findChild<ui::TLivePanel*>())
+        panel->SetBanner(banner.get());
+    return banner;
 }
 
 std::unique_ptr<QWidget> MakePinOut(const TWindowContext& c) {

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -378,6 +379,12 @@ bool TCheckEngineLamp::Flashing() const {
 
 void TCheckEngineLamp::RetranslateUi() {
     setToolTip(tr("Check engine"));
+}
+
+void TCheckEngineLamp::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Clicked();
+    QWidget::mouseReleaseEvent(event);
 }
 
 void TCheckEngineLamp::changeEvent(QEvent* event) {

@@ -92,8 +92,13 @@ public:
     bool Flashing() const;
     void RetranslateUi();
 
+signals:
+    // CheckEngineClick: the user wants the trouble codes.
+    void Clicked();
+
 protected:
     void changeEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     TLedLamp* m_lamp;

@@ -5,11 +5,32 @@
 
 namespace ambrel::ui {
 
+namespace {
+constexpr int kBlinkMs = 400;
+} // namespace
+
 TLedLamp::TLedLamp(QWidget* parent, QColor lit, QColor unlit)
     : QWidget(parent), m_litColour(lit), m_unlitColour(unlit) {
     setMinimumSize(12, 12);
     m_off.setSingleShot(true);
     connect(&m_off, &QTimer::timeout, this, [this] { SetLit(false); });
+    m_blink.setInterval(kBlinkMs);
+    connect(&m_blink, &QTimer::timeout, this, [this] {
+        m_blinkOn = !m_blinkOn;
+        update();
+    });
+}
+
+void TLedLamp::SetFlashing(bool flashing) {
+    if (flashing == Flashing())
+        return;
+    if (flashing) {
+        m_blinkOn = true;
+        m_blink.start();
+    } else {
+        m_blink.stop();
+    }
+    update();
 }
 
 void TLedLamp::SetLit(bool lit) {
@@ -35,9 +56,10 @@ void TLedLamp::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const int d = std::min(width(), height()) - 2;
     const QRectF r((width() - d) / 2.0, (height() - d) / 2.0, d, d);
-    const QColor base = m_lit ? m_litColour : m_unlitColour;
+    const bool lit = ShowsLit();
+    const QColor base = lit ? m_litColour : m_unlitColour;
     QRadialGradient glow(r.center() - QPointF(d / 5.0, d / 5.0), d / 1.5);
-    glow.setColorAt(0, base.lighter(m_lit ? 160 : 120));
+    glow.setColorAt(0, base.lighter(lit ? 160 : 120));
     glow.setColorAt(1, base);
     painter.setBrush(glow);
     painter.setPen(QPen(Qt::darkGray, 1));

@@ -1,5 +1,6 @@
 #pragma once
-// A round LED lamp: lit and unlit colours, and a short flash for activity lights.
+// A round LED lamp: lit and unlit colours, a short flash for activity lights, and a
+// steady blinking for a state that wants attention.
 
 #include <QColor>
 #include <QTimer>
@@ -17,6 +18,11 @@ public:
     // Lights the lamp for a moment (activity).
     void Flash(int milliseconds = 60);
     void SetColours(QColor lit, QColor unlit);
+    // Blinks until told otherwise; stopping leaves the lamp as SetLit last asked.
+    void SetFlashing(bool flashing);
+    bool Flashing() const { return m_blink.isActive(); }
+    // Whether the lamp is drawn lit now (a blinking lamp's phase).
+    bool ShowsLit() const { return Flashing() ? m_blinkOn : m_lit; }
     QSize sizeHint() const override { return {16, 16}; }
 
 protected:
@@ -26,7 +32,9 @@ private:
     QColor m_litColour;
     QColor m_unlitColour;
     bool m_lit = false;
+    bool m_blinkOn = false; // the phase of the blinking: drawn lit
     QTimer m_off;
+    QTimer m_blink;
 };
 
 } // namespace ambrel::ui
