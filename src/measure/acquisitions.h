@@ -25,6 +25,7 @@
 #include <QObject>
 
 #include <deque>
+#include <memory>
 #include <functional>
 
 namespace ambrel {
@@ -97,6 +98,10 @@ public:
     void SetClock(std::function<qint64()> msNow);
 
     QString TraceFileName() const { return m_traceFileName; }
+    // Where the lines go while recording: a file beside the chosen one that takes its
+    // place when the recording stops, so an existing file is never lost to a recording
+    // that fails; after a crash it holds every line written. Empty when not recording.
+    QString RecordingFileName() const { return m_recording ? m_traceFile.fileName() : QString(); }
     void SetTraceFileName(const QString& path) { m_traceFileName = path; }
     bool Recording() const { return m_recording; }
     bool Playback() const { return m_playback; }
@@ -152,7 +157,7 @@ private:
     bool StartPlayback();
     void StopPlayback();
     void UpdateButtons();
-    bool ReadPlaybackData(double& last);
+    void ShowPlaybackData();
     QString InvalidFileText() const;
 
     TLinkManager& m_link;
@@ -173,6 +178,7 @@ private:
     TTraceSettings m_traces = InitialTraceSettings();
     QString m_traceFileName;
     QFile m_traceFile;
+    std::shared_ptr<const TTraceData> m_played; // the file played back
     bool m_recording = false;
     bool m_playback = false;
     bool m_writeFailureTold = false;
