@@ -244,6 +244,8 @@ void TAcquisitions::WriteTraceLine(const QByteArray& line) {
     if (!m_recording)
         return;
     const bool ok = m_traceFile.write(line + kLineEnd) == line.size() + kLineEnd.size() && m_traceFile.flush();
+    if (ok)
+        ++m_linesWritten;
     if (!ok && !m_writeFailureTold) {
         m_writeFailureTold = true;
         emit TraceWriteFailed(m_traceFile.errorString());
@@ -296,6 +298,7 @@ bool TAcquisitions::StartRecording() {
         return false;
     }
     m_writeFailureTold = false;
+    m_linesWritten = 0;
     const QByteArray header = TraceHeaderLine() + kLineEnd;
     if (m_traceFile.write(header) != header.size() || !m_traceFile.flush()) {
         m_view->ShowError(m_traceFileName + QStringLiteral(": ") + m_traceFile.errorString());

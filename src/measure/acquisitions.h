@@ -114,6 +114,8 @@ public:
     // Writes the line and a line end when recording, and puts it on the disk at once, so
     // a crash or a pulled cable loses at most the line being written.
     void WriteTraceLine(const QByteArray& line);
+    // Data lines written to the file of the recording in progress (or the last one).
+    int LinesWritten() const { return m_linesWritten; }
     // Reads the played-back file again so its points follow the maxima now in force.
     bool ReloadTrace();
 
@@ -182,6 +184,7 @@ private:
     bool m_recording = false;
     bool m_playback = false;
     bool m_writeFailureTold = false;
+    int m_linesWritten = 0;
     double m_lastTime = 0;           // last time of trace 0
     std::deque<double> m_liveTimes;  // times of trace 0's points on the live chart
     qint64 m_previousMs = 0;

@@ -420,23 +420,30 @@ int BadMaxima(const TTraceReport& report) {
 
 QString TraceReportText(const TTraceReport& report) {
     QStringList sentences;
-    if (report.BadLines > 0)
-        sentences << Translate("%n line(s) with a field that is not a number could not be read and were left out; "
-                               "the first is line %1.",
-                               report.BadLines)
+    if (report.BadLines == 1)
+        sentences << Translate("1 line with a field that is not a number could not be read and was left out; it is "
+                               "line %1.")
+                         .arg(report.FirstBadLine);
+    else if (report.BadLines > 1)
+        sentences << Translate("%1 lines with a field that is not a number could not be read and were left out; the "
+                               "first is line %2.")
+                         .arg(report.BadLines)
                          .arg(report.FirstBadLine);
     if (report.LastLineCut)
         sentences << Translate("The last line was cut off and was left out.");
     if (report.BackwardSteps > 0)
-        sentences << Translate("The time runs backwards %n time(s), first at line %1 (from %2 s to %3 s); the "
-                               "parts are shown one after another.",
-                               report.BackwardSteps)
+        sentences << Translate("The time runs backwards at line %1 (from %2 s to %3 s)%4; the parts are shown one "
+                               "after another.")
                          .arg(report.FirstBackwardLine)
                          .arg(QString::fromLatin1(FormatFixed(report.TimeBeforeStep, 1, 2)),
-                              QString::fromLatin1(FormatFixed(report.TimeAfterStep, 1, 2)));
+                              QString::fromLatin1(FormatFixed(report.TimeAfterStep, 1, 2)),
+                              report.BackwardSteps > 1
+                                  ? Translate(" and %1 more times").arg(report.BackwardSteps - 1)
+                                  : QString());
     if (report.BadMaxima > 0)
-        sentences << Translate("%n maximum(s) of the scaling line could not be read; those traces keep their settings.",
-                               report.BadMaxima);
+        sentences << Translate("Maxima of the scaling line that are not numbers were ignored (%1); those traces keep "
+                               "their settings.")
+                         .arg(report.BadMaxima);
     return sentences.join(QLatin1Char(' '));
 }
 

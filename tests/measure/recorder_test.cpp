@@ -245,7 +245,7 @@ TEST_F(RecorderTest, DamagedLinesAreLeftOutAndTold) {
     ASSERT_TRUE(acq.Playback());
     EXPECT_EQ(view.Points[0].size(), 3); // (0, 0) and two lines
     ASSERT_EQ(view.Notices.size(), 1);
-    EXPECT_TRUE(view.Notices[0].contains("the first is line 3")) << view.Notices[0].toStdString();
+    EXPECT_TRUE(view.Notices[0].contains("it is line 3.")) << view.Notices[0].toStdString();
     EXPECT_TRUE(view.Notices[0].contains("The last line was cut off")) << view.Notices[0].toStdString();
 }
 

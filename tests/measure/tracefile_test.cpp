@@ -166,8 +166,7 @@ TEST(TraceRead, DamagedFilesLoadWhatIsReadableAndSayWhatWasLeftOut) {
         EXPECT_EQ(report.BadLines, c.BadLines) << c.Name;
         EXPECT_EQ(report.FirstBadLine, c.FirstBadLine) << c.Name;
         if (!c.Fails) {
-            EXPECT_TRUE(TraceReportText(report).contains(QStringLiteral("the first is line %1").arg(c.FirstBadLine)))
-                << c.Name;
+            EXPECT_TRUE(TraceReportText(report).contains(QStringLiteral("line %1.").arg(c.FirstBadLine))) << c.Name;
         }
     }
 }
