@@ -16,6 +16,8 @@
 #include "sim/simtrace.h"
 #include "ui/meters/tracechart.h"
 
+#include <qcustomplot.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>

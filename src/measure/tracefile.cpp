@@ -7,6 +7,7 @@
 #include <charconv>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -304,7 +305,38 @@ bool ParseTraceNumber(QByteArrayView field, double& value) {
     field = Trimmed(field);
     if (field.isEmpty())
         return false;
-    const char* end = field.data() + field.size();
+    const char* p = field.data();
+    const char* end = p + field.size();
+    // The recorder's own numbers ("-12.34"): at most 15 digits make an exact integer, and
+    // dividing it by an exact power of ten rounds once, to the same double that
+    // from_chars gives. Anything else (exponents, long fields, errors) goes to from_chars.
+    {
+        const char* q = p;
+        const bool negative = *q == '-';
+        if (negative)
+            ++q;
+        std::uint64_t mantissa = 0;
+        int digits = 0, decimals = 0;
+        bool point = false;
+        for (; q < end; ++q) {
+            if (*q >= '0' && *q <= '9') {
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(*q - '0');
+                ++digits;
+                decimals += point ? 1 : 0;
+            } else if (*q == '.' && !point) {
+                point = true;
+            } else {
+                break;
+            }
+        }
+        if (q == end && digits > 0 && digits <= 15) {
+            static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            const double v = static_cast<double>(mantissa) / kPowers[decimals];
+            value = negative ? -v : v;
+            return true;
+        }
+    }
     double v = 0;
     const auto r = std::from_chars(field.data(), end, v, std::chars_format::general);
     if (r.ec != std::errc() || r.ptr != end || !std::isfinite(v))

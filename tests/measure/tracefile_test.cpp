@@ -13,6 +13,7 @@
 
 #include <clocale>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -115,6 +116,24 @@ TEST(TraceFormat, NumbersUseThePointOnly) {
             EXPECT_EQ(v, c.Value) << c.Text;
         }
     }
+}
+
+// The reader's quick way with plain decimals gives exactly what std::from_chars gives.
+TEST(TraceFormat, PlainDecimalsReadExactlyAsFromChars) {
+    QRandomGenerator random(17);
+    QList<QByteArray> texts{"0", "-0.0", "0.1", "123456789012345", "1234567890.12345", ".5", "5.", "-.25", "000.010"};
+    for (int i = 0; i < 20000; ++i)
+        texts << FormatFixed(random.bounded(200000.0) - 100000, 1, static_cast<int>(random.bounded(6)));
+    for (const QByteArray& text : texts) {
+        double quick = -1, exact = -2;
+        ASSERT_TRUE(ParseTraceNumber(text, quick)) << text.constData();
+        std::from_chars(text.constData(), text.constData() + text.size(), exact);
+        ASSERT_EQ(quick, exact) << text.constData();
+    }
+    double v = 0;
+    EXPECT_FALSE(ParseTraceNumber("-", v));
+    EXPECT_FALSE(ParseTraceNumber(".", v));
+    EXPECT_FALSE(ParseTraceNumber("1.2.3", v));
 }
 
 TEST(TraceRead, OnlyTheNamedColumnsGetPoints) {

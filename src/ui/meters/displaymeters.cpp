@@ -180,7 +180,8 @@ TInjectorDials::TInjectorDials(QWidget* parent)
         grid->addWidget(title, top, 0, 1, 8);
         for (std::size_t n = 0; n < dials.size(); ++n) {
             dials[n] = new TMeter(specs[n], this);
-            dials[n]->setMinimumSize(96, 62);
+            dials[n]->setMinimumSize(96, 56);
+            dials[n]->setMaximumHeight(72);
             values[n] = new QLabel(this);
             values[n]->setObjectName(dials[n]->objectName() + QStringLiteral("Value"));
             values[n]->setAlignment(Qt::AlignCenter);

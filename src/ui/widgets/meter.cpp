@@ -108,7 +108,7 @@ void TMeter::SetFaceLit(bool lit) {
 QSize TMeter::sizeHint() const {
     switch (m_kind) {
     case TMeterKind::Dial:
-        return m_sweep > 180 ? QSize(170, 170) : QSize(150, 110);
+        return m_sweep > 180 ? QSize(170, 170) : QSize(150, 100);
     case TMeterKind::Thermometer:
         return QSize(70, 170);
     default:
@@ -163,10 +163,11 @@ void TMeter::PaintDial(QPainter& p) {
     const QRectF area = QRectF(rect()).adjusted(2, 2, -2, -2);
     const bool wide = m_sweep > 180;
     // The centre sits low on a half dial, in the middle of a three-quarter one.
+    // A half dial is the arc and one line of text under its centre, placed in the middle.
     const double radius = wide ? std::min(area.width(), area.height()) / 2
-                               : std::min(area.width() / 2, area.height() * 0.82);
+                               : std::min(area.width() / 2, area.height() / 1.3);
     const QPointF centre = wide ? area.center() + QPointF(0, radius * 0.06)
-                                : QPointF(area.center().x(), area.top() + radius + 2);
+                                : QPointF(area.center().x(), area.top() + (area.height() - radius * 1.3) / 2 + radius);
     const double start = 90.0 + m_sweep / 2.0; // degrees, counter-clockwise from 3 o'clock
     const auto angleOf = [&](double fraction) { return qDegreesToRadians(start - fraction * m_sweep); };
     const auto at = [&](double fraction, double r) {
@@ -263,11 +264,15 @@ void TMeter::PaintDial(QPainter& p) {
         p.setFont(font);
         p.drawText(QRectF(centre.x() - radius, centre.y() + radius * 0.30 + line, 2 * radius, line), Qt::AlignCenter,
                    m_unit);
+    } else if (m_caption.isEmpty()) {
+        // A dial without a caption (an injector's) shows its unit, the channel, above the
+        // hub; its value is written under it by its owner.
+        p.drawText(QRectF(centre.x() - radius, centre.y() - radius * 0.42, 2 * radius, line), Qt::AlignCenter, m_unit);
     } else {
-        p.drawText(QRectF(centre.x() - radius, centre.y() - radius * 0.45, 2 * radius, line), Qt::AlignCenter,
-                   m_caption.isEmpty() ? m_unit : m_caption);
-        const QString value = m_caption.isEmpty() ? ValueText() : ValueText() + QLatin1Char(' ') + m_unit;
-        p.drawText(QRectF(area.left(), centre.y() + radius * 0.06, area.width(), line), Qt::AlignCenter, value);
+        p.drawText(QRectF(centre.x() - radius, centre.y() - radius * 0.36, 2 * radius, line), Qt::AlignCenter,
+                   m_caption);
+        p.drawText(QRectF(area.left(), centre.y() + radius * 0.06, area.width(), line), Qt::AlignCenter,
+                   ValueText() + QLatin1Char(' ') + m_unit);
     }
 }
 
