@@ -201,6 +201,14 @@ TEST_F(MetersWindow, LoadShowsTheFileTracesWithItsMaxima) {
     Key(max, Qt::Key_Return);
     EXPECT_EQ(acq->TraceMax(0), 4000);
     EXPECT_NEAR(Chart()->LargestPoint(0), highest * 100 / 4000, 1e-3);
+    // An emptied maximum confirmed with Enter is 0: the trace is drawn in its own units.
+    max->setFocus();
+    max->selectAll();
+    Key(max, Qt::Key_Delete);
+    Key(max, Qt::Key_Return);
+    EXPECT_EQ(acq->TraceMax(0), 0);
+    EXPECT_EQ(max->text(), "0");
+    EXPECT_NEAR(Chart()->LargestPoint(0), highest, 1e-3);
 
     load->click();
     EXPECT_FALSE(acq->Playback());

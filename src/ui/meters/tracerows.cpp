@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -104,9 +105,24 @@ void TTraceRows::CreateTraceRow(int index) {
     m_labels[i] = label;
     m_maxima[i] = max;
     connect(box, &QCheckBox::toggled, this, [this, index](bool on) { emit ShownChanged(index, on); });
+    max->installEventFilter(this);
     connect(max, &TNumberEdit::Committed, this, [this, index, max] {
         emit MaxCommitted(index, max->text().trimmed().isEmpty() ? 0.0 : max->Value());
     });
+}
+
+bool TTraceRows::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        for (std::size_t i = 0; i < m_maxima.size(); ++i)
+            if (watched == m_maxima[i] && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
+                m_maxima[i]->text().trimmed().isEmpty()) {
+                m_maxima[i]->SetValue(0);
+                emit MaxCommitted(static_cast<int>(i), 0.0);
+                return true;
+            }
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void TTraceRows::ShowSetting(int trace, const TTraceSetting& setting) {

@@ -31,6 +31,10 @@ signals:
     // The user confirmed a maximum (an empty field is 0).
     void MaxCommitted(int trace, double max);
 
+protected:
+    // Enter in an emptied maximum confirms 0 (the box itself waits for a number).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateTraceRow(int index);
 
