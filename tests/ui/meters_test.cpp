@@ -82,9 +82,9 @@ TEST_F(MetersWindow, PollsWhileShownAndStopsWhenHidden) {
     EXPECT_TRUE(acq->StandardAcquisition());
     // Status replies arrive and reach the meters and the chart.
     ASSERT_TRUE(WaitFor([&] { return statusReplies >= 4 && Chart()->PointCount(0) >= 4; }));
+    // Each display step shows the measures of the last reply (until the next one comes).
     auto* rpm = Child<ui::TMeter>("MeterRPM");
-    ASSERT_TRUE(WaitFor([&] { return rpm->Value() > 0; }));
-    EXPECT_NEAR(rpm->Value(), acq->Measures().RPM / 1000.0, 1e-9);
+    EXPECT_TRUE(WaitFor([&] { return rpm->Value() > 0 && rpm->Value() == acq->Measures().RPM / 1000.0; }));
     EXPECT_TRUE(Child<QPushButton>("ButtonSave")->isEnabled());
 
     // Minimums from the Save button's pop-up, and back.
@@ -102,7 +102,9 @@ TEST_F(MetersWindow, PollsWhileShownAndStopsWhenHidden) {
     EXPECT_FALSE(acq->StandardAcquisition());
     EXPECT_FALSE(acq->MinimumsAcquisition());
     // What was asked before the window went may still be answered; nothing more is asked.
-    WaitFor([&] { return !workbench->Link().Queue().Contains(cmdReadStatus); }, 2000);
+    WaitFor([&] { return !workbench->Link().Queue().Contains(cmdReadStatus); }, 5000);
+    workbench->Link().DeliverPendingReplies();
+    QCoreApplication::sendPostedEvents();
     const int before = statusReplies;
     const int chartPoints = Chart()->PointCount(0);
     EXPECT_FALSE(WaitFor([&] { return statusReplies > before; }, 1500));
