@@ -8,6 +8,7 @@
 #include "measure/rawmeasures.h"
 #include "measure/tracefile.h"
 #include "sim/enginemodel.h"
+#include "sim/simtrace.h"
 #include "sim/statusrecords.h"
 
 #include <QCoreApplication>
@@ -37,21 +38,6 @@ double DecodeNs(void (TRawMeasures::*decode)(const QByteArray&), const QByteArra
     if (m.RPM < 0)
         std::puts(""); // keeps the loop from being optimised away
     return ns;
-}
-
-QByteArray MakeTrace(int lines) {
-    sim::TEngineModel model;
-    QByteArray file = TraceHeaderLine() + "\r\n";
-    file.reserve(static_cast<qsizetype>(lines) * 300);
-    TRawMeasures raw;
-    TDerivedMeasures m;
-    for (int i = 0; i < lines; ++i) {
-        model.Advance(150);
-        raw.DecodeStatus(sim::StatusRecord(sim::RawMeasures(model.Values())));
-        Derive(raw, TMeasureSettings{}, 4, m);
-        file += TraceDataLine(0.001 + 0.15 * i, m) + "\r\n";
-    }
-    return file + TraceScalingLine(InitialTraceSettings());
 }
 
 struct TPoint {
@@ -114,7 +100,7 @@ int main(int argc, char** argv) {
         const QString path = dir.filePath(QStringLiteral("trace%1.txt").arg(hours));
         QFile f(path);
         f.open(QIODevice::WriteOnly);
-        f.write(MakeTrace(lines));
+        f.write(sim::SimulatedTrace(lines));
         f.close();
         qint64 points = 0, fields = 0;
         PlainSplitMs(path, fields); // warm the page cache

@@ -8,6 +8,8 @@
 #include "config/datamap.h"
 #include "ui/compare/formcompare.h"
 #include "sim/enginemodel.h"
+#include "measure/acquisitions.h"
+#include "sim/simtrace.h"
 
 #include "ui/grids/newdrawgrid.h"
 #include "ui/status/lambdachart.h"
@@ -20,11 +22,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QEventLoop>
 #include <QMenu>
 #include <QPainter>
@@ -72,6 +77,30 @@ bool SaveLive(QWidget& main, const QString& folder, const QString& name, const s
     return ok;
 }
 
+// The meters window live on the simulated engine, and an hour's trace of it played back.
+bool SaveMeters(app::TWorkbench& workbench, const QString& folder) {
+    QWidget& meters = *workbench.Window(ui::TWindowId::Meters);
+    TAcquisitions& acq = workbench.Acquisitions();
+    // The MAP, gas injector A and gas pressure traces as well.
+    for (const char* box : {"CheckBoxTrace2", "CheckBoxTrace4", "CheckBoxTrace30"})
+        meters.findChild<QCheckBox*>(QLatin1String(box))->setChecked(true);
+    workbench.Action(ui::TActionId::DiagnosticsDisplay1)->trigger();
+    Wait(9000);
+    bool ok = Save(meters, folder + QStringLiteral("/meters-live.png"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("drive-one-hour.txt"));
+    QFile file(path);
+    ok &= file.open(QIODevice::WriteOnly) && file.write(sim::SimulatedTrace(24000, 150, 20000)) > 0;
+    file.close();
+    acq.SetTraceFileName(path);
+    acq.SetPlayback(true);
+    Wait(800);
+    ok &= Save(meters, folder + QStringLiteral("/meters-playback.png"));
+    acq.SetPlayback(false);
+    meters.hide();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -88,6 +117,9 @@ int main(int argc, char** argv) {
         return 1;
     workbench.Main().resize(1024, 740);
     Wait(2500);
+    // "ambrel-q7-screenshots FOLDER meters": the meters window alone.
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("meters"))
+        return SaveMeters(workbench, folder) ? 0 : 1;
     bool ok = Save(workbench.Splash(), folder + QStringLiteral("/splash.png"));
     workbench.Splash().hide();
     ok &= Save(workbench.Main(), folder + QStringLiteral("/main-slave.png"));
@@ -358,5 +390,7 @@ int main(int argc, char** argv) {
     Wait(1500);
     ok &= Save(obd, folder + QStringLiteral("/eobd-log.png"));
     obd.hide();
+
+    ok &= SaveMeters(workbench, folder);
     return ok ? 0 : 1;
 }

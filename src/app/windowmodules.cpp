@@ -11,6 +11,7 @@
 #include "ui/link/formcommunications.h"
 #include "ui/main/formdialog.h"
 #include "ui/memory/formmemory.h"
+#include "ui/meters/formdisplay.h"
 #include "ui/obd/formobd.h"
 #include "ui/pages/parameterpages.h"
 #include "ui/pinout/formpinout.h"
@@ -126,6 +127,10 @@ std::unique_ptr<QWidget> MakeModify(const TWindowContext& c) {
     return window;
 }
 
+std::unique_ptr<QWidget> MakeMeters(const TWindowContext& c) {
+    return std::make_unique<ui::TFormDisplay>(c.Acquisitions, c.Link, c.Config, c.Dialogs, c.Settings);
+}
+
 std::unique_ptr<QWidget> MakeResample(const TWindowContext& c) {
     return std::make_unique<ui::TFormResampleMap>(c);
 }
@@ -146,7 +151,7 @@ const ui::TWindowModule kModules[] = {
      MakeSplash, ShowAbout, true},
     {TWindowId::Modify, TActionId::None, TMenu::None, nullptr, "", false, MakeModify},
     {TWindowId::Meters, TActionId::DiagnosticsDisplay1, TMenu::Diagnostics,
-     QT_TRANSLATE_NOOP("TFormMain", "Display meters"), "F9", false, nullptr},
+     QT_TRANSLATE_NOOP("TFormMain", "Display meters"), "F9", false, MakeMeters},
     {TWindowId::Communications, TActionId::DiagnosticsLog1, TMenu::Diagnostics,
      QT_TRANSLATE_NOOP("TFormMain", "&Log COM"), "F10", false, MakeCommunications},
     {TWindowId::Diagnostics, TActionId::DiagnosticsDTC1, TMenu::Diagnostics,

@@ -259,23 +259,42 @@ int RunRecord(TCliSession* session, const QStringList& args) {
 
 // trace-info FILE.txt
 int RunTraceInfo(TCliSession*, const QStringList& args) {
-    QFile file(args.first());
-    if (!file.open(QIODevice::ReadOnly)) {
-        TCliSession::Err() << "error: cannot open " << args.first() << ": " << file.errorString() << Qt::endl;
+    QByteArray content;
+    if (const TTraceError error = ReadTraceFileBytes(args.first(), content); error.Failed()) {
+        TCliSession::Err() << "error: cannot read " << args.first() << ": " << error.What << Qt::endl;
         return exitFailure;
     }
     TTraceSummary s;
-    if (const TTraceError error = SummariseTrace(file.readAll(), s); error.Failed()) {
+    if (const TTraceError error = SummariseTrace(content, s); error.Failed()) {
         TCliSession::Err() << "error: " << args.first() << " is not a valid file (" << error.What << ")" << Qt::endl;
         return exitFailure;
     }
+    const TTraceReport& r = s.Report;
     QTextStream& out = TCliSession::Out();
     out << "Traces:    " << s.Titles.size() << Qt::endl;
     for (const QString& t : s.Titles)
         out << "  " << t << Qt::endl;
     out << "Lines:     " << s.DataLines << Qt::endl;
-    out << "Time span: " << QString::number(s.FirstTime, 'f', 2) << " to " << QString::number(s.LastTime, 'f', 2)
-        << " s" << Qt::endl;
+    const auto seconds = [](double t) { return QString::fromLatin1(FormatFixed(t, 1, 2)); };
+    if (r.BackwardSteps == 0) {
+        out << "Time span: " << seconds(s.FirstTime) << " to " << seconds(s.LastTime) << " s" << Qt::endl;
+    } else {
+        // Not a span: the time column starts again (an acquisition switched while recording).
+        out << "Time:      runs backwards " << r.BackwardSteps << (r.BackwardSteps == 1 ? " time" : " times")
+            << ", first at line " << r.FirstBackwardLine << " (" << seconds(r.TimeBeforeStep) << " then "
+            << seconds(r.TimeAfterStep) << " s); first " << seconds(s.FirstTime) << " s, last "
+            << seconds(s.LastTime) << " s, " << seconds(r.PlayedLastTime - s.FirstTime) << " s played back"
+            << Qt::endl;
+    }
+    if (r.BadLines > 0 || r.LastLineCut) {
+        out << "Dropped:   " << (r.BadLines + (r.LastLineCut ? 1 : 0)) << " lines";
+        if (r.BadLines > 0)
+            out << " (" << r.BadLines << " with a field that is not a number, the first is line " << r.FirstBadLine
+                << ")";
+        if (r.LastLineCut)
+            out << (r.BadLines > 0 ? " and" : "") << " the last line, which was cut off";
+        out << Qt::endl;
+    }
     if (s.Scaling.isEmpty()) {
         out << "Scaling:   none (the recording was cut short)" << Qt::endl;
     } else {

@@ -4,8 +4,10 @@
 #include "link/linkmanager.h"
 
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <cmath>
+#include <filesystem>
 
 namespace ambrel {
 
@@ -17,6 +19,12 @@ class TNoTraceView final : public TTraceView {};
 TNoTraceView g_noView;
 
 const QByteArray kLineEnd = "\r\n";
+
+std::filesystem::path FsPath(const QString& path) {
+    const QByteArray utf8 = path.toUtf8();
+    return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()),
+                                               static_cast<std::size_t>(utf8.size())));
+}
 
 } // namespace
 
@@ -236,6 +244,8 @@ void TAcquisitions::WriteTraceLine(const QByteArray& line) {
     if (!m_recording)
         return;
     const bool ok = m_traceFile.write(line + kLineEnd) == line.size() + kLineEnd.size() && m_traceFile.flush();
+    if (ok)
+        ++m_linesWritten;
     if (!ok && !m_writeFailureTold) {
         m_writeFailureTold = true;
         emit TraceWriteFailed(m_traceFile.errorString());
@@ -269,16 +279,31 @@ bool TAcquisitions::StartRecording() {
     ClearTraces();
     m_view->ResetTraceAxes();
     emit LambdaChartRestart();
-    m_traceFile.setFileName(m_traceFileName);
+    // The lines go to a new file beside the chosen one; it replaces the chosen file when
+    // the recording stops.
+    QString partName;
+    {
+        QTemporaryFile part(m_traceFileName + QStringLiteral(".XXXXXX.part"));
+        part.setAutoRemove(false);
+        if (!part.open()) {
+            m_view->ShowError(m_traceFileName + QStringLiteral(": ") + part.errorString());
+            return false;
+        }
+        partName = part.fileName();
+    }
+    m_traceFile.setFileName(partName);
     if (!m_traceFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         m_view->ShowError(m_traceFileName + QStringLiteral(": ") + m_traceFile.errorString());
+        QFile::remove(partName);
         return false;
     }
     m_writeFailureTold = false;
+    m_linesWritten = 0;
     const QByteArray header = TraceHeaderLine() + kLineEnd;
     if (m_traceFile.write(header) != header.size() || !m_traceFile.flush()) {
         m_view->ShowError(m_traceFileName + QStringLiteral(": ") + m_traceFile.errorString());
         m_traceFile.close();
+        QFile::remove(partName);
         return false;
     }
     m_view->ShowRecorderState(TRecorderState::Recording,
@@ -289,6 +314,13 @@ bool TAcquisitions::StartRecording() {
 void TAcquisitions::StopRecording() {
     m_traceFile.write(TraceScalingLine(m_traces));
     m_traceFile.close();
+    // Replaces the chosen file in one step (an existing file stays whole until then).
+    std::error_code error;
+    std::filesystem::rename(FsPath(m_traceFile.fileName()), FsPath(m_traceFileName), error);
+    if (error)
+        m_view->ShowError(tr("The recording could not be saved as %1 (%2); it is kept in %3.")
+                              .arg(m_traceFileName, QString::fromLocal8Bit(error.message().c_str()),
+                                   m_traceFile.fileName()));
     m_view->ShowRecorderState(TRecorderState::Idle, tr("Display"));
     m_loadEnabled = true;
     m_loadPressed = false;
@@ -317,33 +349,46 @@ void TAcquisitions::SetPlayback(bool on) {
     emit PlaybackChanged(on);
 }
 
-bool TAcquisitions::ReadPlaybackData(double& last) {
+void TAcquisitions::ShowPlaybackData() {
     ClearTraces();
-    const TTraceError error = ReadTraceData(
-        m_traceFileName, [this](int trace, double time, double value) { AddTracePoint(trace, time, value); }, last);
-    return !error.Failed();
+    if (m_view->ShowTraceData(m_played, m_traces))
+        return;
+    const TTraceData& data = *m_played;
+    for (std::size_t i = 0; i < data.Time.size(); ++i)
+        for (int t = 0; t < kTraceCount; ++t) {
+            const auto& values = data.Values[Index(t)];
+            if (i < values.size() && !std::isnan(values[i]))
+                AddTracePoint(t, data.Time[i], static_cast<double>(values[i]));
+        }
 }
 
 bool TAcquisitions::StartPlayback() {
-    const TTraceSettings before = m_traces;
-    double last = 0;
-    if (ReadTraceHeader(m_traceFileName, m_traces).Failed() || !ReadPlaybackData(last)) {
-        m_view->ShowError(InvalidFileText());
+    auto data = std::make_shared<TTraceData>();
+    TTraceReport report;
+    if (const TTraceError error = LoadTrace(m_traceFileName, report, data.get()); error.Failed()) {
+        m_view->ShowError(InvalidFileText() + QLatin1Char('\n') + error.What);
         return false;
     }
+    const TTraceSettings before = m_traces;
+    ApplyTraceScaling(report, m_traces);
     for (int i = 0; i < kTraceCount; ++i)
         if (m_traces[Index(i)].Max != before[Index(i)].Max || m_traces[Index(i)].Shown != before[Index(i)].Shown)
             m_view->TraceSettingChanged(i);
+    m_played = std::move(data);
+    ShowPlaybackData();
     m_saveEnabled = false;
     m_savePressed = false;
     UpdateButtons();
-    m_view->SetTimeAxis(0, last);
+    m_view->SetTimeAxis(0, report.PlayedLastTime);
     m_view->ShowRecorderState(TRecorderState::Playback,
                               tr("Display") + tr(": ") + QFileInfo(m_traceFileName).fileName());
+    if (!report.Clean())
+        m_view->ShowNotice(QFileInfo(m_traceFileName).fileName() + tr(": ") + TraceReportText(report));
     return true;
 }
 
 void TAcquisitions::StopPlayback() {
+    m_played.reset();
     ClearTraces();
     m_view->ResetTraceAxes();
     m_view->ShowRecorderState(TRecorderState::Idle, tr("Display"));
@@ -353,13 +398,9 @@ void TAcquisitions::StopPlayback() {
 }
 
 bool TAcquisitions::ReloadTrace() {
-    if (!m_playback)
+    if (!m_playback || !m_played)
         return false;
-    double last = 0;
-    if (!ReadPlaybackData(last)) {
-        m_view->ShowError(InvalidFileText());
-        return false;
-    }
+    ShowPlaybackData();
     return true;
 }
 

@@ -25,6 +25,7 @@
 #include <QObject>
 
 #include <deque>
+#include <memory>
 #include <functional>
 
 namespace ambrel {
@@ -97,6 +98,10 @@ public:
     void SetClock(std::function<qint64()> msNow);
 
     QString TraceFileName() const { return m_traceFileName; }
+    // Where the lines go while recording: a file beside the chosen one that takes its
+    // place when the recording stops, so an existing file is never lost to a recording
+    // that fails; after a crash it holds every line written. Empty when not recording.
+    QString RecordingFileName() const { return m_recording ? m_traceFile.fileName() : QString(); }
     void SetTraceFileName(const QString& path) { m_traceFileName = path; }
     bool Recording() const { return m_recording; }
     bool Playback() const { return m_playback; }
@@ -109,6 +114,8 @@ public:
     // Writes the line and a line end when recording, and puts it on the disk at once, so
     // a crash or a pulled cable loses at most the line being written.
     void WriteTraceLine(const QByteArray& line);
+    // Data lines written to the file of the recording in progress (or the last one).
+    int LinesWritten() const { return m_linesWritten; }
     // Reads the played-back file again so its points follow the maxima now in force.
     bool ReloadTrace();
 
@@ -152,7 +159,7 @@ private:
     bool StartPlayback();
     void StopPlayback();
     void UpdateButtons();
-    bool ReadPlaybackData(double& last);
+    void ShowPlaybackData();
     QString InvalidFileText() const;
 
     TLinkManager& m_link;
@@ -173,9 +180,11 @@ private:
     TTraceSettings m_traces = InitialTraceSettings();
     QString m_traceFileName;
     QFile m_traceFile;
+    std::shared_ptr<const TTraceData> m_played; // the file played back
     bool m_recording = false;
     bool m_playback = false;
     bool m_writeFailureTold = false;
+    int m_linesWritten = 0;
     double m_lastTime = 0;           // last time of trace 0
     std::deque<double> m_liveTimes;  // times of trace 0's points on the live chart
     qint64 m_previousMs = 0;

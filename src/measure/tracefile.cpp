@@ -1,9 +1,15 @@
 #include "tracefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 namespace ambrel {
@@ -75,70 +81,145 @@ constexpr std::array<TTraceInfo, kTraceCount> kTraces = {{
 constexpr QByteArrayView kScaling = "SCALING";
 constexpr char kTab = '\t';
 
-bool StartsWithScaling(QByteArrayView line) {
-    return line.startsWith(kScaling);
-}
-
-// Walks the lines of a file's bytes. A line ends at LF (a CR before it is dropped).
-class TLineCursor {
-public:
-    explicit TLineCursor(const QByteArray& content) : m_data(content) {}
-    bool Next(QByteArrayView& line, bool& terminated) {
-        if (m_pos >= m_data.size())
-            return false;
-        const qsizetype end = m_data.indexOf('\n', m_pos);
-        terminated = end >= 0;
-        const qsizetype stop = terminated ? end : m_data.size();
-        line = m_data.sliced(m_pos, stop - m_pos);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        m_pos = stop + 1;
-        return true;
-    }
-
-private:
-    QByteArrayView m_data;
-    qsizetype m_pos = 0;
-};
-
-// Fields of a line as views into it. Lines with quotation marks (never written by the
-// recorder) go the slow way through SplitTraceLine and are kept in `storage`.
-void Split(QByteArrayView line, std::vector<QByteArrayView>& fields, QList<QByteArray>& storage) {
-    fields.clear();
-    if (line.contains('"') || line.contains('\'')) {
-        storage = SplitTraceLine(line);
-        for (const QByteArray& f : storage)
-            fields.push_back(f);
-        return;
-    }
-    qsizetype start = 0;
-    const qsizetype n = line.size();
-    for (qsizetype i = 0; i <= n; ++i) {
-        if (i == n || line[i] == kTab) {
-            if (i > start)
-                fields.push_back(line.sliced(start, i - start));
-            start = i + 1;
-        }
-    }
-}
-
 QString DecodeHeader(QByteArrayView line) {
     const QString utf8 = QString::fromUtf8(line);
     return utf8.contains(QChar::ReplacementCharacter) ? QString::fromLatin1(line) : utf8;
 }
 
-bool ReadWhole(const QString& path, QByteArray& content, TTraceError& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error.What = file.errorString();
-        return false;
-    }
-    content = file.readAll();
-    return true;
+QString Translate(const char* text, int n = -1) {
+    return QCoreApplication::translate("TFormDisplay", text, nullptr, n);
 }
 
-TTraceError NotANumber(int lineNumber) {
-    return {QStringLiteral("a field of line %1 is not a number").arg(lineNumber)};
+// The first line without its line end.
+QByteArrayView HeaderLine(QByteArrayView content) {
+    const qsizetype end = content.indexOf('\n');
+    QByteArrayView header = content.first(end < 0 ? content.size() : end);
+    if (header.endsWith('\r'))
+        header.chop(1);
+    return header;
+}
+
+QByteArrayView Trimmed(QByteArrayView field) {
+    while (!field.isEmpty() && field.front() == ' ')
+        field = field.sliced(1);
+    while (!field.isEmpty() && field.back() == ' ')
+        field.chop(1);
+    return field;
+}
+
+// The one pass over a trace file's bytes that every reader shares. Lines are found with
+// memchr and fields are views into the bytes; numbers go through std::from_chars, so no
+// line or field is ever copied (a line with quotation marks, which the recorder never
+// writes, takes the slow way through SplitTraceLine). `onLine` gets each data line that
+// was read whole: its played-back time and the values by column (`values[k]` for each
+// column k < `count` that names a trace).
+template <class OnLine>
+TTraceError Scan(QByteArrayView content, TTraceReport& report, OnLine&& onLine) {
+    report = TTraceReport();
+    if (content.isEmpty())
+        return {Translate("the file is empty")};
+    const char* p = content.data();
+    const char* const end = p + content.size();
+    const auto lineEnd = [end](const char* from) {
+        const void* nl = std::memchr(from, '\n', static_cast<std::size_t>(end - from));
+        return nl ? static_cast<const char*>(nl) : end;
+    };
+    const char* stop = lineEnd(p);
+    QByteArrayView header(p, stop - p);
+    if (header.endsWith('\r'))
+        header.chop(1);
+    report.Columns = TraceColumns(header);
+    if (std::none_of(report.Columns.cbegin(), report.Columns.cend(), [](int t) { return t >= 0; }))
+        return {Translate("no column of the first line carries the title of a trace")};
+    const qsizetype columns = report.Columns.size();
+    const int* const map = report.Columns.constData();
+    std::vector<double> values(static_cast<std::size_t>(columns), 0.0);
+    QList<QByteArray> quoted;
+
+    int lineNumber = 1;
+    double previous = 0, played = 0, offset = 0;
+    p = stop < end ? stop + 1 : end;
+    while (p < end) {
+        ++lineNumber;
+        stop = lineEnd(p);
+        const bool terminated = stop < end;
+        const char* last = stop;
+        if (last > p && last[-1] == '\r')
+            --last;
+        const QByteArrayView line(p, last - p);
+        p = terminated ? stop + 1 : end;
+        if (line.startsWith(kScaling)) {
+            if (!report.HasScaling) {
+                report.HasScaling = true;
+                report.Scaling = SplitTraceLine(line).mid(1);
+            }
+            continue;
+        }
+        // The fields, in place.
+        qsizetype count = 0;
+        bool bad = false;
+        double time = 0;
+        const auto take = [&](QByteArrayView field) {
+            if (count == 0) {
+                bad = !ParseTraceNumber(field, time);
+            } else if (count < columns && map[count] >= 0 && !bad) {
+                bad = !ParseTraceNumber(field, values[static_cast<std::size_t>(count)]);
+            }
+            ++count;
+        };
+        if (std::memchr(line.data(), '"', static_cast<std::size_t>(line.size())) ||
+            std::memchr(line.data(), '\'', static_cast<std::size_t>(line.size()))) {
+            quoted = SplitTraceLine(line);
+            for (const QByteArray& f : quoted)
+                take(f);
+        } else {
+            const char* f = line.data();
+            const char* const fend = f + line.size();
+            while (f < fend) {
+                const void* tab = std::memchr(f, kTab, static_cast<std::size_t>(fend - f));
+                const char* e = tab ? static_cast<const char*>(tab) : fend;
+                if (e > f)
+                    take(QByteArrayView(f, e - f));
+                f = e + 1;
+            }
+        }
+        if (count == 0)
+            continue; // an empty line
+        // The recorder ends every data line; a last line without its line end was cut
+        // off while it was written, and even a field that looks whole may be a number's
+        // first digits.
+        if (!terminated) {
+            report.LastLineCut = true;
+            break;
+        }
+        if (bad) {
+            if (report.BadLines++ == 0)
+                report.FirstBadLine = lineNumber;
+            continue;
+        }
+        if (report.DataLines == 0) {
+            report.FirstTime = time;
+            played = time;
+        } else {
+            if (time < previous && report.BackwardSteps++ == 0) {
+                report.FirstBackwardLine = lineNumber;
+                report.TimeBeforeStep = previous;
+                report.TimeAfterStep = time;
+            }
+            if (time + offset < played)
+                offset = played - time;
+            played = time + offset;
+        }
+        previous = time;
+        ++report.DataLines;
+        onLine(played, values.data(), std::min(count, columns));
+    }
+    if (report.DataLines == 0)
+        return {report.BadLines > 0 || report.LastLineCut ? Translate("no data line could be read")
+                                                          : Translate("the file has no data line")};
+    report.LastTime = previous;
+    report.PlayedLastTime = played;
+    return {};
 }
 
 } // namespace
@@ -221,13 +302,41 @@ QList<QByteArray> SplitTraceLine(QByteArrayView line) {
 }
 
 bool ParseTraceNumber(QByteArrayView field, double& value) {
-    while (!field.isEmpty() && field.front() == ' ')
-        field = field.sliced(1);
-    while (!field.isEmpty() && field.back() == ' ')
-        field.chop(1);
+    field = Trimmed(field);
     if (field.isEmpty())
         return false;
-    const char* end = field.data() + field.size();
+    const char* p = field.data();
+    const char* end = p + field.size();
+    // The recorder's own numbers ("-12.34"): at most 15 digits make an exact integer, and
+    // dividing it by an exact power of ten rounds once, to the same double that
+    // from_chars gives. Anything else (exponents, long fields, errors) goes to from_chars.
+    {
+        const char* q = p;
+        const bool negative = *q == '-';
+        if (negative)
+            ++q;
+        std::uint64_t mantissa = 0;
+        int digits = 0, decimals = 0;
+        bool point = false;
+        for (; q < end; ++q) {
+            if (*q >= '0' && *q <= '9') {
+                mantissa = mantissa * 10 + static_cast<std::uint64_t>(*q - '0');
+                ++digits;
+                decimals += point ? 1 : 0;
+            } else if (*q == '.' && !point) {
+                point = true;
+            } else {
+                break;
+            }
+        }
+        if (q == end && digits > 0 && digits <= 15) {
+            static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            const double v = static_cast<double>(mantissa) / kPowers[decimals];
+            value = negative ? -v : v;
+            return true;
+        }
+    }
     double v = 0;
     const auto r = std::from_chars(field.data(), end, v, std::chars_format::general);
     if (r.ec != std::errc() || r.ptr != end || !std::isfinite(v))
@@ -248,136 +357,235 @@ QList<int> TraceColumns(QByteArrayView headerLine) {
     return map;
 }
 
-TTraceError ReadTraceHeaderFrom(const QByteArray& content, TTraceSettings& settings) {
-    TLineCursor lines(content);
-    QByteArrayView line;
-    bool terminated = false;
-    if (!lines.Next(line, terminated))
-        return {QStringLiteral("the file is empty")};
-    const QList<int> columns = TraceColumns(line);
-    bool found = false;
-    while (lines.Next(line, terminated))
-        if (StartsWithScaling(line)) {
-            found = true;
-            break;
+TTraceError ReadTraceFileBytes(const QString& path, QByteArray& content) {
+    content.clear();
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return {Translate("it is not a regular file")};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {file.errorString()};
+    // A file that is not regular (a device, a pipe) has no size and no end: never read.
+    if (!info.isFile() || file.isSequential())
+        return {Translate("it is not a regular file")};
+    const qint64 size = file.size();
+    if (size > kMaxTraceFileBytes)
+        return {Translate("it is larger than any trace file (%1 MB)").arg(size >> 20)};
+    content.resize(static_cast<qsizetype>(size));
+    const qint64 got = file.read(content.data(), size);
+    if (got < 0)
+        return {file.errorString()};
+    content.truncate(static_cast<qsizetype>(got));
+    return {};
+}
+
+TTraceError ScanTrace(QByteArrayView content, TTraceReport& report, TTraceData* data) {
+    if (!data)
+        return Scan(content, report, [](double, const double*, qsizetype) {});
+    data->Time.clear();
+    for (auto& v : data->Values)
+        v.clear();
+    // Each trace takes its values from the last column that carries its title.
+    std::array<qsizetype, kTraceCount> column;
+    column.fill(-1);
+    const QList<int> map = TraceColumns(HeaderLine(content));
+    for (qsizetype k = 1; k < map.size(); ++k)
+        if (map[k] >= 0)
+            column[static_cast<std::size_t>(map[k])] = k;
+    // Room for every line at the length of the first ones.
+    const qsizetype firstLines = std::min<qsizetype>(content.size(), 4096);
+    const qsizetype newlines = std::max<qsizetype>(1, content.first(firstLines).count('\n'));
+    const std::size_t expected = static_cast<std::size_t>(content.size() / std::max<qsizetype>(1, firstLines / newlines) + 2);
+    data->Time.reserve(expected);
+    for (std::size_t t = 0; t < column.size(); ++t)
+        if (column[t] >= 0)
+            data->Values[t].reserve(expected);
+    constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
+    return Scan(content, report, [&](double time, const double* values, qsizetype count) {
+        data->Time.push_back(time);
+        for (std::size_t t = 0; t < column.size(); ++t) {
+            const qsizetype k = column[t];
+            if (k >= 0)
+                data->Values[t].push_back(k < count ? static_cast<float>(values[k]) : kNone);
         }
-    if (!found)
-        return {};
-    const QList<QByteArray> fields = SplitTraceLine(line);
-    for (qsizetype k = 1; k < std::min(fields.size(), columns.size()); ++k) {
-        const int trace = columns[k];
+    });
+}
+
+TTraceError LoadTrace(const QString& path, TTraceReport& report, TTraceData* data) {
+    QByteArray content;
+    if (TTraceError error = ReadTraceFileBytes(path, content); error.Failed())
+        return error;
+    return ScanTrace(content, report, data);
+}
+
+void ApplyTraceScaling(const TTraceReport& report, TTraceSettings& settings) {
+    if (!report.HasScaling)
+        return;
+    const qsizetype n = std::min(report.Scaling.size() + 1, report.Columns.size());
+    for (qsizetype k = 1; k < n; ++k) {
+        const int trace = report.Columns[k];
         if (trace < 0)
             continue;
         double max = 0;
-        if (!ParseTraceNumber(fields[k], max))
-            return {QStringLiteral("a maximum on the scaling line is not a number")};
+        if (!ParseTraceNumber(report.Scaling[k - 1], max))
+            continue;
         auto& s = settings[static_cast<std::size_t>(trace)];
         s.Shown = max != 0;
         if (max != 0)
             s.Max = max;
     }
-    return {};
 }
 
-TTraceError ReadTraceDataFrom(const QByteArray& content, const TTracePointSink& add, double& lastTime) {
-    TLineCursor lines(content);
-    QByteArrayView line;
-    bool terminated = false;
-    if (!lines.Next(line, terminated))
-        return {QStringLiteral("the file is empty")};
-    const QList<int> columns = TraceColumns(line);
-    const qsizetype headerFields = columns.size();
+namespace {
 
-    std::vector<QByteArrayView> fields;
-    QList<QByteArray> storage;
-    bool anyData = false;
-    double last = 0;
-    int lineNumber = 1;
-    while (lines.Next(line, terminated)) {
-        ++lineNumber;
-        if (StartsWithScaling(line))
-            continue;
-        Split(line, fields, storage);
-        if (fields.empty())
-            continue;
-        // The recorder ends every data line; a last line without its line end was cut
-        // off while it was written, and even a field that looks whole may be a number's
-        // first digits. It is left out.
-        if (!terminated)
-            break;
-        const qsizetype n = std::min<qsizetype>(static_cast<qsizetype>(fields.size()), headerFields);
-        bool haveTime = false;
-        double time = 0;
-        for (qsizetype k = 1; k < n; ++k) {
-            const int trace = columns[k];
-            if (trace < 0)
-                continue;
-            if (!haveTime && !ParseTraceNumber(fields[0], time))
-                return NotANumber(lineNumber);
-            haveTime = true;
-            double value = 0;
-            if (!ParseTraceNumber(fields[static_cast<std::size_t>(k)], value))
-                return NotANumber(lineNumber);
-            add(trace, time, value);
-        }
-        if (!haveTime && !ParseTraceNumber(fields[0], time)) {
-            // A line that adds no point fails only when it turns out to be the last one.
-            anyData = true;
-            last = std::nan("");
-            continue;
-        }
-        anyData = true;
-        last = time;
-    }
-    if (!anyData)
-        return {QStringLiteral("the file has no data line")};
-    if (std::isnan(last))
-        return NotANumber(lineNumber);
-    lastTime = last;
-    return {};
+int BadMaxima(const TTraceReport& report) {
+    int bad = 0;
+    const qsizetype n = std::min(report.Scaling.size() + 1, report.Columns.size());
+    double max = 0;
+    for (qsizetype k = 1; k < n; ++k)
+        if (report.Columns[k] >= 0 && !ParseTraceNumber(report.Scaling[k - 1], max))
+            ++bad;
+    return bad;
 }
 
-TTraceError SummariseTrace(const QByteArray& content, TTraceSummary& summary) {
-    summary = TTraceSummary();
-    double last = 0;
-    if (TTraceError error = ReadTraceDataFrom(content, [](int, double, double) {}, last); error.Failed())
+} // namespace
+
+QString TraceReportText(const TTraceReport& report) {
+    QStringList sentences;
+    if (report.BadLines == 1)
+        sentences << Translate("1 line with a field that is not a number could not be read and was left out; it is "
+                               "line %1.")
+                         .arg(report.FirstBadLine);
+    else if (report.BadLines > 1)
+        sentences << Translate("%1 lines with a field that is not a number could not be read and were left out; the "
+                               "first is line %2.")
+                         .arg(report.BadLines)
+                         .arg(report.FirstBadLine);
+    if (report.LastLineCut)
+        sentences << Translate("The last line was cut off and was left out.");
+    if (report.BackwardSteps > 0)
+        sentences << Translate("The time runs backwards at line %1 (from %2 s to %3 s)%4; the parts are shown one "
+                               "after another.")
+                         .arg(report.FirstBackwardLine)
+                         .arg(QString::fromLatin1(FormatFixed(report.TimeBeforeStep, 1, 2)),
+                              QString::fromLatin1(FormatFixed(report.TimeAfterStep, 1, 2)),
+                              report.BackwardSteps > 1
+                                  ? Translate(" and %1 more times").arg(report.BackwardSteps - 1)
+                                  : QString());
+    if (report.BadMaxima > 0)
+        sentences << Translate("Maxima of the scaling line that are not numbers were ignored (%1); those traces keep "
+                               "their settings.")
+                         .arg(report.BadMaxima);
+    return sentences.join(QLatin1Char(' '));
+}
+
+TTraceError ReadTraceHeaderFrom(const QByteArray& content, TTraceSettings& settings) {
+    TTraceReport report;
+    if (TTraceError error = ScanTrace(content, report, nullptr); error.Failed())
         return error;
-    summary.LastTime = last;
-    TLineCursor lines(content);
-    QByteArrayView line;
-    bool terminated = false;
-    lines.Next(line, terminated);
-    const QList<QByteArray> header = SplitTraceLine(line);
-    for (qsizetype k = 1; k < header.size(); ++k)
-        summary.Titles << DecodeHeader(header[k]);
-    while (lines.Next(line, terminated)) {
-        const QList<QByteArray> fields = SplitTraceLine(line);
-        if (StartsWithScaling(line)) {
-            summary.Scaling = fields.mid(1);
-            continue;
-        }
-        if (fields.isEmpty() || !terminated)
-            continue;
-        if (summary.DataLines++ == 0)
-            ParseTraceNumber(fields[0], summary.FirstTime);
-    }
+    ApplyTraceScaling(report, settings);
+    return {};
+}
+
+TTraceError ReadTraceDataFrom(const QByteArray& content, const TTracePointSink& add, double& lastTime,
+                              TTraceReport* report) {
+    TTraceReport own;
+    TTraceReport& r = report ? *report : own;
+    const TTraceError error = Scan(content, r, [&](double time, const double* values, qsizetype count) {
+        for (qsizetype k = 1; k < count; ++k)
+            if (const int trace = r.Columns[k]; trace >= 0)
+                add(trace, time, values[k]);
+    });
+    if (!error.Failed())
+        lastTime = r.PlayedLastTime;
+    r.BadMaxima = BadMaxima(r);
+    return error;
+}
+
+TTraceError SummariseTrace(QByteArrayView content, TTraceSummary& summary) {
+    summary = TTraceSummary();
+    TTraceReport& report = summary.Report;
+    if (TTraceError error = ScanTrace(content, report, nullptr); error.Failed())
+        return error;
+    report.BadMaxima = BadMaxima(report);
+    const QList<QByteArray> titles = SplitTraceLine(HeaderLine(content));
+    for (qsizetype k = 1; k < titles.size(); ++k)
+        summary.Titles << DecodeHeader(titles[k]);
+    summary.DataLines = report.DataLines;
+    summary.FirstTime = report.FirstTime;
+    summary.LastTime = report.LastTime;
+    summary.Scaling = report.Scaling;
     return {};
 }
 
 TTraceError ReadTraceHeader(const QString& path, TTraceSettings& settings) {
     QByteArray content;
-    TTraceError error;
-    if (!ReadWhole(path, content, error))
+    if (TTraceError error = ReadTraceFileBytes(path, content); error.Failed())
         return error;
     return ReadTraceHeaderFrom(content, settings);
 }
 
 TTraceError ReadTraceData(const QString& path, const TTracePointSink& add, double& lastTime) {
     QByteArray content;
-    TTraceError error;
-    if (!ReadWhole(path, content, error))
+    if (TTraceError error = ReadTraceFileBytes(path, content); error.Failed())
         return error;
     return ReadTraceDataFrom(content, add, lastTime);
+}
+
+void DecimateMinMax(const std::vector<double>& time, const std::vector<float>& values, double from, double to,
+                    int columns, double scale, std::vector<TPlotPoint>& out) {
+    out.clear();
+    const std::size_t n = std::min(time.size(), values.size());
+    if (n == 0 || !(to > from) || columns <= 0)
+        return;
+    const auto tEnd = time.begin() + static_cast<std::ptrdiff_t>(n);
+    // The points inside the range, and one on either side.
+    std::size_t first = static_cast<std::size_t>(std::lower_bound(time.begin(), tEnd, from) - time.begin());
+    std::size_t last = static_cast<std::size_t>(std::upper_bound(time.begin(), tEnd, to) - time.begin());
+    if (first > 0)
+        --first;
+    const bool after = last < n;
+    if (after)
+        ++last;
+    const auto point = [&](std::size_t i) { return TPlotPoint{time[i], static_cast<double>(values[i]) * scale}; };
+    const auto keep = [&](std::size_t i) {
+        if (!std::isnan(values[i]))
+            out.push_back(point(i));
+    };
+    if (last - first <= 2 * static_cast<std::size_t>(columns) + 2) {
+        for (std::size_t i = first; i < last; ++i)
+            keep(i);
+        return;
+    }
+    out.reserve(2 * static_cast<std::size_t>(columns) + 4);
+    const double perColumn = static_cast<double>(columns) / (to - from);
+    std::size_t i = first;
+    // The point before the range stands alone, and so does the point after it.
+    if (time[i] < from)
+        keep(i++);
+    const std::size_t inside = after ? last - 1 : last;
+    while (i < inside) {
+        const auto bucket = static_cast<long long>(std::floor((time[i] - from) * perColumn));
+        std::size_t lo = n, hi = n;
+        for (; i < inside && static_cast<long long>(std::floor((time[i] - from) * perColumn)) == bucket; ++i) {
+            if (std::isnan(values[i]))
+                continue;
+            if (lo == n || values[i] < values[lo])
+                lo = i;
+            if (hi == n || values[i] > values[hi])
+                hi = i;
+        }
+        if (lo == n)
+            continue;
+        if (lo == hi) {
+            out.push_back(point(lo));
+        } else {
+            out.push_back(point(std::min(lo, hi)));
+            out.push_back(point(std::max(lo, hi)));
+        }
+    }
+    if (inside < last)
+        keep(inside);
 }
 
 } // namespace ambrel

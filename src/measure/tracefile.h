@@ -23,6 +23,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace ambrel {
 
@@ -69,20 +70,73 @@ struct TTraceError {
 // none. Column 0 is the time whatever it says.
 QList<int> TraceColumns(QByteArrayView headerLine);
 
-// Reads the header and, when the file ends with a scaling line, applies it: a maximum
-// other than 0 shows the trace with that maximum, 0 hides it and keeps its maximum.
-// Without a scaling line (a recording cut short) the settings are left as they are.
+// What a reading found besides the points. A file is read as far as it is readable: a
+// line with a field that is not a number is left out (all of it, so that the traces stay
+// in step), and so is a last line that ends without its line end (cut off by a crash or a
+// pulled cable). Time that runs backwards (the recorder starts its time column again
+// when the acquisition is switched while recording) is told; played back, the part after
+// the step follows the part before it.
+struct TTraceReport {
+    int DataLines = 0;          // data lines read whole
+    int BadLines = 0;           // lines left out because a field is not a number
+    int FirstBadLine = 0;       // the first of them, numbered in the file (header: 1); 0: none
+    bool LastLineCut = false;   // the last line had no line end and was left out
+    int BadMaxima = 0;          // fields of the scaling line that are not numbers (ignored)
+    int BackwardSteps = 0;      // data lines whose time is below the line before
+    int FirstBackwardLine = 0;  // the first of them; 0: the time never runs backwards
+    double TimeBeforeStep = 0;  // the times around the first step back
+    double TimeAfterStep = 0;
+    double FirstTime = 0;       // as the file writes them
+    double LastTime = 0;
+    double PlayedLastTime = 0;  // the last time on the chart, the parts put one after another
+    bool HasScaling = false;
+    QList<QByteArray> Scaling;  // the scaling line's fields after "SCALING"
+    QList<int> Columns;         // the header's column map (TraceColumns)
+    bool Clean() const { return BadLines == 0 && !LastLineCut && BadMaxima == 0 && BackwardSteps == 0; }
+};
+
+// One sentence per thing the user should know of a read that worked (lines left out,
+// time running backwards, maxima ignored); empty when the file was clean. Translated
+// in the meters window's context.
+QString TraceReportText(const TTraceReport& report);
+
+// A trace file's points by column, as playback draws them: the time of every data line
+// (played back: never decreasing) and, per trace the file has a column for, the value
+// of every line (NaN where a short line had no field for it); the traces without a
+// column stay empty.
+struct TTraceData {
+    std::vector<double> Time;
+    std::array<std::vector<float>, kTraceCount> Values;
+};
+
+// The largest file taken for a trace (a ten-hour recording is about 55 MB).
+inline constexpr qint64 kMaxTraceFileBytes = qint64(1) << 30;
+
+// Reads a whole trace file into memory, refusing what is not a regular file (a device,
+// a pipe, a folder) and what is larger than any recording.
+TTraceError ReadTraceFileBytes(const QString& path, QByteArray& content);
+
+// One pass over the bytes, parsing in place: the report and, unless `data` is null, the
+// points by column. Fails only when there is nothing to play: an empty file, no column
+// with a trace's title, no data line that could be read.
+TTraceError ScanTrace(QByteArrayView content, TTraceReport& report, TTraceData* data);
+TTraceError LoadTrace(const QString& path, TTraceReport& report, TTraceData* data);
+
+// Applies a scaling line read by ScanTrace: a maximum other than 0 shows the trace with
+// that maximum, 0 hides it and keeps its maximum; a field that is not a number leaves
+// its trace alone. Without a scaling line (a recording cut short) nothing changes.
+void ApplyTraceScaling(const TTraceReport& report, TTraceSettings& settings);
+
+// Reads the header and the scaling line into the settings (ScanTrace + ApplyTraceScaling).
 TTraceError ReadTraceHeader(const QString& path, TTraceSettings& settings);
 
-// Hands every point of the file to `add` (trace, time, value in the file's units) and
-// gives the time of the last data line. A file without a data line, or with a field that
-// is not a number, is an error; the points before the error have been handed on.
-// A last line that ends without a line end and is not the scaling line was cut off
-// (a crash, a pulled cable): it is dropped, and everything before the cut plays back.
+// Hands every point of the file to `add` (trace, played-back time, value in the file's
+// units) and gives the time of the last data line; lines left out are in the report.
 using TTracePointSink = std::function<void(int trace, double time, double value)>;
 TTraceError ReadTraceData(const QString& path, const TTracePointSink& add, double& lastTime);
-// The same over bytes already in memory (the fuzz target and benchmarks).
-TTraceError ReadTraceDataFrom(const QByteArray& content, const TTracePointSink& add, double& lastTime);
+// The same over bytes already in memory (the fuzz target, tests and benchmarks).
+TTraceError ReadTraceDataFrom(const QByteArray& content, const TTracePointSink& add, double& lastTime,
+                              TTraceReport* report = nullptr);
 TTraceError ReadTraceHeaderFrom(const QByteArray& content, TTraceSettings& settings);
 
 // What a trace file holds, for listings: its titles, its data lines, the times of the
@@ -93,8 +147,22 @@ struct TTraceSummary {
     double FirstTime = 0;
     double LastTime = 0;
     QList<QByteArray> Scaling; // after "SCALING"
+    TTraceReport Report;
 };
 // Fails as playback would on the same bytes.
-TTraceError SummariseTrace(const QByteArray& content, TTraceSummary& summary);
+TTraceError SummariseTrace(QByteArrayView content, TTraceSummary& summary);
+
+// A trace's points thinned for a chart `columns` pixels wide over the times from..to:
+// in each pixel column the smallest and the largest value are kept (in their order), so
+// every peak the full data has is drawn; where there are fewer points than two per
+// column every point is kept. One point on either side of the range is added so the
+// lines run to the edges. Values are multiplied by `scale`; NaN values are skipped.
+struct TPlotPoint {
+    double Key;
+    double Value;
+    bool operator==(const TPlotPoint&) const = default;
+};
+void DecimateMinMax(const std::vector<double>& time, const std::vector<float>& values, double from, double to,
+                    int columns, double scale, std::vector<TPlotPoint>& out);
 
 } // namespace ambrel

@@ -5,7 +5,11 @@
 // operation does nothing by default, so the command-line tool and the tests override only
 // what they look at.
 
+#include "tracefile.h"
+
 #include <QString>
+
+#include <memory>
 
 namespace ambrel {
 
@@ -23,6 +27,12 @@ public:
     // Drops the oldest point of every trace (the chart keeps the last 100 s).
     virtual void DeleteFirstPoints() {}
     virtual void SetTimeAxis(double /*from*/, double /*to*/) {}
+    // Playback: the file's points by column, with the maxima to draw them at. A view that
+    // draws them itself (thinned to its width) returns true; otherwise the recorder hands
+    // it every point through AppendTracePoint.
+    virtual bool ShowTraceData(std::shared_ptr<const TTraceData> /*data*/, const TTraceSettings& /*settings*/) {
+        return false;
+    }
     // A trace's maximum or shown flag changed (a loaded scaling line).
     virtual void TraceSettingChanged(int /*trace*/) {}
     // Caption ("Display" ...) and the chart background's end colour: navy when idle,
@@ -35,6 +45,9 @@ public:
     // The minimum/maximum marks of the gas pressure, gas and water temperature and MAP meters.
     virtual void ResetMeterMarks() {}
     virtual void ShowError(const QString& /*text*/) {}
+    // What the user should know of a file that was played back (lines left out, time
+    // running backwards, a recording kept elsewhere).
+    virtual void ShowNotice(const QString& /*text*/) {}
 };
 
 } // namespace ambrel

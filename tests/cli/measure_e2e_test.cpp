@@ -8,6 +8,8 @@
 #include "support/qtprinters.h"
 
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -141,4 +143,39 @@ TEST_F(MeasureEndToEnd, RecordedFileIsReadBackByTraceInfo) {
 
     const TRun missing = RunCli({}, {"trace-info", dir.filePath("none.txt")});
     EXPECT_EQ(missing.exitCode, 1);
+}
+
+// trace-info on files that are not whole recordings: what is not a regular file is
+// refused (a device would be read until the memory runs out), a step back in time is
+// reported as such rather than as a span, and damaged lines are counted.
+TEST(TraceInfo, RefusesDevicesAndTellsStepsBackAndDroppedLines) {
+    QTemporaryDir dir;
+    const auto write = [&](const char* name, const QByteArray& content) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return f.fileName();
+    };
+    const QByteArray header = "time [s]\tRevs [RPM]\r\n";
+    const struct {
+        QString Path;
+        int Exit;
+        const char* Says;
+    } cases[] = {
+        {QStringLiteral("/dev/zero"), 1, "it is not a regular file"},
+        {dir.path(), 1, "it is not a regular file"},
+        {write("back.txt", header + "0.00\t1\r\n5.00\t2\r\n1.00\t3\r\n"), 0,
+         "Time:      runs backwards 1 time, first at line 4 (5.00 then 1.00 s)"},
+        {write("damaged.txt", header + "0.00\t1\r\n0.15\tx\r\n0.30\t3\r\n0.4"), 0,
+         "Dropped:   2 lines (1 with a field that is not a number, the first is line 3) and the last line"},
+        {write("plain.txt", header + "0.00\t1\r\n0.15\t2\r\n"), 0, "Time span: 0.00 to 0.15 s"},
+    };
+    for (const auto& c : cases) {
+        if (c.Path == QLatin1String("/dev/zero") && !QFileInfo::exists(c.Path))
+            continue;
+        const TRun run = RunCli({}, {"trace-info", c.Path});
+        EXPECT_EQ(run.exitCode, c.Exit) << c.Path.toStdString();
+        EXPECT_TRUE((run.out + run.err).contains(QLatin1String(c.Says)))
+            << c.Path.toStdString() << "\n" << (run.out + run.err).toStdString();
+    }
 }

@@ -7,7 +7,9 @@
 #include "measure/rawmeasures.h"
 #include "measure/tracefile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -45,5 +47,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)ReadTraceHeaderFrom(bytes, traces);
     TTraceSummary summary;
     (void)SummariseTrace(bytes, summary);
+
+    // The meters window's loading path: the points by column, then thinned for a chart.
+    TTraceData played;
+    TTraceReport report;
+    if (!ScanTrace(bytes, report, &played).Failed()) {
+        if (!std::is_sorted(played.Time.begin(), played.Time.end()))
+            std::abort(); // played-back time never runs backwards
+        for (const auto& column : played.Values)
+            if (!column.empty() && column.size() != played.Time.size())
+                std::abort();
+        std::vector<TPlotPoint> points;
+        const int columns = size > 4 ? 1 + data[4] % 64 : 8;
+        const double from = played.Time.front(), to = report.PlayedLastTime;
+        for (const auto& column : played.Values) {
+            DecimateMinMax(played.Time, column, from, to, columns, 1.0, points);
+            if (points.size() > 2 * static_cast<std::size_t>(columns) + 2 && points.size() > column.size())
+                std::abort();
+        }
+        (void)TraceReportText(report);
+    }
     return 0;
 }

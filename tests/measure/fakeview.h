@@ -47,6 +47,7 @@ public:
     }
     void ResetMeterMarks() override { ++MarkResets; }
     void ShowError(const QString& text) override { Errors << text; }
+    void ShowNotice(const QString& text) override { Notices << text; }
 
     std::array<QList<QPointF>, 41> Points{};
     QPair<double, double> TimeAxis{0, 100};
@@ -58,6 +59,7 @@ public:
     int MarkResets = 0;
     int Clears = 0;
     QStringList Errors;
+    QStringList Notices;
 };
 
 } // namespace ambrel::test

@@ -9,6 +9,7 @@
 #include "support/fakeport.h"
 #include "support/qtprinters.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -86,11 +87,33 @@ TEST_F(RecorderTest, ThreeRefreshesWriteHeaderAndTimedLines) {
 
 TEST_F(RecorderTest, EveryLineIsOnTheDiskAsSoonAsItIsWritten) {
     acq.SetRecording(true);
+    const QString part = acq.RecordingFileName();
+    ASSERT_FALSE(part.isEmpty());
     for (int i = 1; i <= 3; ++i) {
         Refresh();
-        EXPECT_EQ(FileBytes(Path()).count("\r\n"), i + 1) << i;
+        EXPECT_EQ(FileBytes(part).count("\r\n"), i + 1) << i;
     }
     acq.SetRecording(false);
+    EXPECT_FALSE(QFile::exists(part));
+    EXPECT_EQ(FileBytes(Path()).count("\r\n"), 4);
+}
+
+// Recording over an earlier file: the earlier file stays whole until the new recording
+// is complete, so a recording that dies on the way never costs the one it was to replace.
+TEST_F(RecorderTest, AnExistingFileIsReplacedOnlyWhenTheRecordingStops) {
+    {
+        QFile f(Path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier recording");
+    }
+    acq.SetRecording(true);
+    Refresh();
+    Refresh();
+    EXPECT_EQ(FileBytes(Path()), "earlier recording");
+    acq.SetRecording(false);
+    EXPECT_EQ(Lines(Path()).size(), 4);
+    EXPECT_TRUE(view.Errors.isEmpty()) << view.Errors.join('\n').toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"trace.txt"});
 }
 
 TEST_F(RecorderTest, GermanLocaleDoesNotChangeTheFile) {
@@ -191,7 +214,7 @@ TEST_F(RecorderTest, InvalidFileIsReportedAndPlaybackStaysOff) {
     } cases[] = {
         {"missing.txt", {}},
         {"noscaledata.txt", "time [s]\tRevs [RPM]\r\nSCALING\t10000.0"},
-        {"comma.txt", "time [s]\tRevs [RPM]\r\n0.00\t850.00\r\n0.15\t1,5\r\n"},
+        {"noline.txt", "time [s]\tRevs [RPM]\r\n0.00\t1,5\r\nSCALING\t10000.0"},
     };
     for (const auto& c : cases) {
         if (!c.Content.isEmpty()) {
@@ -204,10 +227,26 @@ TEST_F(RecorderTest, InvalidFileIsReportedAndPlaybackStaysOff) {
         acq.SetPlayback(true);
         EXPECT_FALSE(acq.Playback()) << c.Name;
         EXPECT_FALSE(view.LoadPressed) << c.Name;
-        EXPECT_EQ(view.Errors, QStringList{QString::fromLatin1(c.Name) + " is not a valid file."});
+        ASSERT_EQ(view.Errors.size(), 1) << c.Name;
+        EXPECT_TRUE(view.Errors[0].startsWith(QString::fromLatin1(c.Name) + " is not a valid file.\n"))
+            << view.Errors[0].toStdString();
     }
-    // The point before the bad field stays on the chart.
-    EXPECT_EQ(view.Points[0].size(), 2);
+    EXPECT_TRUE(view.Errors[0].endsWith("no data line could be read"));
+}
+
+// A damaged line costs that line only: the rest plays back and the user is told.
+TEST_F(RecorderTest, DamagedLinesAreLeftOutAndTold) {
+    QFile f(Path("comma.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("time [s]\tRevs [RPM]\r\n0.00\t850.00\r\n0.15\t1,5\r\n0.30\t870.00\r\n0.45\t8");
+    f.close();
+    acq.SetTraceFileName(Path("comma.txt"));
+    acq.SetPlayback(true);
+    ASSERT_TRUE(acq.Playback());
+    EXPECT_EQ(view.Points[0].size(), 3); // (0, 0) and two lines
+    ASSERT_EQ(view.Notices.size(), 1);
+    EXPECT_TRUE(view.Notices[0].contains("it is line 3.")) << view.Notices[0].toStdString();
+    EXPECT_TRUE(view.Notices[0].contains("The last line was cut off")) << view.Notices[0].toStdString();
 }
 
 TEST_F(RecorderTest, FileThatCannotBeCreatedLeavesTheRecorderIdle) {

@@ -5,12 +5,18 @@
 
 #include "support/qtprinters.h"
 
+#include <QFileInfo>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 using namespace ambrel;
 
@@ -112,6 +118,24 @@ TEST(TraceFormat, NumbersUseThePointOnly) {
     }
 }
 
+// The reader's quick way with plain decimals gives exactly what std::from_chars gives.
+TEST(TraceFormat, PlainDecimalsReadExactlyAsFromChars) {
+    QRandomGenerator random(17);
+    QList<QByteArray> texts{"0", "-0.0", "0.1", "123456789012345", "1234567890.12345", ".5", "5.", "-.25", "000.010"};
+    for (int i = 0; i < 20000; ++i)
+        texts << FormatFixed(random.bounded(200000.0) - 100000, 1, static_cast<int>(random.bounded(6)));
+    for (const QByteArray& text : texts) {
+        double quick = -1, exact = -2;
+        ASSERT_TRUE(ParseTraceNumber(text, quick)) << text.constData();
+        std::from_chars(text.constData(), text.constData() + text.size(), exact);
+        ASSERT_EQ(quick, exact) << text.constData();
+    }
+    double v = 0;
+    EXPECT_FALSE(ParseTraceNumber("-", v));
+    EXPECT_FALSE(ParseTraceNumber(".", v));
+    EXPECT_FALSE(ParseTraceNumber("1.2.3", v));
+}
+
 TEST(TraceRead, OnlyTheNamedColumnsGetPoints) {
     const QByteArray file = "time [s]\tRevs [RPM]\tPress. [mbar]\r\n0.00\t850.00\t0.00\r\n0.15\t900.00\t1100.00\r\n";
     const TRead r = Read(file);
@@ -127,25 +151,159 @@ TEST(TraceRead, UnknownColumnsAndShortLinesAreTolerated) {
     EXPECT_EQ(r.Points, (QList<TPoint>{{0, 1, 800}, {0, 2, 810}, {29, 2, 1000}}));
 }
 
-TEST(TraceRead, DamagedFilesAreErrorsAfterThePointsBeforeTheDamage) {
+// A damaged file plays what can be read; a line with a field that is not a number is
+// left out whole (so the traces stay in step) and counted, and only a file with nothing
+// to play fails.
+TEST(TraceRead, DamagedFilesLoadWhatIsReadableAndSayWhatWasLeftOut) {
     const QByteArray header = Header({0});
     const struct {
         const char* Name;
         QByteArray Content;
-        int PointsBefore;
+        bool Fails;
+        int Points;
+        int BadLines;
+        int FirstBadLine;
     } cases[] = {
-        {"empty file", "", 0},
-        {"header only", header, 0},
-        {"header and scaling line", header + "SCALING\t10000.0", 0},
-        {"comma as separator", header + "0.00\t850.00\r\n0.15\t1,5\r\n", 1},
-        {"garbage line", header + "0.00\t850.00\r\nhello\tworld\r\n0.30\t870.00\r\n", 1},
-        {"garbage last line", header + "0.00\t850.00\r\nhello\r\n", 1},
+        {"empty file", "", true, 0, 0, 0},
+        {"header only", header, true, 0, 0, 0},
+        {"header and scaling line", header + "SCALING\t10000.0", true, 0, 0, 0},
+        {"no title of a trace", "time\tfoo\tbar\r\n0.00\t1\t2\r\n", true, 0, 0, 0},
+        {"nothing readable", header + "hello\tworld\r\nx\r\n", true, 0, 2, 2},
+        {"comma as separator", header + "0.00\t850.00\r\n0.15\t1,5\r\n0.30\t870.00\r\n", false, 2, 1, 3},
+        {"garbage lines", header + "0.00\t850.00\r\nhello\tworld\r\n0.30\t870.00\r\nhello\r\n", false, 2, 2, 3},
+        {"binary bytes", header + "0.00\t850.00\r\n" + QByteArray("\x00\xff\t\x01\r\n", 6) + "0.30\t1\r\n", false,
+         2, 1, 3},
     };
     for (const auto& c : cases) {
-        const TRead r = Read(c.Content);
-        EXPECT_TRUE(r.Error.Failed()) << c.Name;
-        EXPECT_EQ(r.Points.size(), c.PointsBefore) << c.Name;
+        TTraceReport report;
+        TRead r;
+        r.Error = ReadTraceDataFrom(
+            c.Content, [&](int trace, double time, double value) { r.Points << TPoint{trace, time, value}; }, r.Last,
+            &report);
+        EXPECT_EQ(r.Error.Failed(), c.Fails) << c.Name;
+        EXPECT_EQ(r.Points.size(), c.Points) << c.Name;
+        EXPECT_EQ(report.BadLines, c.BadLines) << c.Name;
+        EXPECT_EQ(report.FirstBadLine, c.FirstBadLine) << c.Name;
+        if (!c.Fails) {
+            EXPECT_TRUE(TraceReportText(report).contains(QStringLiteral("line %1.").arg(c.FirstBadLine))) << c.Name;
+        }
     }
+}
+
+// The recorder starts its time column again when the acquisition is switched while it
+// records: told as such, and played back as parts one after another.
+TEST(TraceRead, TimeRunningBackwardsIsToldAndPlayedOneAfterAnother) {
+    const QByteArray file = Header({0}) + "0.00\t1\r\n1.00\t2\r\n2.00\t3\r\n0.00\t4\r\n1.00\t5\r\n";
+    TTraceReport report;
+    TRead r;
+    r.Error = ReadTraceDataFrom(
+        file, [&](int trace, double time, double value) { r.Points << TPoint{trace, time, value}; }, r.Last, &report);
+    ASSERT_FALSE(r.Error.Failed());
+    EXPECT_EQ(report.BackwardSteps, 1);
+    EXPECT_EQ(report.FirstBackwardLine, 5);
+    EXPECT_EQ(report.TimeBeforeStep, 2.0);
+    EXPECT_EQ(report.TimeAfterStep, 0.0);
+    EXPECT_EQ(report.LastTime, 1.0);
+    EXPECT_EQ(report.PlayedLastTime, 3.0);
+    EXPECT_EQ(r.Last, 3.0);
+    EXPECT_EQ(r.Points, (QList<TPoint>{{0, 0, 1}, {0, 1, 2}, {0, 2, 3}, {0, 2, 4}, {0, 3, 5}}));
+    EXPECT_TRUE(TraceReportText(report).contains("from 2.00 s to 0.00 s"));
+}
+
+// Only a regular file is read: a device such as /dev/zero has no end, and a folder no
+// content.
+TEST(TraceRead, WhatIsNotARegularFileIsRefused) {
+    QTemporaryDir dir;
+    QStringList paths{dir.path()};
+    if (QFileInfo::exists("/dev/zero"))
+        paths << "/dev/zero";
+    for (const QString& path : paths) {
+        TTraceReport report;
+        TTraceData data;
+        const TTraceError error = LoadTrace(path, report, &data);
+        ASSERT_TRUE(error.Failed()) << path.toStdString();
+        EXPECT_EQ(error.What, "it is not a regular file") << path.toStdString();
+    }
+    TTraceReport report;
+    EXPECT_TRUE(LoadTrace(dir.filePath("none.txt"), report, nullptr).Failed());
+}
+
+// Playback holds the points by column: one time per data line and, for each trace the
+// file has, one value per line (NaN where a short line has none).
+TEST(TraceRead, ColumnsHoldEveryLineAndNothingWhereALineIsShort) {
+    const QByteArray file = Header({29, 0}) + "0.00\t1100\t800\r\n0.15\t1200\r\n0.30\t1300\t820\r\nSCALING\t2000.0\t0";
+    TTraceReport report;
+    TTraceData data;
+    ASSERT_FALSE(ScanTrace(file, report, &data).Failed());
+    EXPECT_EQ(data.Time, (std::vector<double>{0, 0.15, 0.30}));
+    EXPECT_EQ(data.Values[29], (std::vector<float>{1100, 1200, 1300}));
+    ASSERT_EQ(data.Values[0].size(), 3u);
+    EXPECT_EQ(data.Values[0][0], 800.0f);
+    EXPECT_TRUE(std::isnan(data.Values[0][1]));
+    EXPECT_TRUE(data.Values[1].empty());
+    TTraceSettings s = InitialTraceSettings();
+    ApplyTraceScaling(report, s);
+    EXPECT_TRUE(s[29].Shown);
+    EXPECT_EQ(s[29].Max, 2000);
+    EXPECT_FALSE(s[0].Shown);
+}
+
+// Thinning for the chart: every pixel column keeps the smallest and the largest value
+// the data has there, so no peak is lost, and the chart gets at most two points a column
+// (and one on either side of the range).
+TEST(TraceDecimation, EveryColumnKeepsItsMinimumAndMaximum) {
+    QRandomGenerator random(99);
+    std::vector<double> time;
+    std::vector<float> values;
+    double t = 0;
+    for (int i = 0; i < 100000; ++i) {
+        t += 0.05 + random.bounded(0.2);
+        time.push_back(t);
+        values.push_back(i % 997 == 0 ? std::numeric_limits<float>::quiet_NaN()
+                                      : static_cast<float>(random.bounded(1000.0)));
+    }
+    const struct {
+        double From, To;
+        int Columns;
+    } ranges[] = {{0, t, 640}, {1000, 1500, 300}, {t / 3, t / 2, 1}};
+    for (const auto& r : ranges) {
+        std::vector<TPlotPoint> out;
+        DecimateMinMax(time, values, r.From, r.To, r.Columns, 0.5, out);
+        ASSERT_LE(out.size(), 2u * static_cast<std::size_t>(r.Columns) + 2);
+        ASSERT_TRUE(std::is_sorted(out.begin(), out.end(),
+                                   [](const TPlotPoint& a, const TPlotPoint& b) { return a.Key < b.Key; }));
+        const double width = (r.To - r.From) / r.Columns;
+        std::vector<double> wantMin(static_cast<std::size_t>(r.Columns) + 1, 1e9), wantMax(wantMin.size(), -1e9),
+            gotMin = wantMin, gotMax = wantMax;
+        const auto column = [&](double key) {
+            return static_cast<std::size_t>(std::floor((key - r.From) / width));
+        };
+        for (std::size_t i = 0; i < time.size(); ++i)
+            if (time[i] >= r.From && time[i] <= r.To && !std::isnan(values[i])) {
+                wantMin[column(time[i])] = std::min(wantMin[column(time[i])], values[i] * 0.5);
+                wantMax[column(time[i])] = std::max(wantMax[column(time[i])], values[i] * 0.5);
+            }
+        for (const TPlotPoint& p : out) {
+            ASSERT_FALSE(std::isnan(p.Value));
+            if (p.Key < r.From || p.Key > r.To)
+                continue;
+            gotMin[column(p.Key)] = std::min(gotMin[column(p.Key)], p.Value);
+            gotMax[column(p.Key)] = std::max(gotMax[column(p.Key)], p.Value);
+        }
+        EXPECT_EQ(gotMin, wantMin) << r.Columns;
+        EXPECT_EQ(gotMax, wantMax) << r.Columns;
+        // The lines run to both edges (beyond them where the data goes on).
+        EXPECT_LT(out.front().Key, r.From > 0 ? r.From : width);
+        EXPECT_GT(out.back().Key, r.To < t ? r.To : r.To - width);
+    }
+}
+
+TEST(TraceDecimation, FewPointsAreKeptAsTheyAre) {
+    const std::vector<double> time{0, 1, 2, 3, 4};
+    const std::vector<float> values{5, std::numeric_limits<float>::quiet_NaN(), 7, 8, 9};
+    std::vector<TPlotPoint> out;
+    DecimateMinMax(time, values, 1, 3, 100, 2, out);
+    EXPECT_EQ(out, (std::vector<TPlotPoint>{{0, 10}, {2, 14}, {3, 16}, {4, 18}}));
 }
 
 // A recording cut short by a crash or a pulled cable has no scaling line and may end

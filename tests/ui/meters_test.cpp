@@ -1,0 +1,297 @@
+// The meters and charts window as the user meets it: it keeps the simulated ECU polled
+// while it shows and stops when it goes; Save records a trace that the reader behind
+// trace-info reads back line for line; Load plays a file back with the file's maxima,
+// thinned to the chart's width, and tells what it had to leave out.
+
+#include "measure/acquisitions.h"
+#include "measure/tracefile.h"
+#include "sim/simtrace.h"
+#include "config/configuration.h"
+#include "ui/meters/displaymeters.h"
+#include "ui/meters/tracechart.h"
+#include "ui/widgets/meter.h"
+#include "uitest.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace ambrel;
+using namespace ambrel::test;
+using ui::TActionId;
+using ui::TWindowId;
+
+namespace {
+
+class MetersWindow : public DemoFixture {
+protected:
+    void SetUp() override {
+        StartDemo(true);
+        window = workbench->Window(TWindowId::Meters);
+        ASSERT_NE(window, nullptr);
+        acq = &workbench->Acquisitions();
+        connect = QObject::connect(acq, &TAcquisitions::MeasuresDerived, acq, [this](quint16 code) {
+            if (code == cmdReadStatus)
+                ++statusReplies;
+        });
+    }
+    void TearDown() override { QObject::disconnect(connect); }
+    void Open() {
+        workbench->Action(TActionId::DiagnosticsDisplay1)->trigger();
+        ASSERT_TRUE(window->isVisible());
+    }
+    template <class T>
+    T* Child(const char* name) {
+        auto* child = window->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    ui::TTraceChart* Chart() { return Child<ui::TTraceChart>("Chart1"); }
+
+    QWidget* window = nullptr;
+    TAcquisitions* acq = nullptr;
+    QMetaObject::Connection connect;
+    int statusReplies = 0;
+};
+
+void Key(QWidget* w, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(MetersWindow, PollsWhileShownAndStopsWhenHidden) {
+    EXPECT_FALSE(acq->StandardAcquisition());
+    Open();
+    EXPECT_TRUE(acq->StandardAcquisition());
+    // Status replies arrive and reach the meters and the chart.
+    ASSERT_TRUE(WaitFor([&] { return statusReplies >= 4 && Chart()->PointCount(0) >= 4; }));
+    // Each display step shows the measures of the last reply (until the next one comes).
+    auto* rpm = Child<ui::TMeter>("MeterRPM");
+    EXPECT_TRUE(WaitFor([&] { return rpm->Value() > 0 && rpm->Value() == acq->Measures().RPM / 1000.0; }));
+    EXPECT_TRUE(Child<QPushButton>("ButtonSave")->isEnabled());
+
+    // Minimums from the Save button's pop-up, and back.
+    Child<QAction>("MinAcq1")->trigger();
+    EXPECT_TRUE(acq->MinimumsAcquisition());
+    EXPECT_FALSE(acq->StandardAcquisition());
+    EXPECT_FALSE(Child<QAction>("StdAcq1")->isChecked());
+    EXPECT_TRUE(Child<QPushButton>("ButtonSave")->isEnabled());
+    Child<QAction>("StdAcq1")->trigger();
+    EXPECT_TRUE(acq->StandardAcquisition());
+    EXPECT_FALSE(acq->MinimumsAcquisition());
+
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(acq->StandardAcquisition());
+    EXPECT_FALSE(acq->MinimumsAcquisition());
+    // What was asked before the window went may still be answered; nothing more is asked.
+    WaitFor([&] { return !workbench->Link().Queue().Contains(cmdReadStatus); }, 5000);
+    workbench->Link().DeliverPendingReplies();
+    QCoreApplication::sendPostedEvents();
+    const int before = statusReplies;
+    const int chartPoints = Chart()->PointCount(0);
+    EXPECT_FALSE(WaitFor([&] { return statusReplies > before; }, 1500));
+    EXPECT_EQ(Chart()->PointCount(0), chartPoints);
+}
+
+TEST_F(MetersWindow, SaveRecordsATraceTheReaderReadsBackLineForLine) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("drive"); // the window adds ".txt"
+    Open();
+    ASSERT_TRUE(WaitFor([&] { return statusReplies >= 1; }));
+    dialogs.FileNames << path;
+    auto* save = Child<QPushButton>("ButtonSave");
+    save->click();
+    ASSERT_TRUE(acq->Recording());
+    EXPECT_TRUE(save->isChecked());
+    EXPECT_FALSE(Child<QPushButton>("ButtonLoad")->isEnabled());
+    EXPECT_EQ(window->windowTitle(), "Display: saving to " + path + ".txt");
+    EXPECT_EQ(Chart()->EndColour(), QColor(128, 0, 0));
+    ASSERT_TRUE(WaitFor([&] { return acq->LinesWritten() >= 6; }));
+
+    dialogs.Answers << QMessageBox::Yes;
+    save->click();
+    EXPECT_TRUE(dialogs.Asked.contains("Do you want to stop saving the acquired data ?"));
+    ASSERT_FALSE(acq->Recording());
+    EXPECT_FALSE(save->isChecked());
+    EXPECT_EQ(Chart()->EndColour(), QColor(0, 0, 128));
+    EXPECT_EQ(window->windowTitle(), "Display");
+
+    const QRegularExpressionMatch shown =
+        QRegularExpression("^(\\d+) lines saved to drive.txt$").match(Child<QLabel>("LabelRecorded")->text());
+    ASSERT_TRUE(shown.hasMatch()) << Child<QLabel>("LabelRecorded")->text().toStdString();
+    TTraceSummary summary;
+    ASSERT_FALSE(SummariseTrace(FileBytes(path + ".txt"), summary).Failed());
+    EXPECT_EQ(summary.DataLines, shown.captured(1).toInt());
+    EXPECT_EQ(summary.Titles.size(), kTraceCount);
+    EXPECT_TRUE(summary.Report.Clean());
+    ASSERT_EQ(summary.Scaling.size(), kTraceCount);
+    EXPECT_EQ(summary.Scaling[0], "10000.0");
+    EXPECT_EQ(summary.Scaling[1], "0");
+}
+
+// A file played back: its scaling line's maxima in the rows, only its shown traces on
+// the chart, at most two points per pixel column of a long file, and the highest point
+// where the file's highest value is.
+TEST_F(MetersWindow, LoadShowsTheFileTracesWithItsMaxima) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("hour.txt");
+    TTraceSettings settings = InitialTraceSettings();
+    settings[0] = {8000, true};
+    settings[1] = {2500, true};
+    settings[11] = {100, false};
+    settings[15] = {100, false};
+    settings[29] = {2000, false};
+    QByteArray file = sim::SimulatedTrace(24000);
+    file.truncate(file.lastIndexOf("SCALING"));
+    file += TraceScalingLine(settings);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+    double highest = 0;
+    TTraceData data;
+    TTraceReport report;
+    ASSERT_FALSE(ScanTrace(file, report, &data).Failed());
+    for (float v : data.Values[0])
+        highest = std::max(highest, static_cast<double>(v));
+
+    Open();
+    dialogs.FileNames << path;
+    auto* load = Child<QPushButton>("ButtonLoad");
+    load->click();
+    ASSERT_TRUE(acq->Playback()) << dialogs.Asked.join('\n').toStdString();
+    EXPECT_TRUE(load->isChecked());
+    EXPECT_FALSE(Child<QPushButton>("ButtonSave")->isEnabled());
+    EXPECT_EQ(window->windowTitle(), "Display: hour.txt");
+    EXPECT_EQ(Chart()->EndColour(), QColor(128, 128, 0));
+    EXPECT_EQ(Child<QLineEdit>("EditMaxTrace1")->text(), "8000");
+    EXPECT_EQ(Child<QLineEdit>("EditMaxTrace2")->text(), "2500");
+    EXPECT_TRUE(Child<QCheckBox>("CheckBoxTrace1")->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>("CheckBoxTrace2")->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>("CheckBoxTrace30")->isChecked());
+    EXPECT_FALSE(Chart()->TraceShown(29));
+    EXPECT_NEAR(Chart()->TimeTo(), report.PlayedLastTime, 1e-6);
+    const int points = Chart()->PointCount(0);
+    EXPECT_GT(points, 100);
+    EXPECT_LE(points, 2 * Chart()->width() + 2);
+    EXPECT_NEAR(Chart()->LargestPoint(0), highest * 100 / 8000, 1e-3);
+    // A new maximum typed in redraws the trace at that height.
+    auto* max = Child<QLineEdit>("EditMaxTrace1");
+    max->setFocus();
+    max->selectAll();
+    for (const QChar c : QStringLiteral("4000"))
+        Key(max, Qt::Key_0 + c.digitValue(), QString(c));
+    Key(max, Qt::Key_Return);
+    EXPECT_EQ(acq->TraceMax(0), 4000);
+    EXPECT_NEAR(Chart()->LargestPoint(0), highest * 100 / 4000, 1e-3);
+    // An emptied maximum confirmed with Enter is 0: the trace is drawn in its own units.
+    max->setFocus();
+    max->selectAll();
+    Key(max, Qt::Key_Delete);
+    Key(max, Qt::Key_Return);
+    EXPECT_EQ(acq->TraceMax(0), 0);
+    EXPECT_EQ(max->text(), "0");
+    EXPECT_NEAR(Chart()->LargestPoint(0), highest, 1e-3);
+
+    load->click();
+    EXPECT_FALSE(acq->Playback());
+    EXPECT_EQ(window->windowTitle(), "Display");
+    EXPECT_FALSE(Chart()->HasData());
+}
+
+// A damaged file plays what is readable, and the user hears what was left out; what is
+// not a file at all is refused.
+TEST_F(MetersWindow, DamagedFilesPlayWhatIsReadableAndRefusalsAreTold) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cut.txt");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("time [s]\tRevs [RPM]\r\n0.00\t850.00\r\n0.15\tx\r\n0.30\t900.00\r\n0.4");
+    }
+    Open();
+    dialogs.FileNames << path;
+    Child<QPushButton>("ButtonLoad")->click();
+    ASSERT_TRUE(acq->Playback());
+    ASSERT_FALSE(dialogs.Asked.isEmpty());
+    EXPECT_TRUE(dialogs.Asked.last().startsWith("cut.txt: 1 line with a field that is not a number could not be read and was left out; it is line 3."))
+        << dialogs.Asked.last().toStdString();
+    EXPECT_TRUE(dialogs.Asked.last().contains("The last line was cut off")) << dialogs.Asked.last().toStdString();
+    Child<QPushButton>("ButtonLoad")->click();
+
+    dialogs.FileNames << dir.path();
+    Child<QPushButton>("ButtonLoad")->click();
+    EXPECT_FALSE(acq->Playback());
+    EXPECT_EQ(dialogs.Asked.last(), QFileInfo(dir.path()).fileName() + " is not a valid file.\nit is not a regular file");
+}
+
+// What the meters take from the configuration when the window shows.
+TEST(EngineMeters, RangesAndSectorsFollowTheConfiguration) {
+    ui::TEngineMeters meters;
+    const auto meter = [&](const char* name) { return meters.findChild<ui::TMeter*>(QLatin1String(name)); };
+    TConfiguration c;
+    // An 1800 mbar reducer: breakpoints 700 ... 2000 mbar, corrections 58 ... -6 %.
+    c.PressioneGas = {700, 800, 900, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1850, 1900, 2000};
+    c.CorrPressioneGas = {58, 50, 42, 35, 28, 22, 16, 11, 9, 5, 2, 0, -2, -4, -6};
+    c.LambdaType = 4;
+    c.Supercharged = true;
+    meters.Configure(c);
+    EXPECT_EQ(meter("MeterPress")->Minimum(), 0.7);
+    EXPECT_EQ(meter("MeterPress")->Maximum(), 2.0);
+    EXPECT_EQ(meter("MeterPress")->Sector(0).To, 538);
+    EXPECT_EQ(meter("MeterPress")->Sector(1).From, 538);
+    EXPECT_EQ(meter("MeterPress")->Sector(1).To, 1000);
+    EXPECT_EQ(meter("MeterPress")->Sector(2).From, 1000);
+    EXPECT_EQ(meter("MeterPress")->Sector(2).To, 1000); // the third sector is empty
+    EXPECT_EQ(meter("MeterMAP")->Maximum(), 2.5);
+    for (const char* lambda : {"MeterLambda1", "MeterLambda2"}) {
+        EXPECT_EQ(meter(lambda)->Minimum(), 0.8);
+        EXPECT_EQ(meter(lambda)->Maximum(), 1.6);
+    }
+    // A probe type outside the list leaves the bars as they were; a flat curve, the dial.
+    c.LambdaType = 7;
+    c.Supercharged = false;
+    c.PressioneGas.fill(1000);
+    meters.Configure(c);
+    EXPECT_EQ(meter("MeterLambda1")->Maximum(), 1.6);
+    EXPECT_EQ(meter("MeterMAP")->Maximum(), 1.0);
+    EXPECT_EQ(meter("MeterPress")->Sector(0).To, 538);
+}
+
+// On petrol every gas dial reads 0 whatever the last gas times were; each value display
+// repeats its dial.
+TEST(InjectorDials, GasDialsReadZeroOnPetrol) {
+    ui::TInjectorDials dials;
+    TDerivedMeasures m;
+    m.GasInjectorTime.fill(6.5);
+    m.PetrolTime.fill(4.25);
+    dials.Refresh(m);
+    EXPECT_EQ(dials.findChild<QLabel*>("InjGass3Value")->text(), "6.50");
+    EXPECT_EQ(dials.findChild<QLabel*>("InjBenz8Value")->text(), "4.25");
+    m.OnPetrol = true;
+    dials.Refresh(m);
+    for (int n = 1; n <= 8; ++n) {
+        EXPECT_EQ(dials.findChild<ui::TMeter*>(QStringLiteral("InjGass%1").arg(n))->Value(), 0);
+        EXPECT_EQ(dials.findChild<QLabel*>(QStringLiteral("InjGass%1Value").arg(n))->text(), "0.00");
+    }
+    EXPECT_EQ(dials.findChild<ui::TMeter*>("InjBenz1")->Value(), 4.25);
+}
