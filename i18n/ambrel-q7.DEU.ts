@@ -495,6 +495,217 @@
     </message>
 </context>
 <context>
+    <name>TFormDisplay</name>
+    <message>
+        <source>Battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current1 [A]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current2 [A]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current3 [A]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current4 [A]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current5 [A]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current6 [A]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current7 [A]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current8 [A]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay [ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emulate1 [V]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emulate2 [V]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas A [ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas B [ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas C [ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas D [ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas E [ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas F [ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas G [ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas H [ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas [°C]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas injection times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas level [V]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas trim 1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas trim 2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lambda 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lambda 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lambda1 [V]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lambda2 [V]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAP [mbar]</source>
+        <translation>MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Petrol 1 [ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Petrol 2 [ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Petrol 3 [ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Petrol 4 [ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Petrol 5 [ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Petrol 6 [ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Petrol 7 [ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Petrol 8 [ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Petrol injection times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press. [mbar]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference[V]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revs [RPM]</source>
+        <translation>Drehzahl [RPM]</translation>
+    </message>
+    <message>
+        <source>TPS [V]</source>
+        <translation>TPS [V]</translation>
+    </message>
+    <message>
+        <source>Tank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vcc [V]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water [°C]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFormMain</name>
     <message>
         <source> already exists.
@@ -537,6 +748,10 @@ Do you want to overwrite it ?</source>
     <message>
         <source>Close bootloader (RST)</source>
         <translation>Bootloader beenden (RST)</translation>
+    </message>
+    <message>
+        <source>Compare configurations...</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Configuration file (*.cfg);;All files (*.*)</source>
@@ -1225,6 +1440,65 @@ Sind Sie sicher?</translation>
     </message>
 </context>
 <context>
+    <name>TLambdaChart</name>
+    <message>
+        <source>Emulate1 [V]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emulate2 [V]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emulated lambda 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emulated lambda 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fuel trim 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fuel trim 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas trim 1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas trim 2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lambda 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lambda 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lambda1 [V]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lambda2 [V]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference[V]</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TLinkTexts</name>
     <message>
         <source> connected on </source>
@@ -1349,6 +1623,73 @@ Sind Sie sicher?</translation>
     <message>
         <source>already in use</source>
         <translation>bereits belegt</translation>
+    </message>
+</context>
+<context>
+    <name>TLivePanel</name>
+    <message>
+        <source>Bank 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fuel trim</source>
+        <translation>Gemischkorrektur</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Gas [ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas [ଌ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAP [mbar]</source>
+        <translation>MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Petrol</source>
+        <translation>Benzin</translation>
+    </message>
+    <message>
+        <source>Petrol [ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure [bar]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reducer [ଌ]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sampling period [ms]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim speed lean [%]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trim speed rich [%]</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2345,6 +2686,10 @@ Sind Sie sicher?</translation>
         <translation>Anzeige</translation>
     </message>
     <message>
+        <source>The recording could not be saved as %1 (%2); it is kept in %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>is not a valid file.</source>
         <translation>ist keine gültige Datei.</translation>
     </message>
@@ -2505,6 +2850,335 @@ Sind Sie sicher?</translation>
     </message>
 </context>
 <context>
+    <name>ambrel::ui::TFormCompare</name>
+    <message numerus="yes">
+        <source>%n differences.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose a configuration file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the two configurations and press Compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare configurations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration file (*.cfg);;All files (*.*)</source>
+        <translation>Konfigurationsdatei (*.cfg);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Configuration file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ECU</source>
+        <translation>Steuergerät</translation>
+    </message>
+    <message>
+        <source>Emulation delays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emulation delays: RPM axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emulation delays: load axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>First configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For the other side&apos;s fuel, aspiration and strategy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas level thresholds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas map (Compensated), bank 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas map (Compensated), bank 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas map (Compensated): MAP axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas map (Compensated): RPM axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas map (Slave), bank 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas map (Slave), bank 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas map (Slave): RPM axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas map (Slave): petrol time axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas pressure correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas pressure correction: pressures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas pressure sensor: pressures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas pressure sensor: volts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas temperature correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas temperature correction: temperatures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas temperature sensor: temperatures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas temperature sensor: volts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas times (Slave), bank 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas times (Slave), bank 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Injector assignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Injector opening time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Injector opening time: pressure axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Injector opening time: voltage axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lambda probe reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAP sensor: pressures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAP sensor: volts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One difference.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Petrol map, bank 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Petrol map, bank 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Petrol map: MAP axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Petrol map: RPM axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read whole from the connected ECU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the ECU&apos;s configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the ECU&apos;s configuration...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the ECU: %v of %m blocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reducer temperature correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reducer temperature correction: temperatures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start enrichment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start enrichment: temperatures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take every value of the group from &quot;%1&quot; into the workbench</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the selected values from &quot;%1&quot; into the workbench</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the value anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the whole group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take this value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taking a value copies it from &quot;%1&quot; into the workbench and writes the blocks that hold it to the ECU (Undo takes it back).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ECU&apos;s configuration cannot be read now: too many requests are waiting. Compare again when the transfer under way has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ECU&apos;s configuration cannot be read: no ECU is connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ECU&apos;s configuration could not be read (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration the pages show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two configurations are the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two sides are configurations for different strategies.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The value is written to the ECU with the rest of %1, which also holds %n other value(s) in which the ECU differs from the workbench (%2). The ECU&apos;s values of those are then replaced by the workbench&apos;s.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Values are only taken into the workbench: choose it as one of the two sides to take values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water temperature sensor: temperatures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water temperature sensor: volts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workbench</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ambrel::ui::TFormDiagnostics</name>
     <message>
         <source>%1 could not be written: %2</source>
@@ -2576,6 +3250,82 @@ Fortfahren?</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormDisplay</name>
+    <message>
+        <source>%1 lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 saved to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing this window will stop saving the acquired data.
+Do you want to proceed ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Do you want to stop saving the acquired data ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Load acquisition data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Minimums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right-click: Standard or Minimums acquisition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save acquisition data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save acquisition data to disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text file (*.txt);;All files (*.*)</source>
+        <translation>Textdatei (*.txt);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -495,6 +495,217 @@
     </message>
 </context>
 <context>
+    <name>TFormDisplay</name>
+    <message>
+        <source>Battery</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>Battery V</source>
+        <translation>Battery V</translation>
+    </message>
+    <message>
+        <source>Current1 [A]</source>
+        <translation>Current1 [A]</translation>
+    </message>
+    <message>
+        <source>Current2 [A]</source>
+        <translation>Current2 [A]</translation>
+    </message>
+    <message>
+        <source>Current3 [A]</source>
+        <translation>Current3 [A]</translation>
+    </message>
+    <message>
+        <source>Current4 [A]</source>
+        <translation>Current4 [A]</translation>
+    </message>
+    <message>
+        <source>Current5 [A]</source>
+        <translation>Current5 [A]</translation>
+    </message>
+    <message>
+        <source>Current6 [A]</source>
+        <translation>Current6 [A]</translation>
+    </message>
+    <message>
+        <source>Current7 [A]</source>
+        <translation>Current7 [A]</translation>
+    </message>
+    <message>
+        <source>Current8 [A]</source>
+        <translation>Current8 [A]</translation>
+    </message>
+    <message>
+        <source>Delay [ms]</source>
+        <translation>Delay [ms]</translation>
+    </message>
+    <message>
+        <source>Emulate1 [V]</source>
+        <translation>Emulate1 [V]</translation>
+    </message>
+    <message>
+        <source>Emulate2 [V]</source>
+        <translation>Emulate2 [V]</translation>
+    </message>
+    <message>
+        <source>Gas A [ms]</source>
+        <translation>Gas A [ms]</translation>
+    </message>
+    <message>
+        <source>Gas B [ms]</source>
+        <translation>Gas B [ms]</translation>
+    </message>
+    <message>
+        <source>Gas C [ms]</source>
+        <translation>Gas C [ms]</translation>
+    </message>
+    <message>
+        <source>Gas D [ms]</source>
+        <translation>Gas D [ms]</translation>
+    </message>
+    <message>
+        <source>Gas E [ms]</source>
+        <translation>Gas E [ms]</translation>
+    </message>
+    <message>
+        <source>Gas F [ms]</source>
+        <translation>Gas F [ms]</translation>
+    </message>
+    <message>
+        <source>Gas G [ms]</source>
+        <translation>Gas G [ms]</translation>
+    </message>
+    <message>
+        <source>Gas H [ms]</source>
+        <translation>Gas H [ms]</translation>
+    </message>
+    <message>
+        <source>Gas [°C]</source>
+        <translation>Gas [°C]</translation>
+    </message>
+    <message>
+        <source>Gas injection times</source>
+        <translation>Gas injection times</translation>
+    </message>
+    <message>
+        <source>Gas level [V]</source>
+        <translation>Gas level [V]</translation>
+    </message>
+    <message>
+        <source>Gas pressure</source>
+        <translation>Gas pressure</translation>
+    </message>
+    <message>
+        <source>Gas trim 1%</source>
+        <translation>Gas trim 1%</translation>
+    </message>
+    <message>
+        <source>Gas trim 2%</source>
+        <translation>Gas trim 2%</translation>
+    </message>
+    <message>
+        <source>Gas °C</source>
+        <translation>Gas °C</translation>
+    </message>
+    <message>
+        <source>Lambda 1</source>
+        <translation>Lambda 1</translation>
+    </message>
+    <message>
+        <source>Lambda 2</source>
+        <translation>Lambda 2</translation>
+    </message>
+    <message>
+        <source>Lambda1 [V]</source>
+        <translation>Lambda1 [V]</translation>
+    </message>
+    <message>
+        <source>Lambda2 [V]</source>
+        <translation>Lambda2 [V]</translation>
+    </message>
+    <message>
+        <source>MAP</source>
+        <translation>MAP</translation>
+    </message>
+    <message>
+        <source>MAP [mbar]</source>
+        <translation>MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Petrol 1 [ms]</source>
+        <translation>Petrol 1 [ms]</translation>
+    </message>
+    <message>
+        <source>Petrol 2 [ms]</source>
+        <translation>Petrol 2 [ms]</translation>
+    </message>
+    <message>
+        <source>Petrol 3 [ms]</source>
+        <translation>Petrol 3 [ms]</translation>
+    </message>
+    <message>
+        <source>Petrol 4 [ms]</source>
+        <translation>Petrol 4 [ms]</translation>
+    </message>
+    <message>
+        <source>Petrol 5 [ms]</source>
+        <translation>Petrol 5 [ms]</translation>
+    </message>
+    <message>
+        <source>Petrol 6 [ms]</source>
+        <translation>Petrol 6 [ms]</translation>
+    </message>
+    <message>
+        <source>Petrol 7 [ms]</source>
+        <translation>Petrol 7 [ms]</translation>
+    </message>
+    <message>
+        <source>Petrol 8 [ms]</source>
+        <translation>Petrol 8 [ms]</translation>
+    </message>
+    <message>
+        <source>Petrol injection times</source>
+        <translation>Petrol injection times</translation>
+    </message>
+    <message>
+        <source>Press. [mbar]</source>
+        <translation>Press. [mbar]</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Reference[V]</source>
+        <translation>Reference[V]</translation>
+    </message>
+    <message>
+        <source>Revs [RPM]</source>
+        <translation>Revs [RPM]</translation>
+    </message>
+    <message>
+        <source>TPS [V]</source>
+        <translation>TPS [V]</translation>
+    </message>
+    <message>
+        <source>Tank</source>
+        <translation>Tank</translation>
+    </message>
+    <message>
+        <source>Vcc [V]</source>
+        <translation>Vcc [V]</translation>
+    </message>
+    <message>
+        <source>Water [°C]</source>
+        <translation>Water [°C]</translation>
+    </message>
+    <message>
+        <source>Water °C</source>
+        <translation>Water °C</translation>
+    </message>
+</context>
+<context>
     <name>TFormMain</name>
     <message>
         <source> already exists.
@@ -537,6 +748,10 @@ Do you want to overwrite it ?</translation>
     <message>
         <source>Close bootloader (RST)</source>
         <translation>Close bootloader (RST)</translation>
+    </message>
+    <message>
+        <source>Compare configurations...</source>
+        <translation>Compare configurations...</translation>
     </message>
     <message>
         <source>Configuration file (*.cfg);;All files (*.*)</source>
@@ -1225,6 +1440,65 @@ Are you sure ?</translation>
     </message>
 </context>
 <context>
+    <name>TLambdaChart</name>
+    <message>
+        <source>Emulate1 [V]</source>
+        <translation>Emulate1 [V]</translation>
+    </message>
+    <message>
+        <source>Emulate2 [V]</source>
+        <translation>Emulate2 [V]</translation>
+    </message>
+    <message>
+        <source>Emulated lambda 1</source>
+        <translation>Emulated lambda 1</translation>
+    </message>
+    <message>
+        <source>Emulated lambda 2</source>
+        <translation>Emulated lambda 2</translation>
+    </message>
+    <message>
+        <source>Fuel trim 1</source>
+        <translation>Fuel trim 1</translation>
+    </message>
+    <message>
+        <source>Fuel trim 2</source>
+        <translation>Fuel trim 2</translation>
+    </message>
+    <message>
+        <source>Gas trim 1%</source>
+        <translation>Gas trim 1%</translation>
+    </message>
+    <message>
+        <source>Gas trim 2%</source>
+        <translation>Gas trim 2%</translation>
+    </message>
+    <message>
+        <source>Lambda 1</source>
+        <translation>Lambda 1</translation>
+    </message>
+    <message>
+        <source>Lambda 2</source>
+        <translation>Lambda 2</translation>
+    </message>
+    <message>
+        <source>Lambda1 [V]</source>
+        <translation>Lambda1 [V]</translation>
+    </message>
+    <message>
+        <source>Lambda2 [V]</source>
+        <translation>Lambda2 [V]</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Reference[V]</source>
+        <translation>Reference[V]</translation>
+    </message>
+</context>
+<context>
     <name>TLinkTexts</name>
     <message>
         <source> connected on </source>
@@ -1349,6 +1623,73 @@ Are you sure ?</translation>
     <message>
         <source>already in use</source>
         <translation>already in use</translation>
+    </message>
+</context>
+<context>
+    <name>TLivePanel</name>
+    <message>
+        <source>Bank 1</source>
+        <translation>Bank 1</translation>
+    </message>
+    <message>
+        <source>Bank 2</source>
+        <translation>Bank 2</translation>
+    </message>
+    <message>
+        <source>Fuel trim</source>
+        <translation>Fuel trim</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Gas [ms]</source>
+        <translation>Gas [ms]</translation>
+    </message>
+    <message>
+        <source>Gas [ଌ]</source>
+        <translation>Gas [ଌ]</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>MAP [mbar]</source>
+        <translation>MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Petrol</source>
+        <translation>Petrol</translation>
+    </message>
+    <message>
+        <source>Petrol [ms]</source>
+        <translation>Petrol [ms]</translation>
+    </message>
+    <message>
+        <source>Pressure [bar]</source>
+        <translation>Pressure [bar]</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Reducer [ଌ]</source>
+        <translation>Reducer [ଌ]</translation>
+    </message>
+    <message>
+        <source>Sampling period [ms]</source>
+        <translation>Sampling period [ms]</translation>
+    </message>
+    <message>
+        <source>Trim speed lean [%]</source>
+        <translation>Trim speed lean [%]</translation>
+    </message>
+    <message>
+        <source>Trim speed rich [%]</source>
+        <translation>Trim speed rich [%]</translation>
     </message>
 </context>
 <context>
@@ -2345,6 +2686,10 @@ Are you sure ?</translation>
         <translation>Display</translation>
     </message>
     <message>
+        <source>The recording could not be saved as %1 (%2); it is kept in %3.</source>
+        <translation>The recording could not be saved as %1 (%2); it is kept in %3.</translation>
+    </message>
+    <message>
         <source>is not a valid file.</source>
         <translation>is not a valid file.</translation>
     </message>
@@ -2505,6 +2850,335 @@ Are you sure ?</translation>
     </message>
 </context>
 <context>
+    <name>ambrel::ui::TFormCompare</name>
+    <message numerus="yes">
+        <source>%n differences.</source>
+        <translation>
+            <numerusform>%n differences.</numerusform>
+            <numerusform>%n differences.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose a configuration file</source>
+        <translation>Choose a configuration file</translation>
+    </message>
+    <message>
+        <source>Choose the two configurations and press Compare.</source>
+        <translation>Choose the two configurations and press Compare.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Compare configurations</source>
+        <translation>Compare configurations</translation>
+    </message>
+    <message>
+        <source>Compare:</source>
+        <translation>Compare:</translation>
+    </message>
+    <message>
+        <source>Configuration file (*.cfg);;All files (*.*)</source>
+        <translation>Configuration file (*.cfg);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Configuration file...</source>
+        <translation>Configuration file...</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Differences</translation>
+    </message>
+    <message>
+        <source>ECU</source>
+        <translation>ECU</translation>
+    </message>
+    <message>
+        <source>Emulation delays</source>
+        <translation>Emulation delays</translation>
+    </message>
+    <message>
+        <source>Emulation delays: RPM axis</source>
+        <translation>Emulation delays: RPM axis</translation>
+    </message>
+    <message>
+        <source>Emulation delays: load axis</source>
+        <translation>Emulation delays: load axis</translation>
+    </message>
+    <message>
+        <source>Factory defaults</source>
+        <translation>Factory defaults</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>First configuration</source>
+        <translation>First configuration</translation>
+    </message>
+    <message>
+        <source>For the other side&apos;s fuel, aspiration and strategy</source>
+        <translation>For the other side&apos;s fuel, aspiration and strategy</translation>
+    </message>
+    <message>
+        <source>Gas level thresholds</source>
+        <translation>Gas level thresholds</translation>
+    </message>
+    <message>
+        <source>Gas map (Compensated), bank 1</source>
+        <translation>Gas map (Compensated), bank 1</translation>
+    </message>
+    <message>
+        <source>Gas map (Compensated), bank 2</source>
+        <translation>Gas map (Compensated), bank 2</translation>
+    </message>
+    <message>
+        <source>Gas map (Compensated): MAP axis</source>
+        <translation>Gas map (Compensated): MAP axis</translation>
+    </message>
+    <message>
+        <source>Gas map (Compensated): RPM axis</source>
+        <translation>Gas map (Compensated): RPM axis</translation>
+    </message>
+    <message>
+        <source>Gas map (Slave), bank 1</source>
+        <translation>Gas map (Slave), bank 1</translation>
+    </message>
+    <message>
+        <source>Gas map (Slave), bank 2</source>
+        <translation>Gas map (Slave), bank 2</translation>
+    </message>
+    <message>
+        <source>Gas map (Slave): RPM axis</source>
+        <translation>Gas map (Slave): RPM axis</translation>
+    </message>
+    <message>
+        <source>Gas map (Slave): petrol time axis</source>
+        <translation>Gas map (Slave): petrol time axis</translation>
+    </message>
+    <message>
+        <source>Gas pressure correction</source>
+        <translation>Gas pressure correction</translation>
+    </message>
+    <message>
+        <source>Gas pressure correction: pressures</source>
+        <translation>Gas pressure correction: pressures</translation>
+    </message>
+    <message>
+        <source>Gas pressure sensor: pressures</source>
+        <translation>Gas pressure sensor: pressures</translation>
+    </message>
+    <message>
+        <source>Gas pressure sensor: volts</source>
+        <translation>Gas pressure sensor: volts</translation>
+    </message>
+    <message>
+        <source>Gas temperature correction</source>
+        <translation>Gas temperature correction</translation>
+    </message>
+    <message>
+        <source>Gas temperature correction: temperatures</source>
+        <translation>Gas temperature correction: temperatures</translation>
+    </message>
+    <message>
+        <source>Gas temperature sensor: temperatures</source>
+        <translation>Gas temperature sensor: temperatures</translation>
+    </message>
+    <message>
+        <source>Gas temperature sensor: volts</source>
+        <translation>Gas temperature sensor: volts</translation>
+    </message>
+    <message>
+        <source>Gas times (Slave), bank 1</source>
+        <translation>Gas times (Slave), bank 1</translation>
+    </message>
+    <message>
+        <source>Gas times (Slave), bank 2</source>
+        <translation>Gas times (Slave), bank 2</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Injector assignment</source>
+        <translation>Injector assignment</translation>
+    </message>
+    <message>
+        <source>Injector opening time</source>
+        <translation>Injector opening time</translation>
+    </message>
+    <message>
+        <source>Injector opening time: pressure axis</source>
+        <translation>Injector opening time: pressure axis</translation>
+    </message>
+    <message>
+        <source>Injector opening time: voltage axis</source>
+        <translation>Injector opening time: voltage axis</translation>
+    </message>
+    <message>
+        <source>Lambda probe reference</source>
+        <translation>Lambda probe reference</translation>
+    </message>
+    <message>
+        <source>MAP sensor: pressures</source>
+        <translation>MAP sensor: pressures</translation>
+    </message>
+    <message>
+        <source>MAP sensor: volts</source>
+        <translation>MAP sensor: volts</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>One difference.</source>
+        <translation>One difference.</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Petrol map, bank 1</source>
+        <translation>Petrol map, bank 1</translation>
+    </message>
+    <message>
+        <source>Petrol map, bank 2</source>
+        <translation>Petrol map, bank 2</translation>
+    </message>
+    <message>
+        <source>Petrol map: MAP axis</source>
+        <translation>Petrol map: MAP axis</translation>
+    </message>
+    <message>
+        <source>Petrol map: RPM axis</source>
+        <translation>Petrol map: RPM axis</translation>
+    </message>
+    <message>
+        <source>Read whole from the connected ECU</source>
+        <translation>Read whole from the connected ECU</translation>
+    </message>
+    <message>
+        <source>Reading the ECU&apos;s configuration</source>
+        <translation>Reading the ECU&apos;s configuration</translation>
+    </message>
+    <message>
+        <source>Reading the ECU&apos;s configuration...</source>
+        <translation>Reading the ECU&apos;s configuration...</translation>
+    </message>
+    <message>
+        <source>Reading the ECU: %v of %m blocks</source>
+        <translation>Reading the ECU: %v of %m blocks</translation>
+    </message>
+    <message>
+        <source>Reducer temperature correction</source>
+        <translation>Reducer temperature correction</translation>
+    </message>
+    <message>
+        <source>Reducer temperature correction: temperatures</source>
+        <translation>Reducer temperature correction: temperatures</translation>
+    </message>
+    <message>
+        <source>Second configuration</source>
+        <translation>Second configuration</translation>
+    </message>
+    <message>
+        <source>Start enrichment</source>
+        <translation>Start enrichment</translation>
+    </message>
+    <message>
+        <source>Start enrichment: temperatures</source>
+        <translation>Start enrichment: temperatures</translation>
+    </message>
+    <message>
+        <source>Take every value of the group from &quot;%1&quot; into the workbench</source>
+        <translation>Take every value of the group from &quot;%1&quot; into the workbench</translation>
+    </message>
+    <message>
+        <source>Take the selected values from &quot;%1&quot; into the workbench</source>
+        <translation>Take the selected values from &quot;%1&quot; into the workbench</translation>
+    </message>
+    <message>
+        <source>Take the value anyway?</source>
+        <translation>Take the value anyway?</translation>
+    </message>
+    <message>
+        <source>Take the whole group</source>
+        <translation>Take the whole group</translation>
+    </message>
+    <message>
+        <source>Take this value</source>
+        <translation>Take this value</translation>
+    </message>
+    <message>
+        <source>Taking a value copies it from &quot;%1&quot; into the workbench and writes the blocks that hold it to the ECU (Undo takes it back).</source>
+        <translation>Taking a value copies it from &quot;%1&quot; into the workbench and writes the blocks that hold it to the ECU (Undo takes it back).</translation>
+    </message>
+    <message>
+        <source>The ECU&apos;s configuration cannot be read now: too many requests are waiting. Compare again when the transfer under way has ended.</source>
+        <translation>The ECU&apos;s configuration cannot be read now: too many requests are waiting. Compare again when the transfer under way has ended.</translation>
+    </message>
+    <message>
+        <source>The ECU&apos;s configuration cannot be read: no ECU is connected.</source>
+        <translation>The ECU&apos;s configuration cannot be read: no ECU is connected.</translation>
+    </message>
+    <message>
+        <source>The ECU&apos;s configuration could not be read (%1).</source>
+        <translation>The ECU&apos;s configuration could not be read (%1).</translation>
+    </message>
+    <message>
+        <source>The configuration the pages show</source>
+        <translation>The configuration the pages show</translation>
+    </message>
+    <message>
+        <source>The two configurations are the same.</source>
+        <translation>The two configurations are the same.</translation>
+    </message>
+    <message>
+        <source>The two sides are configurations for different strategies.</source>
+        <translation>The two sides are configurations for different strategies.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The value is written to the ECU with the rest of %1, which also holds %n other value(s) in which the ECU differs from the workbench (%2). The ECU&apos;s values of those are then replaced by the workbench&apos;s.</source>
+        <translation>
+            <numerusform>The value is written to the ECU with the rest of %1, which also holds %n other value(s) in which the ECU differs from the workbench (%2). The ECU&apos;s values of those are then replaced by the workbench&apos;s.</numerusform>
+            <numerusform>The value is written to the ECU with the rest of %1, which also holds %n other value(s) in which the ECU differs from the workbench (%2). The ECU&apos;s values of those are then replaced by the workbench&apos;s.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Values are only taken into the workbench: choose it as one of the two sides to take values.</source>
+        <translation>Values are only taken into the workbench: choose it as one of the two sides to take values.</translation>
+    </message>
+    <message>
+        <source>Water temperature sensor: temperatures</source>
+        <translation>Water temperature sensor: temperatures</translation>
+    </message>
+    <message>
+        <source>Water temperature sensor: volts</source>
+        <translation>Water temperature sensor: volts</translation>
+    </message>
+    <message>
+        <source>With:</source>
+        <translation>With:</translation>
+    </message>
+    <message>
+        <source>Workbench</source>
+        <translation>Workbench</translation>
+    </message>
+</context>
+<context>
     <name>ambrel::ui::TFormDiagnostics</name>
     <message>
         <source>%1 could not be written: %2</source>
@@ -2576,6 +3250,83 @@ Do you want to proceed ?</translation>
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormDisplay</name>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 lines</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <translation>%1 saved</translation>
+    </message>
+    <message>
+        <source>%1 saved to %2</source>
+        <translation>%1 saved to %2</translation>
+    </message>
+    <message>
+        <source>1 line</source>
+        <translation>1 line</translation>
+    </message>
+    <message>
+        <source>Closing this window will stop saving the acquired data.
+Do you want to proceed ?</source>
+        <translation>Closing this window will stop saving the acquired data.
+Do you want to proceed ?</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Do you want to stop saving the acquired data ?</source>
+        <translation>Do you want to stop saving the acquired data ?</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Load acquisition data</source>
+        <translation>Load acquisition data</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Minimums</source>
+        <translation>Minimums</translation>
+    </message>
+    <message>
+        <source>Right-click: Standard or Minimums acquisition</source>
+        <translation>Right-click: Standard or Minimums acquisition</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save acquisition data</source>
+        <translation>Save acquisition data</translation>
+    </message>
+    <message>
+        <source>Save acquisition data to disk</source>
+        <translation>Save acquisition data to disk</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Text file (*.txt);;All files (*.*)</source>
+        <translation>Text file (*.txt);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Trace</translation>
     </message>
 </context>
 <context>

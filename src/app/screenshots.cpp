@@ -12,6 +12,7 @@
 #include "sim/simtrace.h"
 
 #include "ui/grids/newdrawgrid.h"
+#include "ui/main/languages.h"
 #include "ui/status/lambdachart.h"
 #include "ui/widgets/ledlamp.h"
 #include "ui/memory/formmemory.h"
@@ -101,6 +102,28 @@ bool SaveMeters(app::TWorkbench& workbench, const QString& folder) {
     return ok;
 }
 
+// The main window in every language of the menu (main-DEU.png, ...), on the General page
+// with the live panel running, then back to English.
+bool SaveLanguages(app::TWorkbench& workbench, const QString& folder) {
+    bool ok = true;
+    ui::TFormMain& main = workbench.Main();
+    main.resize(1024, 740);
+    main.Pages()->setCurrentIndex(ui::pageGeneral);
+    for (const ui::TLanguage& language : ui::LanguageTable()) {
+        if (QLatin1String(language.EnglishName) == QLatin1String("English"))
+            continue;
+        if (!workbench.Languages().SwitchTo(QString::fromUtf8(language.NativeName))) {
+            std::fprintf(stderr, "no language module for %s\n", language.EnglishName);
+            ok = false;
+            continue;
+        }
+        Wait(1200);
+        ok &= Save(main, folder + QStringLiteral("/main-%1.png").arg(QLatin1String(language.Abbreviation)));
+    }
+    workbench.Languages().SwitchTo(QStringLiteral("English"));
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -117,6 +140,9 @@ int main(int argc, char** argv) {
         return 1;
     workbench.Main().resize(1024, 740);
     Wait(2500);
+    // "ambrel-q7-screenshots FOLDER languages": the main window in each language alone.
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("languages"))
+        return SaveLanguages(workbench, folder) ? 0 : 1;
     // "ambrel-q7-screenshots FOLDER meters": the meters window alone.
     if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("meters"))
         return SaveMeters(workbench, folder) ? 0 : 1;
@@ -392,5 +418,6 @@ int main(int argc, char** argv) {
     obd.hide();
 
     ok &= SaveMeters(workbench, folder);
+    ok &= SaveLanguages(workbench, folder);
     return ok ? 0 : 1;
 }
