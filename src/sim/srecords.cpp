@@ -22,6 +22,24 @@ QByteArray MakeSRecord(int type, quint32 address, const QByteArray& data) {
     return "S" + QByteArray::number(type) + bytes.toHex().toUpper();
 }
 
+bool SRecordValid(const QByteArray& line) {
+    if (line.size() < 4 || line.size() % 2 != 0 || line.at(0) != 'S' || line.at(1) < '0' || line.at(1) > '9')
+        return false;
+    for (qsizetype i = 2; i < line.size(); ++i) {
+        const char c = line.at(i);
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
+            return false;
+    }
+    const QByteArray bytes = QByteArray::fromHex(line.mid(2));
+    const int count = static_cast<quint8>(bytes.at(0));
+    if (bytes.size() != count + 1)
+        return false;
+    int sum = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        sum += static_cast<quint8>(bytes.at(i));
+    return (~sum & 0xFF) == static_cast<quint8>(bytes.at(count));
+}
+
 QByteArray GenerateFirmwareText(int dataRecords, quint32 seed) {
     QRandomGenerator random(seed);
     QByteArray text = MakeSRecord(0, 0, "AMBREL SIM FIRMWARE") + "\r\n";

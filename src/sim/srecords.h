@@ -11,6 +11,10 @@ namespace ambrel::sim {
 // case hexadecimal, no line end.
 QByteArray MakeSRecord(int type, quint32 address, const QByteArray& data = {});
 
+// Whether a line is a well-formed record: "S", a type digit, a count that matches the
+// length, and the checksum (the bootloader's own check of every line it takes).
+bool SRecordValid(const QByteArray& line);
+
 // A firmware text of a header record, `dataRecords` S2 records of 32 bytes each from
 // address 0x000000 (filled from `seed`), and an S8 end record, each line ended by CR LF.
 // 0 data records gives the header and the end only.
