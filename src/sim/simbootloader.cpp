@@ -97,7 +97,8 @@ void TSimBootloader::Command(const QByteArray& command, qint64 nowMs, int baud, 
         return;
     m_commands.append(command);
     const qint64 at = std::max(nowMs, m_busyUntilMs);
-    if (command == QByteArray(1, kEsc) + "RST") {
+    // ESC RST; the ESC may have been the one that opened the monitor.
+    if (command == QByteArray(1, kEsc) + "RST" || command == "RST") {
         out.append(Announce(at + kBootDelayMs, baud));
         return;
     }
