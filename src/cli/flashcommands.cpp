@@ -8,6 +8,8 @@
 #include "clisession.h"
 
 #include "config/datamap.h"
+#include "link/commands.h"
+#include "link/framecodec.h"
 #include "flasher/firmwarefile.h"
 #include "flasher/flashprocedure.h"
 
@@ -214,6 +216,44 @@ int RunCheck(TCliSession*, const QStringList& args) {
     return file.Valid() ? exitOk : exitFailure;
 }
 
+// The bytes of a counters file written beside a configuration backup before a flash.
+std::optional<QByteArray> CountersFileBytes(const QString& path) {
+    const std::optional<QByteArray> text = ReadWhole(path);
+    if (!text)
+        return std::nullopt;
+    for (const QByteArray& line : text->split('\n')) {
+        const QByteArray l = line.trimmed();
+        if (!l.startsWith("bytes "))
+            continue;
+        const QByteArray bytes = QByteArray::fromHex(l.mid(6).replace(' ', ""));
+        if (bytes.size() == 12)
+            return bytes;
+    }
+    TCliSession::Err() << "error: " << path << " holds no counters (a line \"bytes\" with 12 bytes)" << Qt::endl;
+    return std::nullopt;
+}
+
+QString CheckRestoreCounters(const QStringList& args) {
+    return QFileInfo::exists(args[0]) ? QString() : args[0] + QStringLiteral(" does not exist");
+}
+
+int RunRestoreCounters(TCliSession* session, const QStringList& args) {
+    const std::optional<QByteArray> bytes = CountersFileBytes(args[0]);
+    if (!bytes)
+        return exitFailure;
+    const QByteArray payload = MakePayload(cmdCounters, QByteArray(1, 3) + *bytes);
+    const TExchangeResult result = session->Exchange(payload);
+    if (!result.Ok())
+        return session->ReportFailure(result, payload);
+    const QByteArray echoed = result.Reply.FrameDataPart().mid(1);
+    if (echoed != *bytes) {
+        TCliSession::Err() << "error: the ECU holds other counters than the file's" << Qt::endl;
+        return exitFailure;
+    }
+    TCliSession::Out() << "counters written back from " << args[0] << Qt::endl;
+    return exitOk;
+}
+
 } // namespace
 
 const QList<TCliCommand>& FlasherCliCommands() {
@@ -227,6 +267,9 @@ const QList<TCliCommand>& FlasherCliCommands() {
          RunUnpack},
         {"check-firmware", "FILE", "print a firmware file's version word, hardware generation, lines and validity",
          false, 1, 1, RunCheck},
+        {"restore-counters", "FILE.counters",
+         "write back the counters saved beside a configuration backup before a flash, and check them", true, 1, 1,
+         RunRestoreCounters, CheckRestoreCounters},
     };
     return commands;
 }

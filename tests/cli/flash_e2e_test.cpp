@@ -134,7 +134,12 @@ TEST_F(FlashCli, MonitorThatNeverOpensEndsWithNoAnswer) {
     EXPECT_TRUE(server.Ecu().Bootloader().ErasedSectors().isEmpty());
 }
 
-TEST_F(FlashCli, CablePulledInTheMiddleThenASecondRunSucceeds) {
+TEST_F(FlashCli, CablePulledInTheMiddleThenASecondRunSucceedsAndTheBackupPutsEverythingBack) {
+    QByteArray block5 = server.Ecu().BlockImage(5);
+    block5[3] = static_cast<char>(block5.at(3) ^ 0x21);
+    ASSERT_TRUE(server.Ecu().SetBlockImage(block5));
+    server.Ecu().SetCounters({777, 4242, 1313});
+    const QList<QByteArray> before = Images(server.Ecu());
     QTimer watch;
     bool pulled = false;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -161,4 +166,17 @@ TEST_F(FlashCli, CablePulledInTheMiddleThenASecondRunSucceeds) {
     EXPECT_TRUE(second.err.contains("none - Blank ECU")) << second.err.toStdString();
     EXPECT_EQ(server.Ecu().Bootloader().FlashedRecords(), records);
     EXPECT_FALSE(server.Ecu().Bootloader().Active());
+    EXPECT_NE(Images(server.Ecu()), before); // the erase took the configuration
+
+    // What the first run saved before it erased anything puts it all back.
+    const TRun config = RunCli(server.DeviceName(), {"write-config", saved.captured(1)});
+    ASSERT_EQ(config.exitCode, 0) << config.err.toStdString();
+    QString counters = saved.captured(1);
+    counters.replace(QLatin1String(".cfg"), QLatin1String(".counters"));
+    const TRun restored = RunCli(server.DeviceName(), {"restore-counters", counters});
+    ASSERT_EQ(restored.exitCode, 0) << restored.err.toStdString();
+    EXPECT_EQ(Images(server.Ecu()), before);
+    EXPECT_EQ(server.Ecu().Counters().DrivingCycles, 777u);
+    EXPECT_EQ(server.Ecu().Counters().MinutesOnGas, 4242u);
+    EXPECT_EQ(server.Ecu().Counters().MinutesOnPetrol, 1313u);
 }
