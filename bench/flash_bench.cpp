@@ -34,6 +34,7 @@ public:
     QString ChooseFirmwareFile(const QList<TFileFilter>&) override { return std::exchange(File, {}); }
     bool ConfirmFlash(const TFirmwareFile&) override { return true; }
     bool AskResetToDefaults() override { return true; }
+    bool FlashWithoutConfiguration() override { return false; }
     void ShowError(const QString& text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
     void ShowTimedMessage(const QString&, int) override {}
 };

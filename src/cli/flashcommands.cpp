@@ -48,6 +48,9 @@ public:
     bool AskResetToDefaults() override {
         return m_yes || AskYes(QStringLiteral("Reset ECU to default Slave LPG configuration ?"));
     }
+    bool FlashWithoutConfiguration() override {
+        return m_yes || AskYes(QStringLiteral("The configuration could not be read and would be lost. Flash anyway ?"));
+    }
     void ShowError(const QString& text) override { TCliSession::Err() << "error: " << text << Qt::endl; }
     void ShowTimedMessage(const QString& text, int) override { TCliSession::Err() << text << Qt::endl; }
 

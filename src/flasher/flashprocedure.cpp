@@ -142,6 +142,8 @@ void TFlashProcedure::Start() {
     m_hardwareVersion = m_link.HardwareVersion();
     m_restoreProblems.clear();
     m_writesPending = 0;
+    m_readFailed = false;
+    m_askWithoutConfig = false;
     m_running = true;
     m_step = stepCheckRevision;
     m_noSavedConfig = true;
@@ -261,6 +263,20 @@ void TFlashProcedure::RunStep() {
         });
         break;
     case stepResetEcu:
+        if (m_askWithoutConfig) {
+            // An ECU that runs its program but did not hand its whole configuration over:
+            // flashing now would lose it, so the user decides.
+            m_askWithoutConfig = false;
+            m_step = stepWait;
+            if (!m_view.FlashWithoutConfiguration()) {
+                if (m_running)
+                    Finish(TFlashOutcome::Cancelled, Tr("The configuration could not be read: nothing has been changed."));
+                break;
+            }
+            if (m_running)
+                m_step = stepResetEcu;
+            break;
+        }
         // The queue may be held by someone else (the link's own boot-monitor mode).
         if (!m_link.Queue().Enabled() && !m_link.BootloaderLineHeld())
             break;
@@ -475,8 +491,13 @@ void TFlashProcedure::OnFailed(TRequest kind, bool timedOut) {
         break;
     case TRequest::Block:
         // The first block that does not come ends the read; the ones behind it fail too.
-        if (timedOut || m_step == stepWait)
-            m_step = stepResetEcu;
+        if (m_readFailed)
+            break;
+        m_readFailed = true;
+        Log(Tr("The configuration could not be read.") + QLatin1Char('\n'));
+        m_askWithoutConfig = true;
+        m_step = stepResetEcu;
+        (void)timedOut;
         break;
     case TRequest::Reset:
         SetStepText(kTurnOffOn);

@@ -44,6 +44,9 @@ public:
     virtual bool ConfirmFlash(const TFirmwareFile& file) = 0;
     // "Reset ECU to default Slave LPG configuration ?" (Yes / No).
     virtual bool AskResetToDefaults() = 0;
+    // The ECU answered but its configuration could not be read whole: flash anyway, and
+    // lose the configuration? (Yes / No; No ends the run with nothing changed.)
+    virtual bool FlashWithoutConfiguration() = 0;
     // An error box (the file's, the erase's, the flash's).
     virtual void ShowError(const QString& text) = 0;
     // A message that goes away by itself after `ms`.
@@ -243,6 +246,8 @@ private:
     int m_writesPending = 0;
     QStringList m_restoreProblems;
     bool m_restoreWrites = false;
+    bool m_readFailed = false; // a block of the configuration did not come
+    bool m_askWithoutConfig = false;
 };
 
 } // namespace ambrel::flasher

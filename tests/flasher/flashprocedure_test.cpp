@@ -43,6 +43,12 @@ public:
         ++DefaultsAsked;
         return Defaults;
     }
+    bool WithoutConfiguration = false;
+    int WithoutConfigurationAsked = 0;
+    bool FlashWithoutConfiguration() override {
+        ++WithoutConfigurationAsked;
+        return WithoutConfiguration;
+    }
     void ShowError(const QString& text) override { Errors << text; }
     void ShowTimedMessage(const QString& text, int) override { Messages << text; }
 };
@@ -296,4 +302,18 @@ TEST_F(FlashProcedure, AFileWithABadRecordIsRefusedBeforeAnythingIsErased) {
     EXPECT_EQ(outcome, TFlashOutcome::Cancelled);
     EXPECT_EQ(view.Errors, QStringList({"WUX-04 1.04.13 is not a valid file."}));
     EXPECT_TRUE(ecu.Bootloader().ErasedSectors().isEmpty());
+}
+
+TEST_F(FlashProcedure, ConfigurationThatCannotBeReadStopsBeforeAnythingIsErasedUnlessTheUserAccepts) {
+    TSimFaults faults;
+    faults.NackCodes = {cmdReadBlock};
+    ecu.SetFaults(faults);
+    procedure.Start();
+    ASSERT_TRUE(RunUntilFinished());
+    EXPECT_EQ(outcome, TFlashOutcome::Cancelled);
+    EXPECT_EQ(view.WithoutConfigurationAsked, 1);
+    EXPECT_EQ(finishedText, "The configuration could not be read: nothing has been changed.");
+    EXPECT_TRUE(ecu.Bootloader().ErasedSectors().isEmpty());
+    for (const TReceivedRequest& r : ecu.Received())
+        EXPECT_NE(r.Code, cmdResetECU); // not even reset into its bootloader
 }

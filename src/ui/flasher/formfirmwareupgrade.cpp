@@ -25,6 +25,7 @@ using flasher::TFlashOutcome;
 TFormFirmwareUpgrade::TFormFirmwareUpgrade(TLinkManager& link, TDataMap& config, TDialogService& dialogs,
                                            TFormDialog& feedback, TSettingsStore* settings, QWidget* parent)
     : QWidget(parent, Qt::Window),
+      m_link(link),
       m_config(config),
       m_dialogs(dialogs),
       m_feedback(feedback),
@@ -135,8 +136,11 @@ void TFormFirmwareUpgrade::Open() {
 }
 
 void TFormFirmwareUpgrade::CloseBootloaderCommand() {
-    if (!m_procedure.Running())
-        m_procedure.CloseBootloader([this] { m_procedure.Close(); });
+    if (m_procedure.Running())
+        return; // the running flasher closes the bootloader itself
+    // No poll may reach the line while it speaks to the bootloader; Close starts them again.
+    m_link.StopPolling();
+    m_procedure.CloseBootloader([this] { m_procedure.Close(); });
 }
 
 void TFormFirmwareUpgrade::closeEvent(QCloseEvent* event) {
@@ -189,6 +193,13 @@ bool TFormFirmwareUpgrade::ConfirmFlash(const flasher::TFirmwareFile&) {
 bool TFormFirmwareUpgrade::AskResetToDefaults() {
     return m_dialogs.Question(this, tr("Reset ECU to default Slave LPG configuration ?"),
                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool TFormFirmwareUpgrade::FlashWithoutConfiguration() {
+    return m_dialogs.Warning(this,
+                             tr("The configuration could not be read from the ECU and would be lost.\n"
+                                "Flash new firmware anyway ?"),
+                             QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void TFormFirmwareUpgrade::ShowError(const QString& text) {

@@ -48,12 +48,14 @@ private:
     QString ChooseFirmwareFile(const QList<flasher::TFileFilter>& filters) override;
     bool ConfirmFlash(const flasher::TFirmwareFile& file) override;
     bool AskResetToDefaults() override;
+    bool FlashWithoutConfiguration() override;
     void ShowError(const QString& text) override;
     void ShowTimedMessage(const QString& text, int ms) override;
 
     void ButtonVerboseToggled(bool down);
     void RefreshBootLog();
 
+    TLinkManager& m_link;
     TDataMap& m_config;
     TDialogService& m_dialogs;
     TFormDialog& m_feedback;
