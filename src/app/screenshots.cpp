@@ -11,10 +11,14 @@
 #include "measure/acquisitions.h"
 #include "sim/simtrace.h"
 
-#include "ui/grids/newdrawgrid.h"
 #include "ui/main/languages.h"
 #include "ui/status/lambdachart.h"
 #include "ui/widgets/ledlamp.h"
+#include "sim/simserver.h"
+#include "sim/srecords.h"
+#include "ui/flasher/formfirmwareupgrade.h"
+#include "ui/grids/newdrawgrid.h"
+#include "ui/main/dialogservice.h"
 #include "ui/memory/formmemory.h"
 #include "ui/obd/formobd.h"
 #include "ui/pinout/formpinout.h"
@@ -32,11 +36,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QPushButton>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -124,6 +131,36 @@ bool SaveLanguages(app::TWorkbench& workbench, const QString& folder) {
     return ok;
 }
 
+// The standard dialogs, except for the file dialog and the questions of the flasher while
+// a file is set: the flasher then runs without a hand at the keyboard.
+class TShotDialogs final : public ui::TDialogService {
+public:
+    QString FirmwareFile;
+    QMessageBox::StandardButton Question(QWidget* parent, const QString& text,
+                                         QMessageBox::StandardButtons buttons) override {
+        if (!FirmwareFile.isEmpty())
+            return buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Yes;
+        return m_standard.Question(parent, text, buttons);
+    }
+    QMessageBox::StandardButton Warning(QWidget* parent, const QString& text,
+                                        QMessageBox::StandardButtons buttons) override {
+        return m_standard.Warning(parent, text, buttons);
+    }
+    void Error(QWidget* parent, const QString& text) override { m_standard.Error(parent, text); }
+    void Information(QWidget* parent, const QString& text) override { m_standard.Information(parent, text); }
+    QString OpenFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override {
+        if (!FirmwareFile.isEmpty())
+            return FirmwareFile;
+        return m_standard.OpenFileName(parent, title, folder, filter);
+    }
+    QString SaveFileName(QWidget* parent, const QString& title, const QString& suggestion,
+                         const QString& filter) override {
+        return m_standard.SaveFileName(parent, title, suggestion, filter);
+    }
+
+private:
+    ui::TStandardDialogs m_standard;
+};
 } // namespace
 
 int main(int argc, char** argv) {
@@ -132,8 +169,10 @@ int main(int argc, char** argv) {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
     QDir().mkpath(folder);
 
+    TShotDialogs dialogs;
     app::TWorkbenchOptions options;
     options.Demo = true;
+    options.Dialogs = &dialogs;
     options.Engine.StartMs = 45000; // engine warm and on gas
     app::TWorkbench workbench(options);
     if (!workbench.Start())
@@ -418,6 +457,25 @@ int main(int argc, char** argv) {
     obd.hide();
 
     ok &= SaveMeters(workbench, folder);
+    // The firmware flasher in the middle of a flash, its log open; the bootloader's line
+    // paced at its real speed so that the flash takes its time.
+    QTemporaryDir firmware;
+    dialogs.FirmwareFile = firmware.filePath(QStringLiteral("WUX-04 1.04.13.mhx"));
+    QFile file(dialogs.FirmwareFile);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(sim::GenerateFirmwareText(1200));
+    file.close();
+    sim::TSimFaults paced;
+    paced.PacingBaud = 9600;
+    workbench.Simulator()->Ecu().SetFaults(paced);
+    auto& flasher = workbench.Window<ui::TFormFirmwareUpgrade>(ui::TWindowId::Flasher);
+    workbench.Action(ui::TActionId::ECUUpgradeFirmware1)->trigger();
+    flasher.findChild<QPushButton*>(QStringLiteral("ButtonVerbose"))->click();
+    for (int i = 0; i < 300 && flasher.Procedure().LineIndex() < 500; ++i)
+        Wait(100);
+    ok &= Save(flasher, folder + QStringLiteral("/flasher.png"));
+    for (int i = 0; i < 600 && flasher.isVisible(); ++i)
+        Wait(100);
     ok &= SaveLanguages(workbench, folder);
     return ok ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "session/session.h"
 #include "ui/compare/formcompare.h"
 #include "ui/diagnostics/formdiagnostics.h"
+#include "ui/flasher/formfirmwareupgrade.h"
 #include "ui/grids/formmodify.h"
 #include "ui/grids/formresample.h"
 #include "ui/grids/mapeditors.h"
@@ -130,6 +131,12 @@ std::unique_ptr<QWidget> MakeModify(const TWindowContext& c) {
 std::unique_ptr<QWidget> MakeMeters(const TWindowContext& c) {
     return std::make_unique<ui::TFormDisplay>(c.Acquisitions, c.Link, c.Config, c.Dialogs, c.Settings);
 }
+std::unique_ptr<QWidget> MakeFlasher(const TWindowContext& c) {
+    return std::make_unique<ui::TFormFirmwareUpgrade>(c.Link, c.Config, c.Dialogs, c.Feedback, c.Settings);
+}
+void OpenFlasher(QWidget& window) {
+    static_cast<ui::TFormFirmwareUpgrade&>(window).Open();
+}
 
 std::unique_ptr<QWidget> MakeResample(const TWindowContext& c) {
     return std::make_unique<ui::TFormResampleMap>(c);
@@ -161,7 +168,7 @@ const ui::TWindowModule kModules[] = {
     {TWindowId::AutoTune, TActionId::EditTuneMap1, TMenu::Edit, QT_TRANSLATE_NOOP("TFormMain", "Tune gas map"), "",
      false, nullptr},
     {TWindowId::Flasher, TActionId::ECUUpgradeFirmware1, TMenu::Ecu,
-     QT_TRANSLATE_NOOP("TFormMain", "Firmware flasher"), "", true, nullptr},
+     QT_TRANSLATE_NOOP("TFormMain", "Firmware flasher"), "", true, MakeFlasher, OpenFlasher},
     {TWindowId::Banner, TActionId::None, TMenu::None, nullptr, "", false, MakeBanner},
     {TWindowId::Resample, TActionId::EditResampleMap1, TMenu::Edit, QT_TRANSLATE_NOOP("TFormMain", "Resample map"),
      "", false, MakeResample, OpenResample},

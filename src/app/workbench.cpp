@@ -1,5 +1,7 @@
 #include "workbench.h"
 
+#include "ui/flasher/formfirmwareupgrade.h"
+
 #include "mainparts.h"
 #include "windowmodules.h"
 
@@ -127,6 +129,9 @@ void TWorkbench::CreateWindows() {
             }
         });
     }
+    // "Close bootloader (RST)" in the ECU menu is the flasher's closing of the bootloader.
+    if (auto* flasher = qobject_cast<ui::TFormFirmwareUpgrade*>(Window(ui::TWindowId::Flasher)))
+        m_actions->Handle(ui::TActionId::ECUExitMonitor1, flasher, [flasher] { flasher->CloseBootloaderCommand(); });
 }
 
 void TWorkbench::ShutDown() {

@@ -24,6 +24,9 @@ struct TCliCommand {
     // Whether these arguments need the ECU, for a command that needs it only sometimes
     // (diff with "ecu" as one side); null: NeedsEcu decides.
     bool (*NeedsEcuFor)(const QStringList& args) = nullptr;
+    // The port is opened but no answer is waited for (the flasher, which must also reach
+    // an ECU that only its bootloader speaks for).
+    bool PortOnly = false;
 };
 
 // All subcommands: the tables of the layers joined.
@@ -36,6 +39,8 @@ const QList<TCliCommand>& ServiceCliCommands();
 const QList<TCliCommand>& ConfigCliCommands();
 // The live-measurement subcommands (status, record, trace-info).
 const QList<TCliCommand>& MeasureCliCommands();
+// The firmware subcommands (flash, pack-firmware, unpack-firmware, check-firmware).
+const QList<TCliCommand>& FlasherCliCommands();
 const TCliCommand* FindCliCommand(const QString& name);
 QString CliUsage();
 

@@ -80,7 +80,7 @@ TCliSession::~TCliSession() {
     m_link->Shutdown();
 }
 
-int TCliSession::Connect() {
+int TCliSession::OpenPort() {
     QString port = m_options.Port;
     if (m_options.Simulated) {
         // The in-process ECU comes with its engine warm and running on gas, so that a first
@@ -106,6 +106,13 @@ int TCliSession::Connect() {
             Err() << "error: cannot open " << port << ": " << m_port.ErrorString() << Qt::endl;
         return exitNoAnswer;
     }
+    return exitOk;
+}
+
+int TCliSession::Connect() {
+    if (const int opened = OpenPort(); opened != exitOk)
+        return opened;
+    const QString port = m_link->PortName();
 
     QEventLoop loop;
     int result = -1;

@@ -54,6 +54,9 @@ public:
     // Opens the port and waits for the ECU's first answer and for the link's own strategy
     // and identification answers. Returns exitOk or the status to end with (message on stderr).
     int Connect();
+    // Opens the port (and starts the simulated ECU) without waiting for an answer: for a
+    // command that must also reach an ECU that answers only with its bootloader.
+    int OpenPort();
     // Sends one request and waits for its outcome.
     TExchangeResult Exchange(const QByteArray& payload, quint8 flag = 0);
     // Exit status and stderr line for a request that did not get its answer.

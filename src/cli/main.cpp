@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
         return exitUsage;
     }
     TCliSession session(options);
-    const int connected = session.Connect();
+    const int connected = command->PortOnly ? session.OpenPort() : session.Connect();
     if (connected != exitOk)
         return connected;
     return command->Run(&session, commandArgs);

@@ -20,14 +20,15 @@ QString BackupFolder(const TSettingsStore& settings) {
     return folder.isEmpty() ? DefaultBackupFolder() : folder;
 }
 
-QString BackupFileName(const QString& identification, const QDateTime& when) {
+QString BackupFileName(const QString& identification, const QDateTime& when, const QString& note) {
     QString name = identification.simplified();
     if (name.isEmpty())
         name = QStringLiteral("ECU");
     for (QChar& c : name)
         if (c < QLatin1Char(' ') || QStringLiteral("<>:\"/\\|?*").contains(c))
             c = QLatin1Char('_');
-    return name + QLatin1Char(' ') + when.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".cfg");
+    const QString suffix = note.isEmpty() ? QString() : QLatin1Char(' ') + note;
+    return name + QLatin1Char(' ') + when.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + suffix + QStringLiteral(".cfg");
 }
 
 QList<TBackupEntry> ListBackups(const QString& folder) {
@@ -35,7 +36,7 @@ QList<TBackupEntry> ListBackups(const QString& folder) {
     // goes by its modification time. Of two backups of one second the one with " (n)"
     // is the later.
     static const QRegularExpression kStamp(
-        QStringLiteral("(\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d)(?: \\((\\d+)\\))?\\.cfg$"));
+        QStringLiteral("(\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d)(?: [a-z ]+)?(?: \\((\\d+)\\))?\\.cfg$"));
     struct TKeyed {
         TBackupEntry Entry;
         int Serial;
@@ -66,10 +67,10 @@ QList<TBackupEntry> ListBackups(const QString& folder) {
 }
 
 QString SaveBackup(const QString& folder, const QString& identification, const QByteArray& bytes,
-                   const QDateTime& when) {
+                   const QDateTime& when, const QString& note) {
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return {};
-    const QString base = BackupFileName(identification, when);
+    const QString base = BackupFileName(identification, when, note);
     QString path = QDir(folder).filePath(base);
     for (int n = 2; QFileInfo::exists(path) && n < 1000; ++n)
         path = QDir(folder).filePath(base.chopped(4) + QStringLiteral(" (%1).cfg").arg(n));
@@ -78,8 +79,21 @@ QString SaveBackup(const QString& folder, const QString& identification, const Q
         return {};
     const QList<TBackupEntry> all = ListBackups(folder);
     for (qsizetype i = kBackupsKept; i < all.size(); ++i)
-        if (all[i].Path != QFileInfo(path).absoluteFilePath())
+        if (all[i].Path != QFileInfo(path).absoluteFilePath()) {
             QFile::remove(all[i].Path);
+            for (const QFileInfo& companion : QDir(folder).entryInfoList(
+                     {QFileInfo(all[i].Path).completeBaseName() + QStringLiteral(".*")}, QDir::Files))
+                QFile::remove(companion.absoluteFilePath());
+        }
+    return path;
+}
+
+QString SaveBackupCompanion(const QString& backupPath, const QString& extension, const QByteArray& bytes) {
+    const QFileInfo backup(backupPath);
+    const QString path = backup.dir().filePath(backup.completeBaseName() + QLatin1Char('.') + extension);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return {};
     return path;
 }
 

@@ -24,12 +24,16 @@ QString BackupFolder(const TSettingsStore& settings);
 
 // The file name of a backup: characters a file name cannot hold on Windows or Linux
 // become "_"; an empty identification is "ECU".
-QString BackupFileName(const QString& identification, const QDateTime& when);
+// `note` follows the time ("... 2026-12-11 18-05-42 before flash.cfg").
+QString BackupFileName(const QString& identification, const QDateTime& when, const QString& note = {});
 
 // Writes `bytes` as a new backup (never over another one) and keeps the newest
 // kBackupsKept; returns its path, or an empty text when it could not be written.
 QString SaveBackup(const QString& folder, const QString& identification, const QByteArray& bytes,
-                   const QDateTime& when);
+                   const QDateTime& when, const QString& note = {});
+// A file written beside a backup, named as it is with another extension ("counters"):
+// its path, or an empty text when it could not be written. Removed with its backup.
+QString SaveBackupCompanion(const QString& backupPath, const QString& extension, const QByteArray& bytes);
 
 struct TBackupEntry {
     QString Path;

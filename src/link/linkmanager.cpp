@@ -290,6 +290,7 @@ void TLinkManager::Tick() {
         m_queue.SetEnabled(true);
     }
 
+    emit Ticked();
     if (!m_polling)
         return;
 
@@ -340,6 +341,11 @@ void TLinkManager::Watchdog() {
 // ---------------------------------------------------------------- reception
 
 void TLinkManager::OnBytes(const QByteArray& bytes) {
+    if (m_bootloaderLine) {
+        m_log.AppendEcho(bytes);
+        emit BootloaderText(bytes);
+        return;
+    }
     if (m_bootMonitor) {
         m_log.AppendEcho(bytes);
         return;
@@ -719,6 +725,39 @@ void TLinkManager::LeaveBootMonitor() {
         PortFailure(m_port.ErrorString(), false);
     emit BootMonitorChanged(false);
     FlushLink();
+}
+
+void TLinkManager::HoldBootloaderLine() {
+    m_monitorCounter = -1;
+    m_bootMonitor = false;
+    m_replyTimer = -1;
+    m_queue.SetEnabled(false);
+    SetCaptureEnabled(false);
+    if (!FlushPort())
+        return;
+    m_bootloaderLine = true;
+    if (m_port.IsOpen() && !m_port.SetLineSettings(kMonitorBaud, 2)) {
+        PortFailure(m_port.ErrorString(), false);
+        return;
+    }
+    emit BootMonitorChanged(true);
+}
+
+void TLinkManager::ReleaseBootloaderLine() {
+    const bool held = m_bootloaderLine;
+    m_bootloaderLine = false;
+    if (m_port.IsOpen() && !m_port.SetLineSettings(kNormalBaud, 1))
+        PortFailure(m_port.ErrorString(), false);
+    if (held)
+        emit BootMonitorChanged(false);
+    FlushLink();
+}
+
+bool TLinkManager::WriteBootloaderText(const QByteArray& text) {
+    // Not logged: the log shows the bootloader's side of the dialogue, as it does after a reset.
+    if (!m_bootloaderLine || !m_port.IsOpen())
+        return false;
+    return m_port.Write(text);
 }
 
 // ---------------------------------------------------------------- the link's own answers

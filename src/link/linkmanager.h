@@ -99,6 +99,18 @@ public:
     bool Polling() const { return m_polling; }
     void ResetECU();
     bool InBootMonitor() const { return m_bootMonitor; }
+    // The bootloader's text dialogue (the firmware flasher): the line at 38400 baud with 2
+    // stop bits, the queue disabled and the packet capture detached; what arrives goes to
+    // BootloaderText and to the traffic log. ReleaseBootloaderLine gives the line back to
+    // the framed protocol at 9600 baud, 1 stop bit, flushed, with the queue enabled.
+    void HoldBootloaderLine();
+    void ReleaseBootloaderLine();
+    bool BootloaderLineHeld() const { return m_bootloaderLine; }
+    // Writes text to the port as it is (only while the bootloader line is held); false
+    // when the port is closed or the write failed.
+    bool WriteBootloaderText(const QByteArray& text);
+    // Discards what waits in the port's buffers; false when the port failed.
+    bool FlushPortBuffers() { return FlushPort(); }
     void SavePort();
     // The port failed or could not be opened: everything waiting on it ends (its
     // requesters hear OnFailure after PortLost), the ECU counts as not connected, and no
@@ -175,6 +187,10 @@ signals:
     void PortMenuChanged();
     void AutoScanLoaded(bool on);
     void BootMonitorChanged(bool active);
+    // Text from the bootloader while its line is held.
+    void BootloaderText(const QByteArray& bytes);
+    // After every master tick (step machines that run on the link's time).
+    void Ticked();
 
 private:
     // A reply (or the refusal of a full queue) waiting for its posted delivery; a
@@ -233,6 +249,7 @@ private:
     bool m_polling = false;
     bool m_captureEnabled = false;
     bool m_bootMonitor = false;
+    bool m_bootloaderLine = false;
     int m_replyTimer = -1;
     int m_pacing = kPacing;
     int m_captureTicks = 0;

@@ -86,6 +86,9 @@ bool TQtSerialPort::Write(const QByteArray& bytes) {
         m_error = m_port.errorString();
         return false;
     }
+    // Hand the bytes to the driver now rather than on the next pass of the event loop: the
+    // bootloader's download waits for each line's answer before the next line leaves.
+    m_port.flush();
     return true;
 }
 

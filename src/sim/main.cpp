@@ -2,6 +2,7 @@
 // its command-line tool without a car. It prints the device to open, then serves until
 // it is interrupted.
 
+#include "simbootloader.h"
 #include "simserver.h"
 
 #include <QCommandLineParser>
@@ -144,11 +145,27 @@ int main(int argc, char* argv[]) {
                                        QStringLiteral("LIST"));
     const QCommandLineOption vin(QStringLiteral("vin"), QStringLiteral("The VIN held (17 characters)."),
                                  QStringLiteral("TEXT"));
+    const QCommandLineOption blank(QStringLiteral("blank"),
+                                   QStringLiteral("A blank ECU: no application, only the bootloader answers."));
+    const QCommandLineOption monitorNeverOpens(QStringLiteral("monitor-never-opens"),
+                                               QStringLiteral("The bootloader ignores ESC and starts the application."));
+    const QCommandLineOption refuseLine(QStringLiteral("refuse-line"),
+                                        QStringLiteral("Refuse download line N (1 = the first record) with \"n\"."),
+                                        QStringLiteral("N"));
+    const QCommandLineOption refuseTimes(QStringLiteral("refuse-times"),
+                                         QStringLiteral("How often --refuse-line refuses it (-1 = always; default 1)."),
+                                         QStringLiteral("N"));
+    const QCommandLineOption eraseMs(QStringLiteral("erase-ms"), QStringLiteral("An erase takes MS milliseconds."),
+                                     QStringLiteral("MS"));
     parser.addOptions({silenceAfter, dropEvery, corruptEvery, nack, echoEvery, incompleteEvery, delay, baud,
-                       ident, strategy, sequence, frozen, startAt, seed, stallEvery, dtc, comErrors, vin});
+                       ident, strategy, sequence, frozen, startAt, seed, stallEvery, dtc, comErrors, vin, blank,
+                       monitorNeverOpens, refuseLine, refuseTimes, eraseMs});
     parser.process(app);
 
     TSimFaults faults;
+    TBootFaults bootFaults;
+    bootFaults.RefuseTimes = 1;
+    bootFaults.MonitorNeverOpens = parser.isSet(monitorNeverOpens);
     int stallSeconds = 0;
     const struct {
         const QCommandLineOption& Option;
@@ -163,6 +180,9 @@ int main(int argc, char* argv[]) {
         {delay, faults.AnswerDelayMs, 0},
         {baud, faults.PacingBaud, 0},
         {stallEvery, stallSeconds, 0},
+        {refuseLine, bootFaults.RefuseLine, 0},
+        {refuseTimes, bootFaults.RefuseTimes, -1},
+        {eraseMs, bootFaults.EraseMs, 0},
     };
     for (const auto& n : numbers) {
         if (!parser.isSet(n.Option))
@@ -210,6 +230,9 @@ int main(int argc, char* argv[]) {
     TSimServer server(engine);
     TSimEcu& ecu = server.Ecu();
     ecu.SetFaults(faults);
+    ecu.Bootloader().SetFaults(bootFaults);
+    if (parser.isSet(blank))
+        ecu.MakeBlank(0);
     if (parser.isSet(ident))
         ecu.SetIdent(parser.value(ident).toLatin1());
     if (parser.isSet(strategy)) {

@@ -1,16 +1,11 @@
 #include "simecu.h"
+#include "simbootloader.h"
 
 #include "link/commands.h"
 
 namespace ambrel::sim {
 
 namespace {
-
-// What the ECU prints on its way back up after a reset. The workbench waits for the
-// last line to know that the application is running again.
-constexpr char kBootText[] = "\r\nBoot monitor 2.03\r\n"
-                             "Application checksum OK\r\n"
-                             "Start Application\r\n";
 
 // The reply frame with its checksum spoiled, so that the receiver's check fails.
 QByteArray CorruptChecksum(QByteArray frame) {
@@ -22,7 +17,8 @@ QByteArray CorruptChecksum(QByteArray frame) {
 
 } // namespace
 
-TSimEcu::TSimEcu(const TEngineOptions& engine) : m_engine(engine) {
+TSimEcu::TSimEcu(const TEngineOptions& engine)
+    : m_engine(engine), m_bootPtr(std::make_unique<TSimBootloader>()), m_boot(*m_bootPtr) {
     m_engine.SetStrategy(m_strategy);
     // A car with a history: a sensor fault that is there now and an old wiring fault.
     m_dtcs = {{0x3391, 1}, {0xF00A, 2}};
@@ -30,6 +26,8 @@ TSimEcu::TSimEcu(const TEngineOptions& engine) : m_engine(engine) {
     m_counterBase = {412, 9630, 2210};
     ResetBlocks();
 }
+
+TSimEcu::~TSimEcu() = default;
 
 int TSimEcu::BlockKey(int block, int bank) {
     return block * 4 + (IsBankedBlock(block) ? bank : 0);
@@ -58,9 +56,49 @@ qint64 TSimEcu::WireMs(qsizetype bytes, int baud) const {
     return (static_cast<qint64>(bytes) * 10 * 1000 + baud - 1) / baud;
 }
 
-QList<TSimChunk> TSimEcu::Feed(const QByteArray& bytes, qint64 nowMs) {
+QList<TSimChunk> TSimEcu::Poll(qint64 nowMs) {
     Advance(nowMs);
-    QList<TSimChunk> out;
+    const int baud = m_faults.PacingBaud > 0 ? kBootBaud : 0;
+    const bool before = m_boot.Active();
+    QList<TSimChunk> out = m_boot.Poll(nowMs, baud);
+    if (before && !m_boot.Active() && !out.isEmpty()) {
+        // The application runs once its start-up text is out.
+        const TSimChunk& last = out.last();
+        m_restartUntilMs = last.DueMs + (baud > 0 ? (last.Bytes.size() * kBootBitsPerByte * 1000 + baud - 1) / baud : 0);
+    }
+    return out;
+}
+
+QList<TSimChunk> TSimEcu::PowerCycle(qint64 nowMs) {
+    Advance(nowMs);
+    LeaveTestMode();
+    m_solenoidTestOn = false;
+    m_engine.SetSolenoidDisabled(false);
+    m_capture.Reset();
+    m_restartUntilMs = nowMs + kBootDelayMs;
+    return m_boot.Boot(nowMs + kBootDelayMs, m_faults.PacingBaud > 0 ? kBootBaud : 0);
+}
+
+void TSimEcu::MakeBlank(qint64 nowMs) {
+    m_boot.MakeBlank(nowMs);
+}
+
+void TSimEcu::ApplyErase() {
+    // New firmware starts from the factory's configuration and counters: the workbench
+    // must write back what the ECU held.
+    if (m_boot.TakeErased()) {
+        ResetBlocks();
+        SetCounters({});
+    }
+}
+
+QList<TSimChunk> TSimEcu::Feed(const QByteArray& bytes, qint64 nowMs) {
+    QList<TSimChunk> out = Poll(nowMs);
+    if (m_boot.Active() && !bytes.contains(static_cast<char>(kFrameDelimiter))) {
+        out += m_boot.Feed(bytes, nowMs, m_faults.PacingBaud > 0 ? kBootBaud : 0);
+        ApplyErase();
+        return out;
+    }
     QByteArray input = bytes;
     QByteArray packet;
     while (m_capture.Feed(input, packet)) {
@@ -87,6 +125,8 @@ void TSimEcu::HandlePacket(const QByteArray& captured, qint64 nowMs, QList<TSimC
 
     if (nowMs < m_restartUntilMs) {
         request.Treatment = TSimTreatment::Restarting;
+    } else if (m_boot.Active()) {
+        request.Treatment = TSimTreatment::InBootloader;
     } else if (m_faults.SilenceAfter >= 0 && n > m_faults.SilenceAfter) {
         request.Treatment = TSimTreatment::Silent;
     } else if (every(m_faults.DropEvery)) {
@@ -144,13 +184,13 @@ void TSimEcu::HandlePacket(const QByteArray& captured, qint64 nowMs, QList<TSimC
     out.append({dueMs, wire, baud, TSimChunkKind::Reply});
 
     if (request.Code == cmdResetECU && request.Treatment == TSimTreatment::Answered) {
-        // The ECU restarts once its answer is out: it hears nothing until its boot text
-        // has been printed, and comes back with test mode and solenoid overrides gone.
-        const QByteArray text(kBootText);
+        // The ECU restarts once its answer is out: its bootloader announces itself and
+        // starts the application after a short window (unless the monitor is opened);
+        // until then no frame is understood. Test mode and solenoid overrides are gone.
         const int bootBaud = baud > 0 ? kBootBaud : 0;
         const qint64 bootMs = dueMs + WireMs(wire.size(), baud) + kBootDelayMs;
-        out.append({bootMs, text, bootBaud, TSimChunkKind::BootText});
-        m_restartUntilMs = bootMs + WireMs(text.size(), bootBaud);
+        out += m_boot.Boot(bootMs, bootBaud);
+        m_restartUntilMs = bootMs;
     }
     Log(request);
 }

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace ambrel::sim {
@@ -51,6 +52,7 @@ struct TSimChunk {
     QByteArray Bytes;
     int Baud = 0;
     TSimChunkKind Kind = TSimChunkKind::Reply;
+    int BitsPerByte = 10; // 11 for the bootloader's 8N2
 };
 
 enum class TSimTreatment {
@@ -60,6 +62,7 @@ enum class TSimTreatment {
     Dropped,     // ignored by the DropEvery fault
     Silent,      // ignored by the SilenceAfter fault
     Restarting,  // arrived while the ECU was restarting after a reset
+    InBootloader, // a frame while the bootloader had the line: not understood
     TooShort,    // fewer bytes than the smallest frame: ignored
 };
 
@@ -85,18 +88,33 @@ struct TEcuCounters {
     quint32 MinutesOnPetrol = 0;
 };
 
+class TSimBootloader;
+
 class TSimEcu {
 public:
     static constexpr const char* kDefaultIdent = "WUX-04 1.4.12 K35F62T9";
     static constexpr const char* kDefaultVin = "ZFA19800004512376";
 
     explicit TSimEcu(const TEngineOptions& engine = {});
+    ~TSimEcu();
+    TSimEcu(const TSimEcu&) = delete;
+    TSimEcu& operator=(const TSimEcu&) = delete;
 
     // Bytes from the host, arrived at nowMs (the caller's monotonic clock, starting at 0
     // when the ECU was made). Returns what to send, in order.
     QList<TSimChunk> Feed(const QByteArray& bytes, qint64 nowMs);
     // Lets the engine's time catch up with the caller's clock without input.
     void Advance(qint64 nowMs);
+    // What is due without input by nowMs (the bootloader's announcements and the
+    // application's start); the server polls it.
+    QList<TSimChunk> Poll(qint64 nowMs);
+    // Switched off and on again: the bootloader announces itself.
+    QList<TSimChunk> PowerCycle(qint64 nowMs);
+    // A blank ECU (no application, no identification): only the bootloader answers, and it
+    // announces itself again every few seconds.
+    void MakeBlank(qint64 nowMs);
+    TSimBootloader& Bootloader() { return m_boot; }
+    const TSimBootloader& Bootloader() const { return m_boot; }
 
     // Setting the faults restarts the request count that they are keyed to.
     void SetFaults(const TSimFaults& faults);
@@ -186,7 +204,11 @@ private:
     void NoteComError(quint16 code);
     void Log(const TReceivedRequest& request);
 
+    void ApplyErase();
+
     TEngineModel m_engine;
+    std::unique_ptr<TSimBootloader> m_bootPtr;
+    TSimBootloader& m_boot;
     qint64 m_clockMs = 0;
     TPacketCapture m_capture;
     TSimFaults m_faults;

@@ -20,6 +20,25 @@ TSimServer::TSimServer(const TEngineOptions& engine, QObject* parent) : QObject(
     m_releaseTimer.setTimerType(Qt::PreciseTimer);
     m_releaseTimer.setInterval(1);
     connect(&m_releaseTimer, &QTimer::timeout, this, &TSimServer::Release);
+    m_pollTimer.setInterval(10);
+    connect(&m_pollTimer, &QTimer::timeout, this, &TSimServer::PollEcu);
+}
+
+void TSimServer::Enqueue(const QList<TSimChunk>& chunks) {
+    for (const auto& chunk : chunks)
+        m_outbox.append({chunk, 0, -1});
+    if (!chunks.isEmpty())
+        Release();
+}
+
+void TSimServer::PollEcu() {
+    if (IsRunning())
+        Enqueue(m_ecu.Poll(ElapsedMs()));
+}
+
+void TSimServer::PowerCycle() {
+    m_outbox.clear();
+    Enqueue(m_ecu.PowerCycle(ElapsedMs()));
 }
 
 TSimServer::~TSimServer() {
@@ -72,11 +91,13 @@ bool TSimServer::Start() {
     m_writeNotifier = new QSocketNotifier(m_master, QSocketNotifier::Write, this);
     m_writeNotifier->setEnabled(false);
     connect(m_writeNotifier, &QSocketNotifier::activated, this, &TSimServer::FlushWriteBuffer);
+    m_pollTimer.start();
     return true;
 }
 
 void TSimServer::CloseFds() {
     m_releaseTimer.stop();
+    m_pollTimer.stop();
     delete m_readNotifier;
     m_readNotifier = nullptr;
     delete m_writeNotifier;
@@ -137,7 +158,7 @@ void TSimServer::Release() {
             m_outbox.removeFirst();
             continue;
         }
-        const double byteMs = 10000.0 / chunk.Baud;
+        const double byteMs = chunk.BitsPerByte * 1000.0 / chunk.Baud;
         if (head.StartMs < 0)
             head.StartMs = std::max(static_cast<double>(chunk.DueMs), m_lineFreeMs);
         const auto done = static_cast<qsizetype>(std::floor((now - head.StartMs) / byteMs));

@@ -32,6 +32,8 @@ public:
 
     // A pulled cable: the master is closed, the client's port fails.
     void Unplug();
+    // The ECU switched off and on: its bootloader announces itself.
+    void PowerCycle();
 
     TSimEcu& Ecu() { return m_ecu; }
     // The clock that the ECU is fed with: milliseconds since the server was made.
@@ -48,6 +50,8 @@ private:
     void FlushWriteBuffer();
     void Schedule();
     void CloseFds();
+    void Enqueue(const QList<TSimChunk>& chunks);
+    void PollEcu();
 
     TSimEcu m_ecu;
     QElapsedTimer m_clock;
@@ -58,6 +62,7 @@ private:
     QSocketNotifier* m_readNotifier = nullptr;
     QSocketNotifier* m_writeNotifier = nullptr;
     QTimer m_releaseTimer;
+    QTimer m_pollTimer; // the ECU's own time: the bootloader's announcements
 
     struct TOutgoing {
         TSimChunk Chunk;

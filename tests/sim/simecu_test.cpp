@@ -6,6 +6,7 @@
 #include "link/commands.h"
 #include "config/configuration.h"
 #include "config/rawdata.h"
+#include "sim/simbootloader.h"
 #include "sim/statusrecords.h"
 
 #include <gtest/gtest.h>
@@ -339,13 +340,18 @@ TEST(SimEcu, ResetIsAnsweredThenBootTextFollowsAndTheEcuComesBack) {
     const TSimChunk& boot = chunks[1];
     EXPECT_EQ(boot.Kind, TSimChunkKind::BootText);
     EXPECT_GE(boot.DueMs, 1000 + kBootDelayMs);
-    EXPECT_TRUE(boot.Bytes.contains("Start Application"));
+    EXPECT_TRUE(boot.Bytes.contains("monitor mode"));
     EXPECT_TRUE(boot.Bytes.endsWith("\r\n"));
     EXPECT_FALSE(boot.Bytes.contains(char(kFrameDelimiter)));
 
     EXPECT_TRUE(Exchange(ecu, Payload::Plain(cmdCheckConnection), 1100).isEmpty());
     EXPECT_EQ(ecu.Received().last().Treatment, TSimTreatment::Restarting);
-    EXPECT_EQ(FrameCode(Exchange(ecu, Payload::Plain(cmdCheckConnection), boot.DueMs + 1)), 0xFFF8);
+    // Nobody opened the monitor: after its window the bootloader starts the application.
+    EXPECT_TRUE(ecu.Poll(boot.DueMs + kMonitorWindowMs - 1).isEmpty());
+    const QList<TSimChunk> start = ecu.Poll(boot.DueMs + kMonitorWindowMs);
+    ASSERT_EQ(start.size(), 1);
+    EXPECT_TRUE(start[0].Bytes.contains("Start Application"));
+    EXPECT_EQ(FrameCode(Exchange(ecu, Payload::Plain(cmdCheckConnection), start[0].DueMs + 1)), 0xFFF8);
     EXPECT_FALSE(ecu.InTestMode());
 }
 

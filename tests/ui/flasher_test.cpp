@@ -1,0 +1,108 @@
+// The firmware flasher window on the demo workbench (the simulated ECU with its bootloader,
+// in-process): a whole flash by the window's controls and scripted answers, the close
+// question while the flash memory is erased, "Details", and "Close bootloader (RST)".
+
+#include "ui/flasher/formfirmwareupgrade.h"
+
+#include "sim/simbootloader.h"
+#include "sim/simserver.h"
+#include "sim/srecords.h"
+#include "uitest.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace ambrel;
+using namespace ambrel::test;
+using ui::TActionId;
+using ui::TWindowId;
+
+namespace {
+
+class FlasherWindow : public DemoFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath("WUX-04 1.04.13.mhx");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(sim::GenerateFirmwareText(300));
+        f.close();
+        StartDemo(true);
+        form = &workbench->Window<ui::TFormFirmwareUpgrade>(TWindowId::Flasher);
+    }
+    sim::TSimEcu& Ecu() { return workbench->Simulator()->Ecu(); }
+    QTemporaryDir dir;
+    QString path;
+    ui::TFormFirmwareUpgrade* form = nullptr;
+};
+
+} // namespace
+
+TEST_F(FlasherWindow, FlashRunsFromTheMenuShowsItsStepsAndClosesWhenTheEcuHasItsConfigurationBack) {
+    const QByteArray block2 = Ecu().BlockImage(2);
+    dialogs.FileNames.enqueue(path);
+    dialogs.Answers.enqueue(QMessageBox::Ok);
+    QStringList instructions;
+    QObject::connect(&form->Procedure(), &flasher::TFlashProcedure::StepStarted,
+                     [&](int, const QString& text) { instructions << text; });
+    workbench->Action(TActionId::ECUUpgradeFirmware1)->trigger();
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_EQ(form->windowTitle(), "Firmware flasher");
+    EXPECT_TRUE(form->isModal());
+    EXPECT_FALSE(form->findChild<QPlainTextEdit*>("BootLog")->isVisible());
+
+    auto* current = form->findChild<QLabel*>("LabelCurrentVersion");
+    ASSERT_TRUE(WaitFor([&] { return !current->text().isEmpty(); }));
+    EXPECT_EQ(current->text(), "WUX-04 1.4.12 K35F62T9");
+    ASSERT_TRUE(WaitFor([&] { return !form->isVisible(); }, 60000)) << form->Procedure().BootLog().toStdString();
+    EXPECT_EQ(form->findChild<QLabel*>("LabelNewVersion")->text(), "WUX-04 1.04.13");
+    EXPECT_EQ(form->findChild<QProgressBar*>("ProgressBar")->value(), 100);
+    EXPECT_EQ(Ecu().Bootloader().FlashedRecords().size(), 302);
+    EXPECT_EQ(Ecu().BlockImage(2), block2);
+    const QStringList expected = {"Checking current revision", "Uploading current config", "Resetting ECU",
+                                  "Starting bootloader", "Choose a file", "Erasing memory", "Flashing new firmware",
+                                  "Closing bootloader", "Sensing ECU", "Downloading configuration"};
+    EXPECT_EQ(instructions, expected);
+    // The link takes the ECU up again.
+    EXPECT_TRUE(WaitFor([&] { return workbench->Link().ECUisConnected(); }, 15000));
+}
+
+TEST_F(FlasherWindow, ClosingWhileErasingAsksAndClosesTheBootloaderWhenConfirmed) {
+    Ecu().Bootloader().SetFaults({false, 0, 0, 4000});
+    dialogs.FileNames.enqueue(path);
+    dialogs.Answers.enqueue(QMessageBox::Ok);
+    workbench->Action(TActionId::ECUUpgradeFirmware1)->trigger();
+    ASSERT_TRUE(WaitFor([&] { return form->Procedure().Step() == flasher::TFlashProcedure::stepErasing; }, 20000));
+
+    form->findChild<QPushButton*>("ButtonVerbose")->click();
+    EXPECT_TRUE(form->findChild<QPlainTextEdit*>("BootLog")->isVisible());
+    ASSERT_TRUE(WaitFor([&] {
+        return form->findChild<QPlainTextEdit*>("BootLog")->toPlainText().contains("Erasing Sector 00...");
+    }));
+
+    dialogs.Answers.enqueue(QMessageBox::No);
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_FALSE(dialogs.Asked.isEmpty());
+    EXPECT_TRUE(dialogs.Asked.last().startsWith("Flashing procedure is on-going")) << dialogs.Asked.last().toStdString();
+
+    dialogs.Answers.enqueue(QMessageBox::Yes);
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(WaitFor([&] { return Ecu().Bootloader().Commands().contains("\x1bRST"); }, 5000));
+    EXPECT_TRUE(WaitFor([&] { return !workbench->Link().BootloaderLineHeld(); }, 5000));
+}
+
+TEST_F(FlasherWindow, CloseBootloaderCommandSendsRstAndGivesTheLineBack) {
+    QAction* action = workbench->Action(TActionId::ECUExitMonitor1);
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    EXPECT_TRUE(workbench->Link().BootloaderLineHeld());
+    ASSERT_TRUE(WaitFor([&] { return !workbench->Link().BootloaderLineHeld(); }, 5000));
+    EXPECT_TRUE(WaitFor([&] { return workbench->Link().ECUisConnected(); }, 15000));
+}
