@@ -70,8 +70,8 @@ struct TDisplayRow {
 constexpr TDisplayRow kDisplays[] = {
     {0, 0, QT_TRANSLATE_NOOP("TLivePanel", "RPM"), ptRPM, -1},
     {1, 0, QT_TRANSLATE_NOOP("TLivePanel", "MAP [mbar]"), ptMAP, -1},
-    {2, 0, QT_TRANSLATE_NOOP("TLivePanel", "Reducer [\u00B0C]"), ptReducerTemp, -1},
-    {3, 0, QT_TRANSLATE_NOOP("TLivePanel", "Gas [\u00B0C]"), ptGasTemp, -1},
+    {2, 0, QT_TRANSLATE_NOOP("TLivePanel", "Reducer [°C]"), ptReducerTemp, -1},
+    {3, 0, QT_TRANSLATE_NOOP("TLivePanel", "Gas [°C]"), ptGasTemp, -1},
     {1, 1, QT_TRANSLATE_NOOP("TLivePanel", "Petrol [ms]"), ptPetrolTimeL, ptPetrolTimeR},
     {2, 1, QT_TRANSLATE_NOOP("TLivePanel", "Gas [ms]"), ptGasTimeL, ptGasTimeR},
 };
