@@ -498,135 +498,135 @@
     <name>TFormDisplay</name>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <source>Battery V</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie V</translation>
     </message>
     <message>
         <source>Current1 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom1 [A]</translation>
     </message>
     <message>
         <source>Current2 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom2 [A]</translation>
     </message>
     <message>
         <source>Current3 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom3 [A]</translation>
     </message>
     <message>
         <source>Current4 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom4 [A]</translation>
     </message>
     <message>
         <source>Current5 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom5 [A]</translation>
     </message>
     <message>
         <source>Current6 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom6 [A]</translation>
     </message>
     <message>
         <source>Current7 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom7 [A]</translation>
     </message>
     <message>
         <source>Current8 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Strom8 [A]</translation>
     </message>
     <message>
         <source>Delay [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung [ms]</translation>
     </message>
     <message>
         <source>Emulate1 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulation1 [V]</translation>
     </message>
     <message>
         <source>Emulate2 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulation2 [V]</translation>
     </message>
     <message>
         <source>Gas A [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas A [ms]</translation>
     </message>
     <message>
         <source>Gas B [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas B [ms]</translation>
     </message>
     <message>
         <source>Gas C [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas C [ms]</translation>
     </message>
     <message>
         <source>Gas D [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas D [ms]</translation>
     </message>
     <message>
         <source>Gas E [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas E [ms]</translation>
     </message>
     <message>
         <source>Gas F [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas F [ms]</translation>
     </message>
     <message>
         <source>Gas G [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas G [ms]</translation>
     </message>
     <message>
         <source>Gas H [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas H [ms]</translation>
     </message>
     <message>
         <source>Gas [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas [°C]</translation>
     </message>
     <message>
         <source>Gas injection times</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas-Einspritzzeiten</translation>
     </message>
     <message>
         <source>Gas level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasfüllstand [V]</translation>
     </message>
     <message>
         <source>Gas pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasdruck</translation>
     </message>
     <message>
         <source>Gas trim 1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaskorr. 1%</translation>
     </message>
     <message>
         <source>Gas trim 2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaskorr. 2%</translation>
     </message>
     <message>
         <source>Gas °C</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas °C</translation>
     </message>
     <message>
         <source>Lambda 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 1</translation>
     </message>
     <message>
         <source>Lambda 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 2</translation>
     </message>
     <message>
         <source>Lambda1 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda1 [V]</translation>
     </message>
     <message>
         <source>Lambda2 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda2 [V]</translation>
     </message>
     <message>
         <source>MAP</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
@@ -634,51 +634,51 @@
     </message>
     <message>
         <source>Petrol 1 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin 1 [ms]</translation>
     </message>
     <message>
         <source>Petrol 2 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin 2 [ms]</translation>
     </message>
     <message>
         <source>Petrol 3 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin 3 [ms]</translation>
     </message>
     <message>
         <source>Petrol 4 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin 4 [ms]</translation>
     </message>
     <message>
         <source>Petrol 5 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin 5 [ms]</translation>
     </message>
     <message>
         <source>Petrol 6 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin 6 [ms]</translation>
     </message>
     <message>
         <source>Petrol 7 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin 7 [ms]</translation>
     </message>
     <message>
         <source>Petrol 8 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin 8 [ms]</translation>
     </message>
     <message>
         <source>Petrol injection times</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin-Einspritzzeiten</translation>
     </message>
     <message>
         <source>Press. [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck [mbar]</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehzahl</translation>
     </message>
     <message>
         <source>Reference[V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz[V]</translation>
     </message>
     <message>
         <source>Revs [RPM]</source>
@@ -690,18 +690,69 @@
     </message>
     <message>
         <source>Tank</source>
-        <translation type="unfinished"></translation>
+        <translation>Tank</translation>
     </message>
     <message>
         <source>Vcc [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vcc [V]</translation>
     </message>
     <message>
         <source>Water [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasser [°C]</translation>
     </message>
     <message>
         <source>Water °C</source>
+        <translation>Wasser °C</translation>
+    </message>
+</context>
+<context>
+    <name>TFormFirmwareUpgrade</name>
+    <message>
+        <source>Checking current revision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing bootloader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashing new firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initializing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting ECU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensing ECU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting bootloader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the ECU off then on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading current config</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -751,7 +802,7 @@ Do you want to overwrite it ?</source>
     </message>
     <message>
         <source>Compare configurations...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationen vergleichen...</translation>
     </message>
     <message>
         <source>Configuration file (*.cfg);;All files (*.*)</source>
@@ -1443,59 +1494,59 @@ Sind Sie sicher?</translation>
     <name>TLambdaChart</name>
     <message>
         <source>Emulate1 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulation1 [V]</translation>
     </message>
     <message>
         <source>Emulate2 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulation2 [V]</translation>
     </message>
     <message>
         <source>Emulated lambda 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulierte Lambda 1</translation>
     </message>
     <message>
         <source>Emulated lambda 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulierte Lambda 2</translation>
     </message>
     <message>
         <source>Fuel trim 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemischkorrektur 1</translation>
     </message>
     <message>
         <source>Fuel trim 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemischkorrektur 2</translation>
     </message>
     <message>
         <source>Gas trim 1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaskorr. 1%</translation>
     </message>
     <message>
         <source>Gas trim 2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaskorr. 2%</translation>
     </message>
     <message>
         <source>Lambda 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 1</translation>
     </message>
     <message>
         <source>Lambda 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 2</translation>
     </message>
     <message>
         <source>Lambda1 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda1 [V]</translation>
     </message>
     <message>
         <source>Lambda2 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda2 [V]</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz</translation>
     </message>
     <message>
         <source>Reference[V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz[V]</translation>
     </message>
 </context>
 <context>
@@ -1629,11 +1680,11 @@ Sind Sie sicher?</translation>
     <name>TLivePanel</name>
     <message>
         <source>Bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank 1</translation>
     </message>
     <message>
         <source>Bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank 2</translation>
     </message>
     <message>
         <source>Fuel trim</source>
@@ -1645,15 +1696,15 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Gas [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas [ms]</translation>
     </message>
     <message>
-        <source>Gas [ଌ]</source>
-        <translation type="unfinished"></translation>
+        <source>Gas [°C]</source>
+        <translation>Gas [°C]</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllstand</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
@@ -1665,31 +1716,31 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Petrol [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin [ms]</translation>
     </message>
     <message>
         <source>Pressure [bar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck [bar]</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehzahl</translation>
     </message>
     <message>
-        <source>Reducer [ଌ]</source>
-        <translation type="unfinished"></translation>
+        <source>Reducer [°C]</source>
+        <translation>Verdampfer [°C]</translation>
     </message>
     <message>
         <source>Sampling period [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastperiode [ms]</translation>
     </message>
     <message>
         <source>Trim speed lean [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelgeschw. mager [%]</translation>
     </message>
     <message>
         <source>Trim speed rich [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Regelgeschw. fett [%]</translation>
     </message>
 </context>
 <context>
@@ -2687,7 +2738,7 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <source>The recording could not be saved as %1 (%2); it is kept in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufzeichnung konnte nicht als %1 gespeichert werden (%2); sie bleibt in %3 erhalten.</translation>
     </message>
     <message>
         <source>is not a valid file.</source>
@@ -2816,6 +2867,25 @@ Sind Sie sicher?</translation>
     </message>
 </context>
 <context>
+    <name>ambrel::flasher</name>
+    <message>
+        <source>Absolute file (*.mhx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware file (*.flash)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware for HW%1 (*.flash)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ambrel::ui::TCheckEngineLamp</name>
     <message>
         <source>Check engine</source>
@@ -2853,18 +2923,18 @@ Sind Sie sicher?</translation>
     <name>ambrel::ui::TFormCompare</name>
     <message numerus="yes">
         <source>%n differences.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Unterschied.</numerusform>
+            <numerusform>%n Unterschiede.</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose a configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdatei wählen</translation>
     </message>
     <message>
         <source>Choose the two configurations and press Compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Konfigurationen wählen und „Vergleichen“ drücken.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2872,15 +2942,15 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen</translation>
     </message>
     <message>
         <source>Compare configurations</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationen vergleichen</translation>
     </message>
     <message>
         <source>Compare:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen:</translation>
     </message>
     <message>
         <source>Configuration file (*.cfg);;All files (*.*)</source>
@@ -2888,11 +2958,11 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Configuration file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdatei...</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschiede</translation>
     </message>
     <message>
         <source>ECU</source>
@@ -2900,19 +2970,19 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Emulation delays</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulationsverzögerungen</translation>
     </message>
     <message>
         <source>Emulation delays: RPM axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulationsverzögerungen: Drehzahlachse</translation>
     </message>
     <message>
         <source>Emulation delays: load axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulationsverzögerungen: Lastachse</translation>
     </message>
     <message>
         <source>Factory defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen</translation>
     </message>
     <message>
         <source>File</source>
@@ -2920,262 +2990,262 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <source>First configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Konfiguration</translation>
     </message>
     <message>
         <source>For the other side&apos;s fuel, aspiration and strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Kraftstoff, Ansaugart und Strategie der anderen Seite</translation>
     </message>
     <message>
         <source>Gas level thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tankgeber-Schwellen</translation>
     </message>
     <message>
         <source>Gas map (Compensated), bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaskennfeld (Kompensiert), Bank 1</translation>
     </message>
     <message>
         <source>Gas map (Compensated), bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaskennfeld (Kompensiert), Bank 2</translation>
     </message>
     <message>
         <source>Gas map (Compensated): MAP axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaskennfeld (Kompensiert): MAP-Achse</translation>
     </message>
     <message>
         <source>Gas map (Compensated): RPM axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaskennfeld (Kompensiert): Drehzahlachse</translation>
     </message>
     <message>
         <source>Gas map (Slave), bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaskennfeld (Slave), Bank 1</translation>
     </message>
     <message>
         <source>Gas map (Slave), bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaskennfeld (Slave), Bank 2</translation>
     </message>
     <message>
         <source>Gas map (Slave): RPM axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaskennfeld (Slave): Drehzahlachse</translation>
     </message>
     <message>
         <source>Gas map (Slave): petrol time axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaskennfeld (Slave): Benzinzeit-Achse</translation>
     </message>
     <message>
         <source>Gas pressure correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasdruckkorrektur</translation>
     </message>
     <message>
         <source>Gas pressure correction: pressures</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasdruckkorrektur: Drücke</translation>
     </message>
     <message>
         <source>Gas pressure sensor: pressures</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasdrucksensor: Drücke</translation>
     </message>
     <message>
         <source>Gas pressure sensor: volts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasdrucksensor: Spannungen</translation>
     </message>
     <message>
         <source>Gas temperature correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastemperaturkorrektur</translation>
     </message>
     <message>
         <source>Gas temperature correction: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastemperaturkorrektur: Temperaturen</translation>
     </message>
     <message>
         <source>Gas temperature sensor: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastemperatursensor: Temperaturen</translation>
     </message>
     <message>
         <source>Gas temperature sensor: volts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastemperatursensor: Spannungen</translation>
     </message>
     <message>
         <source>Gas times (Slave), bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaszeiten (Slave), Bank 1</translation>
     </message>
     <message>
         <source>Gas times (Slave), bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaszeiten (Slave), Bank 2</translation>
     </message>
     <message>
         <source>Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifikation</translation>
     </message>
     <message>
         <source>Injector assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Injektorzuordnung</translation>
     </message>
     <message>
         <source>Injector opening time</source>
-        <translation type="unfinished"></translation>
+        <translation>Injektor-Öffnungszeit</translation>
     </message>
     <message>
         <source>Injector opening time: pressure axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Injektor-Öffnungszeit: Druckachse</translation>
     </message>
     <message>
         <source>Injector opening time: voltage axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Injektor-Öffnungszeit: Spannungsachse</translation>
     </message>
     <message>
         <source>Lambda probe reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambdasonden-Referenz</translation>
     </message>
     <message>
         <source>MAP sensor: pressures</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP-Sensor: Drücke</translation>
     </message>
     <message>
         <source>MAP sensor: volts</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP-Sensor: Spannungen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>One difference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Unterschied.</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>Petrol map, bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzinkennfeld, Bank 1</translation>
     </message>
     <message>
         <source>Petrol map, bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzinkennfeld, Bank 2</translation>
     </message>
     <message>
         <source>Petrol map: MAP axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzinkennfeld: MAP-Achse</translation>
     </message>
     <message>
         <source>Petrol map: RPM axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzinkennfeld: Drehzahlachse</translation>
     </message>
     <message>
         <source>Read whole from the connected ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständig aus dem angeschlossenen Steuergerät gelesen</translation>
     </message>
     <message>
         <source>Reading the ECU&apos;s configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration des Steuergeräts wird gelesen</translation>
     </message>
     <message>
         <source>Reading the ECU&apos;s configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration des Steuergeräts wird gelesen...</translation>
     </message>
     <message>
         <source>Reading the ECU: %v of %m blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuergerät wird gelesen: Block %v von %m</translation>
     </message>
     <message>
         <source>Reducer temperature correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdampfertemperatur-Korrektur</translation>
     </message>
     <message>
         <source>Reducer temperature correction: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdampfertemperatur-Korrektur: Temperaturen</translation>
     </message>
     <message>
         <source>Second configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Konfiguration</translation>
     </message>
     <message>
         <source>Start enrichment</source>
-        <translation type="unfinished"></translation>
+        <translation>Startanreicherung</translation>
     </message>
     <message>
         <source>Start enrichment: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Startanreicherung: Temperaturen</translation>
     </message>
     <message>
         <source>Take every value of the group from &quot;%1&quot; into the workbench</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Werte der Gruppe aus „%1“ in die Arbeitskopie übernehmen</translation>
     </message>
     <message>
         <source>Take the selected values from &quot;%1&quot; into the workbench</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Werte aus „%1“ in die Arbeitskopie übernehmen</translation>
     </message>
     <message>
         <source>Take the value anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Wert trotzdem übernehmen?</translation>
     </message>
     <message>
         <source>Take the whole group</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Gruppe übernehmen</translation>
     </message>
     <message>
         <source>Take this value</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Wert übernehmen</translation>
     </message>
     <message>
         <source>Taking a value copies it from &quot;%1&quot; into the workbench and writes the blocks that hold it to the ECU (Undo takes it back).</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Übernehmen wird der Wert aus „%1“ in die Arbeitskopie kopiert, und die Blöcke, die ihn enthalten, werden in das Steuergerät geschrieben („Rückgängig“ nimmt dies zurück).</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration cannot be read now: too many requests are waiting. Compare again when the transfer under way has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration des Steuergeräts kann jetzt nicht gelesen werden: Zu viele Anforderungen warten. Erneut vergleichen, wenn die laufende Übertragung beendet ist.</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration cannot be read: no ECU is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration des Steuergeräts kann nicht gelesen werden: Kein Steuergerät verbunden.</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration des Steuergeräts konnte nicht gelesen werden (%1).</translation>
     </message>
     <message>
         <source>The configuration the pages show</source>
-        <translation type="unfinished"></translation>
+        <translation>Die auf den Seiten angezeigte Konfiguration</translation>
     </message>
     <message>
         <source>The two configurations are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Konfigurationen sind gleich.</translation>
     </message>
     <message>
         <source>The two sides are configurations for different strategies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Seiten sind Konfigurationen für unterschiedliche Strategien.</translation>
     </message>
     <message numerus="yes">
         <source>The value is written to the ECU with the rest of %1, which also holds %n other value(s) in which the ECU differs from the workbench (%2). The ECU&apos;s values of those are then replaced by the workbench&apos;s.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Wert wird zusammen mit dem übrigen Inhalt von %1 in das Steuergerät geschrieben; darin ist noch %n weiterer Wert enthalten, in dem das Steuergerät von der Arbeitskopie abweicht (%2). Dieser Wert des Steuergeräts wird dann durch den der Arbeitskopie ersetzt.</numerusform>
+            <numerusform>Der Wert wird zusammen mit dem übrigen Inhalt von %1 in das Steuergerät geschrieben; darin sind noch %n weitere Werte enthalten, in denen das Steuergerät von der Arbeitskopie abweicht (%2). Diese Werte des Steuergeräts werden dann durch die der Arbeitskopie ersetzt.</numerusform>
         </translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>Values are only taken into the workbench: choose it as one of the two sides to take values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte werden nur in die Arbeitskopie übernommen: Zum Übernehmen die Arbeitskopie als eine der beiden Seiten wählen.</translation>
     </message>
     <message>
         <source>Water temperature sensor: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassertemperatursensor: Temperaturen</translation>
     </message>
     <message>
         <source>Water temperature sensor: volts</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassertemperatursensor: Spannungen</translation>
     </message>
     <message>
         <source>With:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit:</translation>
     </message>
     <message>
         <source>Workbench</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitskopie</translation>
     </message>
 </context>
 <context>
@@ -3256,24 +3326,25 @@ Fortfahren?</translation>
     <name>ambrel::ui::TFormDisplay</name>
     <message>
         <source>%1 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen</translation>
     </message>
     <message>
         <source>%1 saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gespeichert</translation>
     </message>
     <message>
         <source>%1 saved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gespeichert in %2</translation>
     </message>
     <message>
         <source>1 line</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Zeile</translation>
     </message>
     <message>
         <source>Closing this window will stop saving the acquired data.
 Do you want to proceed ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Schließen dieses Fensters wird die Aufzeichnung der erfassten Daten beendet.
+Fortfahren?</translation>
     </message>
     <message>
         <source>Display</source>
@@ -3281,7 +3352,7 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Do you want to stop saving the acquired data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnung der erfassten Daten beenden?</translation>
     </message>
     <message>
         <source>Load</source>
@@ -3289,7 +3360,7 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Load acquisition data</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdaten laden</translation>
     </message>
     <message>
         <source>Max</source>
@@ -3297,11 +3368,11 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Minimums</source>
-        <translation type="unfinished"></translation>
+        <translation>Minima</translation>
     </message>
     <message>
         <source>Right-click: Standard or Minimums acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick: Erfassung Standard oder Minima</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3309,15 +3380,15 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Save acquisition data</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdaten speichern</translation>
     </message>
     <message>
         <source>Save acquisition data to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Messdaten auf Datenträger speichern</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Text file (*.txt);;All files (*.*)</source>
@@ -3325,6 +3396,51 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Trace</source>
+        <translation>Kurve</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormFirmwareUpgrade</name>
+    <message>
+        <source>Choose a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current revision:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware flasher</source>
+        <translation>Firmware-Flasher</translation>
+    </message>
+    <message>
+        <source>Flash new firmware ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashing procedure is on-going: The ECU won&apos;t work if you stop it now.
+Are you sure you want to close the firmware flasher ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New revision:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset ECU to default Slave LPG configuration ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration could not be read from the ECU and would be lost.
+Flash new firmware anyway ?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

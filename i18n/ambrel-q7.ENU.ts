@@ -706,6 +706,57 @@
     </message>
 </context>
 <context>
+    <name>TFormFirmwareUpgrade</name>
+    <message>
+        <source>Checking current revision</source>
+        <translation>Checking current revision</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Choose a file</translation>
+    </message>
+    <message>
+        <source>Closing bootloader</source>
+        <translation>Closing bootloader</translation>
+    </message>
+    <message>
+        <source>Downloading configuration</source>
+        <translation>Downloading configuration</translation>
+    </message>
+    <message>
+        <source>Erasing memory</source>
+        <translation>Erasing memory</translation>
+    </message>
+    <message>
+        <source>Flashing new firmware</source>
+        <translation>Flashing new firmware</translation>
+    </message>
+    <message>
+        <source>Initializing</source>
+        <translation>Initializing</translation>
+    </message>
+    <message>
+        <source>Resetting ECU</source>
+        <translation>Resetting ECU</translation>
+    </message>
+    <message>
+        <source>Sensing ECU</source>
+        <translation>Sensing ECU</translation>
+    </message>
+    <message>
+        <source>Starting bootloader</source>
+        <translation>Starting bootloader</translation>
+    </message>
+    <message>
+        <source>Turn the ECU off then on</source>
+        <translation>Turn the ECU off then on</translation>
+    </message>
+    <message>
+        <source>Uploading current config</source>
+        <translation>Uploading current config</translation>
+    </message>
+</context>
+<context>
     <name>TFormMain</name>
     <message>
         <source> already exists.
@@ -1648,8 +1699,8 @@ Are you sure ?</translation>
         <translation>Gas [ms]</translation>
     </message>
     <message>
-        <source>Gas [ଌ]</source>
-        <translation>Gas [ଌ]</translation>
+        <source>Gas [°C]</source>
+        <translation>Gas [°C]</translation>
     </message>
     <message>
         <source>Level</source>
@@ -1676,8 +1727,8 @@ Are you sure ?</translation>
         <translation>RPM</translation>
     </message>
     <message>
-        <source>Reducer [ଌ]</source>
-        <translation>Reducer [ଌ]</translation>
+        <source>Reducer [°C]</source>
+        <translation>Reducer [°C]</translation>
     </message>
     <message>
         <source>Sampling period [ms]</source>
@@ -2816,6 +2867,25 @@ Are you sure ?</translation>
     </message>
 </context>
 <context>
+    <name>ambrel::flasher</name>
+    <message>
+        <source>Absolute file (*.mhx)</source>
+        <translation>Absolute file (*.mhx)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Firmware file (*.flash)</source>
+        <translation>Firmware file (*.flash)</translation>
+    </message>
+    <message>
+        <source>Firmware for HW%1 (*.flash)</source>
+        <translation>Firmware for HW%1 (*.flash)</translation>
+    </message>
+</context>
+<context>
     <name>ambrel::ui::TCheckEngineLamp</name>
     <message>
         <source>Check engine</source>
@@ -3327,6 +3397,53 @@ Do you want to proceed ?</translation>
     <message>
         <source>Trace</source>
         <translation>Trace</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormFirmwareUpgrade</name>
+    <message>
+        <source>Choose a file</source>
+        <translation>Choose a file</translation>
+    </message>
+    <message>
+        <source>Current revision:</source>
+        <translation>Current revision:</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Firmware flasher</source>
+        <translation>Firmware flasher</translation>
+    </message>
+    <message>
+        <source>Flash new firmware ?</source>
+        <translation>Flash new firmware ?</translation>
+    </message>
+    <message>
+        <source>Flashing procedure is on-going: The ECU won&apos;t work if you stop it now.
+Are you sure you want to close the firmware flasher ?</source>
+        <translation>Flashing procedure is on-going: The ECU won&apos;t work if you stop it now.
+Are you sure you want to close the firmware flasher ?</translation>
+    </message>
+    <message>
+        <source>New revision:</source>
+        <translation>New revision:</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Reset ECU to default Slave LPG configuration ?</source>
+        <translation>Reset ECU to default Slave LPG configuration ?</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read from the ECU and would be lost.
+Flash new firmware anyway ?</source>
+        <translation>The configuration could not be read from the ECU and would be lost.
+Flash new firmware anyway ?</translation>
     </message>
 </context>
 <context>

@@ -498,135 +498,135 @@
     <name>TFormDisplay</name>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <source>Battery V</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie V</translation>
     </message>
     <message>
         <source>Current1 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Courant1 [A]</translation>
     </message>
     <message>
         <source>Current2 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Courant2 [A]</translation>
     </message>
     <message>
         <source>Current3 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Courant3 [A]</translation>
     </message>
     <message>
         <source>Current4 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Courant4 [A]</translation>
     </message>
     <message>
         <source>Current5 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Courant5 [A]</translation>
     </message>
     <message>
         <source>Current6 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Courant6 [A]</translation>
     </message>
     <message>
         <source>Current7 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Courant7 [A]</translation>
     </message>
     <message>
         <source>Current8 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Courant8 [A]</translation>
     </message>
     <message>
         <source>Delay [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Retard [ms]</translation>
     </message>
     <message>
         <source>Emulate1 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Émul.1 [V]</translation>
     </message>
     <message>
         <source>Emulate2 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Émul.2 [V]</translation>
     </message>
     <message>
         <source>Gas A [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz A [ms]</translation>
     </message>
     <message>
         <source>Gas B [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz B [ms]</translation>
     </message>
     <message>
         <source>Gas C [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz C [ms]</translation>
     </message>
     <message>
         <source>Gas D [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz D [ms]</translation>
     </message>
     <message>
         <source>Gas E [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz E [ms]</translation>
     </message>
     <message>
         <source>Gas F [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz F [ms]</translation>
     </message>
     <message>
         <source>Gas G [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz G [ms]</translation>
     </message>
     <message>
         <source>Gas H [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz H [ms]</translation>
     </message>
     <message>
         <source>Gas [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz [°C]</translation>
     </message>
     <message>
         <source>Gas injection times</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;injection gaz</translation>
     </message>
     <message>
         <source>Gas level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau gaz [V]</translation>
     </message>
     <message>
         <source>Gas pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression gaz</translation>
     </message>
     <message>
         <source>Gas trim 1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction gaz 1%</translation>
     </message>
     <message>
         <source>Gas trim 2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction gaz 2%</translation>
     </message>
     <message>
         <source>Gas °C</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz °C</translation>
     </message>
     <message>
         <source>Lambda 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 1</translation>
     </message>
     <message>
         <source>Lambda 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 2</translation>
     </message>
     <message>
         <source>Lambda1 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda1 [V]</translation>
     </message>
     <message>
         <source>Lambda2 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda2 [V]</translation>
     </message>
     <message>
         <source>MAP</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
@@ -634,51 +634,51 @@
     </message>
     <message>
         <source>Petrol 1 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Essence 1 [ms]</translation>
     </message>
     <message>
         <source>Petrol 2 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Essence 2 [ms]</translation>
     </message>
     <message>
         <source>Petrol 3 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Essence 3 [ms]</translation>
     </message>
     <message>
         <source>Petrol 4 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Essence 4 [ms]</translation>
     </message>
     <message>
         <source>Petrol 5 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Essence 5 [ms]</translation>
     </message>
     <message>
         <source>Petrol 6 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Essence 6 [ms]</translation>
     </message>
     <message>
         <source>Petrol 7 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Essence 7 [ms]</translation>
     </message>
     <message>
         <source>Petrol 8 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Essence 8 [ms]</translation>
     </message>
     <message>
         <source>Petrol injection times</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;injection essence</translation>
     </message>
     <message>
         <source>Press. [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Press. [mbar]</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Régime</translation>
     </message>
     <message>
         <source>Reference[V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence [V]</translation>
     </message>
     <message>
         <source>Revs [RPM]</source>
@@ -690,18 +690,69 @@
     </message>
     <message>
         <source>Tank</source>
-        <translation type="unfinished"></translation>
+        <translation>Réservoir</translation>
     </message>
     <message>
         <source>Vcc [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vcc [V]</translation>
     </message>
     <message>
         <source>Water [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Eau [°C]</translation>
     </message>
     <message>
         <source>Water °C</source>
+        <translation>Eau °C</translation>
+    </message>
+</context>
+<context>
+    <name>TFormFirmwareUpgrade</name>
+    <message>
+        <source>Checking current revision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing bootloader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashing new firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initializing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting ECU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensing ECU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting bootloader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the ECU off then on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading current config</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -751,7 +802,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Compare configurations...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer les configurations...</translation>
     </message>
     <message>
         <source>Configuration file (*.cfg);;All files (*.*)</source>
@@ -1443,59 +1494,59 @@ Les réglages par défaut du mode Slave seront chargés.
     <name>TLambdaChart</name>
     <message>
         <source>Emulate1 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Émul.1 [V]</translation>
     </message>
     <message>
         <source>Emulate2 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Émul.2 [V]</translation>
     </message>
     <message>
         <source>Emulated lambda 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 1 émulée</translation>
     </message>
     <message>
         <source>Emulated lambda 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 2 émulée</translation>
     </message>
     <message>
         <source>Fuel trim 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction lambda 1</translation>
     </message>
     <message>
         <source>Fuel trim 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction lambda 2</translation>
     </message>
     <message>
         <source>Gas trim 1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction gaz 1%</translation>
     </message>
     <message>
         <source>Gas trim 2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction gaz 2%</translation>
     </message>
     <message>
         <source>Lambda 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 1</translation>
     </message>
     <message>
         <source>Lambda 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 2</translation>
     </message>
     <message>
         <source>Lambda1 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda1 [V]</translation>
     </message>
     <message>
         <source>Lambda2 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda2 [V]</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence</translation>
     </message>
     <message>
         <source>Reference[V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence [V]</translation>
     </message>
 </context>
 <context>
@@ -1629,11 +1680,11 @@ Les réglages par défaut du mode Slave seront chargés.
     <name>TLivePanel</name>
     <message>
         <source>Bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Banc 1</translation>
     </message>
     <message>
         <source>Bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Banc 2</translation>
     </message>
     <message>
         <source>Fuel trim</source>
@@ -1645,15 +1696,15 @@ Les réglages par défaut du mode Slave seront chargés.
     </message>
     <message>
         <source>Gas [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz [ms]</translation>
     </message>
     <message>
-        <source>Gas [ଌ]</source>
-        <translation type="unfinished"></translation>
+        <source>Gas [°C]</source>
+        <translation>Gaz [°C]</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
@@ -1665,31 +1716,31 @@ Les réglages par défaut du mode Slave seront chargés.
     </message>
     <message>
         <source>Petrol [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Essence [ms]</translation>
     </message>
     <message>
         <source>Pressure [bar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression [bar]</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Régime</translation>
     </message>
     <message>
-        <source>Reducer [ଌ]</source>
-        <translation type="unfinished"></translation>
+        <source>Reducer [°C]</source>
+        <translation>Détendeur [°C]</translation>
     </message>
     <message>
         <source>Sampling period [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Période d&apos;échantillonnage [ms]</translation>
     </message>
     <message>
         <source>Trim speed lean [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse correction pauvre [%]</translation>
     </message>
     <message>
         <source>Trim speed rich [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse correction riche [%]</translation>
     </message>
 </context>
 <context>
@@ -2687,7 +2738,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>The recording could not be saved as %1 (%2); it is kept in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement n&apos;a pas pu être sauvegardé sous %1 (%2) ; il est conservé dans %3.</translation>
     </message>
     <message>
         <source>is not a valid file.</source>
@@ -2816,6 +2867,25 @@ Are you sure ?</source>
     </message>
 </context>
 <context>
+    <name>ambrel::flasher</name>
+    <message>
+        <source>Absolute file (*.mhx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware file (*.flash)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware for HW%1 (*.flash)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ambrel::ui::TCheckEngineLamp</name>
     <message>
         <source>Check engine</source>
@@ -2853,18 +2923,18 @@ Are you sure ?</source>
     <name>ambrel::ui::TFormCompare</name>
     <message numerus="yes">
         <source>%n differences.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n différence.</numerusform>
+            <numerusform>%n différences.</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose a configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier de configuration</translation>
     </message>
     <message>
         <source>Choose the two configurations and press Compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les deux configurations et cliquez sur Comparer.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2872,15 +2942,15 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer</translation>
     </message>
     <message>
         <source>Compare configurations</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer les configurations</translation>
     </message>
     <message>
         <source>Compare:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer :</translation>
     </message>
     <message>
         <source>Configuration file (*.cfg);;All files (*.*)</source>
@@ -2888,11 +2958,11 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Configuration file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de configuration...</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Différences</translation>
     </message>
     <message>
         <source>ECU</source>
@@ -2900,19 +2970,19 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Emulation delays</source>
-        <translation type="unfinished"></translation>
+        <translation>Retards d&apos;émulation</translation>
     </message>
     <message>
         <source>Emulation delays: RPM axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Retards d&apos;émulation : axe régime</translation>
     </message>
     <message>
         <source>Emulation delays: load axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Retards d&apos;émulation : axe charge</translation>
     </message>
     <message>
         <source>Factory defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs d&apos;usine</translation>
     </message>
     <message>
         <source>File</source>
@@ -2920,262 +2990,262 @@ Are you sure ?</source>
     </message>
     <message>
         <source>First configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Première configuration</translation>
     </message>
     <message>
         <source>For the other side&apos;s fuel, aspiration and strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour le carburant, l&apos;admission et la stratégie de l&apos;autre côté</translation>
     </message>
     <message>
         <source>Gas level thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuils de niveau gaz</translation>
     </message>
     <message>
         <source>Gas map (Compensated), bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartographie gaz (Compensé), banc 1</translation>
     </message>
     <message>
         <source>Gas map (Compensated), bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartographie gaz (Compensé), banc 2</translation>
     </message>
     <message>
         <source>Gas map (Compensated): MAP axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartographie gaz (Compensé) : axe MAP</translation>
     </message>
     <message>
         <source>Gas map (Compensated): RPM axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartographie gaz (Compensé) : axe régime</translation>
     </message>
     <message>
         <source>Gas map (Slave), bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartographie gaz (Slave), banc 1</translation>
     </message>
     <message>
         <source>Gas map (Slave), bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartographie gaz (Slave), banc 2</translation>
     </message>
     <message>
         <source>Gas map (Slave): RPM axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartographie gaz (Slave) : axe régime</translation>
     </message>
     <message>
         <source>Gas map (Slave): petrol time axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartographie gaz (Slave) : axe temps essence</translation>
     </message>
     <message>
         <source>Gas pressure correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction pression gaz</translation>
     </message>
     <message>
         <source>Gas pressure correction: pressures</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction pression gaz : pressions</translation>
     </message>
     <message>
         <source>Gas pressure sensor: pressures</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de pression gaz : pressions</translation>
     </message>
     <message>
         <source>Gas pressure sensor: volts</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de pression gaz : tensions</translation>
     </message>
     <message>
         <source>Gas temperature correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction température gaz</translation>
     </message>
     <message>
         <source>Gas temperature correction: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction température gaz : températures</translation>
     </message>
     <message>
         <source>Gas temperature sensor: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de température gaz : températures</translation>
     </message>
     <message>
         <source>Gas temperature sensor: volts</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de température gaz : tensions</translation>
     </message>
     <message>
         <source>Gas times (Slave), bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps gaz (Slave), banc 1</translation>
     </message>
     <message>
         <source>Gas times (Slave), bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps gaz (Slave), banc 2</translation>
     </message>
     <message>
         <source>Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identification</translation>
     </message>
     <message>
         <source>Injector assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Affectation des injecteurs</translation>
     </message>
     <message>
         <source>Injector opening time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;ouverture injecteurs</translation>
     </message>
     <message>
         <source>Injector opening time: pressure axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;ouverture injecteurs : axe pression</translation>
     </message>
     <message>
         <source>Injector opening time: voltage axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;ouverture injecteurs : axe tension</translation>
     </message>
     <message>
         <source>Lambda probe reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence sonde lambda</translation>
     </message>
     <message>
         <source>MAP sensor: pressures</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur MAP : pressions</translation>
     </message>
     <message>
         <source>MAP sensor: volts</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur MAP : tensions</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>One difference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une différence.</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Petrol map, bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartographie essence, banc 1</translation>
     </message>
     <message>
         <source>Petrol map, bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartographie essence, banc 2</translation>
     </message>
     <message>
         <source>Petrol map: MAP axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartographie essence : axe MAP</translation>
     </message>
     <message>
         <source>Petrol map: RPM axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartographie essence : axe régime</translation>
     </message>
     <message>
         <source>Read whole from the connected ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Lue entièrement depuis le calculateur connecté</translation>
     </message>
     <message>
         <source>Reading the ECU&apos;s configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de la configuration du calculateur</translation>
     </message>
     <message>
         <source>Reading the ECU&apos;s configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de la configuration du calculateur...</translation>
     </message>
     <message>
         <source>Reading the ECU: %v of %m blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du calculateur : %v blocs sur %m</translation>
     </message>
     <message>
         <source>Reducer temperature correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction température détendeur</translation>
     </message>
     <message>
         <source>Reducer temperature correction: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction température détendeur : températures</translation>
     </message>
     <message>
         <source>Second configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième configuration</translation>
     </message>
     <message>
         <source>Start enrichment</source>
-        <translation type="unfinished"></translation>
+        <translation>Enrichissement au démarrage</translation>
     </message>
     <message>
         <source>Start enrichment: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Enrichissement au démarrage : températures</translation>
     </message>
     <message>
         <source>Take every value of the group from &quot;%1&quot; into the workbench</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre dans le logiciel toutes les valeurs du groupe de « %1 »</translation>
     </message>
     <message>
         <source>Take the selected values from &quot;%1&quot; into the workbench</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre dans le logiciel les valeurs sélectionnées de « %1 »</translation>
     </message>
     <message>
         <source>Take the value anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre la valeur quand même ?</translation>
     </message>
     <message>
         <source>Take the whole group</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre tout le groupe</translation>
     </message>
     <message>
         <source>Take this value</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre cette valeur</translation>
     </message>
     <message>
         <source>Taking a value copies it from &quot;%1&quot; into the workbench and writes the blocks that hold it to the ECU (Undo takes it back).</source>
-        <translation type="unfinished"></translation>
+        <translation>Une valeur reprise est copiée de « %1 » dans le logiciel, et les blocs qui la contiennent sont écrits dans le calculateur (Annuler rétablit l&apos;ancienne valeur).</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration cannot be read now: too many requests are waiting. Compare again when the transfer under way has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration du calculateur ne peut pas être lue maintenant : trop de requêtes sont en attente. Relancez la comparaison quand le transfert en cours sera terminé.</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration cannot be read: no ECU is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration du calculateur ne peut pas être lue : aucun calculateur n&apos;est connecté.</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration du calculateur n&apos;a pas pu être lue (%1).</translation>
     </message>
     <message>
         <source>The configuration the pages show</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration affichée dans les pages</translation>
     </message>
     <message>
         <source>The two configurations are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux configurations sont identiques.</translation>
     </message>
     <message>
         <source>The two sides are configurations for different strategies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux côtés sont des configurations de stratégies différentes.</translation>
     </message>
     <message numerus="yes">
         <source>The value is written to the ECU with the rest of %1, which also holds %n other value(s) in which the ECU differs from the workbench (%2). The ECU&apos;s values of those are then replaced by the workbench&apos;s.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La valeur est écrite dans le calculateur avec le reste de %1, qui contient aussi %n autre valeur pour laquelle le calculateur diffère du logiciel (%2). La valeur du calculateur est alors remplacée par celle du logiciel.</numerusform>
+            <numerusform>La valeur est écrite dans le calculateur avec le reste de %1, qui contient aussi %n autres valeurs pour lesquelles le calculateur diffère du logiciel (%2). Les valeurs du calculateur sont alors remplacées par celles du logiciel.</numerusform>
         </translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>Values are only taken into the workbench: choose it as one of the two sides to take values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs ne peuvent être reprises que dans le logiciel : choisissez-le comme l&apos;un des deux côtés pour reprendre des valeurs.</translation>
     </message>
     <message>
         <source>Water temperature sensor: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de température d&apos;eau : températures</translation>
     </message>
     <message>
         <source>Water temperature sensor: volts</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur de température d&apos;eau : tensions</translation>
     </message>
     <message>
         <source>With:</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec :</translation>
     </message>
     <message>
         <source>Workbench</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel</translation>
     </message>
 </context>
 <context>
@@ -3256,24 +3326,25 @@ Voulez-vous continuer ?</translation>
     <name>ambrel::ui::TFormDisplay</name>
     <message>
         <source>%1 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes</translation>
     </message>
     <message>
         <source>%1 saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré : %1</translation>
     </message>
     <message>
         <source>%1 saved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré dans %2 : %1</translation>
     </message>
     <message>
         <source>1 line</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ligne</translation>
     </message>
     <message>
         <source>Closing this window will stop saving the acquired data.
 Do you want to proceed ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer cette fenêtre arrêtera l&apos;enregistrement des données acquises.
+Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Display</source>
@@ -3281,7 +3352,7 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Do you want to stop saving the acquired data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous arrêter l&apos;enregistrement des données acquises ?</translation>
     </message>
     <message>
         <source>Load</source>
@@ -3289,7 +3360,7 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Load acquisition data</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une acquisition</translation>
     </message>
     <message>
         <source>Max</source>
@@ -3297,11 +3368,11 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Minimums</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimums</translation>
     </message>
     <message>
         <source>Right-click: Standard or Minimums acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit : acquisition Standard ou Minimums</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3309,15 +3380,15 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Save acquisition data</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;acquisition</translation>
     </message>
     <message>
         <source>Save acquisition data to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;acquisition sur disque</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Text file (*.txt);;All files (*.*)</source>
@@ -3325,6 +3396,51 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Trace</source>
+        <translation>Tracé</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormFirmwareUpgrade</name>
+    <message>
+        <source>Choose a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current revision:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware flasher</source>
+        <translation>Mise à jour firmware</translation>
+    </message>
+    <message>
+        <source>Flash new firmware ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashing procedure is on-going: The ECU won&apos;t work if you stop it now.
+Are you sure you want to close the firmware flasher ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New revision:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset ECU to default Slave LPG configuration ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration could not be read from the ECU and would be lost.
+Flash new firmware anyway ?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

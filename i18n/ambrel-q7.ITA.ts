@@ -498,135 +498,135 @@
     <name>TFormDisplay</name>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteria</translation>
     </message>
     <message>
         <source>Battery V</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteria V</translation>
     </message>
     <message>
         <source>Current1 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente1 [A]</translation>
     </message>
     <message>
         <source>Current2 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente2 [A]</translation>
     </message>
     <message>
         <source>Current3 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente3 [A]</translation>
     </message>
     <message>
         <source>Current4 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente4 [A]</translation>
     </message>
     <message>
         <source>Current5 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente5 [A]</translation>
     </message>
     <message>
         <source>Current6 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente6 [A]</translation>
     </message>
     <message>
         <source>Current7 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente7 [A]</translation>
     </message>
     <message>
         <source>Current8 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente8 [A]</translation>
     </message>
     <message>
         <source>Delay [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo [ms]</translation>
     </message>
     <message>
         <source>Emulate1 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Emul.1 [V]</translation>
     </message>
     <message>
         <source>Emulate2 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Emul.2 [V]</translation>
     </message>
     <message>
         <source>Gas A [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas A [ms]</translation>
     </message>
     <message>
         <source>Gas B [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas B [ms]</translation>
     </message>
     <message>
         <source>Gas C [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas C [ms]</translation>
     </message>
     <message>
         <source>Gas D [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas D [ms]</translation>
     </message>
     <message>
         <source>Gas E [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas E [ms]</translation>
     </message>
     <message>
         <source>Gas F [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas F [ms]</translation>
     </message>
     <message>
         <source>Gas G [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas G [ms]</translation>
     </message>
     <message>
         <source>Gas H [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas H [ms]</translation>
     </message>
     <message>
         <source>Gas [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas [°C]</translation>
     </message>
     <message>
         <source>Gas injection times</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi iniezione gas</translation>
     </message>
     <message>
         <source>Gas level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello gas [V]</translation>
     </message>
     <message>
         <source>Gas pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione gas</translation>
     </message>
     <message>
         <source>Gas trim 1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione gas 1%</translation>
     </message>
     <message>
         <source>Gas trim 2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione gas 2%</translation>
     </message>
     <message>
         <source>Gas °C</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas °C</translation>
     </message>
     <message>
         <source>Lambda 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 1</translation>
     </message>
     <message>
         <source>Lambda 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 2</translation>
     </message>
     <message>
         <source>Lambda1 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda1 [V]</translation>
     </message>
     <message>
         <source>Lambda2 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda2 [V]</translation>
     </message>
     <message>
         <source>MAP</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
@@ -634,51 +634,51 @@
     </message>
     <message>
         <source>Petrol 1 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzina 1 [ms]</translation>
     </message>
     <message>
         <source>Petrol 2 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzina 2 [ms]</translation>
     </message>
     <message>
         <source>Petrol 3 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzina 3 [ms]</translation>
     </message>
     <message>
         <source>Petrol 4 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzina 4 [ms]</translation>
     </message>
     <message>
         <source>Petrol 5 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzina 5 [ms]</translation>
     </message>
     <message>
         <source>Petrol 6 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzina 6 [ms]</translation>
     </message>
     <message>
         <source>Petrol 7 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzina 7 [ms]</translation>
     </message>
     <message>
         <source>Petrol 8 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzina 8 [ms]</translation>
     </message>
     <message>
         <source>Petrol injection times</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi iniezione benzina</translation>
     </message>
     <message>
         <source>Press. [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Press. [mbar]</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri</translation>
     </message>
     <message>
         <source>Reference[V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento [V]</translation>
     </message>
     <message>
         <source>Revs [RPM]</source>
@@ -690,18 +690,69 @@
     </message>
     <message>
         <source>Tank</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbatoio</translation>
     </message>
     <message>
         <source>Vcc [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vcc [V]</translation>
     </message>
     <message>
         <source>Water [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Acqua [°C]</translation>
     </message>
     <message>
         <source>Water °C</source>
+        <translation>Acqua °C</translation>
+    </message>
+</context>
+<context>
+    <name>TFormFirmwareUpgrade</name>
+    <message>
+        <source>Checking current revision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing bootloader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashing new firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initializing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting ECU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensing ECU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting bootloader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the ECU off then on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading current config</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -751,7 +802,7 @@ Sovrascriverlo?</translation>
     </message>
     <message>
         <source>Compare configurations...</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta configurazioni...</translation>
     </message>
     <message>
         <source>Configuration file (*.cfg);;All files (*.*)</source>
@@ -1443,59 +1494,59 @@ Confermi?</translation>
     <name>TLambdaChart</name>
     <message>
         <source>Emulate1 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Emul.1 [V]</translation>
     </message>
     <message>
         <source>Emulate2 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Emul.2 [V]</translation>
     </message>
     <message>
         <source>Emulated lambda 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 1 emulata</translation>
     </message>
     <message>
         <source>Emulated lambda 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 2 emulata</translation>
     </message>
     <message>
         <source>Fuel trim 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione lambda 1</translation>
     </message>
     <message>
         <source>Fuel trim 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione lambda 2</translation>
     </message>
     <message>
         <source>Gas trim 1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione gas 1%</translation>
     </message>
     <message>
         <source>Gas trim 2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione gas 2%</translation>
     </message>
     <message>
         <source>Lambda 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 1</translation>
     </message>
     <message>
         <source>Lambda 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 2</translation>
     </message>
     <message>
         <source>Lambda1 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda1 [V]</translation>
     </message>
     <message>
         <source>Lambda2 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda2 [V]</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento</translation>
     </message>
     <message>
         <source>Reference[V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento [V]</translation>
     </message>
 </context>
 <context>
@@ -1629,11 +1680,11 @@ Confermi?</translation>
     <name>TLivePanel</name>
     <message>
         <source>Bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco 1</translation>
     </message>
     <message>
         <source>Bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco 2</translation>
     </message>
     <message>
         <source>Fuel trim</source>
@@ -1645,15 +1696,15 @@ Confermi?</translation>
     </message>
     <message>
         <source>Gas [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas [ms]</translation>
     </message>
     <message>
-        <source>Gas [ଌ]</source>
-        <translation type="unfinished"></translation>
+        <source>Gas [°C]</source>
+        <translation>Gas [°C]</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
@@ -1665,31 +1716,31 @@ Confermi?</translation>
     </message>
     <message>
         <source>Petrol [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzina [ms]</translation>
     </message>
     <message>
         <source>Pressure [bar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione [bar]</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri</translation>
     </message>
     <message>
-        <source>Reducer [ଌ]</source>
-        <translation type="unfinished"></translation>
+        <source>Reducer [°C]</source>
+        <translation>Riduttore [°C]</translation>
     </message>
     <message>
         <source>Sampling period [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo di campionamento [ms]</translation>
     </message>
     <message>
         <source>Trim speed lean [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità correzione magro [%]</translation>
     </message>
     <message>
         <source>Trim speed rich [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità correzione ricco [%]</translation>
     </message>
 </context>
 <context>
@@ -2687,7 +2738,7 @@ Confermi?</translation>
     </message>
     <message>
         <source>The recording could not be saved as %1 (%2); it is kept in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare la registrazione come %1 (%2); è conservata in %3.</translation>
     </message>
     <message>
         <source>is not a valid file.</source>
@@ -2816,6 +2867,25 @@ Confermi?</translation>
     </message>
 </context>
 <context>
+    <name>ambrel::flasher</name>
+    <message>
+        <source>Absolute file (*.mhx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware file (*.flash)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware for HW%1 (*.flash)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ambrel::ui::TCheckEngineLamp</name>
     <message>
         <source>Check engine</source>
@@ -2853,18 +2923,18 @@ Confermi?</translation>
     <name>ambrel::ui::TFormCompare</name>
     <message numerus="yes">
         <source>%n differences.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n differenza.</numerusform>
+            <numerusform>%n differenze.</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose a configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un file di configurazione</translation>
     </message>
     <message>
         <source>Choose the two configurations and press Compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere le due configurazioni e premere Confronta.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2872,15 +2942,15 @@ Confermi?</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta</translation>
     </message>
     <message>
         <source>Compare configurations</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta configurazioni</translation>
     </message>
     <message>
         <source>Compare:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta:</translation>
     </message>
     <message>
         <source>Configuration file (*.cfg);;All files (*.*)</source>
@@ -2888,11 +2958,11 @@ Confermi?</translation>
     </message>
     <message>
         <source>Configuration file...</source>
-        <translation type="unfinished"></translation>
+        <translation>File di configurazione...</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenze</translation>
     </message>
     <message>
         <source>ECU</source>
@@ -2900,19 +2970,19 @@ Confermi?</translation>
     </message>
     <message>
         <source>Emulation delays</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardi emulazione</translation>
     </message>
     <message>
         <source>Emulation delays: RPM axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardi emulazione: asse giri</translation>
     </message>
     <message>
         <source>Emulation delays: load axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardi emulazione: asse carico</translation>
     </message>
     <message>
         <source>Factory defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori di fabbrica</translation>
     </message>
     <message>
         <source>File</source>
@@ -2920,262 +2990,262 @@ Confermi?</translation>
     </message>
     <message>
         <source>First configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima configurazione</translation>
     </message>
     <message>
         <source>For the other side&apos;s fuel, aspiration and strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Per carburante, aspirazione e strategia dell&apos;altro lato</translation>
     </message>
     <message>
         <source>Gas level thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglie livello gas</translation>
     </message>
     <message>
         <source>Gas map (Compensated), bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa gas (Compensato), banco 1</translation>
     </message>
     <message>
         <source>Gas map (Compensated), bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa gas (Compensato), banco 2</translation>
     </message>
     <message>
         <source>Gas map (Compensated): MAP axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa gas (Compensato): asse MAP</translation>
     </message>
     <message>
         <source>Gas map (Compensated): RPM axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa gas (Compensato): asse giri</translation>
     </message>
     <message>
         <source>Gas map (Slave), bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa gas (Slave), banco 1</translation>
     </message>
     <message>
         <source>Gas map (Slave), bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa gas (Slave), banco 2</translation>
     </message>
     <message>
         <source>Gas map (Slave): RPM axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa gas (Slave): asse giri</translation>
     </message>
     <message>
         <source>Gas map (Slave): petrol time axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa gas (Slave): asse tempi benzina</translation>
     </message>
     <message>
         <source>Gas pressure correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione pressione gas</translation>
     </message>
     <message>
         <source>Gas pressure correction: pressures</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione pressione gas: pressioni</translation>
     </message>
     <message>
         <source>Gas pressure sensor: pressures</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore pressione gas: pressioni</translation>
     </message>
     <message>
         <source>Gas pressure sensor: volts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore pressione gas: tensioni</translation>
     </message>
     <message>
         <source>Gas temperature correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione temperatura gas</translation>
     </message>
     <message>
         <source>Gas temperature correction: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione temperatura gas: temperature</translation>
     </message>
     <message>
         <source>Gas temperature sensor: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore temperatura gas: temperature</translation>
     </message>
     <message>
         <source>Gas temperature sensor: volts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore temperatura gas: tensioni</translation>
     </message>
     <message>
         <source>Gas times (Slave), bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi gas (Slave), banco 1</translation>
     </message>
     <message>
         <source>Gas times (Slave), bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi gas (Slave), banco 2</translation>
     </message>
     <message>
         <source>Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificazione</translation>
     </message>
     <message>
         <source>Injector assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegnazione iniettori</translation>
     </message>
     <message>
         <source>Injector opening time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di apertura iniettori</translation>
     </message>
     <message>
         <source>Injector opening time: pressure axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di apertura iniettori: asse pressione</translation>
     </message>
     <message>
         <source>Injector opening time: voltage axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di apertura iniettori: asse tensione</translation>
     </message>
     <message>
         <source>Lambda probe reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento sonda lambda</translation>
     </message>
     <message>
         <source>MAP sensor: pressures</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore MAP: pressioni</translation>
     </message>
     <message>
         <source>MAP sensor: volts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore MAP: tensioni</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>One difference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una differenza.</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <source>Petrol map, bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa benzina, banco 1</translation>
     </message>
     <message>
         <source>Petrol map, bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa benzina, banco 2</translation>
     </message>
     <message>
         <source>Petrol map: MAP axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa benzina: asse MAP</translation>
     </message>
     <message>
         <source>Petrol map: RPM axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa benzina: asse giri</translation>
     </message>
     <message>
         <source>Read whole from the connected ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Letta per intero dalla centralina collegata</translation>
     </message>
     <message>
         <source>Reading the ECU&apos;s configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura della configurazione della centralina</translation>
     </message>
     <message>
         <source>Reading the ECU&apos;s configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura della configurazione della centralina...</translation>
     </message>
     <message>
         <source>Reading the ECU: %v of %m blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura centralina: %v blocchi su %m</translation>
     </message>
     <message>
         <source>Reducer temperature correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione temperatura riduttore</translation>
     </message>
     <message>
         <source>Reducer temperature correction: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione temperatura riduttore: temperature</translation>
     </message>
     <message>
         <source>Second configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconda configurazione</translation>
     </message>
     <message>
         <source>Start enrichment</source>
-        <translation type="unfinished"></translation>
+        <translation>Arricchimento all&apos;avviamento</translation>
     </message>
     <message>
         <source>Start enrichment: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Arricchimento all&apos;avviamento: temperature</translation>
     </message>
     <message>
         <source>Take every value of the group from &quot;%1&quot; into the workbench</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia nel programma tutti i valori del gruppo da «%1»</translation>
     </message>
     <message>
         <source>Take the selected values from &quot;%1&quot; into the workbench</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia nel programma i valori selezionati da «%1»</translation>
     </message>
     <message>
         <source>Take the value anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiare comunque il valore?</translation>
     </message>
     <message>
         <source>Take the whole group</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia tutto il gruppo</translation>
     </message>
     <message>
         <source>Take this value</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia questo valore</translation>
     </message>
     <message>
         <source>Taking a value copies it from &quot;%1&quot; into the workbench and writes the blocks that hold it to the ECU (Undo takes it back).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore copiato passa da «%1» al programma e i blocchi che lo contengono vengono scritti nella centralina (Annulla ripristina il valore precedente).</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration cannot be read now: too many requests are waiting. Compare again when the transfer under way has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere ora la configurazione della centralina: troppe richieste in attesa. Ripetere il confronto al termine del trasferimento in corso.</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration cannot be read: no ECU is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la configurazione della centralina: nessuna centralina collegata.</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere la configurazione della centralina (%1).</translation>
     </message>
     <message>
         <source>The configuration the pages show</source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione mostrata nelle pagine</translation>
     </message>
     <message>
         <source>The two configurations are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le due configurazioni sono identiche.</translation>
     </message>
     <message>
         <source>The two sides are configurations for different strategies.</source>
-        <translation type="unfinished"></translation>
+        <translation>I due lati sono configurazioni per strategie diverse.</translation>
     </message>
     <message numerus="yes">
         <source>The value is written to the ECU with the rest of %1, which also holds %n other value(s) in which the ECU differs from the workbench (%2). The ECU&apos;s values of those are then replaced by the workbench&apos;s.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il valore viene scritto nella centralina insieme al resto di %1, che contiene anche %n altro valore per cui la centralina differisce dal programma (%2). Il valore della centralina viene quindi sostituito da quello del programma.</numerusform>
+            <numerusform>Il valore viene scritto nella centralina insieme al resto di %1, che contiene anche %n altri valori per cui la centralina differisce dal programma (%2). I valori della centralina vengono quindi sostituiti da quelli del programma.</numerusform>
         </translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>Values are only taken into the workbench: choose it as one of the two sides to take values.</source>
-        <translation type="unfinished"></translation>
+        <translation>I valori si copiano solo nel programma: sceglierlo come uno dei due lati per copiare valori.</translation>
     </message>
     <message>
         <source>Water temperature sensor: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore temperatura acqua: temperature</translation>
     </message>
     <message>
         <source>Water temperature sensor: volts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore temperatura acqua: tensioni</translation>
     </message>
     <message>
         <source>With:</source>
-        <translation type="unfinished"></translation>
+        <translation>Con:</translation>
     </message>
     <message>
         <source>Workbench</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma</translation>
     </message>
 </context>
 <context>
@@ -3256,24 +3326,25 @@ Procedere?</translation>
     <name>ambrel::ui::TFormDisplay</name>
     <message>
         <source>%1 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 righe</translation>
     </message>
     <message>
         <source>%1 saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato: %1</translation>
     </message>
     <message>
         <source>%1 saved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato in %2: %1</translation>
     </message>
     <message>
         <source>1 line</source>
-        <translation type="unfinished"></translation>
+        <translation>1 riga</translation>
     </message>
     <message>
         <source>Closing this window will stop saving the acquired data.
 Do you want to proceed ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudendo questa finestra si interromperà il salvataggio dei dati acquisiti.
+Procedere?</translation>
     </message>
     <message>
         <source>Display</source>
@@ -3281,7 +3352,7 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Do you want to stop saving the acquired data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompere il salvataggio dei dati acquisiti?</translation>
     </message>
     <message>
         <source>Load</source>
@@ -3289,7 +3360,7 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Load acquisition data</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica dati acquisizione</translation>
     </message>
     <message>
         <source>Max</source>
@@ -3297,11 +3368,11 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Minimums</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimi</translation>
     </message>
     <message>
         <source>Right-click: Standard or Minimums acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic destro: acquisizione Standard o Minimi</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3309,15 +3380,15 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Save acquisition data</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva dati acquisizione</translation>
     </message>
     <message>
         <source>Save acquisition data to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva i dati di acquisizione su disco</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Text file (*.txt);;All files (*.*)</source>
@@ -3325,6 +3396,51 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Trace</source>
+        <translation>Traccia</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormFirmwareUpgrade</name>
+    <message>
+        <source>Choose a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current revision:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware flasher</source>
+        <translation>Aggiornamento firmware</translation>
+    </message>
+    <message>
+        <source>Flash new firmware ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashing procedure is on-going: The ECU won&apos;t work if you stop it now.
+Are you sure you want to close the firmware flasher ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New revision:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset ECU to default Slave LPG configuration ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration could not be read from the ECU and would be lost.
+Flash new firmware anyway ?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -498,135 +498,135 @@
     <name>TFormDisplay</name>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Akumulator</translation>
     </message>
     <message>
         <source>Battery V</source>
-        <translation type="unfinished"></translation>
+        <translation>Akumulator V</translation>
     </message>
     <message>
         <source>Current1 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd1 [A]</translation>
     </message>
     <message>
         <source>Current2 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd2 [A]</translation>
     </message>
     <message>
         <source>Current3 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd3 [A]</translation>
     </message>
     <message>
         <source>Current4 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd4 [A]</translation>
     </message>
     <message>
         <source>Current5 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd5 [A]</translation>
     </message>
     <message>
         <source>Current6 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd6 [A]</translation>
     </message>
     <message>
         <source>Current7 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd7 [A]</translation>
     </message>
     <message>
         <source>Current8 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Prąd8 [A]</translation>
     </message>
     <message>
         <source>Delay [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie [ms]</translation>
     </message>
     <message>
         <source>Emulate1 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulacja1 [V]</translation>
     </message>
     <message>
         <source>Emulate2 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulacja2 [V]</translation>
     </message>
     <message>
         <source>Gas A [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz A [ms]</translation>
     </message>
     <message>
         <source>Gas B [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz B [ms]</translation>
     </message>
     <message>
         <source>Gas C [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz C [ms]</translation>
     </message>
     <message>
         <source>Gas D [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz D [ms]</translation>
     </message>
     <message>
         <source>Gas E [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz E [ms]</translation>
     </message>
     <message>
         <source>Gas F [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz F [ms]</translation>
     </message>
     <message>
         <source>Gas G [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz G [ms]</translation>
     </message>
     <message>
         <source>Gas H [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz H [ms]</translation>
     </message>
     <message>
         <source>Gas [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz [°C]</translation>
     </message>
     <message>
         <source>Gas injection times</source>
-        <translation type="unfinished"></translation>
+        <translation>Czasy wtrysku gazu</translation>
     </message>
     <message>
         <source>Gas level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom gazu [V]</translation>
     </message>
     <message>
         <source>Gas pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie gazu</translation>
     </message>
     <message>
         <source>Gas trim 1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta gazu 1%</translation>
     </message>
     <message>
         <source>Gas trim 2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta gazu 2%</translation>
     </message>
     <message>
         <source>Gas °C</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz °C</translation>
     </message>
     <message>
         <source>Lambda 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 1</translation>
     </message>
     <message>
         <source>Lambda 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 2</translation>
     </message>
     <message>
         <source>Lambda1 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda1 [V]</translation>
     </message>
     <message>
         <source>Lambda2 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda2 [V]</translation>
     </message>
     <message>
         <source>MAP</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
@@ -634,51 +634,51 @@
     </message>
     <message>
         <source>Petrol 1 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzyna 1 [ms]</translation>
     </message>
     <message>
         <source>Petrol 2 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzyna 2 [ms]</translation>
     </message>
     <message>
         <source>Petrol 3 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzyna 3 [ms]</translation>
     </message>
     <message>
         <source>Petrol 4 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzyna 4 [ms]</translation>
     </message>
     <message>
         <source>Petrol 5 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzyna 5 [ms]</translation>
     </message>
     <message>
         <source>Petrol 6 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzyna 6 [ms]</translation>
     </message>
     <message>
         <source>Petrol 7 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzyna 7 [ms]</translation>
     </message>
     <message>
         <source>Petrol 8 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzyna 8 [ms]</translation>
     </message>
     <message>
         <source>Petrol injection times</source>
-        <translation type="unfinished"></translation>
+        <translation>Czasy wtrysku benzyny</translation>
     </message>
     <message>
         <source>Press. [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśn. [mbar]</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Obroty</translation>
     </message>
     <message>
         <source>Reference[V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Odniesienie[V]</translation>
     </message>
     <message>
         <source>Revs [RPM]</source>
@@ -690,18 +690,69 @@
     </message>
     <message>
         <source>Tank</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbiornik</translation>
     </message>
     <message>
         <source>Vcc [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vcc [V]</translation>
     </message>
     <message>
         <source>Water [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Woda [°C]</translation>
     </message>
     <message>
         <source>Water °C</source>
+        <translation>Woda °C</translation>
+    </message>
+</context>
+<context>
+    <name>TFormFirmwareUpgrade</name>
+    <message>
+        <source>Checking current revision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing bootloader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashing new firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initializing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting ECU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensing ECU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting bootloader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the ECU off then on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading current config</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -751,7 +802,7 @@ Czy go zastąpić?</translation>
     </message>
     <message>
         <source>Compare configurations...</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównaj konfiguracje...</translation>
     </message>
     <message>
         <source>Configuration file (*.cfg);;All files (*.*)</source>
@@ -1443,59 +1494,59 @@ Czy na pewno?</translation>
     <name>TLambdaChart</name>
     <message>
         <source>Emulate1 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulacja1 [V]</translation>
     </message>
     <message>
         <source>Emulate2 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulacja2 [V]</translation>
     </message>
     <message>
         <source>Emulated lambda 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulowana lambda 1</translation>
     </message>
     <message>
         <source>Emulated lambda 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulowana lambda 2</translation>
     </message>
     <message>
         <source>Fuel trim 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta paliwa 1</translation>
     </message>
     <message>
         <source>Fuel trim 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta paliwa 2</translation>
     </message>
     <message>
         <source>Gas trim 1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta gazu 1%</translation>
     </message>
     <message>
         <source>Gas trim 2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta gazu 2%</translation>
     </message>
     <message>
         <source>Lambda 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 1</translation>
     </message>
     <message>
         <source>Lambda 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 2</translation>
     </message>
     <message>
         <source>Lambda1 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda1 [V]</translation>
     </message>
     <message>
         <source>Lambda2 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda2 [V]</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Odniesienie</translation>
     </message>
     <message>
         <source>Reference[V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Odniesienie[V]</translation>
     </message>
 </context>
 <context>
@@ -1629,11 +1680,11 @@ Czy na pewno?</translation>
     <name>TLivePanel</name>
     <message>
         <source>Bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank 1</translation>
     </message>
     <message>
         <source>Bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank 2</translation>
     </message>
     <message>
         <source>Fuel trim</source>
@@ -1645,15 +1696,15 @@ Czy na pewno?</translation>
     </message>
     <message>
         <source>Gas [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz [ms]</translation>
     </message>
     <message>
-        <source>Gas [ଌ]</source>
-        <translation type="unfinished"></translation>
+        <source>Gas [°C]</source>
+        <translation>Gaz [°C]</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
@@ -1665,31 +1716,31 @@ Czy na pewno?</translation>
     </message>
     <message>
         <source>Petrol [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzyna [ms]</translation>
     </message>
     <message>
         <source>Pressure [bar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie [bar]</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Obroty</translation>
     </message>
     <message>
-        <source>Reducer [ଌ]</source>
-        <translation type="unfinished"></translation>
+        <source>Reducer [°C]</source>
+        <translation>Reduktor [°C]</translation>
     </message>
     <message>
         <source>Sampling period [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres próbkowania [ms]</translation>
     </message>
     <message>
         <source>Trim speed lean [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość korekty – ubogo [%]</translation>
     </message>
     <message>
         <source>Trim speed rich [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość korekty – bogato [%]</translation>
     </message>
 </context>
 <context>
@@ -2687,7 +2738,7 @@ Czy na pewno?</translation>
     </message>
     <message>
         <source>The recording could not be saved as %1 (%2); it is kept in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać rejestracji jako %1 (%2); pozostaje ona w %3.</translation>
     </message>
     <message>
         <source>is not a valid file.</source>
@@ -2818,6 +2869,25 @@ Czy na pewno?</translation>
     </message>
 </context>
 <context>
+    <name>ambrel::flasher</name>
+    <message>
+        <source>Absolute file (*.mhx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware file (*.flash)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware for HW%1 (*.flash)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ambrel::ui::TCheckEngineLamp</name>
     <message>
         <source>Check engine</source>
@@ -2855,19 +2925,19 @@ Czy na pewno?</translation>
     <name>ambrel::ui::TFormCompare</name>
     <message numerus="yes">
         <source>%n differences.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n różnica.</numerusform>
+            <numerusform>%n różnice.</numerusform>
+            <numerusform>%n różnic.</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose a configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik konfiguracji</translation>
     </message>
     <message>
         <source>Choose the two configurations and press Compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz dwie konfiguracje i naciśnij „Porównaj”.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2875,15 +2945,15 @@ Czy na pewno?</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównaj</translation>
     </message>
     <message>
         <source>Compare configurations</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównanie konfiguracji</translation>
     </message>
     <message>
         <source>Compare:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównaj:</translation>
     </message>
     <message>
         <source>Configuration file (*.cfg);;All files (*.*)</source>
@@ -2891,11 +2961,11 @@ Czy na pewno?</translation>
     </message>
     <message>
         <source>Configuration file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik konfiguracji...</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnice</translation>
     </message>
     <message>
         <source>ECU</source>
@@ -2903,19 +2973,19 @@ Czy na pewno?</translation>
     </message>
     <message>
         <source>Emulation delays</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienia emulacji</translation>
     </message>
     <message>
         <source>Emulation delays: RPM axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienia emulacji: oś obrotów</translation>
     </message>
     <message>
         <source>Emulation delays: load axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienia emulacji: oś obciążenia</translation>
     </message>
     <message>
         <source>Factory defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia fabryczne</translation>
     </message>
     <message>
         <source>File</source>
@@ -2923,263 +2993,263 @@ Czy na pewno?</translation>
     </message>
     <message>
         <source>First configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsza konfiguracja</translation>
     </message>
     <message>
         <source>For the other side&apos;s fuel, aspiration and strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla paliwa, doładowania i strategii drugiej strony</translation>
     </message>
     <message>
         <source>Gas level thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Progi czujnika poziomu gazu</translation>
     </message>
     <message>
         <source>Gas map (Compensated), bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa gazu (Kompensowana), bank 1</translation>
     </message>
     <message>
         <source>Gas map (Compensated), bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa gazu (Kompensowana), bank 2</translation>
     </message>
     <message>
         <source>Gas map (Compensated): MAP axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa gazu (Kompensowana): oś MAP</translation>
     </message>
     <message>
         <source>Gas map (Compensated): RPM axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa gazu (Kompensowana): oś obrotów</translation>
     </message>
     <message>
         <source>Gas map (Slave), bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa gazu (Slave), bank 1</translation>
     </message>
     <message>
         <source>Gas map (Slave), bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa gazu (Slave), bank 2</translation>
     </message>
     <message>
         <source>Gas map (Slave): RPM axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa gazu (Slave): oś obrotów</translation>
     </message>
     <message>
         <source>Gas map (Slave): petrol time axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa gazu (Slave): oś czasu benzyny</translation>
     </message>
     <message>
         <source>Gas pressure correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta ciśnienia gazu</translation>
     </message>
     <message>
         <source>Gas pressure correction: pressures</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta ciśnienia gazu: ciśnienia</translation>
     </message>
     <message>
         <source>Gas pressure sensor: pressures</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik ciśnienia gazu: ciśnienia</translation>
     </message>
     <message>
         <source>Gas pressure sensor: volts</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik ciśnienia gazu: napięcia</translation>
     </message>
     <message>
         <source>Gas temperature correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta temperatury gazu</translation>
     </message>
     <message>
         <source>Gas temperature correction: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta temperatury gazu: temperatury</translation>
     </message>
     <message>
         <source>Gas temperature sensor: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik temperatury gazu: temperatury</translation>
     </message>
     <message>
         <source>Gas temperature sensor: volts</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik temperatury gazu: napięcia</translation>
     </message>
     <message>
         <source>Gas times (Slave), bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Czasy gazu (Slave), bank 1</translation>
     </message>
     <message>
         <source>Gas times (Slave), bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Czasy gazu (Slave), bank 2</translation>
     </message>
     <message>
         <source>Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identyfikacja</translation>
     </message>
     <message>
         <source>Injector assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypisanie wtryskiwaczy</translation>
     </message>
     <message>
         <source>Injector opening time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas otwarcia wtryskiwacza</translation>
     </message>
     <message>
         <source>Injector opening time: pressure axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas otwarcia wtryskiwacza: oś ciśnienia</translation>
     </message>
     <message>
         <source>Injector opening time: voltage axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas otwarcia wtryskiwacza: oś napięcia</translation>
     </message>
     <message>
         <source>Lambda probe reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Odniesienie sondy lambda</translation>
     </message>
     <message>
         <source>MAP sensor: pressures</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik MAP: ciśnienia</translation>
     </message>
     <message>
         <source>MAP sensor: volts</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik MAP: napięcia</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>One difference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna różnica.</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry</translation>
     </message>
     <message>
         <source>Petrol map, bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa benzyny, bank 1</translation>
     </message>
     <message>
         <source>Petrol map, bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa benzyny, bank 2</translation>
     </message>
     <message>
         <source>Petrol map: MAP axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa benzyny: oś MAP</translation>
     </message>
     <message>
         <source>Petrol map: RPM axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa benzyny: oś obrotów</translation>
     </message>
     <message>
         <source>Read whole from the connected ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytana w całości z podłączonego sterownika</translation>
     </message>
     <message>
         <source>Reading the ECU&apos;s configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt konfiguracji sterownika</translation>
     </message>
     <message>
         <source>Reading the ECU&apos;s configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt konfiguracji sterownika...</translation>
     </message>
     <message>
         <source>Reading the ECU: %v of %m blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt sterownika: blok %v z %m</translation>
     </message>
     <message>
         <source>Reducer temperature correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta temperatury reduktora</translation>
     </message>
     <message>
         <source>Reducer temperature correction: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta temperatury reduktora: temperatury</translation>
     </message>
     <message>
         <source>Second configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Druga konfiguracja</translation>
     </message>
     <message>
         <source>Start enrichment</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzbogacenie rozruchowe</translation>
     </message>
     <message>
         <source>Start enrichment: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzbogacenie rozruchowe: temperatury</translation>
     </message>
     <message>
         <source>Take every value of the group from &quot;%1&quot; into the workbench</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejmij wszystkie wartości grupy z „%1” do kopii roboczej</translation>
     </message>
     <message>
         <source>Take the selected values from &quot;%1&quot; into the workbench</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejmij wybrane wartości z „%1” do kopii roboczej</translation>
     </message>
     <message>
         <source>Take the value anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy mimo to przejąć wartość?</translation>
     </message>
     <message>
         <source>Take the whole group</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejmij całą grupę</translation>
     </message>
     <message>
         <source>Take this value</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejmij tę wartość</translation>
     </message>
     <message>
         <source>Taking a value copies it from &quot;%1&quot; into the workbench and writes the blocks that hold it to the ECU (Undo takes it back).</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejęcie wartości kopiuje ją z „%1” do kopii roboczej i zapisuje w sterowniku bloki, które ją zawierają (polecenie „Cofnij” to odwraca).</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration cannot be read now: too many requests are waiting. Compare again when the transfer under way has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można teraz odczytać konfiguracji sterownika: zbyt wiele żądań czeka w kolejce. Porównaj ponownie po zakończeniu trwającej transmisji.</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration cannot be read: no ECU is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać konfiguracji sterownika: sterownik nie jest podłączony.</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać konfiguracji sterownika (%1).</translation>
     </message>
     <message>
         <source>The configuration the pages show</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja widoczna na stronach</translation>
     </message>
     <message>
         <source>The two configurations are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obie konfiguracje są identyczne.</translation>
     </message>
     <message>
         <source>The two sides are configurations for different strategies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obie strony to konfiguracje dla różnych strategii.</translation>
     </message>
     <message numerus="yes">
         <source>The value is written to the ECU with the rest of %1, which also holds %n other value(s) in which the ECU differs from the workbench (%2). The ECU&apos;s values of those are then replaced by the workbench&apos;s.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wartość zostanie zapisana w sterowniku razem z pozostałą zawartością (%1), w której jest jeszcze %n inna wartość różniąca się w sterowniku od kopii roboczej (%2). Ta wartość w sterowniku zostanie wtedy zastąpiona wartością z kopii roboczej.</numerusform>
+            <numerusform>Wartość zostanie zapisana w sterowniku razem z pozostałą zawartością (%1), w której są jeszcze %n inne wartości różniące się w sterowniku od kopii roboczej (%2). Te wartości w sterowniku zostaną wtedy zastąpione wartościami z kopii roboczej.</numerusform>
+            <numerusform>Wartość zostanie zapisana w sterowniku razem z pozostałą zawartością (%1), w której jest jeszcze %n innych wartości różniących się w sterowniku od kopii roboczej (%2). Te wartości w sterowniku zostaną wtedy zastąpione wartościami z kopii roboczej.</numerusform>
         </translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka</translation>
     </message>
     <message>
         <source>Values are only taken into the workbench: choose it as one of the two sides to take values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartości można przejmować tylko do kopii roboczej: aby przejąć wartości, wybierz ją jako jedną z dwóch stron.</translation>
     </message>
     <message>
         <source>Water temperature sensor: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik temperatury wody: temperatury</translation>
     </message>
     <message>
         <source>Water temperature sensor: volts</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik temperatury wody: napięcia</translation>
     </message>
     <message>
         <source>With:</source>
-        <translation type="unfinished"></translation>
+        <translation>Z:</translation>
     </message>
     <message>
         <source>Workbench</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia robocza</translation>
     </message>
 </context>
 <context>
@@ -3260,24 +3330,25 @@ Czy kontynuować?</translation>
     <name>ambrel::ui::TFormDisplay</name>
     <message>
         <source>%1 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>liczba wierszy: %1</translation>
     </message>
     <message>
         <source>%1 saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano (%1)</translation>
     </message>
     <message>
         <source>%1 saved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano do %2 (%1)</translation>
     </message>
     <message>
         <source>1 line</source>
-        <translation type="unfinished"></translation>
+        <translation>1 wiersz</translation>
     </message>
     <message>
         <source>Closing this window will stop saving the acquired data.
 Do you want to proceed ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknięcie tego okna zatrzyma zapis zarejestrowanych danych.
+Czy kontynuować?</translation>
     </message>
     <message>
         <source>Display</source>
@@ -3285,7 +3356,7 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Do you want to stop saving the acquired data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy zatrzymać zapis zarejestrowanych danych?</translation>
     </message>
     <message>
         <source>Load</source>
@@ -3293,7 +3364,7 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Load acquisition data</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj dane pomiarowe</translation>
     </message>
     <message>
         <source>Max</source>
@@ -3301,11 +3372,11 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Minimums</source>
-        <translation type="unfinished"></translation>
+        <translation>Minima</translation>
     </message>
     <message>
         <source>Right-click: Standard or Minimums acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawy przycisk: rejestracja standardowa lub minimów</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3313,15 +3384,15 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Save acquisition data</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz dane pomiarowe</translation>
     </message>
     <message>
         <source>Save acquisition data to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz dane pomiarowe na dysku</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Text file (*.txt);;All files (*.*)</source>
@@ -3329,6 +3400,51 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Trace</source>
+        <translation>Przebieg</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormFirmwareUpgrade</name>
+    <message>
+        <source>Choose a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current revision:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware flasher</source>
+        <translation>Programowanie firmware</translation>
+    </message>
+    <message>
+        <source>Flash new firmware ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashing procedure is on-going: The ECU won&apos;t work if you stop it now.
+Are you sure you want to close the firmware flasher ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New revision:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset ECU to default Slave LPG configuration ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration could not be read from the ECU and would be lost.
+Flash new firmware anyway ?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

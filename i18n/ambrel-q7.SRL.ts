@@ -498,135 +498,135 @@
     <name>TFormDisplay</name>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Akumulator</translation>
     </message>
     <message>
         <source>Battery V</source>
-        <translation type="unfinished"></translation>
+        <translation>Akumulator V</translation>
     </message>
     <message>
         <source>Current1 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Struja1 [A]</translation>
     </message>
     <message>
         <source>Current2 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Struja2 [A]</translation>
     </message>
     <message>
         <source>Current3 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Struja3 [A]</translation>
     </message>
     <message>
         <source>Current4 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Struja4 [A]</translation>
     </message>
     <message>
         <source>Current5 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Struja5 [A]</translation>
     </message>
     <message>
         <source>Current6 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Struja6 [A]</translation>
     </message>
     <message>
         <source>Current7 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Struja7 [A]</translation>
     </message>
     <message>
         <source>Current8 [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Struja8 [A]</translation>
     </message>
     <message>
         <source>Delay [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Kašnjenje [ms]</translation>
     </message>
     <message>
         <source>Emulate1 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulacija1 [V]</translation>
     </message>
     <message>
         <source>Emulate2 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulacija2 [V]</translation>
     </message>
     <message>
         <source>Gas A [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas A [ms]</translation>
     </message>
     <message>
         <source>Gas B [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas B [ms]</translation>
     </message>
     <message>
         <source>Gas C [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas C [ms]</translation>
     </message>
     <message>
         <source>Gas D [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas D [ms]</translation>
     </message>
     <message>
         <source>Gas E [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas E [ms]</translation>
     </message>
     <message>
         <source>Gas F [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas F [ms]</translation>
     </message>
     <message>
         <source>Gas G [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas G [ms]</translation>
     </message>
     <message>
         <source>Gas H [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas H [ms]</translation>
     </message>
     <message>
         <source>Gas [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas [°C]</translation>
     </message>
     <message>
         <source>Gas injection times</source>
-        <translation type="unfinished"></translation>
+        <translation>Vremena ubrizgavanja gasa</translation>
     </message>
     <message>
         <source>Gas level [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo gasa [V]</translation>
     </message>
     <message>
         <source>Gas pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pritisak gasa</translation>
     </message>
     <message>
         <source>Gas trim 1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcija gasa 1%</translation>
     </message>
     <message>
         <source>Gas trim 2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcija gasa 2%</translation>
     </message>
     <message>
         <source>Gas °C</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas °C</translation>
     </message>
     <message>
         <source>Lambda 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 1</translation>
     </message>
     <message>
         <source>Lambda 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 2</translation>
     </message>
     <message>
         <source>Lambda1 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda1 [V]</translation>
     </message>
     <message>
         <source>Lambda2 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda2 [V]</translation>
     </message>
     <message>
         <source>MAP</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
@@ -634,51 +634,51 @@
     </message>
     <message>
         <source>Petrol 1 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin 1 [ms]</translation>
     </message>
     <message>
         <source>Petrol 2 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin 2 [ms]</translation>
     </message>
     <message>
         <source>Petrol 3 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin 3 [ms]</translation>
     </message>
     <message>
         <source>Petrol 4 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin 4 [ms]</translation>
     </message>
     <message>
         <source>Petrol 5 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin 5 [ms]</translation>
     </message>
     <message>
         <source>Petrol 6 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin 6 [ms]</translation>
     </message>
     <message>
         <source>Petrol 7 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin 7 [ms]</translation>
     </message>
     <message>
         <source>Petrol 8 [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin 8 [ms]</translation>
     </message>
     <message>
         <source>Petrol injection times</source>
-        <translation type="unfinished"></translation>
+        <translation>Vremena ubrizgavanja benzina</translation>
     </message>
     <message>
         <source>Press. [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Prit. [mbar]</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrtaji</translation>
     </message>
     <message>
         <source>Reference[V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenca[V]</translation>
     </message>
     <message>
         <source>Revs [RPM]</source>
@@ -690,18 +690,69 @@
     </message>
     <message>
         <source>Tank</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezervoar</translation>
     </message>
     <message>
         <source>Vcc [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Vcc [V]</translation>
     </message>
     <message>
         <source>Water [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>Voda [°C]</translation>
     </message>
     <message>
         <source>Water °C</source>
+        <translation>Voda °C</translation>
+    </message>
+</context>
+<context>
+    <name>TFormFirmwareUpgrade</name>
+    <message>
+        <source>Checking current revision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing bootloader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erasing memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashing new firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initializing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resetting ECU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensing ECU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting bootloader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn the ECU off then on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading current config</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -751,7 +802,7 @@ Da li želite da je zamenite?</translation>
     </message>
     <message>
         <source>Compare configurations...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporedi konfiguracije...</translation>
     </message>
     <message>
         <source>Configuration file (*.cfg);;All files (*.*)</source>
@@ -1443,59 +1494,59 @@ Da li ste sigurni?</translation>
     <name>TLambdaChart</name>
     <message>
         <source>Emulate1 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulacija1 [V]</translation>
     </message>
     <message>
         <source>Emulate2 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulacija2 [V]</translation>
     </message>
     <message>
         <source>Emulated lambda 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulirana lambda 1</translation>
     </message>
     <message>
         <source>Emulated lambda 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Emulirana lambda 2</translation>
     </message>
     <message>
         <source>Fuel trim 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcija goriva 1</translation>
     </message>
     <message>
         <source>Fuel trim 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcija goriva 2</translation>
     </message>
     <message>
         <source>Gas trim 1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcija gasa 1%</translation>
     </message>
     <message>
         <source>Gas trim 2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcija gasa 2%</translation>
     </message>
     <message>
         <source>Lambda 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 1</translation>
     </message>
     <message>
         <source>Lambda 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda 2</translation>
     </message>
     <message>
         <source>Lambda1 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda1 [V]</translation>
     </message>
     <message>
         <source>Lambda2 [V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda2 [V]</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenca</translation>
     </message>
     <message>
         <source>Reference[V]</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenca[V]</translation>
     </message>
 </context>
 <context>
@@ -1629,11 +1680,11 @@ Da li ste sigurni?</translation>
     <name>TLivePanel</name>
     <message>
         <source>Bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Banka 1</translation>
     </message>
     <message>
         <source>Bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Banka 2</translation>
     </message>
     <message>
         <source>Fuel trim</source>
@@ -1645,15 +1696,15 @@ Da li ste sigurni?</translation>
     </message>
     <message>
         <source>Gas [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas [ms]</translation>
     </message>
     <message>
-        <source>Gas [ଌ]</source>
-        <translation type="unfinished"></translation>
+        <source>Gas [°C]</source>
+        <translation>Gas [°C]</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivo</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
@@ -1665,31 +1716,31 @@ Da li ste sigurni?</translation>
     </message>
     <message>
         <source>Petrol [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Benzin [ms]</translation>
     </message>
     <message>
         <source>Pressure [bar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pritisak [bar]</translation>
     </message>
     <message>
         <source>RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrtaji</translation>
     </message>
     <message>
-        <source>Reducer [ଌ]</source>
-        <translation type="unfinished"></translation>
+        <source>Reducer [°C]</source>
+        <translation>Reduktor [°C]</translation>
     </message>
     <message>
         <source>Sampling period [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Period uzorkovanja [ms]</translation>
     </message>
     <message>
         <source>Trim speed lean [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Brzina korekcije – siromašno [%]</translation>
     </message>
     <message>
         <source>Trim speed rich [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Brzina korekcije – bogato [%]</translation>
     </message>
 </context>
 <context>
@@ -2687,7 +2738,7 @@ Da li ste sigurni?</translation>
     </message>
     <message>
         <source>The recording could not be saved as %1 (%2); it is kept in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Snimak nije mogao da se sačuva kao %1 (%2); čuva se u %3.</translation>
     </message>
     <message>
         <source>is not a valid file.</source>
@@ -2818,6 +2869,25 @@ Da li ste sigurni?</translation>
     </message>
 </context>
 <context>
+    <name>ambrel::flasher</name>
+    <message>
+        <source>Absolute file (*.mhx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware file (*.flash)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware for HW%1 (*.flash)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ambrel::ui::TCheckEngineLamp</name>
     <message>
         <source>Check engine</source>
@@ -2855,19 +2925,19 @@ Da li ste sigurni?</translation>
     <name>ambrel::ui::TFormCompare</name>
     <message numerus="yes">
         <source>%n differences.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n razlika.</numerusform>
+            <numerusform>%n razlike.</numerusform>
+            <numerusform>%n razlika.</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose a configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberite konfiguracionu datoteku</translation>
     </message>
     <message>
         <source>Choose the two configurations and press Compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberite dve konfiguracije i pritisnite „Uporedi“.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2875,15 +2945,15 @@ Da li ste sigurni?</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporedi</translation>
     </message>
     <message>
         <source>Compare configurations</source>
-        <translation type="unfinished"></translation>
+        <translation>Poređenje konfiguracija</translation>
     </message>
     <message>
         <source>Compare:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporedi:</translation>
     </message>
     <message>
         <source>Configuration file (*.cfg);;All files (*.*)</source>
@@ -2891,11 +2961,11 @@ Da li ste sigurni?</translation>
     </message>
     <message>
         <source>Configuration file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguraciona datoteka...</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Razlike</translation>
     </message>
     <message>
         <source>ECU</source>
@@ -2903,19 +2973,19 @@ Da li ste sigurni?</translation>
     </message>
     <message>
         <source>Emulation delays</source>
-        <translation type="unfinished"></translation>
+        <translation>Kašnjenja emulacije</translation>
     </message>
     <message>
         <source>Emulation delays: RPM axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kašnjenja emulacije: osa obrtaja</translation>
     </message>
     <message>
         <source>Emulation delays: load axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kašnjenja emulacije: osa opterećenja</translation>
     </message>
     <message>
         <source>Factory defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrička podešavanja</translation>
     </message>
     <message>
         <source>File</source>
@@ -2923,263 +2993,263 @@ Da li ste sigurni?</translation>
     </message>
     <message>
         <source>First configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Prva konfiguracija</translation>
     </message>
     <message>
         <source>For the other side&apos;s fuel, aspiration and strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Za gorivo, usisavanje i strategiju druge strane</translation>
     </message>
     <message>
         <source>Gas level thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Pragovi senzora nivoa gasa</translation>
     </message>
     <message>
         <source>Gas map (Compensated), bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa gasa (Kompenzovana), banka 1</translation>
     </message>
     <message>
         <source>Gas map (Compensated), bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa gasa (Kompenzovana), banka 2</translation>
     </message>
     <message>
         <source>Gas map (Compensated): MAP axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa gasa (Kompenzovana): osa MAP</translation>
     </message>
     <message>
         <source>Gas map (Compensated): RPM axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa gasa (Kompenzovana): osa obrtaja</translation>
     </message>
     <message>
         <source>Gas map (Slave), bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa gasa (Slave), banka 1</translation>
     </message>
     <message>
         <source>Gas map (Slave), bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa gasa (Slave), banka 2</translation>
     </message>
     <message>
         <source>Gas map (Slave): RPM axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa gasa (Slave): osa obrtaja</translation>
     </message>
     <message>
         <source>Gas map (Slave): petrol time axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa gasa (Slave): osa vremena benzina</translation>
     </message>
     <message>
         <source>Gas pressure correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcija pritiska gasa</translation>
     </message>
     <message>
         <source>Gas pressure correction: pressures</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcija pritiska gasa: pritisci</translation>
     </message>
     <message>
         <source>Gas pressure sensor: pressures</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor pritiska gasa: pritisci</translation>
     </message>
     <message>
         <source>Gas pressure sensor: volts</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor pritiska gasa: naponi</translation>
     </message>
     <message>
         <source>Gas temperature correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcija temperature gasa</translation>
     </message>
     <message>
         <source>Gas temperature correction: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcija temperature gasa: temperature</translation>
     </message>
     <message>
         <source>Gas temperature sensor: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor temperature gasa: temperature</translation>
     </message>
     <message>
         <source>Gas temperature sensor: volts</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor temperature gasa: naponi</translation>
     </message>
     <message>
         <source>Gas times (Slave), bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vremena gasa (Slave), banka 1</translation>
     </message>
     <message>
         <source>Gas times (Slave), bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vremena gasa (Slave), banka 2</translation>
     </message>
     <message>
         <source>Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifikacija</translation>
     </message>
     <message>
         <source>Injector assignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodela injektora</translation>
     </message>
     <message>
         <source>Injector opening time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme otvaranja injektora</translation>
     </message>
     <message>
         <source>Injector opening time: pressure axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme otvaranja injektora: osa pritiska</translation>
     </message>
     <message>
         <source>Injector opening time: voltage axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme otvaranja injektora: osa napona</translation>
     </message>
     <message>
         <source>Lambda probe reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenca lambda sonde</translation>
     </message>
     <message>
         <source>MAP sensor: pressures</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP senzor: pritisci</translation>
     </message>
     <message>
         <source>MAP sensor: volts</source>
-        <translation type="unfinished"></translation>
+        <translation>MAP senzor: naponi</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naziv</translation>
     </message>
     <message>
         <source>One difference.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna razlika.</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <source>Petrol map, bank 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa benzina, banka 1</translation>
     </message>
     <message>
         <source>Petrol map, bank 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa benzina, banka 2</translation>
     </message>
     <message>
         <source>Petrol map: MAP axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa benzina: osa MAP</translation>
     </message>
     <message>
         <source>Petrol map: RPM axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa benzina: osa obrtaja</translation>
     </message>
     <message>
         <source>Read whole from the connected ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Očitana u celosti iz povezane upravljačke jedinice</translation>
     </message>
     <message>
         <source>Reading the ECU&apos;s configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Očitavanje konfiguracije upravljačke jedinice</translation>
     </message>
     <message>
         <source>Reading the ECU&apos;s configuration...</source>
-        <translation type="unfinished"></translation>
+        <translation>Očitavanje konfiguracije upravljačke jedinice...</translation>
     </message>
     <message>
         <source>Reading the ECU: %v of %m blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Očitavanje upravljačke jedinice: blok %v od %m</translation>
     </message>
     <message>
         <source>Reducer temperature correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcija temperature reduktora</translation>
     </message>
     <message>
         <source>Reducer temperature correction: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcija temperature reduktora: temperature</translation>
     </message>
     <message>
         <source>Second configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Druga konfiguracija</translation>
     </message>
     <message>
         <source>Start enrichment</source>
-        <translation type="unfinished"></translation>
+        <translation>Obogaćivanje pri startu</translation>
     </message>
     <message>
         <source>Start enrichment: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Obogaćivanje pri startu: temperature</translation>
     </message>
     <message>
         <source>Take every value of the group from &quot;%1&quot; into the workbench</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuzmi sve vrednosti grupe iz „%1“ u radnu kopiju</translation>
     </message>
     <message>
         <source>Take the selected values from &quot;%1&quot; into the workbench</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuzmi izabrane vrednosti iz „%1“ u radnu kopiju</translation>
     </message>
     <message>
         <source>Take the value anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ipak preuzeti vrednost?</translation>
     </message>
     <message>
         <source>Take the whole group</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuzmi celu grupu</translation>
     </message>
     <message>
         <source>Take this value</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuzmi ovu vrednost</translation>
     </message>
     <message>
         <source>Taking a value copies it from &quot;%1&quot; into the workbench and writes the blocks that hold it to the ECU (Undo takes it back).</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuzimanje kopira vrednost iz „%1“ u radnu kopiju i upisuje u upravljačku jedinicu blokove koji je sadrže („Poništi“ to vraća).</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration cannot be read now: too many requests are waiting. Compare again when the transfer under way has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracija upravljačke jedinice trenutno ne može da se očita: previše zahteva čeka. Ponovo uporedite kada se završi prenos koji je u toku.</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration cannot be read: no ECU is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracija upravljačke jedinice ne može da se očita: nijedna upravljačka jedinica nije povezana.</translation>
     </message>
     <message>
         <source>The ECU&apos;s configuration could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracija upravljačke jedinice nije mogla da se očita (%1).</translation>
     </message>
     <message>
         <source>The configuration the pages show</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracija prikazana na stranicama</translation>
     </message>
     <message>
         <source>The two configurations are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dve konfiguracije su iste.</translation>
     </message>
     <message>
         <source>The two sides are configurations for different strategies.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dve strane su konfiguracije za različite strategije.</translation>
     </message>
     <message numerus="yes">
         <source>The value is written to the ECU with the rest of %1, which also holds %n other value(s) in which the ECU differs from the workbench (%2). The ECU&apos;s values of those are then replaced by the workbench&apos;s.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vrednost se upisuje u upravljačku jedinicu zajedno sa ostatkom sadržaja (%1), u kome je još %n druga vrednost po kojoj se upravljačka jedinica razlikuje od radne kopije (%2). Vrednosti upravljačke jedinice se tada zamenjuju vrednostima iz radne kopije.</numerusform>
+            <numerusform>Vrednost se upisuje u upravljačku jedinicu zajedno sa ostatkom sadržaja (%1), u kome su još %n druge vrednosti po kojima se upravljačka jedinica razlikuje od radne kopije (%2). Vrednosti upravljačke jedinice se tada zamenjuju vrednostima iz radne kopije.</numerusform>
+            <numerusform>Vrednost se upisuje u upravljačku jedinicu zajedno sa ostatkom sadržaja (%1), u kome je još %n drugih vrednosti po kojima se upravljačka jedinica razlikuje od radne kopije (%2). Vrednosti upravljačke jedinice se tada zamenjuju vrednostima iz radne kopije.</numerusform>
         </translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedinica</translation>
     </message>
     <message>
         <source>Values are only taken into the workbench: choose it as one of the two sides to take values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrednosti se preuzimaju samo u radnu kopiju: izaberite je kao jednu od dve strane da biste preuzeli vrednosti.</translation>
     </message>
     <message>
         <source>Water temperature sensor: temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor temperature vode: temperature</translation>
     </message>
     <message>
         <source>Water temperature sensor: volts</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor temperature vode: naponi</translation>
     </message>
     <message>
         <source>With:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa:</translation>
     </message>
     <message>
         <source>Workbench</source>
-        <translation type="unfinished"></translation>
+        <translation>Radna kopija</translation>
     </message>
 </context>
 <context>
@@ -3260,24 +3330,25 @@ Da li želite da nastavite?</translation>
     <name>ambrel::ui::TFormDisplay</name>
     <message>
         <source>%1 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>broj redova: %1</translation>
     </message>
     <message>
         <source>%1 saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvano (%1)</translation>
     </message>
     <message>
         <source>%1 saved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvano u %2 (%1)</translation>
     </message>
     <message>
         <source>1 line</source>
-        <translation type="unfinished"></translation>
+        <translation>1 red</translation>
     </message>
     <message>
         <source>Closing this window will stop saving the acquired data.
 Do you want to proceed ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvaranje ovog prozora zaustaviće snimanje prikupljenih podataka.
+Da li želite da nastavite?</translation>
     </message>
     <message>
         <source>Display</source>
@@ -3285,7 +3356,7 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Do you want to stop saving the acquired data ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Da li želite da zaustavite snimanje prikupljenih podataka?</translation>
     </message>
     <message>
         <source>Load</source>
@@ -3293,7 +3364,7 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Load acquisition data</source>
-        <translation type="unfinished"></translation>
+        <translation>Učitaj snimljene podatke</translation>
     </message>
     <message>
         <source>Max</source>
@@ -3301,11 +3372,11 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Minimums</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimumi</translation>
     </message>
     <message>
         <source>Right-click: Standard or Minimums acquisition</source>
-        <translation type="unfinished"></translation>
+        <translation>Desni klik: standardno prikupljanje ili prikupljanje minimuma</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3313,15 +3384,15 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Save acquisition data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj snimljene podatke</translation>
     </message>
     <message>
         <source>Save acquisition data to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Sačuvaj snimljene podatke na disk</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardno</translation>
     </message>
     <message>
         <source>Text file (*.txt);;All files (*.*)</source>
@@ -3329,6 +3400,51 @@ Do you want to proceed ?</source>
     </message>
     <message>
         <source>Trace</source>
+        <translation>Kriva</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormFirmwareUpgrade</name>
+    <message>
+        <source>Choose a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current revision:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware flasher</source>
+        <translation>Programiranje firmvera</translation>
+    </message>
+    <message>
+        <source>Flash new firmware ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashing procedure is on-going: The ECU won&apos;t work if you stop it now.
+Are you sure you want to close the firmware flasher ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New revision:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset ECU to default Slave LPG configuration ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration could not be read from the ECU and would be lost.
+Flash new firmware anyway ?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

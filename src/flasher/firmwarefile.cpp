@@ -400,16 +400,16 @@ QString ProblemText(const TFirmwareFile& file) {
 }
 
 QList<TFileFilter> FirmwareFileFilters(int hardwareVersion, int ecuFamily, bool configurationRead) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("TFormFirmwareUpgrade", text); };
+    const auto Tr = [](const char* text) { return QCoreApplication::translate("TFormFirmwareUpgrade", text); };
     const QString tag = ecuFamily == 0 ? QStringLiteral("WUX") : QStringLiteral("AMBRL");
     QList<TFileFilter> filters;
     if (!configurationRead || hardwareVersion < 3 || hardwareVersion > 5)
-        filters.append({tr("Firmware file (*.flash)"), QStringLiteral("*.flash")});
+        filters.append({Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Firmware file (*.flash)")), QStringLiteral("*.flash")});
     else
-        filters.append({tr("Firmware for HW%1 (*.flash)").arg(hardwareVersion),
+        filters.append({Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Firmware for HW%1 (*.flash)")).arg(hardwareVersion),
                         QStringLiteral("%1*1.0%2*.flash").arg(tag).arg(hardwareVersion)});
-    filters.append({tr("Absolute file (*.mhx)"), QStringLiteral("*.mhx")});
-    filters.append({tr("All files (*.*)"), QStringLiteral("*")});
+    filters.append({Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Absolute file (*.mhx)")), QStringLiteral("*.mhx")});
+    filters.append({Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "All files (*.*)")), QStringLiteral("*")});
     return filters;
 }
 

@@ -98,7 +98,7 @@ TFlashProcedure::TFlashProcedure(TLinkManager& link, TDataMap& model, TFlasherVi
     connect(&m_link, &TLinkManager::BootloaderText, this, &TFlashProcedure::OnText);
     connect(&m_link, &TLinkManager::PortLost, this, [this](const QString& port, const QString& reason) {
         if (m_running)
-            Stop(TFlashOutcome::PortLost, Tr("The port %1 failed: %2").arg(port, reason), true);
+            Stop(TFlashOutcome::PortLost, Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The port %1 failed: %2")).arg(port, reason), true);
     });
 }
 
@@ -209,7 +209,7 @@ void TFlashProcedure::OnTick() {
     }
     if (m_powerCycleTicks > 0 && --m_powerCycleTicks == 0) {
         m_powerCycleTicks = -1;
-        Stop(TFlashOutcome::GaveUp, Tr("The ECU's bootloader did not announce itself."), false);
+        Stop(TFlashOutcome::GaveUp, Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The ECU's bootloader did not announce itself.")), false);
     }
     if (m_stepTimer && --m_stepCountdown <= 0) {
         m_stepCountdown = kStepTicks;
@@ -270,7 +270,7 @@ void TFlashProcedure::RunStep() {
             m_step = stepWait;
             if (!m_view.FlashWithoutConfiguration()) {
                 if (m_running)
-                    Finish(TFlashOutcome::Cancelled, Tr("The configuration could not be read: nothing has been changed."));
+                    Finish(TFlashOutcome::Cancelled, Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The configuration could not be read: nothing has been changed.")));
                 break;
             }
             if (m_running)
@@ -283,7 +283,7 @@ void TFlashProcedure::RunStep() {
         if (m_limits.MaxResets > 0 && ++m_resets > m_limits.MaxResets) {
             NormalLinkSettings();
             Stop(TFlashOutcome::GaveUp,
-                 Tr("The bootloader's monitor did not open after %1 resets.").arg(m_limits.MaxResets), false);
+                 Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The bootloader's monitor did not open after %1 resets.")).arg(m_limits.MaxResets), false);
             break;
         }
         m_link.FlushLink();
@@ -301,15 +301,15 @@ void TFlashProcedure::RunStep() {
         if (!m_running)
             break; // closed while the dialog was open
         if (path.isEmpty()) {
-            Finish(TFlashOutcome::Cancelled, Tr("No firmware file was chosen."));
+            Finish(TFlashOutcome::Cancelled, Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "No firmware file was chosen.")));
             break;
         }
         TFirmwareFile file = LoadFirmwareFile(path);
         if (!file.Valid()) {
             Log(file.BaseName + QStringLiteral(": ") + ProblemText(file) + QLatin1Char('\n'));
             m_view.ShowError(file.Problem == TFirmwareProblem::InvalidFormat
-                                 ? Tr("Invalid file format")
-                                 : file.BaseName + QLatin1Char(' ') + Tr("is not a valid file."));
+                                 ? Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Invalid file format"))
+                                 : file.BaseName + QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "is not a valid file.")));
             m_step = stepChooseFile;
             break;
         }
@@ -318,7 +318,7 @@ void TFlashProcedure::RunStep() {
         if (m_view.ConfirmFlash(m_firmware) && m_running)
             m_step = stepErase;
         else if (m_running)
-            Finish(TFlashOutcome::Cancelled, Tr("The flash was not confirmed."));
+            Finish(TFlashOutcome::Cancelled, Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The flash was not confirmed.")));
         break;
     }
     case stepErase:
@@ -355,7 +355,7 @@ void TFlashProcedure::RunStep() {
     case stepSensing:
         SetStepText(kStepTexts[stepSensing]);
         if (m_limits.MaxSensing > 0 && ++m_sensing > m_limits.MaxSensing) {
-            Stop(TFlashOutcome::GaveUp, Tr("The new firmware does not answer."), false);
+            Stop(TFlashOutcome::GaveUp, Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The new firmware does not answer.")), false);
             break;
         }
         m_step = stepWait;
@@ -367,7 +367,7 @@ void TFlashProcedure::RunStep() {
         Restore();
         break;
     case stepDone:
-        Finish(TFlashOutcome::Succeeded, Tr("Upgrade successful"));
+        Finish(TFlashOutcome::Succeeded, Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Upgrade successful")));
         break;
     default:
         break;
@@ -484,7 +484,7 @@ void TFlashProcedure::OnFailed(TRequest kind, bool timedOut) {
         return;
     switch (kind) {
     case TRequest::Ident:
-        m_currentRevision = Tr("none - Blank ECU");
+        m_currentRevision = Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "none - Blank ECU"));
         emit CurrentRevisionChanged(m_currentRevision);
         m_hardwareVersion = 0;
         m_step = stepCloseBlank;
@@ -494,7 +494,7 @@ void TFlashProcedure::OnFailed(TRequest kind, bool timedOut) {
         if (m_readFailed)
             break;
         m_readFailed = true;
-        Log(Tr("The configuration could not be read.") + QLatin1Char('\n'));
+        Log(Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The configuration could not be read.")) + QLatin1Char('\n'));
         m_askWithoutConfig = true;
         m_step = stepResetEcu;
         (void)timedOut;
@@ -507,18 +507,18 @@ void TFlashProcedure::OnFailed(TRequest kind, bool timedOut) {
         m_step = stepSensing;
         break;
     case TRequest::CountersWrite:
-        m_restoreProblems << Tr("the counters");
+        m_restoreProblems << Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "the counters"));
         if (--m_writesPending == 0)
             RestoreEnded();
         break;
     case TRequest::StrategyWrite:
-        m_restoreProblems << Tr("the strategy");
+        m_restoreProblems << Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "the strategy"));
         if (--m_writesPending == 0)
             RestoreEnded();
         break;
     case TRequest::BlockWrite:
-        if (!m_restoreProblems.contains(Tr("the configuration")))
-            m_restoreProblems << Tr("the configuration");
+        if (!m_restoreProblems.contains(Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "the configuration"))))
+            m_restoreProblems << Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "the configuration"));
         if (--m_writesPending == 0)
             RestoreEnded();
         break;
@@ -543,10 +543,10 @@ void TFlashProcedure::SaveBackup() {
                                       QStringLiteral("before flash"));
     if (m_backupPath.isEmpty()) {
         Stop(TFlashOutcome::BackupFailed,
-             Tr("The configuration could not be saved in %1: nothing has been changed.").arg(m_backupFolder), true);
+             Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The configuration could not be saved in %1: nothing has been changed.")).arg(m_backupFolder), true);
         return;
     }
-    Log(Tr("Configuration saved in %1").arg(m_backupPath) + QLatin1Char('\n'));
+    Log(Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Configuration saved in %1")).arg(m_backupPath) + QLatin1Char('\n'));
     if (m_savedCounters.isEmpty())
         return;
     // The counters as the ECU sent them (three long words) and in words, for people.
@@ -561,7 +561,7 @@ void TFlashProcedure::SaveBackup() {
     m_countersPath = SaveBackupCompanion(m_backupPath, QStringLiteral("counters"), text);
     if (m_countersPath.isEmpty()) {
         Stop(TFlashOutcome::BackupFailed,
-             Tr("The counters could not be saved in %1: nothing has been changed.").arg(m_backupFolder), true);
+             Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The counters could not be saved in %1: nothing has been changed.")).arg(m_backupFolder), true);
         return;
     }
 }
@@ -607,13 +607,13 @@ void TFlashProcedure::RestoreEnded() {
     if (!m_running)
         return;
     if (m_restoreProblems.isEmpty()) {
-        m_view.ShowTimedMessage(Tr("Upgrade successful"), 1000);
+        m_view.ShowTimedMessage(Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Upgrade successful")), 1000);
         m_step = stepDone;
         return;
     }
-    QString text = Tr("The new firmware runs, but %1 could not be written back.").arg(m_restoreProblems.join(Tr(" and ")));
+    QString text = Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The new firmware runs, but %1 could not be written back.")).arg(m_restoreProblems.join(Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", " and "))));
     if (!m_backupPath.isEmpty())
-        text += QLatin1Char('\n') + Tr("The configuration read before the flash is saved in %1.").arg(m_backupPath);
+        text += QLatin1Char('\n') + Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The configuration read before the flash is saved in %1.")).arg(m_backupPath);
     Stop(TFlashOutcome::RestoreFailed, text, true);
 }
 
@@ -634,7 +634,7 @@ bool TFlashProcedure::Send(const QByteArray& text) {
     if (m_link.WriteBootloaderText(text))
         return true;
     if (m_running)
-        Stop(TFlashOutcome::PortLost, Tr("The port is closed: the bootloader cannot be reached."), true);
+        Stop(TFlashOutcome::PortLost, Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The port is closed: the bootloader cannot be reached.")), true);
     return false;
 }
 
@@ -738,7 +738,7 @@ void TFlashProcedure::OnTimerTrigger() {
         ClearTriggers();
         if (m_eraseRetries > kMaxEraseRetries) {
             Log(QStringLiteral("failed\n"));
-            Stop(TFlashOutcome::EraseFailed, Tr("Error erasing flash RAM: please retry."), true);
+            Stop(TFlashOutcome::EraseFailed, Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Error erasing flash RAM: please retry.")), true);
             return;
         }
         ++m_eraseRetries;
@@ -790,7 +790,7 @@ void TFlashProcedure::EntryRefused(bool timedOut) {
     if (!timedOut)
         Log(QStringLiteral(" NACK"));
     if (m_lineRetries > kMaxLineRetries - 1) {
-        Stop(TFlashOutcome::FlashFailed, Tr("Error flashing memory: please retry."), true);
+        Stop(TFlashOutcome::FlashFailed, Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Error flashing memory: please retry.")), true);
         return;
     }
     ++m_lineRetries;
