@@ -234,11 +234,9 @@ std::optional<QByteArray> TSimEcu::OnResetECU(const QByteArray&) {
 std::optional<QByteArray> TSimEcu::OnFuelSwitch(const QByteArray& data) {
     if (data.isEmpty() || (Byte(data, 0) != 1 && Byte(data, 0) != 2))
         return std::nullopt;
-    // 1 asks for petrol (it also ends a pending change-over); 2 is the button.
-    if (Byte(data, 0) == 1)
-        m_engine.ForcePetrol();
-    else
-        m_engine.PressFuelSwitch();
+    // A short or a long press: either one calls off a pending change-over, goes back to
+    // petrol from gas, or lets a kit held on petrol change over again.
+    m_engine.PressFuelSwitch();
     return QByteArray();
 }
 
