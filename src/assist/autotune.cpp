@@ -662,6 +662,8 @@ void TAutoTune::Evaluate() {
     TTuneCorrection record;
     record.Pass = m_pass;
     record.Iteration = m_iteration;
+    record.Rpm = m_avgRpm;
+    record.PetrolMs = m_reference[0];
     std::array<double, 2> factors{};
     const std::array<double, 2> trims = {m_now.FuelTrim1, m_now.FuelTrim2};
     for (const int bank : {1, 2}) {

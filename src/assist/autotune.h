@@ -75,6 +75,9 @@ struct TTuneCorrection {
     std::array<int, 2> Lambda{};     // lambda check: 0 switching, 1 rich, 2 lean, 3 no probe
     int CellsChanged = 0;
     QList<THeldCell> Held;
+    // Where the engine ran: average speed and the reference petrol time of bank 1.
+    double Rpm = 0;
+    double PetrolMs = 0;
 };
 
 class TAutoTune : public QObject {

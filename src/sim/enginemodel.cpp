@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 
 namespace ambrel::sim {
 
@@ -77,6 +78,27 @@ double EffectivePulses(int source, int pulsesPerRev) {
 double TrueGasRatio(double petrolMs, double rpm) {
     const double t = std::max(petrolMs, 0.5);
     return 1.12 + 0.25 * std::exp(-(t - 2.0) / 4.0) - 0.02 * (t - 2.0) + 0.05 * rpm / 6000.0;
+}
+
+double VisitedCellError(const TConfiguration& c, const QList<TOperatingPoint>& points, int bank) {
+    const TMap12x9& map = bank == 2 ? c.Rapporti_Slave_banco2 : c.Rapporti_Slave_banco1;
+    std::set<std::pair<std::size_t, std::size_t>> cells;
+    for (const TOperatingPoint& p : points) {
+        const auto [i, fi] = AxisPosition(c.TempiBenzina_Slave, p.PetrolMs);
+        const auto [j, fj] = AxisPosition(c.Giri_Slave, p.Rpm);
+        for (const std::size_t r : {i, i + 1})
+            for (const std::size_t k : {j, j + 1})
+                if ((r == i ? fi < 1 : fi > 0) && (k == j ? fj < 1 : fj > 0))
+                    cells.insert({r, k});
+    }
+    if (cells.empty())
+        return 0;
+    double sum = 0;
+    for (const auto& [r, k] : cells) {
+        const double truth = TrueGasRatio(c.TempiBenzina_Slave[r], c.Giri_Slave[k]) * (bank == 2 ? kBank2Need : 1.0);
+        sum += std::abs(map[r][k] - truth) / truth;
+    }
+    return sum / static_cast<double>(cells.size());
 }
 
 double BasePetrolTime(double rpm, double mapMbar) {

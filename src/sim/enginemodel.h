@@ -18,6 +18,7 @@
 
 #include "config/configuration.h"
 
+#include <QList>
 #include <QtGlobal>
 
 #include <array>
@@ -84,6 +85,16 @@ inline constexpr double kBank2Need = 1.03;
 inline constexpr double kCompensatedNeed = 1.5;
 // The petrol time (ms) the car's ECU computes before its trim, at a speed and MAP.
 double BasePetrolTime(double rpm, double mapMbar);
+
+// An operating point of the engine as the Slave gas map sees it.
+struct TOperatingPoint {
+    double Rpm = 0;
+    double PetrolMs = 0;
+};
+// Mean relative error of a bank's Slave gas map against the engine's true requirement,
+// over the cells the kit interpolates between at the given points (each cell once): how
+// far from the truth the map is where the engine was run.
+double VisitedCellError(const TConfiguration& c, const QList<TOperatingPoint>& points, int bank = 1);
 
 // One snapshot in engineering units. Channels beyond the cylinder count stay 0.
 struct TEngineValues {
