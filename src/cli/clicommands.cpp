@@ -108,7 +108,8 @@ const QList<TCliCommand>& LinkCliCommands() {
 
 const QList<TCliCommand>& CliCommands() {
     // Each layer brings its own table; the order here is the order of the usage text.
-    static const QList<TCliCommand> all = LinkCliCommands() + ServiceCliCommands() + ConfigCliCommands() + MeasureCliCommands();
+    static const QList<TCliCommand> all = LinkCliCommands() + ServiceCliCommands() + ConfigCliCommands() + MeasureCliCommands() +
+                                              AssistCliCommands();
     return all;
 }
 

@@ -24,6 +24,9 @@ struct TCliCommand {
     // Whether these arguments need the ECU, for a command that needs it only sometimes
     // (diff with "ecu" as one side); null: NeedsEcu decides.
     bool (*NeedsEcuFor)(const QStringList& args) = nullptr;
+    // With --sim, the simulated ECU runs on simulated time (as fast as it answers), for
+    // subcommands that wait on the engine for minutes.
+    bool SimulatedTime = false;
 };
 
 // All subcommands: the tables of the layers joined.
@@ -36,6 +39,11 @@ const QList<TCliCommand>& ServiceCliCommands();
 const QList<TCliCommand>& ConfigCliCommands();
 // The live-measurement subcommands (status, record, trace-info).
 const QList<TCliCommand>& MeasureCliCommands();
+// The calibration assistants' subcommands (autotune).
+const QList<TCliCommand>& AssistCliCommands();
+// Reads the ECU's whole configuration into the session's model; exitOk or the status to
+// end with (message on stderr).
+int ReadWholeConfiguration(TCliSession* session);
 const TCliCommand* FindCliCommand(const QString& name);
 QString CliUsage();
 
