@@ -3,6 +3,7 @@
 #include "measure/acquisitions.h"
 #include "service/diagnostics.h"
 #include "session/session.h"
+#include "ui/assist/formautotune.h"
 #include "ui/diagnostics/formdiagnostics.h"
 #include "ui/grids/formmodify.h"
 #include "ui/grids/formresample.h"
@@ -117,6 +118,14 @@ void OpenResample(QWidget& window) {
     static_cast<ui::TFormResampleMap&>(window).OpenForVisiblePage();
 }
 
+// The auto-tune: "Tune gas map" tunes at high speed from the factory gas map.
+std::unique_ptr<QWidget> MakeAutoTune(const TWindowContext& c) {
+    return std::make_unique<ui::TFormAutotune>(c);
+}
+void OpenAutoTune(QWidget& window) {
+    static_cast<ui::TFormAutotune&>(window).ShowTuning(TTuneMode::HighSpeed, false);
+}
+
 // Window, command, menu, caption, shortcut, separator before, factory (null: not written
 // yet, its command stays disabled), what the command does (null: show and raise), shown at start.
 const ui::TWindowModule kModules[] = {
@@ -134,7 +143,7 @@ const ui::TWindowModule kModules[] = {
     {TWindowId::PinOut, TActionId::HelpPinOut, TMenu::Help, QT_TRANSLATE_NOOP("TFormMain", "ECU pin-out"), "F1",
      false, MakePinOut},
     {TWindowId::AutoTune, TActionId::EditTuneMap1, TMenu::Edit, QT_TRANSLATE_NOOP("TFormMain", "Tune gas map"), "",
-     false, nullptr},
+     false, MakeAutoTune, OpenAutoTune},
     {TWindowId::Flasher, TActionId::ECUUpgradeFirmware1, TMenu::Ecu,
      QT_TRANSLATE_NOOP("TFormMain", "Firmware flasher"), "", true, nullptr},
     {TWindowId::Banner, TActionId::None, TMenu::None, nullptr, "", false, MakeBanner},
