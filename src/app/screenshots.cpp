@@ -5,6 +5,7 @@
 
 #include "workbench.h"
 
+#include "ui/assist/formautotune.h"
 #include "ui/grids/newdrawgrid.h"
 #include "ui/memory/formmemory.h"
 #include "ui/obd/formobd.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QComboBox>
+#include <QPushButton>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QDir>
@@ -23,6 +25,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
+#include <functional>
 
 using namespace ambrel;
 
@@ -98,6 +101,29 @@ int main(int argc, char** argv) {
     mapPage(ui::pageCorrections, "map-corrections.png");
     mapPage(ui::pageSensors, "map-sensors.png");
     pages->setCurrentIndex(ui::pageGeneral);
+
+    // The auto-tune in the middle of its work: the simulated driver holds 3000 rpm, the run
+    // has scaled the flat map in pass 1 and acquires the petrol time again in pass 2.
+    {
+        auto& tune = workbench.Window<ui::TFormAutotune>(ui::TWindowId::AutoTune);
+        workbench.Simulator()->Ecu().Engine().SetScenario(sim::TDriveScenario::Cruise);
+        workbench.Action(ui::TActionId::EditTuneMap1)->trigger();
+        tune.move(workbench.Main().geometry().center() - QPoint(320, 200));
+        const auto waitFor = [](const std::function<bool()>& done, int ms) {
+            for (int waited = 0; waited < ms && !done(); waited += 100)
+                Wait(100);
+        };
+        waitFor([&] { return tune.Tune().StartEnabled(); }, 10000);
+        tune.findChild<QPushButton*>(QStringLiteral("ButtonStart"))->click();
+        waitFor([&] { return tune.Tune().Pass() == 2 && tune.Tune().Step() == 4 && tune.Tune().Progress() > 40; },
+                90000);
+        ok &= Save(tune, folder + QStringLiteral("/autotune.png"));
+        ok &= Save(workbench.Main(), folder + QStringLiteral("/autotune-gas-map.png"));
+        tune.close();
+        Wait(500);
+        workbench.Simulator()->Ecu().Engine().SetScenario(sim::TDriveScenario::Cycle);
+        pages->setCurrentIndex(ui::pageGeneral);
+    }
 
     // Compensated: select it on the simulated ECU and let the workbench hear of it.
     workbench.Session().SendStrategy(1, 1);

@@ -4,6 +4,7 @@
 #include "service/diagnostics.h"
 #include "session/session.h"
 #include "ui/assist/formautotune.h"
+#include "ui/assist/formmapcheck.h"
 #include "ui/diagnostics/formdiagnostics.h"
 #include "ui/grids/formmodify.h"
 #include "ui/grids/formresample.h"
@@ -118,6 +119,11 @@ void OpenResample(QWidget& window) {
     static_cast<ui::TFormResampleMap&>(window).OpenForVisiblePage();
 }
 
+// The gas map check lies over the map area of the main window.
+std::unique_ptr<QWidget> MakeMapCheck(const TWindowContext& c) {
+    return std::make_unique<ui::TFormMapCheck>(c);
+}
+
 // The auto-tune: "Tune gas map" tunes at high speed from the factory gas map.
 std::unique_ptr<QWidget> MakeAutoTune(const TWindowContext& c) {
     return std::make_unique<ui::TFormAutotune>(c);
@@ -130,7 +136,7 @@ void OpenAutoTune(QWidget& window) {
 // yet, its command stays disabled), what the command does (null: show and raise), shown at start.
 const ui::TWindowModule kModules[] = {
     {TWindowId::MapCheck, TActionId::DiagnosticsCheckMap, TMenu::Diagnostics,
-     QT_TRANSLATE_NOOP("TFormMain", "Check map"), "", false, nullptr},
+     QT_TRANSLATE_NOOP("TFormMain", "Check map"), "", false, MakeMapCheck},
     {TWindowId::Splash, TActionId::HelpInfo1, TMenu::Help, QT_TRANSLATE_NOOP("TFormMain", "About..."), "", false,
      MakeSplash, ShowAbout, true},
     {TWindowId::Modify, TActionId::None, TMenu::None, nullptr, "", false, MakeModify},
