@@ -5,6 +5,7 @@
 #include "session/session.h"
 #include "ui/assist/formautotune.h"
 #include "ui/assist/formmapcheck.h"
+#include "ui/assist/formwizard.h"
 #include "ui/diagnostics/formdiagnostics.h"
 #include "ui/grids/formmodify.h"
 #include "ui/grids/formresample.h"
@@ -132,6 +133,20 @@ void OpenAutoTune(QWidget& window) {
     static_cast<ui::TFormAutotune&>(window).ShowTuning(TTuneMode::HighSpeed, false);
 }
 
+// The set-up wizard: a panel over the main window, also opened by itself for an ECU whose
+// configuration was never written (dated "000000").
+std::unique_ptr<QWidget> MakeWizard(const TWindowContext& c) {
+    auto window = std::make_unique<ui::TFormWizard>(c);
+    if (c.Session) {
+        ui::TFormWizard* wizard = window.get();
+        QObject::connect(c.Session, &TSession::WizardRequested, wizard, [wizard] {
+            if (!wizard->isVisible())
+                wizard->show();
+        });
+    }
+    return window;
+}
+
 // Window, command, menu, caption, shortcut, separator before, factory (null: not written
 // yet, its command stays disabled), what the command does (null: show and raise), shown at start.
 const ui::TWindowModule kModules[] = {
@@ -162,7 +177,7 @@ const ui::TWindowModule kModules[] = {
     {TWindowId::SupportedDtc, TActionId::HelpDTC1, TMenu::Help, QT_TRANSLATE_NOOP("TFormMain", "Supported DTCs"), "",
      false, MakeSupportedDtc},
     {TWindowId::Wizard, TActionId::EditWizard, TMenu::Edit, QT_TRANSLATE_NOOP("TFormMain", "Wizard"), "", false,
-     nullptr},
+     MakeWizard},
     {TWindowId::SpecialSettings, TActionId::ECUSpecialSettings, TMenu::Ecu,
      QT_TRANSLATE_NOOP("TFormMain", "Special settings"), "", false, MakeSpecialSettings},
     {TWindowId::Eobd, TActionId::DiagnosticsOBD, TMenu::Diagnostics, QT_TRANSLATE_NOOP("TFormMain", "eOBD"), "",

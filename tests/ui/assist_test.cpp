@@ -88,3 +88,101 @@ TEST_F(AutoTuneWindow, StartIsOfferedOnceTheEngineRunsAndCancelGivesTheMapBack) 
     Window().close();
     EXPECT_FALSE(Window().Tune().SampleData());
 }
+
+#include "ui/assist/formmapcheck.h"
+#include "ui/assist/formwizard.h"
+#include "ui/grids/newdrawgrid.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+class MapCheckWindow : public FakeWorkbench {
+protected:
+    ui::TFormMapCheck& Window() { return workbench->Window<ui::TFormMapCheck>(ui::TWindowId::MapCheck); }
+    template <class T>
+    T* Child(const char* name) {
+        return Window().findChild<T*>(QLatin1String(name));
+    }
+};
+
+class WizardWindow : public FakeWorkbench {
+protected:
+    ui::TFormWizard& Window() { return workbench->Window<ui::TFormWizard>(ui::TWindowId::Wizard); }
+    template <class T>
+    T* Child(const char* name) {
+        return Window().findChild<T*>(QLatin1String(name));
+    }
+};
+
+} // namespace
+
+TEST_F(MapCheckWindow, CheckMapShowsTheThreeGridsOverTheMapsWithTheirValues) {
+    workbench->Action(ui::TActionId::DiagnosticsCheckMap)->trigger();
+    ASSERT_TRUE(Window().isVisible());
+    auto* pages = Child<QTabWidget>("PageControl1");
+    ASSERT_EQ(pages->count(), 3);
+    EXPECT_EQ(pages->tabText(0), "Timings");
+    EXPECT_EQ(pages->tabText(1), "Delays");
+    EXPECT_EQ(pages->tabText(2), "Full open");
+    const TDataMap& config = workbench->Config();
+    TMapCheck check;
+    for (const auto& [name, grid] : {std::pair{"MappaTempiSlave", TMapCheckGrid::Timings},
+                                     std::pair{"MappaDelay", TMapCheckGrid::Delays},
+                                     std::pair{"MappaFullOpen", TMapCheckGrid::FullOpen}}) {
+        auto* view = Child<ui::TNewDrawGrid>(name);
+        ASSERT_NE(view, nullptr) << name;
+        EXPECT_EQ(view->GetData(3, 6), check.Text(config, grid, 3, 6)) << name;
+        EXPECT_EQ(view->GetData(0, 1), "500") << name;
+    }
+    // The correction panel is for the corrected grids only.
+    EXPECT_FALSE(Child<QWidget>("PanelCorrections")->isEnabled());
+    pages->setCurrentIndex(1);
+    EXPECT_TRUE(Child<QWidget>("PanelCorrections")->isEnabled());
+    EXPECT_EQ(Child<QLineEdit>("EditWaterTemp")->text(), " 80");
+    Child<QWidget>("SpinButtonWaterTemp")->findChild<QToolButton*>("Up")->click();
+    EXPECT_EQ(Child<QLineEdit>("EditWaterTemp")->text(), "100");
+    EXPECT_EQ(Window().Check().WaterIndex(), 9);
+    // Sync without an ECU springs back.
+    auto* sync = Child<QPushButton>("ButtonSync");
+    sync->click();
+    EXPECT_FALSE(sync->isChecked());
+    EXPECT_FALSE(Window().Check().CorrectionSynched());
+    Window().hide();
+}
+
+TEST_F(WizardWindow, WizardWelcomesAndOffersNextOnceTheEngineIsWarm) {
+    QAction* action = workbench->Action(ui::TActionId::EditWizard);
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    ASSERT_TRUE(Window().isVisible());
+    EXPECT_TRUE(Child<QPlainTextEdit>("InstructionsWelcome")->toPlainText().startsWith("Welcome to the configuration Wizard."));
+    auto* next = Child<QPushButton>("ButtonNext");
+    EXPECT_FALSE(next->isEnabled());
+    EXPECT_EQ(next->text(), "Next");
+    TDerivedMeasures& m = workbench->Acquisitions().Measures();
+    m.EngineState = esEngineOn;
+    m.ReducerTemp = 40;
+    emit workbench->Acquisitions().MeasuresDerived(cmdReadStatusMin);
+    EXPECT_FALSE(next->isEnabled()); // not warm yet
+    m.ReducerTemp = 55;
+    emit workbench->Acquisitions().MeasuresDerived(cmdReadStatusMin);
+    EXPECT_TRUE(next->isEnabled());
+    // Abort asks first; No keeps the wizard.
+    dialogs.Answers.enqueue(QMessageBox::No);
+    Child<QPushButton>("ButtonCancel")->click();
+    EXPECT_TRUE(Window().isVisible());
+    dialogs.Answers.enqueue(QMessageBox::Yes);
+    Child<QPushButton>("ButtonCancel")->click();
+    EXPECT_FALSE(Window().isVisible());
+}
+
+TEST_F(WizardWindow, ANeverConfiguredEcuOpensTheWizardByItself) {
+    ASSERT_FALSE(Window().isVisible());
+    workbench->Config().ConfigDate = "000000";
+    emit workbench->Session().WizardRequested();
+    EXPECT_TRUE(Window().isVisible());
+    Window().hide();
+}

@@ -6,6 +6,7 @@
 #include "measure/acquisitions.h"
 #include "ui/grids/formmodify.h"
 #include "ui/grids/newdrawgrid.h"
+#include "ui/main/formdialog.h"
 #include "ui/main/formmain.h"
 #include "ui/main/windowmodule.h"
 
