@@ -6,6 +6,8 @@
 #include "workbench.h"
 
 #include "ui/assist/formautotune.h"
+#include "ui/assist/formmapcheck.h"
+#include "ui/assist/formwizard.h"
 #include "ui/grids/newdrawgrid.h"
 #include "ui/memory/formmemory.h"
 #include "ui/obd/formobd.h"
@@ -123,6 +125,46 @@ int main(int argc, char** argv) {
         Wait(500);
         workbench.Simulator()->Ecu().Engine().SetScenario(sim::TDriveScenario::Cycle);
         pages->setCurrentIndex(ui::pageGeneral);
+    }
+
+    // The gas map check over the map area, on its Delays page with the correction following
+    // the live temperatures and pressure.
+    {
+        auto& check = workbench.Window<ui::TFormMapCheck>(ui::TWindowId::MapCheck);
+        workbench.Action(ui::TActionId::DiagnosticsCheckMap)->trigger();
+        check.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+        check.findChild<QPushButton*>(QStringLiteral("ButtonSync"))->click();
+        Wait(1200);
+        ok &= Save(workbench.Main(), folder + QStringLiteral("/mapcheck-delays.png"));
+        check.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(2);
+        Wait(600);
+        ok &= Save(workbench.Main(), folder + QStringLiteral("/mapcheck-full-open.png"));
+        check.findChild<QPushButton*>(QStringLiteral("ButtonSync"))->click();
+        check.hide();
+    }
+
+    // The set-up wizard: its welcome, the detection under way, the timings while the
+    // simulated driver revs the engine; then aborted, which puts the configuration back.
+    {
+        auto& wizard = workbench.Window<ui::TFormWizard>(ui::TWindowId::Wizard);
+        workbench.Action(ui::TActionId::EditWizard)->trigger();
+        Wait(1500);
+        ok &= Save(workbench.Main(), folder + QStringLiteral("/wizard-welcome.png"));
+        const auto waitFor = [](const std::function<bool()>& done, int ms) {
+            for (int waited = 0; waited < ms && !done(); waited += 100)
+                Wait(100);
+        };
+        wizard.Run().Next();
+        waitFor([&] { return wizard.Run().Step() >= 4 && wizard.Run().DetectLines().size() > 6; }, 30000);
+        ok &= Save(workbench.Main(), folder + QStringLiteral("/wizard-detect.png"));
+        waitFor([&] { return wizard.Run().Step() == 5; }, 10000);
+        wizard.Run().Next();
+        waitFor([&] { return wizard.Run().Stats().RevUps >= 1; }, 60000);
+        Wait(2500);
+        ok &= Save(workbench.Main(), folder + QStringLiteral("/wizard-timings.png"));
+        wizard.Run().Abort();
+        wizard.hide();
+        Wait(3000);
     }
 
     // Compensated: select it on the simulated ECU and let the workbench hear of it.
