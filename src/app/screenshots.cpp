@@ -154,10 +154,14 @@ int main(int argc, char** argv) {
             for (int waited = 0; waited < ms && !done(); waited += 100)
                 Wait(100);
         };
+        // The installer lets the engine idle for the detection, then revs it.
+        workbench.Simulator()->Ecu().Engine().SetScenario(sim::TDriveScenario::Idle);
         wizard.Run().Next();
-        waitFor([&] { return wizard.Run().Step() >= 4 && wizard.Run().DetectLines().size() > 6; }, 30000);
+        waitFor([&] { return wizard.Run().DetectLines().join(QLatin1Char('\n')).contains(QLatin1String("strategy")); },
+                30000);
         ok &= Save(workbench.Main(), folder + QStringLiteral("/wizard-detect.png"));
         waitFor([&] { return wizard.Run().Step() == 5; }, 10000);
+        workbench.Simulator()->Ecu().Engine().SetScenario(sim::TDriveScenario::Cycle);
         wizard.Run().Next();
         waitFor([&] { return wizard.Run().Stats().RevUps >= 1; }, 60000);
         Wait(2500);

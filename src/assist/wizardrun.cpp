@@ -166,11 +166,14 @@ void TWizardRun::RunStep() {
         m_tick = -1;
         m_limit = kTimingLimit;
         m_sampleData = true;
+        // The throttle voltage the statistics need comes only with the standard status.
+        m_host.SetStandardAcquisition(true);
         m_host.Banner(Tr("Rev up few times"), 2000);
         break;
     case 7: {
         m_page = TWizardPage::Toolbar;
         m_nextEnabled = false;
+        m_host.SetStandardAcquisition(false);
         const int strategy = m_host.Sequence().InjectionStrategy;
         wizard::TDerivation derivation;
         Write({1, 2, 5, 6, 7}, [&](TDataMap& c) { derivation = wizard::DeriveConfiguration(c, m_stats, strategy); });

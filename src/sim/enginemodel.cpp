@@ -435,6 +435,7 @@ TEngineValues TEngineModel::Values() const {
         v.EmulatedLambda1V = v.Lambda1V;
         v.EmulatedLambda2V = v.Lambda2V;
     }
+    v.LambdaType = m_config.LambdaType;
     v.FuelTrim1Pct = 100 * m_loop[0].KitTrim;
     v.FuelTrim2Pct = m_banks == 2 ? 100 * m_loop[1].KitTrim : 0.0;
 

@@ -116,6 +116,9 @@ struct TEngineValues {
     double Lambda1V = 0;
     double Lambda2V = 0;
     double LambdaReferenceV = 0.45;
+    // The probe input's range as the ECU is configured (LambdaType): the status carries the
+    // probe voltages in the counts of that range.
+    int LambdaType = 1;
     double EmulatedLambda1V = 0;
     double EmulatedLambda2V = 0;
     double ReducerTempC = 20;

@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace ambrel::ui {
 
 namespace {
@@ -78,6 +80,8 @@ TFormMapCheck::TFormMapCheck(const TWindowContext& c)
             grid->SetRender_Min_value(-0.001);
             grid->SetRender_Max_value(0);
         }
+        grid->SetPallinoDiametro(0); // no working point shown until the engine is placed on the grid
+        page->installEventFilter(this);
         const auto kind = static_cast<TMapCheckGrid>(i);
         grid->SetOnGetData([this, kind](int row, int col) { return m_check.Text(m_config, kind, row, col); });
         m_grids[i] = grid;
@@ -190,6 +194,18 @@ QWidget* TFormMapCheck::MakeSpin(const char* name, const std::function<void(int)
         layout->addWidget(button);
     }
     return spin;
+}
+
+// The grids fill their pages: ten columns and thirteen rows share the page's size.
+bool TFormMapCheck::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        for (TNewDrawGrid* grid : m_grids)
+            if (grid->parent() == watched) {
+                const QSize size = static_cast<QWidget*>(watched)->size();
+                grid->SetDefaultColWidth(static_cast<int>(std::lround(size.width() * 0.98 / 10)) - 2);
+                grid->SetDefaultRowHeight(static_cast<int>(std::lround(size.height() * 0.96 / 13)) - 3);
+            }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TFormMapCheck::ApplyMapCheckTexts() {

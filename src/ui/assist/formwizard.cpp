@@ -149,7 +149,8 @@ TFormWizard::TFormWizard(const TWindowContext& c)
     limits->addWidget(new QLabel(QStringLiteral("2"), minMax), 2, 0);
     limits->addWidget(m_min2, 2, 1);
     limits->addWidget(m_max2, 2, 2);
-    meters->addLayout(limits, 1, 2, 1, 2);
+    limits->setRowStretch(3, 1);
+    meters->addLayout(limits, 1, 2, 1, 2, Qt::AlignTop);
     minMaxLayout->addLayout(meters, 1);
 
     QWidget* report = Page(m_pages, "TabReport");
