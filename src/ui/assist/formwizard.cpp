@@ -54,6 +54,7 @@ TSweepMeter* Meter(QWidget* parent, const char* name, double max, int steps, con
     meter->setObjectName(QLatin1String(name));
     meter->SetRange(0, max, steps);
     meter->SetFormat(format);
+    meter->setMinimumSize(170, 120);
     return meter;
 }
 
