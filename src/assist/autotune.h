@@ -163,6 +163,10 @@ public:
     int RpmStable() const { return m_rpmStable; }
     int PetrolStable() const { return m_petrolStable; }
     int TrimStable() const { return m_trimStable; }
+    // The configuration at the last Start (its gas map is what a stopped run puts back).
+    const std::optional<TConfiguration>& Before() const { return m_before; }
+    // Writes the gas map, its axes and the Slave offset of `from` into the model and the ECU.
+    void RestoreGasMap(const TConfiguration& from);
     // Every correction of the run, in order, and the cells held at the encoder's limits.
     const QList<TTuneCorrection>& Corrections() const { return m_corrections; }
     QList<THeldCell> HeldCells() const;
@@ -213,7 +217,6 @@ private:
     void PressureSetUp();
     // The gas map and what goes with it, written through the edit pipeline.
     void WriteGasMap(const std::function<void(TConfiguration&)>& change);
-    void RestoreGasMap(const TConfiguration& from);
     void SetBands(bool on);
 
     TDataMap& m_model;

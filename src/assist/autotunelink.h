@@ -26,6 +26,8 @@ public:
     void SetView(TAutoTuneHost* view) { m_view = view ? view : &m_none; }
     // Status replies sampled since the object was made.
     int Replies() const { return m_replies; }
+    // A gas map waits to be written back when the ECU answers again.
+    bool RestoreOwed() const { return m_owed.has_value(); }
 
     void SendCommand(const QByteArray& payload) override;
     void SetStatusUpdate(bool on) override;
@@ -37,7 +39,11 @@ public:
     void CloseWindow() override { m_view->CloseWindow(); }
 
 private:
+    void LinkLost();
+
     TLinkManager& m_link;
+    TDataMap& m_model;
+    std::optional<TConfiguration> m_owed;
     TAcquisitions& m_acquisitions;
     TAutoTuneHost m_none;
     TAutoTuneHost* m_view = &m_none;

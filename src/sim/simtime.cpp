@@ -28,24 +28,27 @@ void TSimulatedTime::Stop() {
 }
 
 void TSimulatedTime::Pump() {
-    if (Waiting()) {
+    if (!Waiting()) {
+        m_waiting = m_gaveUp = false;
+    } else if (!m_gaveUp) {
         if (!m_waiting) {
             m_waiting = true;
             m_waitingSince.start();
         }
         if (m_waitingSince.elapsed() < kSilentWallMs)
             return; // the event loop carries the bytes meanwhile
+        m_gaveUp = true;
     }
-    m_waiting = false;
     StepNow();
 }
 
 void TSimulatedTime::Step() {
     QElapsedTimer waited;
     waited.start();
-    while (Waiting() && waited.elapsed() < kSilentWallMs)
+    while (Waiting() && !m_gaveUp && waited.elapsed() < kSilentWallMs)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     QCoreApplication::processEvents(); // deliveries and writes already posted
+    m_gaveUp = Waiting();
     StepNow();
 }
 

@@ -26,7 +26,7 @@ class TSimulatedTime : public QObject {
 public:
     static constexpr qint64 kTickMs = 10;
     // Real time an answer may take before simulated time goes on without it.
-    static constexpr qint64 kSilentWallMs = 2000;
+    static constexpr qint64 kSilentWallMs = 1000;
 
     TSimulatedTime(TLinkManager& link, TSimServer& server, QObject* parent = nullptr);
 
@@ -54,6 +54,9 @@ private:
     QTimer m_pump;
     QElapsedTimer m_waitingSince;
     bool m_waiting = false;
+    // The answer awaited now was given up on: time goes on until it arrives or the link
+    // stops waiting for it, without waiting again at every step.
+    bool m_gaveUp = false;
 };
 
 } // namespace ambrel::sim

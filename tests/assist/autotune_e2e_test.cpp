@@ -198,3 +198,29 @@ TEST_F(AutoTuneEndToEnd, ARunStoppedHalfWayLeavesTheEcuMapAsBeforeTheRun) {
         time.Run(6000); // a stalled engine runs again
     }
 }
+
+TEST_F(AutoTuneEndToEnd, AMapLeftHalfWayByALostLinkGoesBackWhenTheEcuAnswersAgain) {
+    // The window's connecting read, as the session does it on every connection.
+    QObject::connect(&link, &TLinkManager::EcuConnected, &model, [this] { model.UploadAll(1); });
+    TAutoTune& tune = linked.Tune();
+    tune.ShowTuning(TTuneMode::HighSpeed, false);
+    tune.Show(acquisitions.Measures());
+    ASSERT_TRUE(StepUntil([&] { return tune.StartEnabled(); }, 20000));
+    tune.Start();
+    ASSERT_TRUE(StepUntil([&] { return tune.Corrections().size() >= 2; }, kGiveUpMs));
+    ASSERT_NE(server.Ecu().BlockImage(8, 1), ecuBefore[0]);
+    // The cable goes: the ECU hears nothing more.
+    TSimFaults silent;
+    silent.SilenceAfter = 0;
+    server.Ecu().SetFaults(silent);
+    ASSERT_TRUE(StepUntil([&] { return !link.ECUisConnected(); }, 20000));
+    EXPECT_EQ(tune.Step(), 0);
+    EXPECT_TRUE(linked.RestoreOwed());
+    // It comes back: the map from before the run is written once the ECU's is read.
+    server.Ecu().SetFaults({});
+    ASSERT_TRUE(StepUntil([&] { return link.ECUisConnected() && !linked.RestoreOwed(); }, 30000));
+    time.Run(3000);
+    EXPECT_EQ(server.Ecu().BlockImage(8, 1), ecuBefore[0]);
+    EXPECT_EQ(server.Ecu().BlockImage(8, 2), ecuBefore[1]);
+    EXPECT_EQ(model.Rapporti_Slave_banco1, configBefore.Rapporti_Slave_banco1);
+}
