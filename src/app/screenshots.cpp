@@ -17,6 +17,9 @@
 #include "sim/simserver.h"
 #include "sim/srecords.h"
 #include "ui/flasher/formfirmwareupgrade.h"
+#include "ui/assist/formautotune.h"
+#include "ui/assist/formmapcheck.h"
+#include "ui/assist/formwizard.h"
 #include "ui/grids/newdrawgrid.h"
 #include "ui/main/dialogservice.h"
 #include "ui/memory/formmemory.h"
@@ -29,6 +32,7 @@
 #include <QDialog>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -326,6 +330,73 @@ int main(int argc, char** argv) {
         Wait(300);
         ok &= Save(compare, folder + QStringLiteral("/compare.png"));
         compare.hide();
+    }
+
+    // The auto-tune in the middle of its work: the simulated driver holds 3000 rpm, the run
+    // has scaled the flat map in pass 1 and acquires the petrol time again in pass 2.
+    {
+        auto& tune = workbench.Window<ui::TFormAutotune>(ui::TWindowId::AutoTune);
+        workbench.Simulator()->Ecu().Engine().SetScenario(sim::TDriveScenario::Cruise);
+        workbench.Action(ui::TActionId::EditTuneMap1)->trigger();
+        tune.move(workbench.Main().geometry().center() - QPoint(320, 200));
+        const auto waitFor = [](const std::function<bool()>& done, int ms) {
+            for (int waited = 0; waited < ms && !done(); waited += 100)
+                Wait(100);
+        };
+        waitFor([&] { return tune.Tune().StartEnabled(); }, 10000);
+        tune.findChild<QPushButton*>(QStringLiteral("ButtonStart"))->click();
+        waitFor([&] { return tune.Tune().Pass() == 2 && tune.Tune().Step() == 4 && tune.Tune().Progress() > 40; },
+                90000);
+        ok &= Save(tune, folder + QStringLiteral("/autotune.png"));
+        ok &= Save(workbench.Main(), folder + QStringLiteral("/autotune-gas-map.png"));
+        tune.close();
+        Wait(500);
+        workbench.Simulator()->Ecu().Engine().SetScenario(sim::TDriveScenario::Cycle);
+        pages->setCurrentIndex(ui::pageGeneral);
+    }
+
+    // The gas map check over the map area, on its Delays page with the correction following
+    // the live temperatures and pressure.
+    {
+        auto& check = workbench.Window<ui::TFormMapCheck>(ui::TWindowId::MapCheck);
+        workbench.Action(ui::TActionId::DiagnosticsCheckMap)->trigger();
+        check.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+        check.findChild<QPushButton*>(QStringLiteral("ButtonSync"))->click();
+        Wait(1200);
+        ok &= Save(workbench.Main(), folder + QStringLiteral("/mapcheck-delays.png"));
+        check.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(2);
+        Wait(600);
+        ok &= Save(workbench.Main(), folder + QStringLiteral("/mapcheck-full-open.png"));
+        check.findChild<QPushButton*>(QStringLiteral("ButtonSync"))->click();
+        check.hide();
+    }
+
+    // The set-up wizard: its welcome, the detection under way, the timings while the
+    // simulated driver revs the engine; then aborted, which puts the configuration back.
+    {
+        auto& wizard = workbench.Window<ui::TFormWizard>(ui::TWindowId::Wizard);
+        workbench.Action(ui::TActionId::EditWizard)->trigger();
+        Wait(1500);
+        ok &= Save(workbench.Main(), folder + QStringLiteral("/wizard-welcome.png"));
+        const auto waitFor = [](const std::function<bool()>& done, int ms) {
+            for (int waited = 0; waited < ms && !done(); waited += 100)
+                Wait(100);
+        };
+        // The installer lets the engine idle for the detection, then revs it.
+        workbench.Simulator()->Ecu().Engine().SetScenario(sim::TDriveScenario::Idle);
+        wizard.Run().Next();
+        waitFor([&] { return wizard.Run().DetectLines().join(QLatin1Char('\n')).contains(QLatin1String("strategy")); },
+                30000);
+        ok &= Save(workbench.Main(), folder + QStringLiteral("/wizard-detect.png"));
+        waitFor([&] { return wizard.Run().Step() == 5; }, 10000);
+        workbench.Simulator()->Ecu().Engine().SetScenario(sim::TDriveScenario::Cycle);
+        wizard.Run().Next();
+        waitFor([&] { return wizard.Run().Stats().RevUps >= 1; }, 60000);
+        Wait(2500);
+        ok &= Save(workbench.Main(), folder + QStringLiteral("/wizard-timings.png"));
+        wizard.Run().Abort();
+        wizard.hide();
+        Wait(3000);
     }
 
     // Compensated: select it on the simulated ECU and let the workbench hear of it.

@@ -4,6 +4,9 @@
 #include "service/diagnostics.h"
 #include "session/session.h"
 #include "ui/compare/formcompare.h"
+#include "ui/assist/formautotune.h"
+#include "ui/assist/formmapcheck.h"
+#include "ui/assist/formwizard.h"
 #include "ui/diagnostics/formdiagnostics.h"
 #include "ui/flasher/formfirmwareupgrade.h"
 #include "ui/grids/formmodify.h"
@@ -149,11 +152,38 @@ std::unique_ptr<QWidget> MakeCompare(const TWindowContext& c) {
     return std::make_unique<ui::TFormCompare>(c);
 }
 
+// The gas map check lies over the map area of the main window.
+std::unique_ptr<QWidget> MakeMapCheck(const TWindowContext& c) {
+    return std::make_unique<ui::TFormMapCheck>(c);
+}
+
+// The auto-tune: "Tune gas map" tunes at high speed from the factory gas map.
+std::unique_ptr<QWidget> MakeAutoTune(const TWindowContext& c) {
+    return std::make_unique<ui::TFormAutotune>(c);
+}
+void OpenAutoTune(QWidget& window) {
+    static_cast<ui::TFormAutotune&>(window).ShowTuning(TTuneMode::HighSpeed, false);
+}
+
+// The set-up wizard: a panel over the main window, also opened by itself for an ECU whose
+// configuration was never written (dated "000000").
+std::unique_ptr<QWidget> MakeWizard(const TWindowContext& c) {
+    auto window = std::make_unique<ui::TFormWizard>(c);
+    if (c.Session) {
+        ui::TFormWizard* wizard = window.get();
+        QObject::connect(c.Session, &TSession::WizardRequested, wizard, [wizard] {
+            if (!wizard->isVisible())
+                wizard->show();
+        });
+    }
+    return window;
+}
+
 // Window, command, menu, caption, shortcut, separator before, factory (null: not written
 // yet, its command stays disabled), what the command does (null: show and raise), shown at start.
 const ui::TWindowModule kModules[] = {
     {TWindowId::MapCheck, TActionId::DiagnosticsCheckMap, TMenu::Diagnostics,
-     QT_TRANSLATE_NOOP("TFormMain", "Check map"), "", false, nullptr},
+     QT_TRANSLATE_NOOP("TFormMain", "Check map"), "", false, MakeMapCheck},
     {TWindowId::Splash, TActionId::HelpInfo1, TMenu::Help, QT_TRANSLATE_NOOP("TFormMain", "About..."), "", false,
      MakeSplash, ShowAbout, true},
     {TWindowId::Modify, TActionId::None, TMenu::None, nullptr, "", false, MakeModify},
@@ -166,7 +196,7 @@ const ui::TWindowModule kModules[] = {
     {TWindowId::PinOut, TActionId::HelpPinOut, TMenu::Help, QT_TRANSLATE_NOOP("TFormMain", "ECU pin-out"), "F1",
      false, MakePinOut},
     {TWindowId::AutoTune, TActionId::EditTuneMap1, TMenu::Edit, QT_TRANSLATE_NOOP("TFormMain", "Tune gas map"), "",
-     false, nullptr},
+     false, MakeAutoTune, OpenAutoTune},
     {TWindowId::Flasher, TActionId::ECUUpgradeFirmware1, TMenu::Ecu,
      QT_TRANSLATE_NOOP("TFormMain", "Firmware flasher"), "", true, MakeFlasher, OpenFlasher},
     {TWindowId::Banner, TActionId::None, TMenu::None, nullptr, "", false, MakeBanner},
@@ -179,7 +209,7 @@ const ui::TWindowModule kModules[] = {
     {TWindowId::SupportedDtc, TActionId::HelpDTC1, TMenu::Help, QT_TRANSLATE_NOOP("TFormMain", "Supported DTCs"), "",
      false, MakeSupportedDtc},
     {TWindowId::Wizard, TActionId::EditWizard, TMenu::Edit, QT_TRANSLATE_NOOP("TFormMain", "Wizard"), "", false,
-     nullptr},
+     MakeWizard},
     {TWindowId::SpecialSettings, TActionId::ECUSpecialSettings, TMenu::Ecu,
      QT_TRANSLATE_NOOP("TFormMain", "Special settings"), "", false, MakeSpecialSettings},
     {TWindowId::Eobd, TActionId::DiagnosticsOBD, TMenu::Diagnostics, QT_TRANSLATE_NOOP("TFormMain", "eOBD"), "",

@@ -27,6 +27,9 @@ struct TCliCommand {
     // The port is opened but no answer is waited for (the flasher, which must also reach
     // an ECU that only its bootloader speaks for).
     bool PortOnly = false;
+    // With --sim, the simulated ECU runs on simulated time (as fast as it answers), for
+    // subcommands that wait on the engine for minutes.
+    bool SimulatedTime = false;
 };
 
 // All subcommands: the tables of the layers joined.
@@ -41,6 +44,11 @@ const QList<TCliCommand>& ConfigCliCommands();
 const QList<TCliCommand>& MeasureCliCommands();
 // The firmware subcommands (flash, pack-firmware, unpack-firmware, check-firmware).
 const QList<TCliCommand>& FlasherCliCommands();
+// The calibration assistants' subcommands (autotune).
+const QList<TCliCommand>& AssistCliCommands();
+// Reads the ECU's whole configuration into the session's model; exitOk or the status to
+// end with (message on stderr).
+int ReadWholeConfiguration(TCliSession* session);
 const TCliCommand* FindCliCommand(const QString& name);
 QString CliUsage();
 

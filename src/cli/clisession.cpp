@@ -9,6 +9,7 @@
 #include "link/bytequeue.h"
 #include "link/commands.h"
 #include "sim/simserver.h"
+#include "sim/simtime.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -59,6 +60,7 @@ QTextStream& TCliSession::Out() {
 }
 
 TCliSession::TCliSession(const TSessionOptions& options, QObject* parent) : QObject(parent), m_options(options) {
+    m_wall.start();
     m_link = std::make_unique<TLinkManager>(m_port, m_directory, m_settings);
     m_model = std::make_unique<TDataMap>(m_settings);
     m_model->SetBackupFolder(BackupFolder(m_settings));
@@ -77,7 +79,27 @@ TCliSession::TCliSession(const TSessionOptions& options, QObject* parent) : QObj
 }
 
 TCliSession::~TCliSession() {
+    if (m_time)
+        m_time->Stop();
     m_link->Shutdown();
+}
+
+qint64 TCliSession::NowMs() const {
+    return m_time ? m_time->NowMs() : m_wall.elapsed();
+}
+
+void TCliSession::Every(int ms, QObject* owner, const std::function<void()>& work) {
+    if (m_time) {
+        connect(m_time.get(), &sim::TSimulatedTime::Ticked, owner, [ms, work](qint64 now) {
+            if (now % ms == 0)
+                work();
+        });
+        return;
+    }
+    auto* timer = new QTimer(owner);
+    timer->setTimerType(Qt::PreciseTimer);
+    connect(timer, &QTimer::timeout, owner, work);
+    timer->start(ms);
 }
 
 int TCliSession::OpenPort() {
@@ -98,7 +120,13 @@ int TCliSession::OpenPort() {
         Err() << "error: no port given (use --port NAME or --sim)" << Qt::endl;
         return exitUsage;
     }
-    m_link->Start(port, true);
+    if (m_sim && m_options.SimulatedTime) {
+        m_link->Start(port, false);
+        m_time = std::make_unique<sim::TSimulatedTime>(*m_link, *m_sim);
+        m_time->Start();
+    } else {
+        m_link->Start(port, true);
+    }
     if (!m_port.IsOpen() || m_link->PortName() != port) {
         if (m_port.AccessDenied())
             Err() << "error: " << PortAccessDeniedText(port) << Qt::endl;

@@ -13,6 +13,7 @@
 #include "link/qtserialport.h"
 #include "link/settings.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QTextStream>
 #include <functional>
@@ -25,6 +26,7 @@ class TSession;
 
 namespace ambrel::sim {
 class TSimServer;
+class TSimulatedTime;
 }
 
 namespace ambrel::cli {
@@ -43,6 +45,8 @@ struct TSessionOptions {
     QString Port;       // device to open
     bool Simulated = false; // start the simulated ECU in-process
     bool Verbose = false;   // link status texts and messages on stderr
+    // The in-process ECU and the link on simulated time (Simulated only).
+    bool SimulatedTime = false;
 };
 
 class TCliSession : public QObject {
@@ -78,6 +82,12 @@ public:
     // connecting sequence is off: the tool reads only what a subcommand needs.
     TSession& Controller() { return *m_controller; }
     sim::TSimServer* Simulator() { return m_sim.get(); }
+    // The simulated clock while the session runs on simulated time, else null.
+    sim::TSimulatedTime* SimulatedTime() { return m_time.get(); }
+    // The session's clock in milliseconds: simulated time, or real time since it began.
+    qint64 NowMs() const;
+    // Calls `work` every `ms` of the session's clock until `owner` goes.
+    void Every(int ms, QObject* owner, const std::function<void()>& work);
     QString PortLabel() const { return m_link->PortLabel(); }
 
     static QTextStream& Err();
@@ -86,6 +96,8 @@ public:
 private:
     TSessionOptions m_options;
     std::unique_ptr<sim::TSimServer> m_sim;
+    std::unique_ptr<sim::TSimulatedTime> m_time;
+    QElapsedTimer m_wall;
     TQtSerialPort m_port;
     TSystemPortDirectory m_directory;
     TQtSettingsStore m_installed;

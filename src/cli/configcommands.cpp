@@ -54,6 +54,8 @@ struct TTransferWatch {
     }
 };
 
+} // namespace
+
 // Reads all 16 blocks. Every block answer has been matched to its request by the link
 // (block number and bank), so each block counts once; the read succeeds only when all
 // 16 arrived and none failed.
@@ -79,6 +81,8 @@ int ReadWholeConfiguration(TCliSession* session) {
                        << " blocks; " << watch.Why() << ")" << Qt::endl;
     return watch.Status();
 }
+
+namespace {
 
 // Writes the whole configuration (failed blocks go once more) and names the blocks that
 // the ECU may now hold wrongly when it still fails.

@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
         TCliSession::Err() << "error: give either --port NAME or --sim" << Qt::endl;
         return exitUsage;
     }
+    options.SimulatedTime = options.Simulated && command->SimulatedTime;
     TCliSession session(options);
     const int connected = command->PortOnly ? session.OpenPort() : session.Connect();
     if (connected != exitOk)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 
 namespace ambrel::sim {
 
@@ -26,17 +27,118 @@ constexpr qint64 kLambdaWarmMs = 8000;
 constexpr double kAmbientC = 20.0;
 constexpr double kAtmosphereMbar = 1013.0;
 constexpr double kTankStartPct = 68.0;
+constexpr qint64 kLoopMs = 20;        // the closed loop's grain of model time
+constexpr int kProbeDelaySteps = 6;   // gas travels 120 ms from the injector to the probe
+constexpr double kTrimRate = 0.15;    // trim change per second while the probe reads one side
+constexpr double kTrimLimit = 0.25;   // either trim stays within +-25 %
+constexpr double kSweepMs = 40000;
+constexpr double kCruiseThrottle = 0.3;
 
 double Clamp(double v, double lo, double hi) {
     return std::min(std::max(v, lo), hi);
 }
 
+// Where x falls on a rising axis: the lower index and the fraction toward the next point,
+// held at the ends.
+template <typename TAxis>
+std::pair<std::size_t, double> AxisPosition(const TAxis& axis, double x) {
+    const std::size_t n = axis.size();
+    if (x <= static_cast<double>(axis[0]))
+        return {0, 0.0};
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const double a = static_cast<double>(axis[i]);
+        const double b = static_cast<double>(axis[i + 1]);
+        if (x < b)
+            return {i, b > a ? (x - a) / (b - a) : 0.0};
+    }
+    return {n - 2, 1.0};
+}
+
+// A map cell value between the breakpoints, as the kit interpolates it.
+template <typename TRows, typename TCols>
+double Interpolate(const TRows& rows, const TCols& cols, const TMap12x9& cells, double r, double c) {
+    const auto [i, fi] = AxisPosition(rows, r);
+    const auto [j, fj] = AxisPosition(cols, c);
+    const double top = (1 - fj) * cells[i][j] + fj * cells[i][j + 1];
+    const double bottom = (1 - fj) * cells[i + 1][j] + fj * cells[i + 1][j + 1];
+    return (1 - fi) * top + fi * bottom;
+}
+
+// Pulses per revolution as the ECU counts them from a signal source: a direct coil sparks
+// once every other revolution.
+double EffectivePulses(int source, int pulsesPerRev) {
+    return pulsesPerRev * (source == 1 ? 0.5 : 1.0);
+}
+
 } // namespace
 
+// An LPG engine whose injectors want a little more gas than the factory map gives, most of
+// all at short petrol times (the injectors' opening is slower than the petrol injectors'),
+// less at high load, a little more at high speed.
+double TrueGasRatio(double petrolMs, double rpm) {
+    const double t = std::max(petrolMs, 0.5);
+    return 1.12 + 0.25 * std::exp(-(t - 2.0) / 4.0) - 0.02 * (t - 2.0) + 0.05 * rpm / 6000.0;
+}
+
+double VisitedCellError(const TConfiguration& c, const QList<TOperatingPoint>& points, int bank) {
+    const TMap12x9& map = bank == 2 ? c.Rapporti_Slave_banco2 : c.Rapporti_Slave_banco1;
+    std::set<std::pair<std::size_t, std::size_t>> cells;
+    for (const TOperatingPoint& p : points) {
+        const auto [i, fi] = AxisPosition(c.TempiBenzina_Slave, p.PetrolMs);
+        const auto [j, fj] = AxisPosition(c.Giri_Slave, p.Rpm);
+        for (const std::size_t r : {i, i + 1})
+            for (const std::size_t k : {j, j + 1})
+                if ((r == i ? fi < 1 : fi > 0) && (k == j ? fj < 1 : fj > 0))
+                    cells.insert({r, k});
+    }
+    if (cells.empty())
+        return 0;
+    double sum = 0;
+    for (const auto& [r, k] : cells) {
+        const double truth = TrueGasRatio(c.TempiBenzina_Slave[r], c.Giri_Slave[k]) * (bank == 2 ? kBank2Need : 1.0);
+        sum += std::abs(map[r][k] - truth) / truth;
+    }
+    return sum / static_cast<double>(cells.size());
+}
+
+double BasePetrolTime(double rpm, double mapMbar) {
+    const double volumetric = 0.93 + 0.12 * std::sin(std::numbers::pi * std::min(rpm, 7000.0) / 7000.0);
+    return 2.9 * mapMbar / 330.0 * volumetric / 0.975;
+}
+
 TEngineModel::TEngineModel(const TEngineOptions& options)
-    : m_seed(options.Seed), m_cylinders(std::clamp(options.Cylinders, 1, 8)), m_sequence(options.Sequence) {
+    : m_seed(options.Seed), m_cylinders(std::clamp(options.Cylinders, 1, 8)), m_sequence(options.Sequence),
+      m_scenario(options.Scenario), m_cruiseRpm(options.CruiseRpm), m_banks(options.Banks == 2 ? 2 : 1),
+      m_signal(options.Signal) {
+    m_config.StrategyFlag = strategySlave;
+    m_config.ApplyDefaults(fuelLPG, false, QString());
     Advance(options.StartMs);
     m_frozen = options.Frozen;
+}
+
+void TEngineModel::SetCylinders(int cylinders) {
+    m_cylinders = std::clamp(cylinders, 1, 8);
+}
+
+void TEngineModel::SetConfiguration(const TConfiguration& configuration) {
+    m_config = configuration;
+}
+
+double TEngineModel::RpmFactor() const {
+    const double configured = EffectivePulses(m_config.RPMSource, m_config.PulsesPerRev);
+    if (configured <= 0)
+        return 0;
+    return EffectivePulses(m_signal.Source, m_signal.PulsesPerRev) / configured;
+}
+
+double TEngineModel::KitGasTime(int bank, double petrolMs, double rpm, double mapMbar) const {
+    const TConfiguration& c = m_config;
+    if (m_strategy == TStrategy::Compensated) {
+        const TMap12x9& map = bank == 2 && c.Banks > 1 ? c.TempiGas_Comp_banco2 : c.TempiGas_Comp_banco1;
+        return Interpolate(c.MAP_Comp, c.Giri_Comp, map, mapMbar, rpm) + c.Offset;
+    }
+    const TMap12x9& map = bank == 2 && c.Banks > 1 ? c.Rapporti_Slave_banco2 : c.Rapporti_Slave_banco1;
+    return Interpolate(c.TempiBenzina_Slave, c.Giri_Slave, map, petrolMs, rpm) * petrolMs + c.Offset;
 }
 
 // Deterministic noise in [-1, 1]: a hash of the seed, a channel and the time grain, so the
@@ -77,6 +179,30 @@ TEngineModel::TMotion TEngineModel::MotionAt(qint64 t) const {
         return crank();
     m.State = engineOn;
     m.RunMs = t - kStartAtMs;
+    // Just after the start the idle speed flares and settles.
+    const double flare = 250.0 * std::exp(-static_cast<double>(m.RunMs) / 700.0);
+    switch (m_scenario) {
+    case TDriveScenario::Cycle:
+        break;
+    case TDriveScenario::Idle:
+        m.Rpm = static_cast<int>(std::lround(kIdleRpm + flare + 12 * Noise(2, t)));
+        return m;
+    case TDriveScenario::Cruise: {
+        // The driver holds the speed: the throttle stays where it gives that speed.
+        const double rise = 1.0 - std::exp(-static_cast<double>(m.RunMs) / 1500.0);
+        m.Throttle = kCruiseThrottle;
+        m.Rpm = static_cast<int>(std::lround(kIdleRpm + (m_cruiseRpm - kIdleRpm) * rise + 15 * Noise(2, t)));
+        return m;
+    }
+    case TDriveScenario::Sweep: {
+        const double x = std::fmod(static_cast<double>(m.RunMs), kSweepMs) / kSweepMs;
+        const double up = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * x);
+        m.Throttle = 0.1 + 0.6 * up;
+        m.Accelerating = x < 0.5;
+        m.Rpm = static_cast<int>(std::lround(900 + 4600 * up + 12 * Noise(2, t)));
+        return m;
+    }
+    }
     const qint64 inCycle = m.RunMs % kCycleMs;
     if (inCycle >= kRevvingFromMs && inCycle < kRevvingToMs) {
         const double x =
@@ -85,8 +211,6 @@ TEngineModel::TMotion TEngineModel::MotionAt(qint64 t) const {
         m.Throttle = s * s;
         m.Accelerating = x < 0.5;
     }
-    // Just after the start the idle speed flares and settles.
-    const double flare = 250.0 * std::exp(-static_cast<double>(m.RunMs) / 700.0);
     m.Rpm = static_cast<int>(std::lround(kIdleRpm + flare + kRevRangeRpm * m.Throttle + 12 * Noise(2, t)));
     return m;
 }
@@ -99,6 +223,7 @@ double TEngineModel::ReducerTempAt(qint64 runMs) const {
 
 void TEngineModel::Stall() {
     m_stallAtMs = m_timeMs;
+    m_gasAsked = false;
 }
 
 void TEngineModel::Advance(qint64 ms) {
@@ -108,6 +233,69 @@ void TEngineModel::Advance(qint64 ms) {
         const qint64 step = std::min(ms, kStepMs);
         Step(step);
         ms -= step;
+        // The loop runs on whole grains of model time, however the caller slices it.
+        while (m_loopMs + kLoopMs <= m_timeMs) {
+            m_loopMs += kLoopMs;
+            StepLoop(m_loopMs);
+        }
+    }
+}
+
+double TEngineModel::MapAt(const TMotion& m, qint64 t) const {
+    const bool turning = m.State == engineOn || m.State == engineWaiting;
+    if (!turning)
+        return kAtmosphereMbar;
+    return m.RunMs >= 0 ? std::round(330 + 520 * m.Throttle + 5 * Noise(3, t)) : 900;
+}
+
+// One grain of the closed loop: what each bank's cylinders got against what they needed,
+// the probe's view of it after the gas has travelled, and the trims that answer it.
+void TEngineModel::StepLoop(qint64 t) {
+    const TMotion m = MotionAt(t);
+    if (m.RunMs < 0) {
+        for (TLoop& loop : m_loop)
+            loop = TLoop{};
+        return;
+    }
+    const double rpm = m.Rpm;
+    const double reportedRpm = rpm * RpmFactor();
+    const double map = MapAt(m, t);
+    const double base = BasePetrolTime(rpm, map);
+    const bool onGas = m_fuel == TFuel::Gas;
+    const bool compensated = m_strategy == TStrategy::Compensated;
+    const bool emulating = onGas && compensated && m_config.LambdaEmulation;
+    const bool kitTrims = onGas && compensated && m_config.FuelTrim;
+    const bool probeWarm = m.RunMs >= kLambdaWarmMs;
+    const double step = kTrimRate * static_cast<double>(kLoopMs) / 1000.0;
+
+    for (int b = 0; b < 2; ++b) {
+        TLoop& loop = m_loop[static_cast<std::size_t>(b)];
+        loop.PetrolMs = base * (1 + loop.PetrolTrim);
+        double mixture = 1 + loop.PetrolTrim;
+        loop.GasMs = 0;
+        if (onGas) {
+            loop.GasMs = KitGasTime(b + 1, loop.PetrolMs, reportedRpm, map);
+            if (compensated)
+                loop.GasMs = (loop.GasMs - m_config.Offset) * (1 + loop.KitTrim) + m_config.Offset;
+            const double need = TrueGasRatio(base, rpm) * base * (b == 1 ? kBank2Need : 1.0) *
+                                (compensated ? kCompensatedNeed : 1.0);
+            mixture = std::max(loop.GasMs - m_config.Offset, 0.0) / need;
+        } else {
+            loop.KitTrim = 0;
+        }
+        loop.Delay.push_back(mixture);
+        while (static_cast<int>(loop.Delay.size()) > kProbeDelaySteps)
+            loop.Delay.pop_front();
+        loop.Mixture = loop.Delay.front();
+        if (!probeWarm)
+            continue;
+        const double correction = loop.Mixture > 1 ? -step : step;
+        if (kitTrims)
+            loop.KitTrim = Clamp(loop.KitTrim + correction, -kTrimLimit, kTrimLimit);
+        if (emulating)
+            loop.PetrolTrim *= 0.98; // the car's ECU sees the kit's emulated probe: no need to trim
+        else
+            loop.PetrolTrim = Clamp(loop.PetrolTrim + correction, -kTrimLimit, kTrimLimit);
     }
 }
 
@@ -122,7 +310,9 @@ void TEngineModel::Step(qint64 ms) {
     if (!running || m_forcedPetrol || m_solenoidDisabled) {
         m_fuel = TFuel::Petrol;
     } else if (m_fuel == TFuel::Petrol) {
-        if (ReducerTempAt(m.RunMs) >= kSwitchTemperatureC && m.Rpm >= kSwitchRpm) {
+        // The first change-over waits for the switch-over speed; one asked for with the
+        // button goes ahead at any speed once the reducer is warm.
+        if (ReducerTempAt(m.RunMs) >= kSwitchTemperatureC && (m.Rpm >= kSwitchRpm || m_gasAsked)) {
             m_fuel = TFuel::Pending;
             m_pendingSinceMs = m_timeMs;
         }
@@ -140,11 +330,17 @@ void TEngineModel::Step(qint64 ms) {
 
 void TEngineModel::PressFuelSwitch() {
     if (m_fuel != TFuel::Petrol) {
-        m_forcedPetrol = true;
-        m_fuel = TFuel::Petrol;
+        ForcePetrol();
     } else {
         m_forcedPetrol = false;
+        m_gasAsked = true;
     }
+}
+
+void TEngineModel::ForcePetrol() {
+    m_forcedPetrol = true;
+    m_gasAsked = false;
+    m_fuel = TFuel::Petrol;
 }
 
 void TEngineModel::SetSolenoidDisabled(bool disabled) {
@@ -164,7 +360,6 @@ TEngineValues TEngineModel::Values() const {
     v.Cylinders = m_cylinders;
     v.Sequence = m_sequence;
     v.EngineState = m.State;
-    v.Rpm = m.Rpm;
     v.Throttle = m.Throttle;
     v.OnPetrol = m_fuel != TFuel::Gas;
     v.ChangeoverPending = m_fuel == TFuel::Pending;
@@ -188,23 +383,26 @@ TEngineValues TEngineModel::Values() const {
 
     // Manifold pressure follows the throttle; the sensor reads the atmosphere at rest.
     const bool turning = m.State == engineOn || m.State == engineWaiting; // running or cranking
-    if (turning)
-        v.MapMbar = running ? std::round(330 + 520 * m.Throttle + 5 * Noise(3, t)) : 900;
-    else
-        v.MapMbar = kAtmosphereMbar;
+    v.MapMbar = MapAt(m, t);
     v.TpsVolts = m.State == engineOff ? 0.0 : 0.5 + 3.8 * m.Throttle;
+    // The ECU shows the speed as its configuration reads the car's ignition signal.
+    v.Rpm = static_cast<int>(std::lround(m.Rpm * RpmFactor()));
 
     const int channelMask = (1 << m_cylinders) - 1;
+    const auto bankOf = [this](int channel) {
+        return m_banks == 2 && (channel >= (m_cylinders + 1) / 2 || channel == 4) ? 1 : 0;
+    };
     if (turning) {
         // Petrol pulses keep coming from the car's ECU on gas as well.
-        const double base = running ? 2.9 * v.MapMbar / 330.0 : 8.0;
-        for (int c = 0; c < m_cylinders; ++c) {
+        const int channels = m_banks == 2 ? std::max(m_cylinders, 5) : m_cylinders;
+        for (int c = 0; c < channels; ++c) {
             const auto i = static_cast<std::size_t>(c);
-            v.PetrolTimeMs[i] = std::round(1000 * base * (1.0 + 0.01 * (c - 1.5))) / 1000;
+            const TLoop& loop = m_loop[static_cast<std::size_t>(bankOf(c))];
+            const double petrol = running ? loop.PetrolMs : 8.0;
+            v.PetrolTimeMs[i] = std::round(1000 * petrol * (1.0 + 0.004 * (c % 4 - 1.5) + 0.002 * Noise(20 + c, t))) / 1000;
             if (gasFlowing) {
-                v.GasTimeMs[i] = m_strategy == TStrategy::Slave ? 1.3 * v.PetrolTimeMs[i] + 0.8
-                                                                : 1.2 * v.PetrolTimeMs[i] + 1.0;
-                v.GasTimeMs[i] = std::round(1000 * v.GasTimeMs[i]) / 1000;
+                const double gas = loop.GasMs > 0 ? loop.GasMs : KitGasTime(bankOf(c) + 1, petrol, v.Rpm, v.MapMbar);
+                v.GasTimeMs[i] = std::round(1000 * gas) / 1000;
                 v.InjectorCurrentA[i] = 1.0 + 0.05 * Noise(10 + c, t);
             }
         }
@@ -212,30 +410,46 @@ TEngineValues TEngineModel::Values() const {
         v.GasInjectorMask = gasFlowing ? channelMask : 0;
     }
 
-    // The probes oscillate around the reference once warm; a cold probe sits near it.
+    // A warm probe switches around the right mixture as the trims chase it; a cold probe
+    // sits near the reference. One probe per bank; without a second bank probe 2 reads 0.
+    const auto probe = [&](const TLoop& loop, int channel) {
+        const double volts = 0.45 + 0.40 * std::tanh(150.0 * (loop.Mixture - 1.0)) + 0.01 * Noise(channel, t);
+        return Clamp(volts, 0.02, 0.95);
+    };
     if (running && m.RunMs >= kLambdaWarmMs) {
-        const double phase = 2 * std::numbers::pi * runMs / 1200.0;
-        v.Lambda1V = 0.45 + 0.35 * std::sin(phase);
-        v.Lambda2V = 0.45 + 0.35 * std::sin(phase + 1.8);
+        v.Lambda1V = probe(m_loop[0], 30);
+        v.Lambda2V = m_banks == 2 ? probe(m_loop[1], 31) : 0.0;
     } else if (turning) {
-        v.Lambda1V = v.Lambda2V = 0.45;
+        v.Lambda1V = 0.45;
+        v.Lambda2V = m_banks == 2 ? 0.45 : 0.0;
     }
-    v.EmulatedLambda1V = v.Lambda1V;
-    v.EmulatedLambda2V = v.Lambda2V;
+    const bool emulating = m_fuel == TFuel::Gas && m_strategy == TStrategy::Compensated && m_config.LambdaEmulation;
+    if (emulating) {
+        // What the car's ECU is shown: a probe switching steadily between the kit's levels.
+        const double phase = 2 * std::numbers::pi * runMs / 1200.0;
+        const double mid = (m_config.EmulationHigh + m_config.EmulationLow) / 2;
+        const double half = (m_config.EmulationHigh - m_config.EmulationLow) / 2;
+        v.EmulatedLambda1V = mid + half * std::sin(phase);
+        v.EmulatedLambda2V = m_banks == 2 ? mid + half * std::sin(phase + 1.8) : 0.0;
+    } else {
+        v.EmulatedLambda1V = v.Lambda1V;
+        v.EmulatedLambda2V = v.Lambda2V;
+    }
+    v.LambdaType = m_config.LambdaType;
+    v.FuelTrim1Pct = 100 * m_loop[0].KitTrim;
+    v.FuelTrim2Pct = m_banks == 2 ? 100 * m_loop[1].KitTrim : 0.0;
 
     v.ReducerTempC = ReducerTempAt(m.RunMs);
     v.GasTempC = kAmbientC + 8.0 * (1.0 - std::exp(-runMs / 90000.0));
 
-    if (gasFlowing)
-        v.GasPressureMbar = static_cast<int>(std::lround(1200 - 60 * m.Throttle + 15 * Noise(4, t)));
+    if (gasFlowing) {
+        // The reducer's pressure sags a little as the gas flow grows.
+        const double flow = m_loop[0].GasMs * m.Rpm / 1000.0;
+        v.GasPressureMbar = static_cast<int>(std::lround(1230 - 0.5 * flow - 40 * m.Throttle + 15 * Noise(4, t)));
+    }
     else
         v.GasPressureMbar = m.State == engineOff ? 0 : 1050; // what the reducer holds
     v.GasPressure2Mbar = v.GasPressureMbar + static_cast<int>(v.MapMbar);
-
-    if (m_fuel == TFuel::Gas) {
-        v.FuelTrim1Pct = 3.0 * std::sin(2 * std::numbers::pi * runMs / 17000.0);
-        v.FuelTrim2Pct = 2.0 * std::sin(2 * std::numbers::pi * runMs / 23000.0);
-    }
 
     switch (m.State) {
     case engineOff:

@@ -1,14 +1,28 @@
 #pragma once
-// A small car engine with a gas kit, good enough to make the simulated ECU's live status
-// look like a real installation: the engine is started, idles, revs up and down in a
-// repeating cycle, warms the reducer, and the kit changes over from petrol to gas once
-// the reducer is warm and the engine has passed the switch-over speed. Time moves only
-// when the caller says so (Advance), and every value depends on that time, the kit's
-// state and a seed, so two models fed the same calls give the same numbers.
+// A small car engine with a gas kit, good enough to calibrate against: the engine is
+// started, idles, revs, cruises or sweeps through the map as its drive scenario says,
+// warms the reducer, and the kit changes over from petrol to gas once the reducer is warm
+// and the engine has passed the switch-over speed.
+//
+// The loop is closed. The car's own (petrol) ECU computes a base petrol time from RPM and
+// MAP and corrects it with a short-term trim driven by the lambda probe of each bank. On
+// gas, the kit injects what its configuration says (the Slave ratio map over petrol time
+// and RPM, or the Compensated gas map over RPM and MAP); the engine's true gas requirement
+// is a hidden map of its own (TrueGasRatio), so a gas map that delivers too little makes
+// the mixture lean, the probe reads lean and the petrol ECU lengthens its petrol time
+// until the mixture is right. A correct auto-tune therefore converges toward the true map.
+//
+// Time moves only when the caller says so (Advance); the loop runs on a fixed 20 ms grid
+// of model time, and every value depends on that time, the configuration, the kit's state
+// and a seed, so two models fed the same calls give the same numbers whatever the slicing.
 
+#include "config/configuration.h"
+
+#include <QList>
 #include <QtGlobal>
 
 #include <array>
+#include <deque>
 
 namespace ambrel::sim {
 
@@ -31,6 +45,20 @@ enum TPowerMode : int {
     powerPetrol = 160,
 };
 
+// What the engine does while it runs: the demo's repeating minute of idling and three blips
+// of the throttle, steady idling, a steady speed held by the driver (CruiseRpm), or a slow
+// sweep up and down through the speed range.
+enum class TDriveScenario { Cycle, Idle, Cruise, Sweep };
+
+// How the car's ignition shows the engine speed: the source as the configuration codes it
+// (0 wasted spark coil, 1 direct coil, 2 crank/cam shaft) and the pulses per revolution
+// of that signal. The ECU's RPM is right only when its configuration reads the signal the
+// way the car makes it.
+struct TRpmSignal {
+    int Source = 1;
+    int PulsesPerRev = 1;
+};
+
 struct TEngineOptions {
     quint32 Seed = 1;
     // Time stands still: every snapshot is the same until the model is unfrozen.
@@ -39,7 +67,34 @@ struct TEngineOptions {
     qint64 StartMs = 0;
     TInjectionSequence Sequence = TInjectionSequence::Sequential;
     int Cylinders = 4; // 1..8
+    TDriveScenario Scenario = TDriveScenario::Cycle;
+    int CruiseRpm = 3000;
+    // Lambda probes (banks). With two banks the upper half of the cylinder channels is
+    // bank 2, and channel 5 always carries a bank-2 petrol time.
+    int Banks = 1;
+    TRpmSignal Signal;
 };
+
+// The engine's own gas requirement: the ratio of net gas injector opening time to petrol
+// time that gives the right mixture, at a petrol time (ms) and engine speed. Bank 2 needs
+// kBank2Need times as much. Hidden from the workbench; tests compare maps with it.
+double TrueGasRatio(double petrolMs, double rpm);
+inline constexpr double kBank2Need = 1.03;
+// The simulated Compensated installation feeds its injectors at a lower pressure: they need
+// this much longer to pass the same gas.
+inline constexpr double kCompensatedNeed = 1.5;
+// The petrol time (ms) the car's ECU computes before its trim, at a speed and MAP.
+double BasePetrolTime(double rpm, double mapMbar);
+
+// An operating point of the engine as the Slave gas map sees it.
+struct TOperatingPoint {
+    double Rpm = 0;
+    double PetrolMs = 0;
+};
+// Mean relative error of a bank's Slave gas map against the engine's true requirement,
+// over the cells the kit interpolates between at the given points (each cell once): how
+// far from the truth the map is where the engine was run.
+double VisitedCellError(const TConfiguration& c, const QList<TOperatingPoint>& points, int bank = 1);
 
 // One snapshot in engineering units. Channels beyond the cylinder count stay 0.
 struct TEngineValues {
@@ -61,6 +116,9 @@ struct TEngineValues {
     double Lambda1V = 0;
     double Lambda2V = 0;
     double LambdaReferenceV = 0.45;
+    // The probe input's range as the ECU is configured (LambdaType): the status carries the
+    // probe voltages in the counts of that range.
+    int LambdaType = 1;
     double EmulatedLambda1V = 0;
     double EmulatedLambda2V = 0;
     double ReducerTempC = 20;
@@ -99,11 +157,30 @@ public:
     void SetSequence(TInjectionSequence sequence) { m_sequence = sequence; }
     TInjectionSequence Sequence() const { return m_sequence; }
     void SetStrategy(TStrategy strategy) { m_strategy = strategy; }
+    TStrategy Strategy() const { return m_strategy; }
     int Cylinders() const { return m_cylinders; }
+    void SetCylinders(int cylinders);
+    void SetScenario(TDriveScenario scenario) { m_scenario = scenario; }
+    TDriveScenario Scenario() const { return m_scenario; }
+    void SetCruiseRpm(int rpm) { m_cruiseRpm = rpm; }
+    int CruiseRpm() const { return m_cruiseRpm; }
+    void SetBanks(int banks) { m_banks = banks == 2 ? 2 : 1; }
+    int Banks() const { return m_banks; }
+    void SetSignal(const TRpmSignal& signal) { m_signal = signal; }
+    const TRpmSignal& Signal() const { return m_signal; }
+
+    // The kit's configuration as the ECU holds it: the gas maps and their axes, Offset,
+    // the RPM signal reading, lambda emulation and the kit's own fuel trim.
+    void SetConfiguration(const TConfiguration& configuration);
+    const TConfiguration& Configuration() const { return m_config; }
+    // The gas injection time (ms) the kit gives a bank at a petrol time, speed and MAP.
+    double KitGasTime(int bank, double petrolMs, double rpm, double mapMbar) const;
 
     // The change-over button: a press on gas or during a pending change-over forces
     // petrol; a press on forced petrol lets the kit change over again when it may.
     void PressFuelSwitch();
+    // The workbench's request for petrol: petrol now, whatever the kit was doing.
+    void ForcePetrol();
     // The workbench can keep the gas solenoid shut (the kit then stays on petrol).
     void SetSolenoidDisabled(bool disabled);
     // The engine stalls now: "Stall" for a moment, then it cranks ("Waiting") and runs again.
@@ -127,7 +204,19 @@ private:
         bool Accelerating = false;
     };
 
+    struct TLoop {
+        double PetrolTrim = 0; // the car's short-term trim, fraction
+        double KitTrim = 0;    // the kit's own trim (Compensated, on gas), fraction
+        double Mixture = 1;    // fuel delivered / fuel needed, as the probe sees it now
+        std::deque<double> Delay; // mixtures on their way to the probe
+        double PetrolMs = 0;   // the petrol time with its trim
+        double GasMs = 0;      // the kit's gas time
+    };
+
     TMotion MotionAt(qint64 t) const;
+    double MapAt(const TMotion& m, qint64 t) const;
+    void StepLoop(qint64 t);
+    double RpmFactor() const;
     double ReducerTempAt(qint64 runMs) const;
     double Noise(int channel, qint64 t) const;
     void Step(qint64 ms);
@@ -139,9 +228,17 @@ private:
     int m_cylinders;
     TInjectionSequence m_sequence;
     TStrategy m_strategy = TStrategy::Slave;
+    TDriveScenario m_scenario = TDriveScenario::Cycle;
+    int m_cruiseRpm = 3000;
+    int m_banks = 1;
+    TRpmSignal m_signal;
+    TConfiguration m_config;
+    qint64 m_loopMs = 0; // model time up to which the loop has run
+    std::array<TLoop, 2> m_loop{};
     TFuel m_fuel = TFuel::Petrol;
     qint64 m_pendingSinceMs = 0;
     bool m_forcedPetrol = false;
+    bool m_gasAsked = false;
     bool m_solenoidDisabled = false;
     bool m_wasRunning = false;
     quint32 m_starts = 0;

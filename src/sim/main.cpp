@@ -157,9 +157,21 @@ int main(int argc, char* argv[]) {
                                          QStringLiteral("N"));
     const QCommandLineOption eraseMs(QStringLiteral("erase-ms"), QStringLiteral("An erase takes MS milliseconds."),
                                      QStringLiteral("MS"));
+    const QCommandLineOption drive(QStringLiteral("drive"),
+                                   QStringLiteral("What the driver does: cycle (the demo's minute of idling and "
+                                                  "blips), idle, cruise[:RPM] or sweep."),
+                                   QStringLiteral("SCENARIO"));
+    const QCommandLineOption cylinders(QStringLiteral("cylinders"), QStringLiteral("Cylinders of the car (1..8)."),
+                                       QStringLiteral("N"));
+    const QCommandLineOption banks(QStringLiteral("banks"), QStringLiteral("Lambda probes (banks) of the car: 1 or 2."),
+                                   QStringLiteral("N"));
+    const QCommandLineOption signal(QStringLiteral("rpm-signal"),
+                                    QStringLiteral("The car's ignition signal: SOURCE:PULSES, the source 0 wasted "
+                                                   "spark, 1 direct coil, 2 crank/cam shaft."),
+                                    QStringLiteral("S:P"));
     parser.addOptions({silenceAfter, dropEvery, corruptEvery, nack, echoEvery, incompleteEvery, delay, baud,
                        ident, strategy, sequence, frozen, startAt, seed, stallEvery, dtc, comErrors, vin, blank,
-                       monitorNeverOpens, refuseLine, refuseTimes, eraseMs});
+                       monitorNeverOpens, refuseLine, refuseTimes, eraseMs, drive, cylinders, banks, signal});
     parser.process(app);
 
     TSimFaults faults;
@@ -212,6 +224,34 @@ int main(int argc, char* argv[]) {
             engine.Sequence = TInjectionSequence::SemiSequential;
         else
             return Fail(QStringLiteral("--sequence: \"%1\" is not a sequence kind").arg(kind));
+    }
+    if (parser.isSet(drive)) {
+        const QString name = parser.value(drive).section(QLatin1Char(':'), 0, 0);
+        if (name == QLatin1String("cycle"))
+            engine.Scenario = TDriveScenario::Cycle;
+        else if (name == QLatin1String("idle"))
+            engine.Scenario = TDriveScenario::Idle;
+        else if (name == QLatin1String("sweep"))
+            engine.Scenario = TDriveScenario::Sweep;
+        else if (name == QLatin1String("cruise"))
+            engine.Scenario = TDriveScenario::Cruise;
+        else
+            return Fail(QStringLiteral("--drive: \"%1\" is not a scenario").arg(parser.value(drive)));
+        const QString rpm = parser.value(drive).section(QLatin1Char(':'), 1);
+        if (!rpm.isEmpty() && (!ParseNumber(rpm, engine.CruiseRpm) || engine.CruiseRpm < 900 || engine.CruiseRpm > 6500))
+            return Fail(QStringLiteral("--drive: the cruise speed \"%1\" is not within 900 to 6500 rpm").arg(rpm));
+    }
+    if (parser.isSet(cylinders) &&
+        (!ParseNumber(parser.value(cylinders), engine.Cylinders) || engine.Cylinders < 1 || engine.Cylinders > 8))
+        return Fail(QStringLiteral("--cylinders needs 1 to 8"));
+    if (parser.isSet(banks) && (!ParseNumber(parser.value(banks), engine.Banks) || engine.Banks < 1 || engine.Banks > 2))
+        return Fail(QStringLiteral("--banks needs 1 or 2"));
+    if (parser.isSet(signal)) {
+        const QStringList parts = parser.value(signal).split(QLatin1Char(':'));
+        if (parts.size() != 2 || !ParseNumber(parts[0], engine.Signal.Source) || engine.Signal.Source < 0 ||
+            engine.Signal.Source > 2 || !ParseNumber(parts[1], engine.Signal.PulsesPerRev) ||
+            engine.Signal.PulsesPerRev < 1 || engine.Signal.PulsesPerRev > 8)
+            return Fail(QStringLiteral("--rpm-signal needs SOURCE:PULSES, the source 0 to 2 and 1 to 8 pulses"));
     }
     if (parser.isSet(startAt)) {
         bool ok = false;

@@ -101,6 +101,25 @@ void TSimEcu::ResetBlocks() {
     for (int block = 1; block <= kBlockCount; ++block)
         for (int bank = 1; bank <= (IsBankedBlock(block) ? 2 : 1); ++bank)
             m_blocks.insert(BlockKey(block, bank), image.BuildBlock(block, bank));
+    UpdateEngineConfiguration();
+}
+
+// The engine runs on the configuration the ECU holds: decoded again after every write.
+void TSimEcu::UpdateEngineConfiguration() {
+    RMappatura record;
+    for (int block = 1; block <= kBlockCount; ++block)
+        for (int bank = 1; bank <= (IsBankedBlock(block) ? 2 : 1); ++bank) {
+            const QByteArray image = m_blocks.value(BlockKey(block, bank));
+            QByteArray& target = record.Image(block, bank);
+            for (qsizetype i = 0; i < std::min(image.size(), target.size()); ++i)
+                target[i] = image[i];
+        }
+    TConfiguration configuration;
+    configuration.StrategyFlag = m_strategy == TStrategy::Compensated ? strategyCompensated : strategySlave;
+    configuration.ApplyDefaults(fuelLPG, false, QString());
+    configuration.DecodeParameters(record, QStringLiteral("000000"));
+    configuration.DecodeMaps(record);
+    m_engine.SetConfiguration(configuration);
 }
 
 std::optional<QByteArray> TSimEcu::OnWriteBlock(const QByteArray& data) {
@@ -113,6 +132,7 @@ std::optional<QByteArray> TSimEcu::OnWriteBlock(const QByteArray& data) {
         return std::nullopt;
     const int bank = IsBankedBlock(block) && Byte(data, 1) != 1 ? 2 : 1;
     m_blocks.insert(BlockKey(block, bank), data);
+    UpdateEngineConfiguration();
     return QByteArray();
 }
 
@@ -214,6 +234,8 @@ std::optional<QByteArray> TSimEcu::OnResetECU(const QByteArray&) {
 std::optional<QByteArray> TSimEcu::OnFuelSwitch(const QByteArray& data) {
     if (data.isEmpty() || (Byte(data, 0) != 1 && Byte(data, 0) != 2))
         return std::nullopt;
+    // A short or a long press: either one calls off a pending change-over, goes back to
+    // petrol from gas, or lets a kit held on petrol change over again.
     m_engine.PressFuelSwitch();
     return QByteArray();
 }

@@ -36,6 +36,8 @@ int TSimEcu::BlockKey(int block, int bank) {
 void TSimEcu::SetStrategy(TStrategy strategy) {
     m_strategy = strategy;
     m_engine.SetStrategy(strategy);
+    if (!m_blocks.isEmpty())
+        UpdateEngineConfiguration();
 }
 
 void TSimEcu::SetFaults(const TSimFaults& faults) {

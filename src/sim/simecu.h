@@ -168,6 +168,7 @@ private:
     void HandlePacket(const QByteArray& captured, qint64 nowMs, QList<TSimChunk>& out);
     qint64 WireMs(qsizetype bytes, int baud) const;
     void ResetBlocks();
+    void UpdateEngineConfiguration();
     static int BlockKey(int block, int bank);
 
     std::optional<QByteArray> OnWriteBlock(const QByteArray& data);

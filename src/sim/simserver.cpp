@@ -146,7 +146,8 @@ void TSimServer::ReadMaster() {
 void TSimServer::Release() {
     if (!IsRunning())
         return;
-    const double now = static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
+    const double now = m_simulatedClock ? static_cast<double>(m_simulatedClock())
+                                        : static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
     while (!m_outbox.isEmpty()) {
         TOutgoing& head = m_outbox.front();
         const TSimChunk& chunk = head.Chunk;

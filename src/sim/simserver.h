@@ -13,6 +13,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 class QSocketNotifier;
 
 namespace ambrel::sim {
@@ -36,8 +38,10 @@ public:
     void PowerCycle();
 
     TSimEcu& Ecu() { return m_ecu; }
-    // The clock that the ECU is fed with: milliseconds since the server was made.
-    qint64 ElapsedMs() const { return m_clock.elapsed(); }
+    // The clock that the ECU is fed with: milliseconds since the server was made, or the
+    // simulated time given here (TSimulatedTime).
+    qint64 ElapsedMs() const { return m_simulatedClock ? m_simulatedClock() : m_clock.elapsed(); }
+    void SetClock(std::function<qint64()> clock) { m_simulatedClock = std::move(clock); }
     // Bytes waiting to go out (paced, delayed or held back by a full terminal buffer).
     bool HasPendingOutput() const { return !m_outbox.isEmpty() || !m_writeBuffer.isEmpty(); }
 
@@ -55,6 +59,7 @@ private:
 
     TSimEcu m_ecu;
     QElapsedTimer m_clock;
+    std::function<qint64()> m_simulatedClock;
     int m_master = -1;
     int m_slave = -1; // kept open so the master sees no hang-up when the client closes
     QString m_deviceName;

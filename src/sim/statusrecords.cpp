@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ambrel::sim {
@@ -102,6 +103,20 @@ QList<int> FiringOrder(int cylinders) {
     }
 }
 
+// A probe voltage in the counts of the input range the lambda type selects: 0 - 1 V,
+// 0 - 5 V, 5 - 0 V, 0.8 - 1.6 V, or the 1 - 4 V probe the ECU may report.
+int LambdaCount(double volts, int type) {
+    double count = 0;
+    switch (type) {
+    case 2: count = volts * 255 / 5; break;
+    case 3: count = (5 - volts) * 255 / 5; break;
+    case 4: count = (volts - 0.8) * 255 / 0.8; break;
+    case 5: count = (765 - 255 * (volts - 1)) / 3; break;
+    default: count = volts * 255; break;
+    }
+    return static_cast<int>(std::clamp<long>(std::lround(count), 0, 255));
+}
+
 } // namespace
 
 TEngineRaw RawMeasures(const TEngineValues& v) {
@@ -120,8 +135,8 @@ TEngineRaw RawMeasures(const TEngineValues& v) {
     s[9] = static_cast<int>(std::lround((v.ReducerTempC + 20) * 4));
     s[10] = static_cast<int>(std::lround((v.GasTempC + 20) * 4));
     s[11] = static_cast<int>(std::lround(v.TankLevelPct * 255 / 100));
-    s[30] = static_cast<int>(std::lround(v.Lambda1V * 255));
-    s[31] = static_cast<int>(std::lround(v.Lambda2V * 255));
+    s[30] = LambdaCount(v.Lambda1V, v.LambdaType);
+    s[31] = LambdaCount(v.Lambda2V, v.LambdaType);
     s[32] = v.GasPressureMbar;
     s[33] = v.GasPressure2Mbar;
     s[36] = static_cast<int>(std::lround(32768 * (1 + v.FuelTrim1Pct / 100)));
@@ -129,7 +144,7 @@ TEngineRaw RawMeasures(const TEngineValues& v) {
     s[38] = v.OnPetrol ? 1 : 0;
     s[39] = v.PowerMode;
     s[40] = static_cast<int>(std::lround(v.MapMbar));
-    s[41] = static_cast<int>(std::lround(v.LambdaReferenceV * 255));
+    s[41] = LambdaCount(v.LambdaReferenceV, v.LambdaType);
     s[47] = static_cast<int>(std::lround(v.EmulatedLambda1V * 100));
     s[48] = static_cast<int>(std::lround(v.EmulatedLambda2V * 100));
     s[49] = static_cast<int>(std::lround(v.TpsVolts * 255 / 5));

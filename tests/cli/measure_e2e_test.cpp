@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "clirun.h"
 
 using namespace ambrel;
@@ -108,7 +110,8 @@ TEST_F(MeasureEndToEnd, StatusScalesTheSensorsAsTheEcuIsConfigured) {
     ASSERT_TRUE(server.Ecu().SetBlockImage(configured.RawData().BuildBlock(1, 1)));
     const TEngineValues v = server.Ecu().Engine().Values();
     const QJsonObject standard = Status("standard");
-    EXPECT_NEAR(standard.value("Lambda1").toDouble(), 0.8 + 0.8 * v.Lambda1V, 0.5 / 255);
+    // The probe is read in the 0.8 - 1.6 V range the ECU was set to.
+    EXPECT_NEAR(standard.value("Lambda1").toDouble(), std::clamp(v.Lambda1V, 0.8, 1.6), 0.8 / 255);
     EXPECT_NEAR(standard.value("TPSVoltage").toDouble(), 5 - v.TpsVolts, 5.0 / 255);
 }
 

@@ -1,0 +1,347 @@
+#include "wizardrun.h"
+
+#include "config/datamap.h"
+#include "link/commands.h"
+
+#include <QCoreApplication>
+
+namespace ambrel {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("TFormWizard", text);
+}
+
+constexpr int kEnvelopeDelay = 6;
+constexpr int kTimingLimit = 16;
+constexpr double kWarmC = 50;
+
+} // namespace
+
+TWizardRun::TWizardRun(TDataMap& model, TWizardHost& host, QObject* parent)
+    : QObject(parent), m_model(model), m_host(host) {}
+
+// An edit of the wizard: no undo point of its own (Abort goes back to the one taken when
+// the configuration was cleared), written at once.
+void TWizardRun::Write(const QList<int>& blocks, const std::function<void(TDataMap&)>& change) {
+    TEdit edit;
+    edit.UndoPoint = false;
+    edit.Blocks = blocks;
+    edit.Change = change;
+    m_model.ApplyEdit(edit);
+}
+
+void TWizardRun::Show() {
+    m_newEcu = m_model.ConfigDate == QLatin1String("000000");
+    m_detect.clear();
+    m_report.clear();
+    m_abortEnabled = true;
+    m_nextEnabled = false;
+    m_nextIsSkip = false;
+    m_step = 0;
+    RunStep();
+}
+
+void TWizardRun::Next() {
+    if (m_step >= kLastStep)
+        return;
+    ++m_step;
+    RunStep();
+}
+
+void TWizardRun::Abort() {
+    m_sampleData = false;
+    m_host.SetStandardAcquisition(false);
+    m_tick = m_limit;
+    if (m_step > 0) {
+        m_host.CloseTuning();
+        m_model.Undo(); // the configuration from before the wizard, written back
+        m_host.SendCommand(Payload::TroubleCodes(Payload::TTroubleAction::Clear));
+    }
+    Close();
+}
+
+void TWizardRun::Close() {
+    m_host.SetStandardAcquisition(false);
+    m_sampleData = false;
+    m_tick = m_limit;
+    emit Changed();
+}
+
+void TWizardRun::TuneFinished() {
+    if (m_step == 7 || m_step == 8) {
+        m_nextEnabled = true;
+        m_nextIsSkip = false;
+        emit Changed();
+    }
+}
+
+void TWizardRun::RunStep() {
+    switch (m_step) {
+    case 0:
+        m_page = TWizardPage::Welcome;
+        m_abortEnabled = true;
+        m_nextEnabled = false;
+        m_engineWarned = false;
+        m_sampleData = true;
+        m_tick = -1;
+        break;
+    case 1:
+        m_page = TWizardPage::Clear;
+        m_nextEnabled = m_nextFlashing = false;
+        m_sampleData = false;
+        m_detect.clear();
+        m_host.Banner(Tr("Let the engine idle"), 2000);
+        if (m_now.ChangeoverPending)
+            m_host.SendCommand(Payload::FuelSwitch(Payload::TFuelPress::Short));
+        else if (!m_now.OnPetrol)
+            m_host.SendCommand(Payload::FuelSwitch(Payload::TFuelPress::Long));
+        m_host.SendCommand(Payload::SolenoidDisable(false));
+        m_host.SendCommand(Payload::SolenoidTest(false));
+        m_model.SaveUndoPoint();
+        m_host.SelectSlave();
+        m_model.SetStrategyFlag(strategySlave);
+        m_model.ResetToDefaults(fuelLPG, false);
+        m_host.SendCommand(Payload::TroubleCodes(Payload::TTroubleAction::Clear));
+        m_model.RefreshViews();
+        m_progress = 0;
+        m_model.DownloadAllTo(this, 1);
+        break;
+    case 2:
+        m_page = TWizardPage::Detect;
+        m_nextEnabled = false;
+        m_progress = 0;
+        m_tick = 0;
+        m_limit = 3;
+        m_host.ClearActivityMasks();
+        m_host.SetStatusUpdate(false);
+        m_sampleData = true;
+        m_host.SetStandardAcquisition(true); // the standard status carries the activity masks
+        break;
+    case 3:
+        m_page = TWizardPage::Detect;
+        m_progress = 0;
+        Write({1}, [](TDataMap& c) {
+            c.RPMSource = 1;
+            c.PulsesPerRev = 1;
+        });
+        m_model.UploadBlock(2, 1, 0);
+        m_tick = 0;
+        m_limit = 10;
+        m_sampleData = true;
+        m_host.SetStatusUpdate(true);
+        m_host.SetStandardAcquisition(false);
+        break;
+    case 4:
+        m_page = TWizardPage::Detect;
+        m_progress = 0;
+        Write({7}, [](TDataMap& c) {
+            c.ExtraInjection = 0;
+            c.FullGroupFilter = 5;
+        });
+        m_tick = 0;
+        m_limit = 5;
+        m_host.RequestSequence();
+        m_sampleData = true;
+        break;
+    case 5:
+        m_page = TWizardPage::Toolbar;
+        Write({7});
+        m_nextEnabled = true;
+        m_sampleData = true;
+        m_tick = -1;
+        m_host.WarningBanner(Tr("Adjust these settings"));
+        break;
+    case 6:
+        m_page = TWizardPage::Timings;
+        Write({7, 1}, [](TDataMap& c) {
+            c.LambdaType = 2; // read every probe as 0 - 5 V to find out what it is
+            c.Banks = 2;
+        });
+        m_nextEnabled = false;
+        m_progress = 0;
+        m_stats.Start(m_now);
+        m_envelopeDelay = kEnvelopeDelay;
+        m_tick = -1;
+        m_limit = kTimingLimit;
+        m_sampleData = true;
+        // The throttle voltage the statistics need comes only with the standard status.
+        m_host.SetStandardAcquisition(true);
+        m_host.Banner(Tr("Rev up few times"), 2000);
+        break;
+    case 7: {
+        m_page = TWizardPage::Toolbar;
+        m_nextEnabled = false;
+        m_host.SetStandardAcquisition(false);
+        const int strategy = m_host.Sequence().InjectionStrategy;
+        wizard::TDerivation derivation;
+        Write({1, 2, 5, 6, 7}, [&](TDataMap& c) { derivation = wizard::DeriveConfiguration(c, m_stats, strategy); });
+        if (m_model.StrategyFlag == strategySlave)
+            m_model.DownloadBothBanks(false); // the petrol-time axis and the factory map
+        for (const QString& warning : derivation.Warnings)
+            m_host.Warning(warning);
+        m_sampleData = false;
+        m_tick = -1;
+        m_host.OpenTuning(0);
+        break;
+    }
+    case 8:
+        m_page = TWizardPage::Toolbar;
+        m_host.CloseTuning();
+        m_nextIsSkip = true;
+        m_nextEnabled = true;
+        m_host.OpenTuning(1);
+        break;
+    case 9: {
+        m_page = TWizardPage::Report;
+        m_host.CloseTuning();
+        m_abortEnabled = false;
+        m_nextEnabled = false;
+        m_nextIsSkip = false;
+        int nozzles = 1;
+        if (m_model.StrategyFlag == strategySlave)
+            Write({7}, [&nozzles](TDataMap& c) { nozzles = wizard::NozzleCheck(c); });
+        m_report = wizard::Report(m_model, m_rpmSources, m_lambdaTypes, nozzles);
+        m_model.ConfigDate = m_model.Today().toString(QStringLiteral("ddMMyy"));
+        m_model.SetSaved(false);
+        m_host.SendCommand(Payload::TroubleCodes(Payload::TTroubleAction::Clear));
+        m_model.SetAdaptivityDefaults(m_model.StrategyFlag);
+        m_model.RefreshViews();
+        m_model.DownloadAll(Tr("Wizard finishing"), true);
+        break;
+    }
+    default:
+        break;
+    }
+    emit Changed();
+}
+
+void TWizardRun::OnReply(const TFrame& reply) {
+    if (m_step != 1 || reply.Code() != ReplyCodeFor(cmdWriteBlock))
+        return;
+    if (reply.Flag == 1) {
+        ++m_step;
+        RunStep();
+    } else {
+        m_progress = std::min(100, m_progress + 9);
+        emit Changed();
+    }
+}
+
+void TWizardRun::Sample(const TDerivedMeasures& m) {
+    m_now = m;
+    if (!m_sampleData)
+        return;
+    if (m_tick != -1)
+        ++m_tick;
+    if (m_envelopeDelay > 0 && --m_envelopeDelay == 0) {
+        m_envelopeDelay = -1;
+        m_stats.StartEnvelopes(m);
+    }
+    switch (m_step) {
+    case 0:
+        if (m.EngineState != esEngineOn && !m_engineWarned) {
+            m_engineWarned = true;
+            m_host.Banner(Tr("Start the engine"), 2000);
+        }
+        if (m.EngineState == esEngineOn && m.ReducerTemp >= kWarmC)
+            m_nextEnabled = m_nextFlashing = true;
+        break;
+    case 2:
+        DetectCylinders(m);
+        break;
+    case 3:
+        DetectRpmSource(m);
+        break;
+    case 4:
+        ReportSequence();
+        m_progress = m_tick * 100 / m_limit;
+        m_host.RequestSequence();
+        break;
+    case 6:
+        // The timing step counts its own replies after each rev-up (m_tick stays -1).
+        m_stats.Update(m, m_envelopeDelay == -1, kTimingLimit);
+        m_progress = m_stats.Progress;
+        if (m_stats.RevUps >= 3) {
+            m_nextEnabled = m_nextFlashing = true;
+            m_nextIsSkip = false;
+        }
+        break;
+    default:
+        break;
+    }
+    if (m_step >= 2 && m_step <= 4 && m_tick >= m_limit) {
+        m_host.SetStandardAcquisition(false);
+        m_sampleData = false;
+        m_tick = -1;
+        ++m_step;
+        RunStep();
+        return;
+    }
+    emit Changed();
+}
+
+void TWizardRun::DetectCylinders(const TDerivedMeasures& m) {
+    const int cylinders = wizard::DetectCylinders(m);
+    m_model.Cylinders = cylinders > 0 ? cylinders : m_model.Cylinders;
+    if (cylinders == 0)
+        m_tick = 0; // nothing seen yet: keep looking
+    m_progress = m_tick * 100 / m_limit;
+    if (m_tick == m_limit)
+        Write({1});
+    m_detect << Tr("Cylinders: ") + QString::number(cylinders);
+}
+
+void TWizardRun::DetectRpmSource(const TDerivedMeasures& m) {
+    m_progress = std::min(100, m_tick * 100 / m_limit);
+    if (m_tick < m_limit)
+        return;
+    m_detect << Tr("Source of RPM: ") + QString::number(m_model.RPMSource);
+    m_detect << Tr("pulses per rev: ") + QString::number(m_model.PulsesPerRev);
+    if (wizard::PlausibleIdle(m.RPM)) {
+        m_tick = m_limit + 1;
+        return;
+    }
+    const auto next = wizard::NextRpmReading({m_model.RPMSource, m_model.PulsesPerRev}, m_model.Cylinders);
+    if (next) {
+        Write({1}, [next](TDataMap& c) {
+            c.RPMSource = next->Source;
+            c.PulsesPerRev = next->PulsesPerRev;
+        });
+        m_tick = 0;
+    } else {
+        m_host.ShowRpmControls();
+        Write({1}, [](TDataMap& c) {
+            c.RPMSource = 0;
+            c.PulsesPerRev = 1;
+        });
+    }
+}
+
+void TWizardRun::ReportSequence() {
+    const TSequenceResult sequence = m_host.Sequence();
+    QString injectors = Tr("Injection sequence: ");
+    QString gaps = Tr("Injection times: ");
+    for (std::size_t i = 0; i < 8; ++i) {
+        injectors += QString::number(sequence.SequenceInjector[i]) + QStringLiteral("  ");
+        gaps += QString::asprintf("%3.1f", sequence.SequenceGap[i]) + QStringLiteral("  ");
+    }
+    m_detect << injectors << gaps;
+    switch (sequence.InjectionStrategy) {
+    case isFullGroup:
+        m_detect << Tr("Injection strategy: full-group");
+        break;
+    case isSemiSequential:
+        m_detect << Tr("Injection strategy: semi-sequential");
+        break;
+    default:
+        m_detect << Tr("Injection strategy: sequential");
+        break;
+    }
+    if (m_model.StrategyFlag == strategySlave)
+        m_model.FullGroupFilter =
+            wizard::FullGroupFilterFor(sequence.InjectionStrategy, true, m_model.Flag7);
+}
+
+} // namespace ambrel

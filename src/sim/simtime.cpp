@@ -1,0 +1,69 @@
+#include "simtime.h"
+
+#include "simserver.h"
+
+#include "link/linkmanager.h"
+
+#include <QCoreApplication>
+
+namespace ambrel::sim {
+
+TSimulatedTime::TSimulatedTime(TLinkManager& link, TSimServer& server, QObject* parent)
+    : QObject(parent), m_link(link), m_server(server) {
+    m_server.SetClock([this] { return m_nowMs; });
+    m_pump.setInterval(0);
+    connect(&m_pump, &QTimer::timeout, this, &TSimulatedTime::Pump);
+}
+
+bool TSimulatedTime::Waiting() const {
+    return m_link.CaptureEnabled() || m_server.HasPendingOutput();
+}
+
+void TSimulatedTime::Start() {
+    m_pump.start();
+}
+
+void TSimulatedTime::Stop() {
+    m_pump.stop();
+}
+
+void TSimulatedTime::Pump() {
+    if (!Waiting()) {
+        m_waiting = m_gaveUp = false;
+    } else if (!m_gaveUp) {
+        if (!m_waiting) {
+            m_waiting = true;
+            m_waitingSince.start();
+        }
+        if (m_waitingSince.elapsed() < kSilentWallMs)
+            return; // the event loop carries the bytes meanwhile
+        m_gaveUp = true;
+    }
+    StepNow();
+}
+
+void TSimulatedTime::Step() {
+    QElapsedTimer waited;
+    waited.start();
+    while (Waiting() && !m_gaveUp && waited.elapsed() < kSilentWallMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QCoreApplication::processEvents(); // deliveries and writes already posted
+    m_gaveUp = Waiting();
+    StepNow();
+}
+
+void TSimulatedTime::Run(qint64 ms) {
+    const qint64 until = m_nowMs + ms;
+    while (m_nowMs < until)
+        Step();
+}
+
+void TSimulatedTime::StepNow() {
+    m_link.DeliverPendingReplies();
+    m_nowMs += kTickMs;
+    m_server.Ecu().Advance(m_nowMs);
+    m_link.Tick();
+    emit Ticked(m_nowMs);
+}
+
+} // namespace ambrel::sim

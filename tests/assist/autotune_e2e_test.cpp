@@ -1,0 +1,226 @@
+// The auto-tune against the simulated ECU over a pseudo-terminal, on simulated time: the
+// closed-loop engine answers the gas map the run writes, so a correct tune converges toward
+// the engine's true gas requirement, and a run stopped half way leaves the ECU's map as it
+// was before the run.
+
+#include "assist/autotunelink.h"
+#include "config/datamap.h"
+#include "link/commands.h"
+#include "link/linkmanager.h"
+#include "link/qtserialport.h"
+#include "measure/acquisitions.h"
+#include "sim/simserver.h"
+#include "sim/simtime.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+using namespace ambrel;
+using namespace ambrel::sim;
+
+namespace {
+
+constexpr qint64 kGiveUpMs = 30 * 60 * 1000; // simulated time
+
+TEngineOptions WarmCruise() {
+    TEngineOptions o;
+    o.StartMs = 120000; // warm, on gas
+    o.Scenario = TDriveScenario::Cruise;
+    o.CruiseRpm = 3000;
+    return o;
+}
+
+class AutoTuneEndToEnd : public ::testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(server.Start()) << server.ErrorString().toStdString();
+        model.SetLink(link);
+        link.SetAcquisitionModes(&acquisitions);
+        link.Start(server.DeviceName(), false);
+        link.CheckConnection();
+        ASSERT_TRUE(StepUntil([&] { return link.ECUisConnected(); }, 10000));
+        int blocks = 0;
+        QObject::connect(&model, &TDataMap::BlockUploaded, [&blocks](int, int) { ++blocks; });
+        model.UploadAll(1);
+        ASSERT_TRUE(StepUntil([&] { return blocks >= kImageRecordCount; }, 20000));
+        ecuBefore = {server.Ecu().BlockImage(8, 1), server.Ecu().BlockImage(8, 2)};
+        configBefore = model;
+    }
+    void TearDown() override { link.Shutdown(); }
+
+    bool StepUntil(const std::function<bool()>& done, qint64 ms) {
+        const qint64 until = time.NowMs() + ms;
+        while (!done() && time.NowMs() < until) {
+            time.Step();
+            if (time.NowMs() % TAutoTune::kTickMs == 0)
+                linked.Tune().Tick();
+        }
+        return done();
+    }
+
+    // Shows the window, presses Start once it is offered and runs to the end of the run.
+    bool Tune(TTuneMode mode, bool keepMap) {
+        TAutoTune& tune = linked.Tune();
+        tune.ShowTuning(mode, keepMap);
+        tune.Show(acquisitions.Measures());
+        if (!StepUntil([&] { return tune.StartEnabled(); }, 20000))
+            return false;
+        tune.Start();
+        StepUntil([&] { return !tune.Running(); }, kGiveUpMs);
+        return tune.Succeeded();
+    }
+
+    // Petrol time on gas over petrol time on petrol where the engine runs now, from the
+    // live status (both after the loop has settled).
+    double PetrolTimeRatio() {
+        const auto average = [&] {
+            double sum = 0;
+            int n = 0;
+            for (int i = 0; i < 300; ++i) {
+                time.Step();
+                if (i % 10 == 0) {
+                    sum += server.Ecu().Engine().Values().PetrolTimeMs[0];
+                    ++n;
+                }
+            }
+            return sum / n;
+        };
+        time.Run(2000); // what the run still had queued reaches the ECU first
+        TEngineModel& engine = server.Ecu().Engine();
+        engine.ForcePetrol();
+        time.Run(5000);
+        const double petrol = average();
+        engine.PressFuelSwitch();
+        time.Run(8000);
+        EXPECT_FALSE(engine.Values().OnPetrol);
+        return average() / petrol;
+    }
+
+    QList<TOperatingPoint> Visited() const {
+        QList<TOperatingPoint> points;
+        for (const TTuneCorrection& c : linked.Tune().Corrections())
+            points.append({c.Rpm, c.PetrolMs});
+        return points;
+    }
+
+    TSimServer server{WarmCruise()};
+    TQtSerialPort port;
+    TSystemPortDirectory directory;
+    TMemorySettingsStore settings;
+    TLinkManager link{port, directory, settings};
+    TDataMap model{settings};
+    TAcquisitions acquisitions{link};
+    TLinkedAutoTune linked{link, acquisitions, model};
+    TSimulatedTime time{link, server};
+    std::array<QByteArray, 2> ecuBefore;
+    TConfiguration configBefore;
+};
+
+} // namespace
+
+TEST_F(AutoTuneEndToEnd, HighSpeedThenIdleTuningBringsTheMapToTheEngine) {
+    const double idleBefore = [&] {
+        server.Ecu().Engine().SetScenario(TDriveScenario::Idle);
+        time.Run(3000);
+        const double ratio = PetrolTimeRatio();
+        server.Ecu().Engine().SetScenario(TDriveScenario::Cruise);
+        time.Run(3000);
+        return ratio;
+    }();
+
+    // High speed, from the factory map.
+    ASSERT_TRUE(Tune(TTuneMode::HighSpeed, false)) << linked.Tune().Instructions().toStdString();
+    const qint64 highSpeedMs = time.NowMs();
+    const QList<TOperatingPoint> cruise = Visited();
+    ASSERT_FALSE(cruise.isEmpty());
+    EXPECT_NEAR(cruise.back().Rpm, 3000, 150);
+    const double cruiseRatio = PetrolTimeRatio();
+    EXPECT_NEAR(cruiseRatio, 1.0, 0.04);
+    // The ECU holds the map the model shows.
+    model.EncodeImage();
+    EXPECT_EQ(server.Ecu().BlockImage(8, 1), model.RawData().BuildBlock(8, 1));
+    const double cruiseBefore = VisitedCellError(configBefore, cruise);
+    const double cruiseAfter = VisitedCellError(model, cruise);
+    EXPECT_LT(cruiseAfter, cruiseBefore);
+
+    // Idle, keeping the map.
+    linked.Tune().Close();
+    server.Ecu().Engine().SetScenario(TDriveScenario::Idle);
+    linked.Tune().SetTargetRpm(750);
+    time.Run(3000);
+    const TConfiguration beforeIdle = model;
+    ASSERT_TRUE(Tune(TTuneMode::Idle, true)) << linked.Tune().Instructions().toStdString();
+    const QList<TOperatingPoint> idle = Visited();
+    ASSERT_FALSE(idle.isEmpty());
+    const double idleRatio = PetrolTimeRatio();
+    EXPECT_NEAR(idleRatio, 1.0, 0.04);
+    const double idleBeforeError = VisitedCellError(configBefore, idle);
+    const double idleAfterError = VisitedCellError(model, idle);
+    EXPECT_LT(idleAfterError, VisitedCellError(beforeIdle, idle));
+    EXPECT_LT(idleAfterError, idleBeforeError);
+
+    std::cout << "petrol-time ratio on gas: idle " << idleBefore << " -> " << idleRatio << ", cruise -> "
+              << cruiseRatio << "\nmean error of visited cells: cruise " << cruiseBefore << " -> " << cruiseAfter
+              << ", idle " << idleBeforeError << " -> " << idleAfterError << "\nhigh-speed tune took "
+              << static_cast<double>(highSpeedMs) / 1000.0 << " s of simulated time\n";
+    RecordProperty("CruiseErrorBefore", QString::number(cruiseBefore, 'f', 4).toStdString());
+    RecordProperty("CruiseErrorAfter", QString::number(cruiseAfter, 'f', 4).toStdString());
+    RecordProperty("IdleErrorBefore", QString::number(idleBeforeError, 'f', 4).toStdString());
+    RecordProperty("IdleErrorAfter", QString::number(idleAfterError, 'f', 4).toStdString());
+}
+
+TEST_F(AutoTuneEndToEnd, ARunStoppedHalfWayLeavesTheEcuMapAsBeforeTheRun) {
+    struct TCase {
+        const char* Name;
+        std::function<void(AutoTuneEndToEnd&)> Stop;
+    };
+    const TCase cases[] = {
+        {"Cancel", [](AutoTuneEndToEnd& t) { t.linked.Tune().Cancel(); }},
+        {"WindowClosed", [](AutoTuneEndToEnd& t) { t.linked.Tune().Close(); }},
+        {"EngineStalled", [](AutoTuneEndToEnd& t) { t.server.Ecu().Engine().Stall(); }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TAutoTune& tune = linked.Tune();
+        tune.ShowTuning(TTuneMode::HighSpeed, false);
+        tune.Show(acquisitions.Measures());
+        ASSERT_TRUE(StepUntil([&] { return tune.StartEnabled(); }, 20000));
+        tune.Start();
+        ASSERT_TRUE(StepUntil([&] { return tune.Corrections().size() >= 2; }, kGiveUpMs));
+        ASSERT_NE(server.Ecu().BlockImage(8, 1), ecuBefore[0]); // the ECU runs a changed map
+        c.Stop(*this);
+        StepUntil([&] { return tune.Step() == 0; }, 10000);
+        time.Run(2000); // the writes go out
+        EXPECT_EQ(server.Ecu().BlockImage(8, 1), ecuBefore[0]);
+        EXPECT_EQ(server.Ecu().BlockImage(8, 2), ecuBefore[1]);
+        tune.Close();
+        time.Run(6000); // a stalled engine runs again
+    }
+}
+
+TEST_F(AutoTuneEndToEnd, AMapLeftHalfWayByALostLinkGoesBackWhenTheEcuAnswersAgain) {
+    // The window's connecting read, as the session does it on every connection.
+    QObject::connect(&link, &TLinkManager::EcuConnected, &model, [this] { model.UploadAll(1); });
+    TAutoTune& tune = linked.Tune();
+    tune.ShowTuning(TTuneMode::HighSpeed, false);
+    tune.Show(acquisitions.Measures());
+    ASSERT_TRUE(StepUntil([&] { return tune.StartEnabled(); }, 20000));
+    tune.Start();
+    ASSERT_TRUE(StepUntil([&] { return tune.Corrections().size() >= 2; }, kGiveUpMs));
+    ASSERT_NE(server.Ecu().BlockImage(8, 1), ecuBefore[0]);
+    // The cable goes: the ECU hears nothing more.
+    TSimFaults silent;
+    silent.SilenceAfter = 0;
+    server.Ecu().SetFaults(silent);
+    ASSERT_TRUE(StepUntil([&] { return !link.ECUisConnected(); }, 20000));
+    EXPECT_EQ(tune.Step(), 0);
+    EXPECT_TRUE(linked.RestoreOwed());
+    // It comes back: the map from before the run is written once the ECU's is read.
+    server.Ecu().SetFaults({});
+    ASSERT_TRUE(StepUntil([&] { return link.ECUisConnected() && !linked.RestoreOwed(); }, 30000));
+    time.Run(3000);
+    EXPECT_EQ(server.Ecu().BlockImage(8, 1), ecuBefore[0]);
+    EXPECT_EQ(server.Ecu().BlockImage(8, 2), ecuBefore[1]);
+    EXPECT_EQ(model.Rapporti_Slave_banco1, configBefore.Rapporti_Slave_banco1);
+}

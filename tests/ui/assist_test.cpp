@@ -1,0 +1,188 @@
+// The calibration assistants' windows, driven offscreen by their object names: what the
+// installer reads and may press at each stage, and what goes to the ECU.
+
+#include "ui/assist/formautotune.h"
+#include "uitest.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+
+using namespace ambrel;
+using namespace ambrel::test;
+
+namespace {
+
+class AutoTuneWindow : public FakeWorkbench {
+protected:
+    ui::TFormAutotune& Window() { return workbench->Window<ui::TFormAutotune>(ui::TWindowId::AutoTune); }
+    template <class T>
+    T* Child(const char* name) {
+        return Window().findChild<T*>(QLatin1String(name));
+    }
+    // One status reply as the live measures would hand it on, then one step.
+    void Step(const std::function<void(TDerivedMeasures&)>& set = {}) {
+        TDerivedMeasures& m = workbench->Acquisitions().Measures();
+        if (set)
+            set(m);
+        emit workbench->Acquisitions().MeasuresDerived(cmdReadStatusMin);
+        Window().TimerStepTimer();
+    }
+    QString Instructions() { return Child<QPlainTextEdit>("Instructions")->toPlainText(); }
+};
+
+} // namespace
+
+TEST_F(AutoTuneWindow, TuneGasMapOpensTheHighSpeedTuningWithEveryControlNamed) {
+    QAction* action = workbench->Action(ui::TActionId::EditTuneMap1);
+    ASSERT_TRUE(action->isEnabled());
+    EXPECT_EQ(action->text(), "Tune gas map");
+    action->trigger();
+    ASSERT_TRUE(Window().isVisible());
+    EXPECT_EQ(Window().windowTitle(), "Tuning high speed");
+    for (const char* name : {"MeterRPM", "MeterBank1", "MeterBank2", "MeterWaterTemp", "LedLambda", "LedRPM", "LedTinj",
+                             "Instructions", "ProgressBar", "SliderRPM", "EditTempAcqua", "LabelCorrections",
+                             "ValueCorrection1", "ValueCorrection2", "ButtonStart", "ButtonCancel"})
+        EXPECT_NE(Window().findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
+    EXPECT_EQ(Child<QSlider>("SliderRPM")->accessibleName(), "Target RPM");
+    EXPECT_EQ(Child<QSpinBox>("EditTempAcqua")->accessibleName(), "Water °C");
+    EXPECT_EQ(Child<QSpinBox>("EditTempAcqua")->value(), 70);
+    EXPECT_EQ(Child<QSlider>("SliderRPM")->value(), 3000); // four cylinders
+    EXPECT_FALSE(Child<QWidget>("MeterBank2")->isVisible()); // one bank
+    Window().close();
+}
+
+TEST_F(AutoTuneWindow, StartIsOfferedOnceTheEngineRunsAndCancelGivesTheMapBack) {
+    workbench->Action(ui::TActionId::EditTuneMap1)->trigger();
+    Step([](TDerivedMeasures& m) { m.EngineState = esEngineOff; });
+    EXPECT_EQ(Instructions(), "Please start the engine now...");
+    EXPECT_FALSE(Child<QPushButton>("ButtonStart")->isEnabled());
+
+    Step([](TDerivedMeasures& m) {
+        m.EngineState = esEngineOn;
+        m.OnPetrol = true;
+        m.RPM = 3000;
+        m.ReducerTemp = 40;
+    });
+    EXPECT_EQ(Instructions(), "Rev up to 3000RPM and press START");
+    ASSERT_TRUE(Child<QPushButton>("ButtonStart")->isEnabled());
+    TDataMap& config = workbench->Config();
+    const double factory = config.Rapporti_Slave_banco1[4][5];
+    config.Rapporti_Slave_banco1[4][5] = 1.5; // the installer's own map
+    const TMap12x9 before = config.Rapporti_Slave_banco1;
+
+    Child<QPushButton>("ButtonStart")->click();
+    EXPECT_NEAR(config.Rapporti_Slave_banco1[4][5], factory, 0.5 / 128); // tuning starts from the factory map
+    EXPECT_FALSE(Child<QPushButton>("ButtonStart")->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>("ButtonCancel")->isEnabled());
+    EXPECT_FALSE(Child<QSlider>("SliderRPM")->isEnabled());
+    Step();
+    EXPECT_TRUE(Instructions().startsWith("Waiting to warm up the engine")) << Instructions().toStdString();
+
+    Child<QPushButton>("ButtonCancel")->click();
+    EXPECT_NEAR(config.Rapporti_Slave_banco1[4][5], before[4][5], 0.5 / 128);
+    EXPECT_FALSE(Child<QPushButton>("ButtonCancel")->isEnabled());
+    EXPECT_TRUE(Child<QSlider>("SliderRPM")->isEnabled());
+    Window().close();
+    EXPECT_FALSE(Window().Tune().SampleData());
+}
+
+#include "ui/assist/formmapcheck.h"
+#include "ui/assist/formwizard.h"
+#include "ui/grids/newdrawgrid.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+class MapCheckWindow : public FakeWorkbench {
+protected:
+    ui::TFormMapCheck& Window() { return workbench->Window<ui::TFormMapCheck>(ui::TWindowId::MapCheck); }
+    template <class T>
+    T* Child(const char* name) {
+        return Window().findChild<T*>(QLatin1String(name));
+    }
+};
+
+class WizardWindow : public FakeWorkbench {
+protected:
+    ui::TFormWizard& Window() { return workbench->Window<ui::TFormWizard>(ui::TWindowId::Wizard); }
+    template <class T>
+    T* Child(const char* name) {
+        return Window().findChild<T*>(QLatin1String(name));
+    }
+};
+
+} // namespace
+
+TEST_F(MapCheckWindow, CheckMapShowsTheThreeGridsOverTheMapsWithTheirValues) {
+    workbench->Action(ui::TActionId::DiagnosticsCheckMap)->trigger();
+    ASSERT_TRUE(Window().isVisible());
+    auto* pages = Child<QTabWidget>("PageControl1");
+    ASSERT_EQ(pages->count(), 3);
+    EXPECT_EQ(pages->tabText(0), "Timings");
+    EXPECT_EQ(pages->tabText(1), "Delays");
+    EXPECT_EQ(pages->tabText(2), "Full open");
+    const TDataMap& config = workbench->Config();
+    TMapCheck check;
+    for (const auto& [name, grid] : {std::pair{"MappaTempiSlave", TMapCheckGrid::Timings},
+                                     std::pair{"MappaDelay", TMapCheckGrid::Delays},
+                                     std::pair{"MappaFullOpen", TMapCheckGrid::FullOpen}}) {
+        auto* view = Child<ui::TNewDrawGrid>(name);
+        ASSERT_NE(view, nullptr) << name;
+        EXPECT_EQ(view->GetData(3, 6), check.Text(config, grid, 3, 6)) << name;
+        EXPECT_EQ(view->GetData(0, 1), "500") << name;
+    }
+    // The correction panel is for the corrected grids only.
+    EXPECT_FALSE(Child<QWidget>("PanelCorrections")->isEnabled());
+    pages->setCurrentIndex(1);
+    EXPECT_TRUE(Child<QWidget>("PanelCorrections")->isEnabled());
+    EXPECT_EQ(Child<QLineEdit>("EditWaterTemp")->text(), " 80");
+    Child<QWidget>("SpinButtonWaterTemp")->findChild<QToolButton*>("Up")->click();
+    EXPECT_EQ(Child<QLineEdit>("EditWaterTemp")->text(), "100");
+    EXPECT_EQ(Window().Check().WaterIndex(), 9);
+    // Sync without an ECU springs back.
+    auto* sync = Child<QPushButton>("ButtonSync");
+    sync->click();
+    EXPECT_FALSE(sync->isChecked());
+    EXPECT_FALSE(Window().Check().CorrectionSynched());
+    Window().hide();
+}
+
+TEST_F(WizardWindow, WizardWelcomesAndOffersNextOnceTheEngineIsWarm) {
+    QAction* action = workbench->Action(ui::TActionId::EditWizard);
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    ASSERT_TRUE(Window().isVisible());
+    EXPECT_TRUE(Child<QPlainTextEdit>("InstructionsWelcome")->toPlainText().startsWith("Welcome to the configuration Wizard."));
+    auto* next = Child<QPushButton>("ButtonNext");
+    EXPECT_FALSE(next->isEnabled());
+    EXPECT_EQ(next->text(), "Next");
+    TDerivedMeasures& m = workbench->Acquisitions().Measures();
+    m.EngineState = esEngineOn;
+    m.ReducerTemp = 40;
+    emit workbench->Acquisitions().MeasuresDerived(cmdReadStatusMin);
+    EXPECT_FALSE(next->isEnabled()); // not warm yet
+    m.ReducerTemp = 55;
+    emit workbench->Acquisitions().MeasuresDerived(cmdReadStatusMin);
+    EXPECT_TRUE(next->isEnabled());
+    // Abort asks first; No keeps the wizard.
+    dialogs.Answers.enqueue(QMessageBox::No);
+    Child<QPushButton>("ButtonCancel")->click();
+    EXPECT_TRUE(Window().isVisible());
+    dialogs.Answers.enqueue(QMessageBox::Yes);
+    Child<QPushButton>("ButtonCancel")->click();
+    EXPECT_FALSE(Window().isVisible());
+}
+
+TEST_F(WizardWindow, ANeverConfiguredEcuOpensTheWizardByItself) {
+    ASSERT_FALSE(Window().isVisible());
+    workbench->Config().ConfigDate = "000000";
+    emit workbench->Session().WizardRequested();
+    EXPECT_TRUE(Window().isVisible());
+    Window().hide();
+}
