@@ -708,6 +708,18 @@
 <context>
     <name>TFormFirmwareUpgrade</name>
     <message>
+        <source> and </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Absolute file (*.mhx)</source>
+        <translation>Absolute file (*.mhx)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
         <source>Checking current revision</source>
         <translation>Checking current revision</translation>
     </message>
@@ -720,6 +732,10 @@
         <translation>Closing bootloader</translation>
     </message>
     <message>
+        <source>Configuration saved in %1</source>
+        <translation>Configuration saved in %1</translation>
+    </message>
+    <message>
         <source>Downloading configuration</source>
         <translation>Downloading configuration</translation>
     </message>
@@ -728,12 +744,36 @@
         <translation>Erasing memory</translation>
     </message>
     <message>
+        <source>Error erasing flash RAM: please retry.</source>
+        <translation>Error erasing flash RAM: please retry.</translation>
+    </message>
+    <message>
+        <source>Error flashing memory: please retry.</source>
+        <translation>Error flashing memory: please retry.</translation>
+    </message>
+    <message>
+        <source>Firmware file (*.flash)</source>
+        <translation>Firmware file (*.flash)</translation>
+    </message>
+    <message>
+        <source>Firmware for HW%1 (*.flash)</source>
+        <translation>Firmware for HW%1 (*.flash)</translation>
+    </message>
+    <message>
         <source>Flashing new firmware</source>
         <translation>Flashing new firmware</translation>
     </message>
     <message>
         <source>Initializing</source>
         <translation>Initializing</translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation>Invalid file format</translation>
+    </message>
+    <message>
+        <source>No firmware file was chosen.</source>
+        <translation>No firmware file was chosen.</translation>
     </message>
     <message>
         <source>Resetting ECU</source>
@@ -748,12 +788,84 @@
         <translation>Starting bootloader</translation>
     </message>
     <message>
+        <source>The ECU&apos;s bootloader did not announce itself.</source>
+        <translation>The ECU&apos;s bootloader did not announce itself.</translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s monitor did not open after %1 resets.</source>
+        <translation>The bootloader&apos;s monitor did not open after %1 resets.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read.</source>
+        <translation>The configuration could not be read.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read: nothing has been changed.</source>
+        <translation>The configuration could not be read: nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved in %1: nothing has been changed.</source>
+        <translation>The configuration could not be saved in %1: nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>The configuration read before the flash is saved in %1.</source>
+        <translation>The configuration read before the flash is saved in %1.</translation>
+    </message>
+    <message>
+        <source>The counters could not be saved in %1: nothing has been changed.</source>
+        <translation>The counters could not be saved in %1: nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>The flash was not confirmed.</source>
+        <translation>The flash was not confirmed.</translation>
+    </message>
+    <message>
+        <source>The new firmware does not answer.</source>
+        <translation>The new firmware does not answer.</translation>
+    </message>
+    <message>
+        <source>The new firmware runs, but %1 could not be written back.</source>
+        <translation>The new firmware runs, but %1 could not be written back.</translation>
+    </message>
+    <message>
+        <source>The port %1 failed: %2</source>
+        <translation>The port %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>The port is closed: the bootloader cannot be reached.</source>
+        <translation>The port is closed: the bootloader cannot be reached.</translation>
+    </message>
+    <message>
         <source>Turn the ECU off then on</source>
         <translation>Turn the ECU off then on</translation>
     </message>
     <message>
+        <source>Upgrade successful</source>
+        <translation>Upgrade successful</translation>
+    </message>
+    <message>
         <source>Uploading current config</source>
         <translation>Uploading current config</translation>
+    </message>
+    <message>
+        <source>is not a valid file.</source>
+        <translation>is not a valid file.</translation>
+    </message>
+    <message>
+        <source>none - Blank ECU</source>
+        <translation>none - Blank ECU</translation>
+    </message>
+    <message>
+        <source>the configuration</source>
+        <translation>the configuration</translation>
+    </message>
+    <message>
+        <source>the counters</source>
+        <translation>the counters</translation>
+    </message>
+    <message>
+        <source>the strategy</source>
+        <translation>the strategy</translation>
     </message>
 </context>
 <context>
@@ -1491,6 +1603,119 @@ Are you sure ?</translation>
     </message>
 </context>
 <context>
+    <name>TFormWizard</name>
+    <message>
+        <source>Adjust these settings</source>
+        <translation>Adjust these settings</translation>
+    </message>
+    <message>
+        <source>Cylinders .....................................</source>
+        <translation>Cylinders .....................................</translation>
+    </message>
+    <message>
+        <source>Cylinders: </source>
+        <translation>Cylinders: </translation>
+    </message>
+    <message>
+        <source>Extra-injection filter ....................</source>
+        <translation>Extra-injection filter ....................</translation>
+    </message>
+    <message>
+        <source>Full-group filter .........................</source>
+        <translation>Full-group filter .........................</translation>
+    </message>
+    <message>
+        <source>Injection sequence: </source>
+        <translation>Injection sequence: </translation>
+    </message>
+    <message>
+        <source>Injection strategy: full-group</source>
+        <translation>Injection strategy: full-group</translation>
+    </message>
+    <message>
+        <source>Injection strategy: semi-sequential</source>
+        <translation>Injection strategy: semi-sequential</translation>
+    </message>
+    <message>
+        <source>Injection strategy: sequential</source>
+        <translation>Injection strategy: sequential</translation>
+    </message>
+    <message>
+        <source>Injection times: </source>
+        <translation>Injection times: </translation>
+    </message>
+    <message>
+        <source>Lambda probe ..........................</source>
+        <translation>Lambda probe ..........................</translation>
+    </message>
+    <message>
+        <source>Let the engine idle</source>
+        <translation>Let the engine idle</translation>
+    </message>
+    <message>
+        <source>MAP sensor doesn&apos;t seem to work properly.
+Please check.</source>
+        <translation>MAP sensor doesn&apos;t seem to work properly.
+Please check.</translation>
+    </message>
+    <message>
+        <source>NOZZLES TOO BIG !</source>
+        <translation>NOZZLES TOO BIG !</translation>
+    </message>
+    <message>
+        <source>NOZZLES TOO SMALL !</source>
+        <translation>NOZZLES TOO SMALL !</translation>
+    </message>
+    <message>
+        <source>No lambda probe found !</source>
+        <translation>No lambda probe found !</translation>
+    </message>
+    <message>
+        <source>Nominal gas pressure ..........................</source>
+        <translation>Nominal gas pressure ..........................</translation>
+    </message>
+    <message>
+        <source>Nozzles ok</source>
+        <translation>Nozzles ok</translation>
+    </message>
+    <message>
+        <source>Number of banks ......................</source>
+        <translation>Number of banks ......................</translation>
+    </message>
+    <message>
+        <source>Pulses per rev ...........................</source>
+        <translation>Pulses per rev ...........................</translation>
+    </message>
+    <message>
+        <source>Report:</source>
+        <translation>Report:</translation>
+    </message>
+    <message>
+        <source>Rev up few times</source>
+        <translation>Rev up few times</translation>
+    </message>
+    <message>
+        <source>Source of RPM signal ..........................</source>
+        <translation>Source of RPM signal ..........................</translation>
+    </message>
+    <message>
+        <source>Source of RPM: </source>
+        <translation>Source of RPM: </translation>
+    </message>
+    <message>
+        <source>Start the engine</source>
+        <translation>Start the engine</translation>
+    </message>
+    <message>
+        <source>Wizard finishing</source>
+        <translation>Wizard finishing</translation>
+    </message>
+    <message>
+        <source>pulses per rev: </source>
+        <translation>pulses per rev: </translation>
+    </message>
+</context>
+<context>
     <name>TLambdaChart</name>
     <message>
         <source>Emulate1 [V]</source>
@@ -1735,12 +1960,23 @@ Are you sure ?</translation>
         <translation>Sampling period [ms]</translation>
     </message>
     <message>
+        <source>Toggle fuel</source>
+        <translation>Toggle fuel</translation>
+    </message>
+    <message>
         <source>Trim speed lean [%]</source>
         <translation>Trim speed lean [%]</translation>
     </message>
     <message>
         <source>Trim speed rich [%]</source>
         <translation>Trim speed rich [%]</translation>
+    </message>
+</context>
+<context>
+    <name>TMapCheck</name>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2963,25 @@ Are you sure ?</translation>
     </message>
 </context>
 <context>
+    <name>TStatusPanel</name>
+    <message>
+        <source>Comp.</source>
+        <translation>Comp.</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>cut-off</source>
+        <translation>cut-off</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>open</translation>
+    </message>
+</context>
+<context>
     <name>ambrel::TAcquisitions</name>
     <message>
         <source>: </source>
@@ -2747,6 +3002,81 @@ Are you sure ?</translation>
     <message>
         <source>saving to </source>
         <translation>saving to </translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::TAutoTune</name>
+    <message>
+        <source>Acquiring gas time - don&apos;t move the throttle</source>
+        <translation>Acquiring gas time - don&apos;t move the throttle</translation>
+    </message>
+    <message>
+        <source>Acquiring petrol time - let idle</source>
+        <translation>Acquiring petrol time - let idle</translation>
+    </message>
+    <message>
+        <source>Acquiring petrol time - rev up to </source>
+        <translation>Acquiring petrol time - rev up to </translation>
+    </message>
+    <message>
+        <source>Autotuning successful</source>
+        <translation>Autotuning successful</translation>
+    </message>
+    <message>
+        <source>Finished - click EXIT</source>
+        <translation>Finished - click EXIT</translation>
+    </message>
+    <message>
+        <source>Finished - click the NEXT button above</source>
+        <translation>Finished - click the NEXT button above</translation>
+    </message>
+    <message>
+        <source>Let idle and press START</source>
+        <translation>Let idle and press START</translation>
+    </message>
+    <message>
+        <source>Please start the engine now...</source>
+        <translation>Please start the engine now...</translation>
+    </message>
+    <message>
+        <source>Pressure is too low. Please check gas lock-off solenoid.</source>
+        <translation>Pressure is too low. Please check gas lock-off solenoid.</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Rev up to</source>
+        <translation>Rev up to</translation>
+    </message>
+    <message>
+        <source>Switching to gas - don&apos;t move the throttle</source>
+        <translation>Switching to gas - don&apos;t move the throttle</translation>
+    </message>
+    <message>
+        <source>Swtiching to petrol</source>
+        <translation>Swtiching to petrol</translation>
+    </message>
+    <message>
+        <source>The engine stopped: the gas map was put back as it was.</source>
+        <translation>The engine stopped: the gas map was put back as it was.</translation>
+    </message>
+    <message>
+        <source>Unable to finish - set the map manually</source>
+        <translation>Unable to finish - set the map manually</translation>
+    </message>
+    <message>
+        <source>Waiting to settle</source>
+        <translation>Waiting to settle</translation>
+    </message>
+    <message>
+        <source>Waiting to warm up the engine</source>
+        <translation>Waiting to warm up the engine</translation>
+    </message>
+    <message>
+        <source>and press START</source>
+        <translation>and press START</translation>
     </message>
 </context>
 <context>
@@ -2867,29 +3197,69 @@ Are you sure ?</translation>
     </message>
 </context>
 <context>
-    <name>ambrel::flasher</name>
-    <message>
-        <source>Absolute file (*.mhx)</source>
-        <translation>Absolute file (*.mhx)</translation>
-    </message>
-    <message>
-        <source>All files (*.*)</source>
-        <translation>All files (*.*)</translation>
-    </message>
-    <message>
-        <source>Firmware file (*.flash)</source>
-        <translation>Firmware file (*.flash)</translation>
-    </message>
-    <message>
-        <source>Firmware for HW%1 (*.flash)</source>
-        <translation>Firmware for HW%1 (*.flash)</translation>
-    </message>
-</context>
-<context>
     <name>ambrel::ui::TCheckEngineLamp</name>
     <message>
         <source>Check engine</source>
         <translation>Check engine</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormAutotune</name>
+    <message>
+        <source>Bank 1</source>
+        <translation>Bank 1</translation>
+    </message>
+    <message>
+        <source>Bank 2</source>
+        <translation>Bank 2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Corrections:</source>
+        <translation>Corrections:</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Inj. time</source>
+        <translation>Inj. time</translation>
+    </message>
+    <message>
+        <source>Lambda</source>
+        <translation>Lambda</translation>
+    </message>
+    <message>
+        <source>Map auto-tune</source>
+        <translation>Map auto-tune</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Target RPM</source>
+        <translation>Target RPM</translation>
+    </message>
+    <message>
+        <source>Tuning high speed</source>
+        <translation>Tuning high speed</translation>
+    </message>
+    <message>
+        <source>Tuning idle</source>
+        <translation>Tuning idle</translation>
+    </message>
+    <message>
+        <source>Water °C</source>
+        <translation>Water °C</translation>
     </message>
 </context>
 <context>
@@ -3462,6 +3832,57 @@ Flash new firmware anyway ?</translation>
     </message>
 </context>
 <context>
+    <name>ambrel::ui::TFormMapCheck</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Delays</source>
+        <translation>Delays</translation>
+    </message>
+    <message>
+        <source>Engine revs [RPM]</source>
+        <translation>Engine revs [RPM]</translation>
+    </message>
+    <message>
+        <source>Full open</source>
+        <translation>Full open</translation>
+    </message>
+    <message>
+        <source>Gas [°C]</source>
+        <translation>Gas [°C]</translation>
+    </message>
+    <message>
+        <source>Gas map check</source>
+        <translation>Gas map check</translation>
+    </message>
+    <message>
+        <source>MAP [mbar]</source>
+        <translation>MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Petrol injection times [ms]</source>
+        <translation>Petrol injection times [ms]</translation>
+    </message>
+    <message>
+        <source>Pressure [mbar]</source>
+        <translation>Pressure [mbar]</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Timings</source>
+        <translation>Timings</translation>
+    </message>
+    <message>
+        <source>Water [°C]</source>
+        <translation>Water [°C]</translation>
+    </message>
+</context>
+<context>
     <name>ambrel::ui::TFormMemory</name>
     <message>
         <source> Read </source>
@@ -3817,6 +4238,143 @@ Nothing has been changed.</translation>
     <message>
         <source>This feature is intended for lab tests only, use it at your own risk.</source>
         <translation>This feature is intended for lab tests only, use it at your own risk.</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormWizard</name>
+    <message>
+        <source>0 - 1 Volt</source>
+        <translation>0 - 1 Volt</translation>
+    </message>
+    <message>
+        <source>0 - 5 Volt</source>
+        <translation>0 - 5 Volt</translation>
+    </message>
+    <message>
+        <source>0.8 - 1.6 Volt</source>
+        <translation>0.8 - 1.6 Volt</translation>
+    </message>
+    <message>
+        <source>5 - 0 Volt</source>
+        <translation>5 - 0 Volt</translation>
+    </message>
+    <message>
+        <source>A new ECU has been detected: this Wizard sets it up.
+
+Please warm the engine up to 50°C and let it idle.
+Press the Next button when ready.
+
+Use the Abort button to stop the Wizard at anytime.</source>
+        <translation>A new ECU has been detected: this Wizard sets it up.
+
+Please warm the engine up to 50°C and let it idle.
+Press the Next button when ready.
+
+Use the Abort button to stop the Wizard at anytime.</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to abort the Wizard ?</source>
+        <translation>Are you sure that you want to abort the Wizard ?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to skip this step ?</source>
+        <translation>Are you sure that you want to skip this step ?</translation>
+    </message>
+    <message>
+        <source>Auto-detection in progress ...</source>
+        <translation>Auto-detection in progress ...</translation>
+    </message>
+    <message>
+        <source>Bank 1</source>
+        <translation>Bank 1</translation>
+    </message>
+    <message>
+        <source>Bank 2</source>
+        <translation>Bank 2</translation>
+    </message>
+    <message>
+        <source>Clearing configuration ...</source>
+        <translation>Clearing configuration ...</translation>
+    </message>
+    <message>
+        <source>Crank/cam shaft</source>
+        <translation>Crank/cam shaft</translation>
+    </message>
+    <message>
+        <source>Direct coil</source>
+        <translation>Direct coil</translation>
+    </message>
+    <message>
+        <source>Lambda 1</source>
+        <translation>Lambda 1</translation>
+    </message>
+    <message>
+        <source>Lambda 2</source>
+        <translation>Lambda 2</translation>
+    </message>
+    <message>
+        <source>MAP</source>
+        <translation>MAP</translation>
+    </message>
+    <message>
+        <source>Maximum:</source>
+        <translation>Maximum:</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>RPM</translation>
+    </message>
+    <message>
+        <source>Rev up past 2500RPM and release ...</source>
+        <translation>Rev up past 2500RPM and release ...</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Wasted spark coil</source>
+        <translation>Wasted spark coil</translation>
+    </message>
+    <message>
+        <source>Water °C</source>
+        <translation>Water °C</translation>
+    </message>
+    <message>
+        <source>Welcome to the configuration Wizard.
+
+Please warm the engine up to 50°C and let it idle.
+Press the Next button when ready.
+
+WARNING: the current configuration will be lost.
+Use the Abort button to stop the Wizard and recall the previous configuration.</source>
+        <translation>Welcome to the configuration Wizard.
+
+Please warm the engine up to 50°C and let it idle.
+Press the Next button when ready.
+
+WARNING: the current configuration will be lost.
+Use the Abort button to stop the Wizard and recall the previous configuration.</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Wizard</translation>
+    </message>
+    <message>
+        <source>Wizard has finished.</source>
+        <translation>Wizard has finished.</translation>
     </message>
 </context>
 <context>

@@ -708,6 +708,18 @@
 <context>
     <name>TFormFirmwareUpgrade</name>
     <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute file (*.mhx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Checking current revision</source>
         <translation type="unfinished"></translation>
     </message>
@@ -720,6 +732,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Configuration saved in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Downloading configuration</source>
         <translation type="unfinished"></translation>
     </message>
@@ -728,11 +744,35 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error erasing flash RAM: please retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error flashing memory: please retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware file (*.flash)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware for HW%1 (*.flash)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Flashing new firmware</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Initializing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid file format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No firmware file was chosen.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -748,11 +788,83 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The ECU&apos;s bootloader did not announce itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bootloader&apos;s monitor did not open after %1 resets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration could not be read: nothing has been changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration could not be saved in %1: nothing has been changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration read before the flash is saved in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The counters could not be saved in %1: nothing has been changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The flash was not confirmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new firmware does not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new firmware runs, but %1 could not be written back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port %1 failed: %2</source>
+        <translation>Błąd portu %1: %2</translation>
+    </message>
+    <message>
+        <source>The port is closed: the bootloader cannot be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Turn the ECU off then on</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Upgrade successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Uploading current config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a valid file.</source>
+        <translation>nie jest prawidłowym plikiem.</translation>
+    </message>
+    <message>
+        <source>none - Blank ECU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the counters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the strategy</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1491,6 +1603,118 @@ Czy na pewno?</translation>
     </message>
 </context>
 <context>
+    <name>TFormWizard</name>
+    <message>
+        <source>Adjust these settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cylinders .....................................</source>
+        <translation>Cylindry ......................................</translation>
+    </message>
+    <message>
+        <source>Cylinders: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra-injection filter ....................</source>
+        <translation>Filtr dodatkowych wtrysków ................</translation>
+    </message>
+    <message>
+        <source>Full-group filter .........................</source>
+        <translation>Filtr wtrysku jednoczesnego ...............</translation>
+    </message>
+    <message>
+        <source>Injection sequence: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Injection strategy: full-group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Injection strategy: semi-sequential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Injection strategy: sequential</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Injection times: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lambda probe ..........................</source>
+        <translation>Sonda lambda ..........................</translation>
+    </message>
+    <message>
+        <source>Let the engine idle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAP sensor doesn&apos;t seem to work properly.
+Please check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOZZLES TOO BIG !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOZZLES TOO SMALL !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No lambda probe found !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal gas pressure ..........................</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nozzles ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of banks ......................</source>
+        <translation>Liczba banków ........................</translation>
+    </message>
+    <message>
+        <source>Pulses per rev ...........................</source>
+        <translation>Impulsy na obrót .........................</translation>
+    </message>
+    <message>
+        <source>Report:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rev up few times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source of RPM signal ..........................</source>
+        <translation>Źródło sygnału obrotów ........................</translation>
+    </message>
+    <message>
+        <source>Source of RPM: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the engine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wizard finishing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pulses per rev: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TLambdaChart</name>
     <message>
         <source>Emulate1 [V]</source>
@@ -1735,12 +1959,23 @@ Czy na pewno?</translation>
         <translation>Okres próbkowania [ms]</translation>
     </message>
     <message>
+        <source>Toggle fuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Trim speed lean [%]</source>
         <translation>Szybkość korekty – ubogo [%]</translation>
     </message>
     <message>
         <source>Trim speed rich [%]</source>
         <translation>Szybkość korekty – bogato [%]</translation>
+    </message>
+</context>
+<context>
+    <name>TMapCheck</name>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +2962,25 @@ Czy na pewno?</translation>
     </message>
 </context>
 <context>
+    <name>TStatusPanel</name>
+    <message>
+        <source>Comp.</source>
+        <translation>Komp.</translation>
+    </message>
+    <message>
+        <source>Slave</source>
+        <translation>Slave</translation>
+    </message>
+    <message>
+        <source>cut-off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ambrel::TAcquisitions</name>
     <message>
         <source>: </source>
@@ -2747,6 +3001,81 @@ Czy na pewno?</translation>
     <message>
         <source>saving to </source>
         <translation>zapis do </translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::TAutoTune</name>
+    <message>
+        <source>Acquiring gas time - don&apos;t move the throttle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acquiring petrol time - let idle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acquiring petrol time - rev up to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autotuning successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished - click EXIT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished - click the NEXT button above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let idle and press START</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please start the engine now...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure is too low. Please check gas lock-off solenoid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>Obroty</translation>
+    </message>
+    <message>
+        <source>Rev up to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switching to gas - don&apos;t move the throttle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swtiching to petrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The engine stopped: the gas map was put back as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to finish - set the map manually</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting to settle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting to warm up the engine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and press START</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2869,29 +3198,69 @@ Czy na pewno?</translation>
     </message>
 </context>
 <context>
-    <name>ambrel::flasher</name>
-    <message>
-        <source>Absolute file (*.mhx)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Firmware file (*.flash)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Firmware for HW%1 (*.flash)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ambrel::ui::TCheckEngineLamp</name>
     <message>
         <source>Check engine</source>
         <translation>Kontrolka silnika</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormAutotune</name>
+    <message>
+        <source>Bank 1</source>
+        <translation>Bank 1</translation>
+    </message>
+    <message>
+        <source>Bank 2</source>
+        <translation>Bank 2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Corrections:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Inj. time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lambda</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map auto-tune</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>Obroty</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target RPM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuning high speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuning idle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water °C</source>
+        <translation>Woda °C</translation>
     </message>
 </context>
 <context>
@@ -3464,6 +3833,57 @@ Flash new firmware anyway ?</source>
     </message>
 </context>
 <context>
+    <name>ambrel::ui::TFormMapCheck</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Delays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Engine revs [RPM]</source>
+        <translation>Obroty silnika [RPM]</translation>
+    </message>
+    <message>
+        <source>Full open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas [°C]</source>
+        <translation>Gaz [°C]</translation>
+    </message>
+    <message>
+        <source>Gas map check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAP [mbar]</source>
+        <translation>MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Petrol injection times [ms]</source>
+        <translation>Czasy wtrysku benzyny [ms]</translation>
+    </message>
+    <message>
+        <source>Pressure [mbar]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water [°C]</source>
+        <translation>Woda [°C]</translation>
+    </message>
+</context>
+<context>
     <name>ambrel::ui::TFormMemory</name>
     <message>
         <source> Read </source>
@@ -3819,6 +4239,132 @@ Nic nie zostało zmienione.</translation>
     <message>
         <source>This feature is intended for lab tests only, use it at your own risk.</source>
         <translation>Ta funkcja jest przeznaczona wyłącznie do testów laboratoryjnych. Używasz jej na własne ryzyko.</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormWizard</name>
+    <message>
+        <source>0 - 1 Volt</source>
+        <translation>0 - 1 Volt</translation>
+    </message>
+    <message>
+        <source>0 - 5 Volt</source>
+        <translation>0 - 5 Volt</translation>
+    </message>
+    <message>
+        <source>0.8 - 1.6 Volt</source>
+        <translation>0,8 - 1,6 Volt</translation>
+    </message>
+    <message>
+        <source>5 - 0 Volt</source>
+        <translation>5 - 0 Volt</translation>
+    </message>
+    <message>
+        <source>A new ECU has been detected: this Wizard sets it up.
+
+Please warm the engine up to 50°C and let it idle.
+Press the Next button when ready.
+
+Use the Abort button to stop the Wizard at anytime.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to abort the Wizard ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to skip this step ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-detection in progress ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank 1</source>
+        <translation>Bank 1</translation>
+    </message>
+    <message>
+        <source>Bank 2</source>
+        <translation>Bank 2</translation>
+    </message>
+    <message>
+        <source>Clearing configuration ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crank/cam shaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct coil</source>
+        <translation>Cewka indywidualna</translation>
+    </message>
+    <message>
+        <source>Lambda 1</source>
+        <translation>Lambda 1</translation>
+    </message>
+    <message>
+        <source>Lambda 2</source>
+        <translation>Lambda 2</translation>
+    </message>
+    <message>
+        <source>MAP</source>
+        <translation>MAP</translation>
+    </message>
+    <message>
+        <source>Maximum:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>Obroty</translation>
+    </message>
+    <message>
+        <source>Rev up past 2500RPM and release ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wasted spark coil</source>
+        <translation>Cewka dwuiskrowa</translation>
+    </message>
+    <message>
+        <source>Water °C</source>
+        <translation>Woda °C</translation>
+    </message>
+    <message>
+        <source>Welcome to the configuration Wizard.
+
+Please warm the engine up to 50°C and let it idle.
+Press the Next button when ready.
+
+WARNING: the current configuration will be lost.
+Use the Abort button to stop the Wizard and recall the previous configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Kreator</translation>
+    </message>
+    <message>
+        <source>Wizard has finished.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -186,10 +186,10 @@ TDerivation DeriveConfiguration(TConfiguration& c, const TTimingStats& s, int in
         else
             c.ExtraInjection = 0;
         if (!slave && c.LambdaType == 0)
-            d.Warnings << Tr("No lambda probe found !");
+            d.Warnings << Tr(QT_TRANSLATE_NOOP("TFormWizard", "No lambda probe found !"));
         if (c.MAPSensor == 1 && s.MaxMap - s.MinMap < 500) {
             c.MAPSensor = 0;
-            d.Warnings << Tr("MAP sensor doesn't seem to work properly.\nPlease check.");
+            d.Warnings << Tr(QT_TRANSLATE_NOOP("TFormWizard", "MAP sensor doesn't seem to work properly.\nPlease check."));
         }
         if (s.ThrottleHigh - s.ThrottleLow >= 1) {
             if (s.ThrottleLow >= 2) {
@@ -279,23 +279,23 @@ QStringList Report(const TConfiguration& c, const QStringList& rpmSources, const
             break;
         }
     QStringList lines;
-    lines << Tr("Report:");
-    lines << Tr("Cylinders .....................................") + QLatin1Char(' ') + QString::number(c.Cylinders);
-    lines << Tr("Number of banks ......................") + QLatin1Char(' ') + QString::number(c.Banks);
-    lines << Tr("Source of RPM signal ..........................") + QLatin1Char(' ') + item(rpmSources, c.RPMSource);
-    lines << Tr("Pulses per rev ...........................") + QLatin1Char(' ') + QString::number(c.PulsesPerRev);
-    lines << Tr("Lambda probe ..........................") + QLatin1Char(' ') + item(lambdaTypes, c.LambdaType);
-    lines << Tr("Nominal gas pressure ..........................") + QLatin1Char(' ') +
+    lines << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Report:"));
+    lines << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Cylinders .....................................")) + QLatin1Char(' ') + QString::number(c.Cylinders);
+    lines << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Number of banks ......................")) + QLatin1Char(' ') + QString::number(c.Banks);
+    lines << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Source of RPM signal ..........................")) + QLatin1Char(' ') + item(rpmSources, c.RPMSource);
+    lines << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Pulses per rev ...........................")) + QLatin1Char(' ') + QString::number(c.PulsesPerRev);
+    lines << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Lambda probe ..........................")) + QLatin1Char(' ') + item(lambdaTypes, c.LambdaType);
+    lines << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Nominal gas pressure ..........................")) + QLatin1Char(' ') +
                  QString::asprintf("%4.0f", nominal) + QStringLiteral(" mbar");
-    lines << Tr("Extra-injection filter ....................") + QLatin1Char(' ') +
+    lines << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Extra-injection filter ....................")) + QLatin1Char(' ') +
                  QString::asprintf("%1.1f", c.ExtraInjection) + QStringLiteral(" ms");
-    lines << Tr("Full-group filter .........................") + QLatin1Char(' ') + QString::number(c.FullGroupFilter) +
+    lines << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Full-group filter .........................")) + QLatin1Char(' ') + QString::number(c.FullGroupFilter) +
                  QLatin1Char('%');
     if (c.StrategyFlag == strategySlave) {
         lines << QString();
-        lines << (nozzles == 1   ? Tr("Nozzles ok")
-                  : nozzles == 2 ? Tr("NOZZLES TOO SMALL !")
-                                 : Tr("NOZZLES TOO BIG !"));
+        lines << (nozzles == 1   ? Tr(QT_TRANSLATE_NOOP("TFormWizard", "Nozzles ok"))
+                  : nozzles == 2 ? Tr(QT_TRANSLATE_NOOP("TFormWizard", "NOZZLES TOO SMALL !"))
+                                 : Tr(QT_TRANSLATE_NOOP("TFormWizard", "NOZZLES TOO BIG !")));
     }
     return lines;
 }

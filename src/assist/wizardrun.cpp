@@ -92,7 +92,7 @@ void TWizardRun::RunStep() {
         m_nextEnabled = m_nextFlashing = false;
         m_sampleData = false;
         m_detect.clear();
-        m_host.Banner(Tr("Let the engine idle"), 2000);
+        m_host.Banner(Tr(QT_TRANSLATE_NOOP("TFormWizard", "Let the engine idle")), 2000);
         if (m_now.ChangeoverPending)
             m_host.SendCommand(Payload::FuelSwitch(Payload::TFuelPress::Short));
         else if (!m_now.OnPetrol)
@@ -151,7 +151,7 @@ void TWizardRun::RunStep() {
         m_nextEnabled = true;
         m_sampleData = true;
         m_tick = -1;
-        m_host.WarningBanner(Tr("Adjust these settings"));
+        m_host.WarningBanner(Tr(QT_TRANSLATE_NOOP("TFormWizard", "Adjust these settings")));
         break;
     case 6:
         m_page = TWizardPage::Timings;
@@ -168,7 +168,7 @@ void TWizardRun::RunStep() {
         m_sampleData = true;
         // The throttle voltage the statistics need comes only with the standard status.
         m_host.SetStandardAcquisition(true);
-        m_host.Banner(Tr("Rev up few times"), 2000);
+        m_host.Banner(Tr(QT_TRANSLATE_NOOP("TFormWizard", "Rev up few times")), 2000);
         break;
     case 7: {
         m_page = TWizardPage::Toolbar;
@@ -208,7 +208,7 @@ void TWizardRun::RunStep() {
         m_host.SendCommand(Payload::TroubleCodes(Payload::TTroubleAction::Clear));
         m_model.SetAdaptivityDefaults(m_model.StrategyFlag);
         m_model.RefreshViews();
-        m_model.DownloadAll(Tr("Wizard finishing"), true);
+        m_model.DownloadAll(Tr(QT_TRANSLATE_NOOP("TFormWizard", "Wizard finishing")), true);
         break;
     }
     default:
@@ -243,7 +243,7 @@ void TWizardRun::Sample(const TDerivedMeasures& m) {
     case 0:
         if (m.EngineState != esEngineOn && !m_engineWarned) {
             m_engineWarned = true;
-            m_host.Banner(Tr("Start the engine"), 2000);
+            m_host.Banner(Tr(QT_TRANSLATE_NOOP("TFormWizard", "Start the engine")), 2000);
         }
         if (m.EngineState == esEngineOn && m.ReducerTemp >= kWarmC)
             m_nextEnabled = m_nextFlashing = true;
@@ -290,15 +290,15 @@ void TWizardRun::DetectCylinders(const TDerivedMeasures& m) {
     m_progress = m_tick * 100 / m_limit;
     if (m_tick == m_limit)
         Write({1});
-    m_detect << Tr("Cylinders: ") + QString::number(cylinders);
+    m_detect << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Cylinders: ")) + QString::number(cylinders);
 }
 
 void TWizardRun::DetectRpmSource(const TDerivedMeasures& m) {
     m_progress = std::min(100, m_tick * 100 / m_limit);
     if (m_tick < m_limit)
         return;
-    m_detect << Tr("Source of RPM: ") + QString::number(m_model.RPMSource);
-    m_detect << Tr("pulses per rev: ") + QString::number(m_model.PulsesPerRev);
+    m_detect << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Source of RPM: ")) + QString::number(m_model.RPMSource);
+    m_detect << Tr(QT_TRANSLATE_NOOP("TFormWizard", "pulses per rev: ")) + QString::number(m_model.PulsesPerRev);
     if (wizard::PlausibleIdle(m.RPM)) {
         m_tick = m_limit + 1;
         return;
@@ -321,8 +321,8 @@ void TWizardRun::DetectRpmSource(const TDerivedMeasures& m) {
 
 void TWizardRun::ReportSequence() {
     const TSequenceResult sequence = m_host.Sequence();
-    QString injectors = Tr("Injection sequence: ");
-    QString gaps = Tr("Injection times: ");
+    QString injectors = Tr(QT_TRANSLATE_NOOP("TFormWizard", "Injection sequence: "));
+    QString gaps = Tr(QT_TRANSLATE_NOOP("TFormWizard", "Injection times: "));
     for (std::size_t i = 0; i < 8; ++i) {
         injectors += QString::number(sequence.SequenceInjector[i]) + QStringLiteral("  ");
         gaps += QString::asprintf("%3.1f", sequence.SequenceGap[i]) + QStringLiteral("  ");
@@ -330,13 +330,13 @@ void TWizardRun::ReportSequence() {
     m_detect << injectors << gaps;
     switch (sequence.InjectionStrategy) {
     case isFullGroup:
-        m_detect << Tr("Injection strategy: full-group");
+        m_detect << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Injection strategy: full-group"));
         break;
     case isSemiSequential:
-        m_detect << Tr("Injection strategy: semi-sequential");
+        m_detect << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Injection strategy: semi-sequential"));
         break;
     default:
-        m_detect << Tr("Injection strategy: sequential");
+        m_detect << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Injection strategy: sequential"));
         break;
     }
     if (m_model.StrategyFlag == strategySlave)

@@ -28,9 +28,9 @@ constexpr double kLevelSteps[4] = {12, 38, 63, 87};
 QString PetrolTimeText(double time, int engineState) {
     const bool engineActive = engineState >= esKeyOn && engineState <= esStall;
     if (engineActive && time == 0)
-        return Tr("cut-off");
+        return Tr(QT_TRANSLATE_NOOP("TStatusPanel", "cut-off"));
     if (engineActive && time >= 65535)
-        return Tr("open");
+        return Tr(QT_TRANSLATE_NOOP("TStatusPanel", "open"));
     return LocaleFixed(time, 4, 2);
 }
 
@@ -105,7 +105,7 @@ TStatusPanelView StatusPanelView(const TDerivedMeasures& m, const TPanelSettings
         TPanelText{m.OnPetrol ? QString() : LocaleFixed(m.GasPressure / 1000.0, 1, 2) + QLatin1Char(' ')};
     v.PressureFlashing = !m.OnPetrol && m.GasPressure < s.LowPressure;
 
-    v.Texts[ptMode] = TPanelText{s.Slave ? Tr("Slave") : Tr("Comp.")};
+    v.Texts[ptMode] = TPanelText{s.Slave ? Tr(QT_TRANSLATE_NOOP("TStatusPanel", "Slave")) : Tr(QT_TRANSLATE_NOOP("TStatusPanel", "Comp."))};
 
     if (s.FuelTrim) {
         v.Texts[ptFuelTrim1] = TrimText(m.FuelTrim1);

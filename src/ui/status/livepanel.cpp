@@ -472,7 +472,7 @@ void TLivePanel::ShowFuelChange(TFuelChangeWatch::TChange change) {
     QString text;
     if (change == C::ToPetrol) {
         m_chart->SetBackgroundColour(QColor(0, 128, 0));
-        text = Tr("Petrol");
+        text = Tr(QT_TRANSLATE_NOOP("TLivePanel", "Petrol"));
     } else {
         m_chart->SetBackgroundColour(QColor(0, 128, 128));
         const int fuel = m_context.Config.Fuel;
@@ -554,8 +554,8 @@ void TLivePanel::PowerSwitchButtonMouseUp() {
 void TLivePanel::RetranslateUi() {
     for (const auto& [label, text] : m_captions)
         label->setText(Tr(text));
-    m_powerSwitch->setToolTip(Tr("Toggle fuel"));
-    m_powerSwitch->setAccessibleName(Tr("Toggle fuel"));
+    m_powerSwitch->setToolTip(Tr(QT_TRANSLATE_NOOP("TLivePanel", "Toggle fuel")));
+    m_powerSwitch->setAccessibleName(Tr(QT_TRANSLATE_NOOP("TLivePanel", "Toggle fuel")));
 }
 
 bool TLivePanel::eventFilter(QObject* watched, QEvent* event) {
