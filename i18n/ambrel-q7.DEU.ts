@@ -709,123 +709,123 @@
     <name>TFormFirmwareUpgrade</name>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>Absolute file (*.mhx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Absolutdatei (*.mhx)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Checking current revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Version wird geprüft</translation>
     </message>
     <message>
         <source>Choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wählen</translation>
     </message>
     <message>
         <source>Closing bootloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Bootloader wird beendet</translation>
     </message>
     <message>
         <source>Configuration saved in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration in %1 gespeichert</translation>
     </message>
     <message>
         <source>Downloading configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration wird übertragen</translation>
     </message>
     <message>
         <source>Erasing memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher wird gelöscht</translation>
     </message>
     <message>
         <source>Error erasing flash RAM: please retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Löschen des Flash-Speichers: Bitte erneut versuchen.</translation>
     </message>
     <message>
         <source>Error flashing memory: please retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Flashen des Speichers: Bitte erneut versuchen.</translation>
     </message>
     <message>
         <source>Firmware file (*.flash)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Datei (*.flash)</translation>
     </message>
     <message>
         <source>Firmware for HW%1 (*.flash)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware für HW%1 (*.flash)</translation>
     </message>
     <message>
         <source>Flashing new firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Firmware wird geflasht</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisierung</translation>
     </message>
     <message>
         <source>Invalid file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Dateiformat</translation>
     </message>
     <message>
         <source>No firmware file was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Firmware-Datei gewählt.</translation>
     </message>
     <message>
         <source>Resetting ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuergerät wird zurückgesetzt</translation>
     </message>
     <message>
         <source>Sensing ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuergerät wird erkannt</translation>
     </message>
     <message>
         <source>Starting bootloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Bootloader wird gestartet</translation>
     </message>
     <message>
         <source>The ECU&apos;s bootloader did not announce itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bootloader des Steuergeräts hat sich nicht gemeldet.</translation>
     </message>
     <message>
         <source>The bootloader&apos;s monitor did not open after %1 resets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Monitor des Bootloaders hat sich nach %1 Resets nicht geöffnet.</translation>
     </message>
     <message>
         <source>The configuration could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The configuration could not be read: nothing has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration konnte nicht gelesen werden: Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>The configuration could not be saved in %1: nothing has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration konnte nicht in %1 gespeichert werden: Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>The configuration read before the flash is saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die vor dem Flashen gelesene Konfiguration ist in %1 gespeichert.</translation>
     </message>
     <message>
         <source>The counters could not be saved in %1: nothing has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zähler konnten nicht in %1 gespeichert werden: Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>The flash was not confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Flashen wurde nicht bestätigt.</translation>
     </message>
     <message>
         <source>The new firmware does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Firmware antwortet nicht.</translation>
     </message>
     <message>
         <source>The new firmware runs, but %1 could not be written back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Firmware läuft, aber Folgendes konnte nicht zurückgeschrieben werden: %1.</translation>
     </message>
     <message>
         <source>The port %1 failed: %2</source>
@@ -833,19 +833,19 @@
     </message>
     <message>
         <source>The port is closed: the bootloader cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Port ist geschlossen: Der Bootloader ist nicht erreichbar.</translation>
     </message>
     <message>
         <source>Turn the ECU off then on</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuergerät aus- und wieder einschalten</translation>
     </message>
     <message>
         <source>Upgrade successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung erfolgreich</translation>
     </message>
     <message>
         <source>Uploading current config</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Konfiguration wird ausgelesen</translation>
     </message>
     <message>
         <source>is not a valid file.</source>
@@ -853,19 +853,19 @@
     </message>
     <message>
         <source>none - Blank ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>keine - leeres Steuergerät</translation>
     </message>
     <message>
         <source>the configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>die Konfiguration</translation>
     </message>
     <message>
         <source>the counters</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zähler</translation>
     </message>
     <message>
         <source>the strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>die Strategie</translation>
     </message>
 </context>
 <context>
@@ -1606,7 +1606,7 @@ Sind Sie sicher?</translation>
     <name>TFormWizard</name>
     <message>
         <source>Adjust these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Einstellungen anpassen</translation>
     </message>
     <message>
         <source>Cylinders .....................................</source>
@@ -1614,7 +1614,7 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Cylinders: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zylinder: </translation>
     </message>
     <message>
         <source>Extra-injection filter ....................</source>
@@ -1626,23 +1626,23 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Injection sequence: </source>
-        <translation type="unfinished"></translation>
+        <translation>Einspritzfolge: </translation>
     </message>
     <message>
         <source>Injection strategy: full-group</source>
-        <translation type="unfinished"></translation>
+        <translation>Einspritzstrategie: simultan</translation>
     </message>
     <message>
         <source>Injection strategy: semi-sequential</source>
-        <translation type="unfinished"></translation>
+        <translation>Einspritzstrategie: halbsequenziell</translation>
     </message>
     <message>
         <source>Injection strategy: sequential</source>
-        <translation type="unfinished"></translation>
+        <translation>Einspritzstrategie: sequenziell</translation>
     </message>
     <message>
         <source>Injection times: </source>
-        <translation type="unfinished"></translation>
+        <translation>Einspritzzeiten: </translation>
     </message>
     <message>
         <source>Lambda probe ..........................</source>
@@ -1650,32 +1650,33 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Let the engine idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor im Leerlauf laufen lassen</translation>
     </message>
     <message>
         <source>MAP sensor doesn&apos;t seem to work properly.
 Please check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der MAP-Sensor scheint nicht richtig zu funktionieren.
+Bitte prüfen.</translation>
     </message>
     <message>
         <source>NOZZLES TOO BIG !</source>
-        <translation type="unfinished"></translation>
+        <translation>DÜSEN ZU GROSS!</translation>
     </message>
     <message>
         <source>NOZZLES TOO SMALL !</source>
-        <translation type="unfinished"></translation>
+        <translation>DÜSEN ZU KLEIN!</translation>
     </message>
     <message>
         <source>No lambda probe found !</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Lambdasonde gefunden!</translation>
     </message>
     <message>
         <source>Nominal gas pressure ..........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenn-Gasdruck .................................</translation>
     </message>
     <message>
         <source>Nozzles ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Düsen OK</translation>
     </message>
     <message>
         <source>Number of banks ......................</source>
@@ -1687,11 +1688,11 @@ Please check.</source>
     </message>
     <message>
         <source>Report:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht:</translation>
     </message>
     <message>
         <source>Rev up few times</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrmals Gas geben</translation>
     </message>
     <message>
         <source>Source of RPM signal ..........................</source>
@@ -1699,19 +1700,19 @@ Please check.</source>
     </message>
     <message>
         <source>Source of RPM: </source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle Drehzahlsignal: </translation>
     </message>
     <message>
         <source>Start the engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor starten</translation>
     </message>
     <message>
         <source>Wizard finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistent wird abgeschlossen</translation>
     </message>
     <message>
         <source>pulses per rev: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impulse pro Umdrehung: </translation>
     </message>
 </context>
 <context>
@@ -1960,7 +1961,7 @@ Please check.</source>
     </message>
     <message>
         <source>Toggle fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraftstoff umschalten</translation>
     </message>
     <message>
         <source>Trim speed lean [%]</source>
@@ -2973,11 +2974,11 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <source>cut-off</source>
-        <translation type="unfinished"></translation>
+        <translation>abgeschaltet</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>offen</translation>
     </message>
 </context>
 <context>
@@ -3007,39 +3008,39 @@ Sind Sie sicher?</translation>
     <name>ambrel::TAutoTune</name>
     <message>
         <source>Acquiring gas time - don&apos;t move the throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfassung Gaszeit - Gaspedal nicht bewegen</translation>
     </message>
     <message>
         <source>Acquiring petrol time - let idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfassung Benzinzeit - im Leerlauf lassen</translation>
     </message>
     <message>
         <source>Acquiring petrol time - rev up to </source>
-        <translation type="unfinished"></translation>
+        <translation>Erfassung Benzinzeit - hochdrehen auf </translation>
     </message>
     <message>
         <source>Autotuning successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Abstimmung erfolgreich</translation>
     </message>
     <message>
         <source>Finished - click EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig - BEENDEN klicken</translation>
     </message>
     <message>
         <source>Finished - click the NEXT button above</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig - oben auf WEITER klicken</translation>
     </message>
     <message>
         <source>Let idle and press START</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Leerlauf lassen und START drücken</translation>
     </message>
     <message>
         <source>Please start the engine now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte jetzt den Motor starten...</translation>
     </message>
     <message>
         <source>Pressure is too low. Please check gas lock-off solenoid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck zu niedrig. Bitte Gas-Magnetventil prüfen.</translation>
     </message>
     <message>
         <source>RPM</source>
@@ -3047,35 +3048,35 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Rev up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochdrehen auf</translation>
     </message>
     <message>
         <source>Switching to gas - don&apos;t move the throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalten auf Gas - Gaspedal nicht bewegen</translation>
     </message>
     <message>
         <source>Swtiching to petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalten auf Benzin</translation>
     </message>
     <message>
         <source>The engine stopped: the gas map was put back as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Motor ist ausgegangen: Das Gaskennfeld wurde wiederhergestellt.</translation>
     </message>
     <message>
         <source>Unable to finish - set the map manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschluss nicht möglich - Kennfeld manuell einstellen</translation>
     </message>
     <message>
         <source>Waiting to settle</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Stabilisierung</translation>
     </message>
     <message>
         <source>Waiting to warm up the engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Motorerwärmung</translation>
     </message>
     <message>
         <source>and press START</source>
-        <translation type="unfinished"></translation>
+        <translation>und START drücken</translation>
     </message>
 </context>
 <context>
@@ -3218,7 +3219,7 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Corrections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrekturen:</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -3226,15 +3227,15 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Inj. time</source>
-        <translation type="unfinished"></translation>
+        <translation>Einspr.-Zeit</translation>
     </message>
     <message>
         <source>Lambda</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda</translation>
     </message>
     <message>
         <source>Map auto-tune</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Kennfeldabstimmung</translation>
     </message>
     <message>
         <source>RPM</source>
@@ -3242,19 +3243,19 @@ Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Target RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll-Drehzahl</translation>
     </message>
     <message>
         <source>Tuning high speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstimmung hohe Drehzahl</translation>
     </message>
     <message>
         <source>Tuning idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstimmung Leerlauf</translation>
     </message>
     <message>
         <source>Water °C</source>
@@ -3772,15 +3773,15 @@ Fortfahren?</translation>
     <name>ambrel::ui::TFormFirmwareUpgrade</name>
     <message>
         <source>Choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wählen</translation>
     </message>
     <message>
         <source>Current revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Version:</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Firmware flasher</source>
@@ -3788,29 +3789,31 @@ Fortfahren?</translation>
     </message>
     <message>
         <source>Flash new firmware ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Firmware flashen?</translation>
     </message>
     <message>
         <source>Flashing procedure is on-going: The ECU won&apos;t work if you stop it now.
 Are you sure you want to close the firmware flasher ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Flash-Vorgang läuft: Wird er jetzt abgebrochen, funktioniert das Steuergerät nicht mehr.
+Firmware-Flasher wirklich schließen?</translation>
     </message>
     <message>
         <source>New revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version:</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Reset ECU to default Slave LPG configuration ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuergerät auf die Slave-LPG-Standardkonfiguration zurücksetzen?</translation>
     </message>
     <message>
         <source>The configuration could not be read from the ECU and would be lost.
 Flash new firmware anyway ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration konnte nicht aus dem Steuergerät gelesen werden und ginge verloren.
+Neue Firmware trotzdem flashen?</translation>
     </message>
 </context>
 <context>
@@ -3836,7 +3839,7 @@ Flash new firmware anyway ?</source>
     </message>
     <message>
         <source>Delays</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerungen</translation>
     </message>
     <message>
         <source>Engine revs [RPM]</source>
@@ -3844,7 +3847,7 @@ Flash new firmware anyway ?</source>
     </message>
     <message>
         <source>Full open</source>
-        <translation type="unfinished"></translation>
+        <translation>Voll offen</translation>
     </message>
     <message>
         <source>Gas [°C]</source>
@@ -3852,7 +3855,7 @@ Flash new firmware anyway ?</source>
     </message>
     <message>
         <source>Gas map check</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaskennfeld-Prüfung</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
@@ -3864,15 +3867,15 @@ Flash new firmware anyway ?</source>
     </message>
     <message>
         <source>Pressure [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck [mbar]</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync</translation>
     </message>
     <message>
         <source>Timings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiten</translation>
     </message>
     <message>
         <source>Water [°C]</source>
@@ -4262,23 +4265,28 @@ Please warm the engine up to 50°C and let it idle.
 Press the Next button when ready.
 
 Use the Abort button to stop the Wizard at anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Steuergerät wurde erkannt: Dieser Assistent richtet es ein.
+
+Bitte den Motor auf 50°C warmlaufen und im Leerlauf drehen lassen.
+Wenn bereit, auf Weiter klicken.
+
+Mit Abbrechen lässt sich der Assistent jederzeit beenden.</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Are you sure that you want to abort the Wizard ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistent wirklich abbrechen?</translation>
     </message>
     <message>
         <source>Are you sure that you want to skip this step ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Schritt wirklich überspringen?</translation>
     </message>
     <message>
         <source>Auto-detection in progress ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Erkennung läuft ...</translation>
     </message>
     <message>
         <source>Bank 1</source>
@@ -4290,11 +4298,11 @@ Use the Abort button to stop the Wizard at anytime.</source>
     </message>
     <message>
         <source>Clearing configuration ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration wird gelöscht ...</translation>
     </message>
     <message>
         <source>Crank/cam shaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurbel-/Nockenwelle</translation>
     </message>
     <message>
         <source>Direct coil</source>
@@ -4314,11 +4322,11 @@ Use the Abort button to stop the Wizard at anytime.</source>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum:</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>None</source>
@@ -4330,11 +4338,11 @@ Use the Abort button to stop the Wizard at anytime.</source>
     </message>
     <message>
         <source>Rev up past 2500RPM and release ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über 2500RPM hochdrehen und loslassen ...</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Wasted spark coil</source>
@@ -4352,7 +4360,13 @@ Press the Next button when ready.
 
 WARNING: the current configuration will be lost.
 Use the Abort button to stop the Wizard and recall the previous configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen beim Konfigurationsassistenten.
+
+Bitte den Motor auf 50°C warmlaufen und im Leerlauf drehen lassen.
+Wenn bereit, auf Weiter klicken.
+
+ACHTUNG: Die aktuelle Konfiguration geht verloren.
+Mit Abbrechen wird der Assistent beendet und die vorherige Konfiguration wiederhergestellt.</translation>
     </message>
     <message>
         <source>Wizard</source>
@@ -4360,7 +4374,7 @@ Use the Abort button to stop the Wizard and recall the previous configuration.</
     </message>
     <message>
         <source>Wizard has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Assistent ist abgeschlossen.</translation>
     </message>
 </context>
 <context>

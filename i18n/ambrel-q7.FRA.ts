@@ -709,123 +709,123 @@
     <name>TFormFirmwareUpgrade</name>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <source>Absolute file (*.mhx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier absolu (*.mhx)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Checking current revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la révision actuelle</translation>
     </message>
     <message>
         <source>Choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier</translation>
     </message>
     <message>
         <source>Closing bootloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermeture du bootloader</translation>
     </message>
     <message>
         <source>Configuration saved in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration enregistrée dans %1</translation>
     </message>
     <message>
         <source>Downloading configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de la configuration</translation>
     </message>
     <message>
         <source>Erasing memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement de la mémoire</translation>
     </message>
     <message>
         <source>Error erasing flash RAM: please retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;effacement de la mémoire flash : veuillez réessayer.</translation>
     </message>
     <message>
         <source>Error flashing memory: please retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de programmation de la mémoire : veuillez réessayer.</translation>
     </message>
     <message>
         <source>Firmware file (*.flash)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier firmware (*.flash)</translation>
     </message>
     <message>
         <source>Firmware for HW%1 (*.flash)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware pour HW%1 (*.flash)</translation>
     </message>
     <message>
         <source>Flashing new firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmation du nouveau firmware</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation</translation>
     </message>
     <message>
         <source>Invalid file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier non valide</translation>
     </message>
     <message>
         <source>No firmware file was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier firmware n&apos;a été choisi.</translation>
     </message>
     <message>
         <source>Resetting ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation du calculateur</translation>
     </message>
     <message>
         <source>Sensing ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection du calculateur</translation>
     </message>
     <message>
         <source>Starting bootloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage du bootloader</translation>
     </message>
     <message>
         <source>The ECU&apos;s bootloader did not announce itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bootloader du calculateur ne s&apos;est pas manifesté.</translation>
     </message>
     <message>
         <source>The bootloader&apos;s monitor did not open after %1 resets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moniteur du bootloader ne s&apos;est pas ouvert après %1 réinitialisations.</translation>
     </message>
     <message>
         <source>The configuration could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la configuration.</translation>
     </message>
     <message>
         <source>The configuration could not be read: nothing has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la configuration : rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The configuration could not be saved in %1: nothing has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la configuration dans %1 : rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The configuration read before the flash is saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration lue avant la programmation est enregistrée dans %1.</translation>
     </message>
     <message>
         <source>The counters could not be saved in %1: nothing has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les compteurs dans %1 : rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The flash was not confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La programmation n&apos;a pas été confirmée.</translation>
     </message>
     <message>
         <source>The new firmware does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau firmware ne répond pas.</translation>
     </message>
     <message>
         <source>The new firmware runs, but %1 could not be written back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau firmware fonctionne, mais impossible de réécrire %1.</translation>
     </message>
     <message>
         <source>The port %1 failed: %2</source>
@@ -833,19 +833,19 @@
     </message>
     <message>
         <source>The port is closed: the bootloader cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port est fermé : le bootloader est injoignable.</translation>
     </message>
     <message>
         <source>Turn the ECU off then on</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteignez puis rallumez le calculateur</translation>
     </message>
     <message>
         <source>Upgrade successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour réussie</translation>
     </message>
     <message>
         <source>Uploading current config</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de la configuration actuelle</translation>
     </message>
     <message>
         <source>is not a valid file.</source>
@@ -853,19 +853,19 @@
     </message>
     <message>
         <source>none - Blank ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune - calculateur vierge</translation>
     </message>
     <message>
         <source>the configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>la configuration</translation>
     </message>
     <message>
         <source>the counters</source>
-        <translation type="unfinished"></translation>
+        <translation>les compteurs</translation>
     </message>
     <message>
         <source>the strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>la stratégie</translation>
     </message>
 </context>
 <context>
@@ -1606,7 +1606,7 @@ Les réglages par défaut du mode Slave seront chargés.
     <name>TFormWizard</name>
     <message>
         <source>Adjust these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster ces réglages</translation>
     </message>
     <message>
         <source>Cylinders .....................................</source>
@@ -1614,7 +1614,7 @@ Les réglages par défaut du mode Slave seront chargés.
     </message>
     <message>
         <source>Cylinders: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cylindres : </translation>
     </message>
     <message>
         <source>Extra-injection filter ....................</source>
@@ -1626,23 +1626,23 @@ Les réglages par défaut du mode Slave seront chargés.
     </message>
     <message>
         <source>Injection sequence: </source>
-        <translation type="unfinished"></translation>
+        <translation>Séquence d&apos;injection : </translation>
     </message>
     <message>
         <source>Injection strategy: full-group</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratégie d&apos;injection : full-group</translation>
     </message>
     <message>
         <source>Injection strategy: semi-sequential</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratégie d&apos;injection : semi-séquentielle</translation>
     </message>
     <message>
         <source>Injection strategy: sequential</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratégie d&apos;injection : séquentielle</translation>
     </message>
     <message>
         <source>Injection times: </source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;injection : </translation>
     </message>
     <message>
         <source>Lambda probe ..........................</source>
@@ -1650,32 +1650,33 @@ Les réglages par défaut du mode Slave seront chargés.
     </message>
     <message>
         <source>Let the engine idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser tourner le moteur au ralenti</translation>
     </message>
     <message>
         <source>MAP sensor doesn&apos;t seem to work properly.
 Please check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le capteur MAP semble ne pas fonctionner correctement.
+Veuillez vérifier.</translation>
     </message>
     <message>
         <source>NOZZLES TOO BIG !</source>
-        <translation type="unfinished"></translation>
+        <translation>GICLEURS TROP GROS !</translation>
     </message>
     <message>
         <source>NOZZLES TOO SMALL !</source>
-        <translation type="unfinished"></translation>
+        <translation>GICLEURS TROP PETITS !</translation>
     </message>
     <message>
         <source>No lambda probe found !</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sonde lambda détectée !</translation>
     </message>
     <message>
         <source>Nominal gas pressure ..........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression gaz nominale .........................</translation>
     </message>
     <message>
         <source>Nozzles ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Gicleurs OK</translation>
     </message>
     <message>
         <source>Number of banks ......................</source>
@@ -1687,11 +1688,11 @@ Please check.</source>
     </message>
     <message>
         <source>Report:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport :</translation>
     </message>
     <message>
         <source>Rev up few times</source>
-        <translation type="unfinished"></translation>
+        <translation>Donner quelques coups d&apos;accélérateur</translation>
     </message>
     <message>
         <source>Source of RPM signal ..........................</source>
@@ -1699,19 +1700,19 @@ Please check.</source>
     </message>
     <message>
         <source>Source of RPM: </source>
-        <translation type="unfinished"></translation>
+        <translation>Source du signal régime : </translation>
     </message>
     <message>
         <source>Start the engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le moteur</translation>
     </message>
     <message>
         <source>Wizard finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalisation de l&apos;assistant</translation>
     </message>
     <message>
         <source>pulses per rev: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsions par tour : </translation>
     </message>
 </context>
 <context>
@@ -1960,7 +1961,7 @@ Please check.</source>
     </message>
     <message>
         <source>Toggle fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de carburant</translation>
     </message>
     <message>
         <source>Trim speed lean [%]</source>
@@ -2973,11 +2974,11 @@ Are you sure ?</source>
     </message>
     <message>
         <source>cut-off</source>
-        <translation type="unfinished"></translation>
+        <translation>coupure</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvert</translation>
     </message>
 </context>
 <context>
@@ -3007,39 +3008,39 @@ Are you sure ?</source>
     <name>ambrel::TAutoTune</name>
     <message>
         <source>Acquiring gas time - don&apos;t move the throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisition temps gaz - ne touchez pas l&apos;accélérateur</translation>
     </message>
     <message>
         <source>Acquiring petrol time - let idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisition temps essence - laissez au ralenti</translation>
     </message>
     <message>
         <source>Acquiring petrol time - rev up to </source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisition temps essence - montez à </translation>
     </message>
     <message>
         <source>Autotuning successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage automatique réussi</translation>
     </message>
     <message>
         <source>Finished - click EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé - cliquez sur QUITTER</translation>
     </message>
     <message>
         <source>Finished - click the NEXT button above</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé - cliquez sur le bouton SUIVANT ci-dessus</translation>
     </message>
     <message>
         <source>Let idle and press START</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissez au ralenti et appuyez sur DÉMARRER</translation>
     </message>
     <message>
         <source>Please start the engine now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrez le moteur maintenant...</translation>
     </message>
     <message>
         <source>Pressure is too low. Please check gas lock-off solenoid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression trop basse. Vérifiez l&apos;électrovanne gaz.</translation>
     </message>
     <message>
         <source>RPM</source>
@@ -3047,35 +3048,35 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Rev up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Montez à</translation>
     </message>
     <message>
         <source>Switching to gas - don&apos;t move the throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Passage au gaz - ne touchez pas l&apos;accélérateur</translation>
     </message>
     <message>
         <source>Swtiching to petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Passage à l&apos;essence</translation>
     </message>
     <message>
         <source>The engine stopped: the gas map was put back as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le moteur s&apos;est arrêté : la cartographie gaz a été restaurée.</translation>
     </message>
     <message>
         <source>Unable to finish - set the map manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de terminer - réglez la cartographie manuellement</translation>
     </message>
     <message>
         <source>Waiting to settle</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente de stabilisation</translation>
     </message>
     <message>
         <source>Waiting to warm up the engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente du réchauffement moteur</translation>
     </message>
     <message>
         <source>and press START</source>
-        <translation type="unfinished"></translation>
+        <translation>et appuyez sur DÉMARRER</translation>
     </message>
 </context>
 <context>
@@ -3218,7 +3219,7 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Corrections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrections :</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -3226,15 +3227,15 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Inj. time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps inj.</translation>
     </message>
     <message>
         <source>Lambda</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda</translation>
     </message>
     <message>
         <source>Map auto-tune</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage auto cartographie</translation>
     </message>
     <message>
         <source>RPM</source>
@@ -3242,19 +3243,19 @@ Are you sure ?</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Target RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Régime cible</translation>
     </message>
     <message>
         <source>Tuning high speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage haut régime</translation>
     </message>
     <message>
         <source>Tuning idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage ralenti</translation>
     </message>
     <message>
         <source>Water °C</source>
@@ -3772,15 +3773,15 @@ Voulez-vous continuer ?</translation>
     <name>ambrel::ui::TFormFirmwareUpgrade</name>
     <message>
         <source>Choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier</translation>
     </message>
     <message>
         <source>Current revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Révision actuelle :</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Firmware flasher</source>
@@ -3788,29 +3789,31 @@ Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Flash new firmware ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer le nouveau firmware ?</translation>
     </message>
     <message>
         <source>Flashing procedure is on-going: The ECU won&apos;t work if you stop it now.
 Are you sure you want to close the firmware flasher ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmation en cours : le calculateur ne fonctionnera plus si vous l&apos;interrompez maintenant.
+Voulez-vous vraiment fermer la mise à jour du firmware ?</translation>
     </message>
     <message>
         <source>New revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle révision :</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Reset ECU to default Slave LPG configuration ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir dans le calculateur la configuration par défaut GPL Slave ?</translation>
     </message>
     <message>
         <source>The configuration could not be read from the ECU and would be lost.
 Flash new firmware anyway ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la configuration du calculateur : elle serait perdue.
+Programmer quand même le nouveau firmware ?</translation>
     </message>
 </context>
 <context>
@@ -3836,7 +3839,7 @@ Flash new firmware anyway ?</source>
     </message>
     <message>
         <source>Delays</source>
-        <translation type="unfinished"></translation>
+        <translation>Retards</translation>
     </message>
     <message>
         <source>Engine revs [RPM]</source>
@@ -3844,7 +3847,7 @@ Flash new firmware anyway ?</source>
     </message>
     <message>
         <source>Full open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture totale</translation>
     </message>
     <message>
         <source>Gas [°C]</source>
@@ -3852,7 +3855,7 @@ Flash new firmware anyway ?</source>
     </message>
     <message>
         <source>Gas map check</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle cartographie gaz</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
@@ -3864,15 +3867,15 @@ Flash new firmware anyway ?</source>
     </message>
     <message>
         <source>Pressure [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression [mbar]</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro</translation>
     </message>
     <message>
         <source>Timings</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Water [°C]</source>
@@ -4262,23 +4265,28 @@ Please warm the engine up to 50°C and let it idle.
 Press the Next button when ready.
 
 Use the Abort button to stop the Wizard at anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nouveau calculateur a été détecté : cet assistant va le configurer.
+
+Faites chauffer le moteur jusqu&apos;à 50°C et laissez-le au ralenti.
+Appuyez sur le bouton Suivant lorsque vous êtes prêt.
+
+Utilisez le bouton Abandonner pour arrêter l&apos;assistant à tout moment.</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>Are you sure that you want to abort the Wizard ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment abandonner l&apos;assistant ?</translation>
     </message>
     <message>
         <source>Are you sure that you want to skip this step ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment ignorer cette étape ?</translation>
     </message>
     <message>
         <source>Auto-detection in progress ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection automatique en cours ...</translation>
     </message>
     <message>
         <source>Bank 1</source>
@@ -4290,11 +4298,11 @@ Use the Abort button to stop the Wizard at anytime.</source>
     </message>
     <message>
         <source>Clearing configuration ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement de la configuration ...</translation>
     </message>
     <message>
         <source>Crank/cam shaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Vilebrequin/arbre à cames</translation>
     </message>
     <message>
         <source>Direct coil</source>
@@ -4314,11 +4322,11 @@ Use the Abort button to stop the Wizard at anytime.</source>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum :</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>None</source>
@@ -4330,11 +4338,11 @@ Use the Abort button to stop the Wizard at anytime.</source>
     </message>
     <message>
         <source>Rev up past 2500RPM and release ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Montez au-delà de 2500RPM et relâchez ...</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Wasted spark coil</source>
@@ -4352,7 +4360,13 @@ Press the Next button when ready.
 
 WARNING: the current configuration will be lost.
 Use the Abort button to stop the Wizard and recall the previous configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans l&apos;assistant de configuration.
+
+Faites chauffer le moteur jusqu&apos;à 50°C et laissez-le au ralenti.
+Appuyez sur le bouton Suivant lorsque vous êtes prêt.
+
+ATTENTION : la configuration actuelle sera perdue.
+Utilisez le bouton Abandonner pour arrêter l&apos;assistant et restaurer la configuration précédente.</translation>
     </message>
     <message>
         <source>Wizard</source>
@@ -4360,7 +4374,7 @@ Use the Abort button to stop the Wizard and recall the previous configuration.</
     </message>
     <message>
         <source>Wizard has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;assistant est terminé.</translation>
     </message>
 </context>
 <context>

@@ -709,123 +709,123 @@
     <name>TFormFirmwareUpgrade</name>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> e </translation>
     </message>
     <message>
         <source>Absolute file (*.mhx)</source>
-        <translation type="unfinished"></translation>
+        <translation>File assoluto (*.mhx)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*.*)</translation>
     </message>
     <message>
         <source>Checking current revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica revisione attuale</translation>
     </message>
     <message>
         <source>Choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un file</translation>
     </message>
     <message>
         <source>Closing bootloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiusura bootloader</translation>
     </message>
     <message>
         <source>Configuration saved in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione salvata in %1</translation>
     </message>
     <message>
         <source>Downloading configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura configurazione</translation>
     </message>
     <message>
         <source>Erasing memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancellazione memoria</translation>
     </message>
     <message>
         <source>Error erasing flash RAM: please retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di cancellazione della memoria flash: riprovare.</translation>
     </message>
     <message>
         <source>Error flashing memory: please retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di programmazione della memoria: riprovare.</translation>
     </message>
     <message>
         <source>Firmware file (*.flash)</source>
-        <translation type="unfinished"></translation>
+        <translation>File firmware (*.flash)</translation>
     </message>
     <message>
         <source>Firmware for HW%1 (*.flash)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware per HW%1 (*.flash)</translation>
     </message>
     <message>
         <source>Flashing new firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmazione nuovo firmware</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzazione</translation>
     </message>
     <message>
         <source>Invalid file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato file non valido</translation>
     </message>
     <message>
         <source>No firmware file was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file firmware selezionato.</translation>
     </message>
     <message>
         <source>Resetting ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset centralina</translation>
     </message>
     <message>
         <source>Sensing ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento centralina</translation>
     </message>
     <message>
         <source>Starting bootloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio bootloader</translation>
     </message>
     <message>
         <source>The ECU&apos;s bootloader did not announce itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il bootloader della centralina non si è presentato.</translation>
     </message>
     <message>
         <source>The bootloader&apos;s monitor did not open after %1 resets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il monitor del bootloader non si è aperto dopo %1 reset.</translation>
     </message>
     <message>
         <source>The configuration could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la configurazione.</translation>
     </message>
     <message>
         <source>The configuration could not be read: nothing has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la configurazione: non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>The configuration could not be saved in %1: nothing has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la configurazione in %1: non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>The configuration read before the flash is saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione letta prima della programmazione è salvata in %1.</translation>
     </message>
     <message>
         <source>The counters could not be saved in %1: nothing has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i contatori in %1: non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>The flash was not confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La programmazione non è stata confermata.</translation>
     </message>
     <message>
         <source>The new firmware does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nuovo firmware non risponde.</translation>
     </message>
     <message>
         <source>The new firmware runs, but %1 could not be written back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nuovo firmware funziona, ma non è stato possibile riscrivere %1.</translation>
     </message>
     <message>
         <source>The port %1 failed: %2</source>
@@ -833,19 +833,19 @@
     </message>
     <message>
         <source>The port is closed: the bootloader cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>La porta è chiusa: il bootloader non è raggiungibile.</translation>
     </message>
     <message>
         <source>Turn the ECU off then on</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegnere e riaccendere la centralina</translation>
     </message>
     <message>
         <source>Upgrade successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento riuscito</translation>
     </message>
     <message>
         <source>Uploading current config</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura configurazione attuale</translation>
     </message>
     <message>
         <source>is not a valid file.</source>
@@ -853,19 +853,19 @@
     </message>
     <message>
         <source>none - Blank ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna - centralina vergine</translation>
     </message>
     <message>
         <source>the configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>la configurazione</translation>
     </message>
     <message>
         <source>the counters</source>
-        <translation type="unfinished"></translation>
+        <translation>i contatori</translation>
     </message>
     <message>
         <source>the strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>la strategia</translation>
     </message>
 </context>
 <context>
@@ -1606,7 +1606,7 @@ Confermi?</translation>
     <name>TFormWizard</name>
     <message>
         <source>Adjust these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolare queste impostazioni</translation>
     </message>
     <message>
         <source>Cylinders .....................................</source>
@@ -1614,7 +1614,7 @@ Confermi?</translation>
     </message>
     <message>
         <source>Cylinders: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindri: </translation>
     </message>
     <message>
         <source>Extra-injection filter ....................</source>
@@ -1626,23 +1626,23 @@ Confermi?</translation>
     </message>
     <message>
         <source>Injection sequence: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza iniezione: </translation>
     </message>
     <message>
         <source>Injection strategy: full-group</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategia di iniezione: full-group</translation>
     </message>
     <message>
         <source>Injection strategy: semi-sequential</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategia di iniezione: semisequenziale</translation>
     </message>
     <message>
         <source>Injection strategy: sequential</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategia di iniezione: sequenziale</translation>
     </message>
     <message>
         <source>Injection times: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi di iniezione: </translation>
     </message>
     <message>
         <source>Lambda probe ..........................</source>
@@ -1650,32 +1650,33 @@ Confermi?</translation>
     </message>
     <message>
         <source>Let the engine idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Lasciare il motore al minimo</translation>
     </message>
     <message>
         <source>MAP sensor doesn&apos;t seem to work properly.
 Please check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sensore MAP sembra non funzionare correttamente.
+Verificare.</translation>
     </message>
     <message>
         <source>NOZZLES TOO BIG !</source>
-        <translation type="unfinished"></translation>
+        <translation>UGELLI TROPPO GRANDI!</translation>
     </message>
     <message>
         <source>NOZZLES TOO SMALL !</source>
-        <translation type="unfinished"></translation>
+        <translation>UGELLI TROPPO PICCOLI!</translation>
     </message>
     <message>
         <source>No lambda probe found !</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna sonda lambda rilevata!</translation>
     </message>
     <message>
         <source>Nominal gas pressure ..........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione gas nominale ........................</translation>
     </message>
     <message>
         <source>Nozzles ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugelli OK</translation>
     </message>
     <message>
         <source>Number of banks ......................</source>
@@ -1687,11 +1688,11 @@ Please check.</source>
     </message>
     <message>
         <source>Report:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resoconto:</translation>
     </message>
     <message>
         <source>Rev up few times</source>
-        <translation type="unfinished"></translation>
+        <translation>Dare alcune accelerate</translation>
     </message>
     <message>
         <source>Source of RPM signal ..........................</source>
@@ -1699,19 +1700,19 @@ Please check.</source>
     </message>
     <message>
         <source>Source of RPM: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente segnale giri: </translation>
     </message>
     <message>
         <source>Start the engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare il motore</translation>
     </message>
     <message>
         <source>Wizard finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Completamento procedura guidata</translation>
     </message>
     <message>
         <source>pulses per rev: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsi per giro: </translation>
     </message>
 </context>
 <context>
@@ -1960,7 +1961,7 @@ Please check.</source>
     </message>
     <message>
         <source>Toggle fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Commuta carburante</translation>
     </message>
     <message>
         <source>Trim speed lean [%]</source>
@@ -2973,11 +2974,11 @@ Confermi?</translation>
     </message>
     <message>
         <source>cut-off</source>
-        <translation type="unfinished"></translation>
+        <translation>cut-off</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>aperto</translation>
     </message>
 </context>
 <context>
@@ -3007,39 +3008,39 @@ Confermi?</translation>
     <name>ambrel::TAutoTune</name>
     <message>
         <source>Acquiring gas time - don&apos;t move the throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisizione tempo gas - non muovere l&apos;acceleratore</translation>
     </message>
     <message>
         <source>Acquiring petrol time - let idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisizione tempo benzina - lasciare al minimo</translation>
     </message>
     <message>
         <source>Acquiring petrol time - rev up to </source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisizione tempo benzina - portare a </translation>
     </message>
     <message>
         <source>Autotuning successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Taratura automatica riuscita</translation>
     </message>
     <message>
         <source>Finished - click EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>Finito - premere ESCI</translation>
     </message>
     <message>
         <source>Finished - click the NEXT button above</source>
-        <translation type="unfinished"></translation>
+        <translation>Finito - premere il pulsante AVANTI in alto</translation>
     </message>
     <message>
         <source>Let idle and press START</source>
-        <translation type="unfinished"></translation>
+        <translation>Lasciare al minimo e premere AVVIA</translation>
     </message>
     <message>
         <source>Please start the engine now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare ora il motore...</translation>
     </message>
     <message>
         <source>Pressure is too low. Please check gas lock-off solenoid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione troppo bassa. Controllare l&apos;elettrovalvola gas.</translation>
     </message>
     <message>
         <source>RPM</source>
@@ -3047,35 +3048,35 @@ Confermi?</translation>
     </message>
     <message>
         <source>Rev up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Portare a</translation>
     </message>
     <message>
         <source>Switching to gas - don&apos;t move the throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio a gas - non muovere l&apos;acceleratore</translation>
     </message>
     <message>
         <source>Swtiching to petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio a benzina</translation>
     </message>
     <message>
         <source>The engine stopped: the gas map was put back as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il motore si è spento: la mappa gas è stata ripristinata.</translation>
     </message>
     <message>
         <source>Unable to finish - set the map manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile terminare - regolare la mappa manualmente</translation>
     </message>
     <message>
         <source>Waiting to settle</source>
-        <translation type="unfinished"></translation>
+        <translation>Attesa stabilizzazione</translation>
     </message>
     <message>
         <source>Waiting to warm up the engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Attesa riscaldamento motore</translation>
     </message>
     <message>
         <source>and press START</source>
-        <translation type="unfinished"></translation>
+        <translation>e premere AVVIA</translation>
     </message>
 </context>
 <context>
@@ -3218,7 +3219,7 @@ Confermi?</translation>
     </message>
     <message>
         <source>Corrections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzioni:</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -3226,15 +3227,15 @@ Confermi?</translation>
     </message>
     <message>
         <source>Inj. time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo iniez.</translation>
     </message>
     <message>
         <source>Lambda</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda</translation>
     </message>
     <message>
         <source>Map auto-tune</source>
-        <translation type="unfinished"></translation>
+        <translation>Taratura automatica mappa</translation>
     </message>
     <message>
         <source>RPM</source>
@@ -3242,19 +3243,19 @@ Confermi?</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Target RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Giri obiettivo</translation>
     </message>
     <message>
         <source>Tuning high speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Taratura alti giri</translation>
     </message>
     <message>
         <source>Tuning idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Taratura minimo</translation>
     </message>
     <message>
         <source>Water °C</source>
@@ -3772,15 +3773,15 @@ Procedere?</translation>
     <name>ambrel::ui::TFormFirmwareUpgrade</name>
     <message>
         <source>Choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un file</translation>
     </message>
     <message>
         <source>Current revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisione attuale:</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli</translation>
     </message>
     <message>
         <source>Firmware flasher</source>
@@ -3788,29 +3789,31 @@ Procedere?</translation>
     </message>
     <message>
         <source>Flash new firmware ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmare il nuovo firmware?</translation>
     </message>
     <message>
         <source>Flashing procedure is on-going: The ECU won&apos;t work if you stop it now.
 Are you sure you want to close the firmware flasher ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmazione in corso: la centralina non funzionerà se la si interrompe ora.
+Chiudere davvero l&apos;aggiornamento firmware?</translation>
     </message>
     <message>
         <source>New revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova revisione:</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento</translation>
     </message>
     <message>
         <source>Reset ECU to default Slave LPG configuration ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinare nella centralina la configurazione predefinita GPL Slave?</translation>
     </message>
     <message>
         <source>The configuration could not be read from the ECU and would be lost.
 Flash new firmware anyway ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la configurazione dalla centralina: andrebbe persa.
+Programmare comunque il nuovo firmware?</translation>
     </message>
 </context>
 <context>
@@ -3836,7 +3839,7 @@ Flash new firmware anyway ?</source>
     </message>
     <message>
         <source>Delays</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardi</translation>
     </message>
     <message>
         <source>Engine revs [RPM]</source>
@@ -3844,7 +3847,7 @@ Flash new firmware anyway ?</source>
     </message>
     <message>
         <source>Full open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura totale</translation>
     </message>
     <message>
         <source>Gas [°C]</source>
@@ -3852,7 +3855,7 @@ Flash new firmware anyway ?</source>
     </message>
     <message>
         <source>Gas map check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica mappa gas</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
@@ -3864,15 +3867,15 @@ Flash new firmware anyway ?</source>
     </message>
     <message>
         <source>Pressure [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione [mbar]</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincro</translation>
     </message>
     <message>
         <source>Timings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempi</translation>
     </message>
     <message>
         <source>Water [°C]</source>
@@ -4262,23 +4265,28 @@ Please warm the engine up to 50°C and let it idle.
 Press the Next button when ready.
 
 Use the Abort button to stop the Wizard at anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stata rilevata una nuova centralina: questa procedura guidata la configura.
+
+Riscaldare il motore fino a 50°C e lasciarlo al minimo.
+Premere il pulsante Avanti quando pronti.
+
+Usare il pulsante Interrompi per fermare la procedura guidata in qualsiasi momento.</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Are you sure that you want to abort the Wizard ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompere davvero la procedura guidata?</translation>
     </message>
     <message>
         <source>Are you sure that you want to skip this step ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltare davvero questo passaggio?</translation>
     </message>
     <message>
         <source>Auto-detection in progress ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento automatico in corso ...</translation>
     </message>
     <message>
         <source>Bank 1</source>
@@ -4290,11 +4298,11 @@ Use the Abort button to stop the Wizard at anytime.</source>
     </message>
     <message>
         <source>Clearing configuration ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzeramento configurazione ...</translation>
     </message>
     <message>
         <source>Crank/cam shaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Albero motore/a camme</translation>
     </message>
     <message>
         <source>Direct coil</source>
@@ -4314,11 +4322,11 @@ Use the Abort button to stop the Wizard at anytime.</source>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Massimo:</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>None</source>
@@ -4330,11 +4338,11 @@ Use the Abort button to stop the Wizard at anytime.</source>
     </message>
     <message>
         <source>Rev up past 2500RPM and release ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Superare i 2500RPM e rilasciare ...</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta</translation>
     </message>
     <message>
         <source>Wasted spark coil</source>
@@ -4352,7 +4360,13 @@ Press the Next button when ready.
 
 WARNING: the current configuration will be lost.
 Use the Abort button to stop the Wizard and recall the previous configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuti nella procedura guidata di configurazione.
+
+Riscaldare il motore fino a 50°C e lasciarlo al minimo.
+Premere il pulsante Avanti quando pronti.
+
+ATTENZIONE: la configurazione attuale andrà persa.
+Usare il pulsante Interrompi per fermare la procedura guidata e ripristinare la configurazione precedente.</translation>
     </message>
     <message>
         <source>Wizard</source>
@@ -4360,7 +4374,7 @@ Use the Abort button to stop the Wizard and recall the previous configuration.</
     </message>
     <message>
         <source>Wizard has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedura guidata terminata.</translation>
     </message>
 </context>
 <context>

@@ -709,123 +709,123 @@
     <name>TFormFirmwareUpgrade</name>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> i </translation>
     </message>
     <message>
         <source>Absolute file (*.mhx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik absolutny (*.mhx)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*.*)</translation>
     </message>
     <message>
         <source>Checking current revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie bieżącej wersji</translation>
     </message>
     <message>
         <source>Choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik</translation>
     </message>
     <message>
         <source>Closing bootloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamykanie bootloadera</translation>
     </message>
     <message>
         <source>Configuration saved in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja zapisana w %1</translation>
     </message>
     <message>
         <source>Downloading configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie konfiguracji</translation>
     </message>
     <message>
         <source>Erasing memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasowanie pamięci</translation>
     </message>
     <message>
         <source>Error erasing flash RAM: please retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd kasowania pamięci flash: spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Error flashing memory: please retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd programowania pamięci: spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Firmware file (*.flash)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik firmware (*.flash)</translation>
     </message>
     <message>
         <source>Firmware for HW%1 (*.flash)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware dla HW%1 (*.flash)</translation>
     </message>
     <message>
         <source>Flashing new firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Programowanie nowego firmware</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicjalizacja</translation>
     </message>
     <message>
         <source>Invalid file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy format pliku</translation>
     </message>
     <message>
         <source>No firmware file was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano pliku firmware.</translation>
     </message>
     <message>
         <source>Resetting ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetowanie sterownika</translation>
     </message>
     <message>
         <source>Sensing ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykrywanie sterownika</translation>
     </message>
     <message>
         <source>Starting bootloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamianie bootloadera</translation>
     </message>
     <message>
         <source>The ECU&apos;s bootloader did not announce itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bootloader sterownika nie zgłosił się.</translation>
     </message>
     <message>
         <source>The bootloader&apos;s monitor did not open after %1 resets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor bootloadera nie otworzył się po %1 resetach.</translation>
     </message>
     <message>
         <source>The configuration could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać konfiguracji.</translation>
     </message>
     <message>
         <source>The configuration could not be read: nothing has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać konfiguracji: nic nie zostało zmienione.</translation>
     </message>
     <message>
         <source>The configuration could not be saved in %1: nothing has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać konfiguracji w %1: nic nie zostało zmienione.</translation>
     </message>
     <message>
         <source>The configuration read before the flash is saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja odczytana przed programowaniem jest zapisana w %1.</translation>
     </message>
     <message>
         <source>The counters could not be saved in %1: nothing has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać liczników w %1: nic nie zostało zmienione.</translation>
     </message>
     <message>
         <source>The flash was not confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programowanie nie zostało potwierdzone.</translation>
     </message>
     <message>
         <source>The new firmware does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy firmware nie odpowiada.</translation>
     </message>
     <message>
         <source>The new firmware runs, but %1 could not be written back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy firmware działa, ale nie udało się ponownie zapisać %1.</translation>
     </message>
     <message>
         <source>The port %1 failed: %2</source>
@@ -833,19 +833,19 @@
     </message>
     <message>
         <source>The port is closed: the bootloader cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port jest zamknięty: brak połączenia z bootloaderem.</translation>
     </message>
     <message>
         <source>Turn the ECU off then on</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz i ponownie włącz sterownik</translation>
     </message>
     <message>
         <source>Upgrade successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja zakończona pomyślnie</translation>
     </message>
     <message>
         <source>Uploading current config</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt bieżącej konfiguracji</translation>
     </message>
     <message>
         <source>is not a valid file.</source>
@@ -853,19 +853,19 @@
     </message>
     <message>
         <source>none - Blank ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>brak - pusty sterownik</translation>
     </message>
     <message>
         <source>the configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>konfiguracji</translation>
     </message>
     <message>
         <source>the counters</source>
-        <translation type="unfinished"></translation>
+        <translation>liczników</translation>
     </message>
     <message>
         <source>the strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>strategii</translation>
     </message>
 </context>
 <context>
@@ -1606,7 +1606,7 @@ Czy na pewno?</translation>
     <name>TFormWizard</name>
     <message>
         <source>Adjust these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostosuj te ustawienia</translation>
     </message>
     <message>
         <source>Cylinders .....................................</source>
@@ -1614,7 +1614,7 @@ Czy na pewno?</translation>
     </message>
     <message>
         <source>Cylinders: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cylindry: </translation>
     </message>
     <message>
         <source>Extra-injection filter ....................</source>
@@ -1626,23 +1626,23 @@ Czy na pewno?</translation>
     </message>
     <message>
         <source>Injection sequence: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejność wtrysku: </translation>
     </message>
     <message>
         <source>Injection strategy: full-group</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategia wtrysku: jednoczesna</translation>
     </message>
     <message>
         <source>Injection strategy: semi-sequential</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategia wtrysku: półsekwencyjna</translation>
     </message>
     <message>
         <source>Injection strategy: sequential</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategia wtrysku: sekwencyjna</translation>
     </message>
     <message>
         <source>Injection times: </source>
-        <translation type="unfinished"></translation>
+        <translation>Czasy wtrysku: </translation>
     </message>
     <message>
         <source>Lambda probe ..........................</source>
@@ -1650,32 +1650,33 @@ Czy na pewno?</translation>
     </message>
     <message>
         <source>Let the engine idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostaw silnik na biegu jałowym</translation>
     </message>
     <message>
         <source>MAP sensor doesn&apos;t seem to work properly.
 Please check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czujnik MAP prawdopodobnie nie działa prawidłowo.
+Sprawdź go.</translation>
     </message>
     <message>
         <source>NOZZLES TOO BIG !</source>
-        <translation type="unfinished"></translation>
+        <translation>DYSZE ZA DUŻE!</translation>
     </message>
     <message>
         <source>NOZZLES TOO SMALL !</source>
-        <translation type="unfinished"></translation>
+        <translation>DYSZE ZA MAŁE!</translation>
     </message>
     <message>
         <source>No lambda probe found !</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wykryto sondy lambda!</translation>
     </message>
     <message>
         <source>Nominal gas pressure ..........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Nominalne ciśnienie gazu ......................</translation>
     </message>
     <message>
         <source>Nozzles ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysze OK</translation>
     </message>
     <message>
         <source>Number of banks ......................</source>
@@ -1687,11 +1688,11 @@ Please check.</source>
     </message>
     <message>
         <source>Report:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport:</translation>
     </message>
     <message>
         <source>Rev up few times</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilka razy dodaj gazu</translation>
     </message>
     <message>
         <source>Source of RPM signal ..........................</source>
@@ -1699,19 +1700,19 @@ Please check.</source>
     </message>
     <message>
         <source>Source of RPM: </source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło sygnału obrotów: </translation>
     </message>
     <message>
         <source>Start the engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom silnik</translation>
     </message>
     <message>
         <source>Wizard finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kończenie pracy kreatora</translation>
     </message>
     <message>
         <source>pulses per rev: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsy na obrót: </translation>
     </message>
 </context>
 <context>
@@ -1960,7 +1961,7 @@ Please check.</source>
     </message>
     <message>
         <source>Toggle fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełącz paliwo</translation>
     </message>
     <message>
         <source>Trim speed lean [%]</source>
@@ -2973,11 +2974,11 @@ Czy na pewno?</translation>
     </message>
     <message>
         <source>cut-off</source>
-        <translation type="unfinished"></translation>
+        <translation>odcięcie</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>otwarty</translation>
     </message>
 </context>
 <context>
@@ -3007,39 +3008,39 @@ Czy na pewno?</translation>
     <name>ambrel::TAutoTune</name>
     <message>
         <source>Acquiring gas time - don&apos;t move the throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestracja czasu gazu - nie ruszaj pedałem gazu</translation>
     </message>
     <message>
         <source>Acquiring petrol time - let idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestracja czasu benzyny - bieg jałowy</translation>
     </message>
     <message>
         <source>Acquiring petrol time - rev up to </source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestracja czasu benzyny - zwiększ obroty do </translation>
     </message>
     <message>
         <source>Autotuning successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne dostrajanie zakończone pomyślnie</translation>
     </message>
     <message>
         <source>Finished - click EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończono - kliknij ZAKOŃCZ</translation>
     </message>
     <message>
         <source>Finished - click the NEXT button above</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończono - kliknij przycisk DALEJ powyżej</translation>
     </message>
     <message>
         <source>Let idle and press START</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostaw na biegu jałowym i naciśnij START</translation>
     </message>
     <message>
         <source>Please start the engine now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom teraz silnik...</translation>
     </message>
     <message>
         <source>Pressure is too low. Please check gas lock-off solenoid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt niskie ciśnienie. Sprawdź elektrozawór gazu.</translation>
     </message>
     <message>
         <source>RPM</source>
@@ -3047,35 +3048,35 @@ Czy na pewno?</translation>
     </message>
     <message>
         <source>Rev up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększ obroty do</translation>
     </message>
     <message>
         <source>Switching to gas - don&apos;t move the throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełączanie na gaz - nie ruszaj pedałem gazu</translation>
     </message>
     <message>
         <source>Swtiching to petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Przełączanie na benzynę</translation>
     </message>
     <message>
         <source>The engine stopped: the gas map was put back as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silnik zgasł: przywrócono poprzednią mapę gazu.</translation>
     </message>
     <message>
         <source>Unable to finish - set the map manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zakończyć - ustaw mapę ręcznie</translation>
     </message>
     <message>
         <source>Waiting to settle</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na stabilizację</translation>
     </message>
     <message>
         <source>Waiting to warm up the engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na rozgrzanie silnika</translation>
     </message>
     <message>
         <source>and press START</source>
-        <translation type="unfinished"></translation>
+        <translation>i naciśnij START</translation>
     </message>
 </context>
 <context>
@@ -3220,7 +3221,7 @@ Czy na pewno?</translation>
     </message>
     <message>
         <source>Corrections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekty:</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -3228,15 +3229,15 @@ Czy na pewno?</translation>
     </message>
     <message>
         <source>Inj. time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas wtr.</translation>
     </message>
     <message>
         <source>Lambda</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda</translation>
     </message>
     <message>
         <source>Map auto-tune</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne dostrajanie mapy</translation>
     </message>
     <message>
         <source>RPM</source>
@@ -3244,19 +3245,19 @@ Czy na pewno?</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Target RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Docelowe obroty</translation>
     </message>
     <message>
         <source>Tuning high speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostrajanie - wysokie obroty</translation>
     </message>
     <message>
         <source>Tuning idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostrajanie - bieg jałowy</translation>
     </message>
     <message>
         <source>Water °C</source>
@@ -3776,15 +3777,15 @@ Czy kontynuować?</translation>
     <name>ambrel::ui::TFormFirmwareUpgrade</name>
     <message>
         <source>Choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik</translation>
     </message>
     <message>
         <source>Current revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżąca wersja:</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły</translation>
     </message>
     <message>
         <source>Firmware flasher</source>
@@ -3792,29 +3793,31 @@ Czy kontynuować?</translation>
     </message>
     <message>
         <source>Flash new firmware ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaprogramować nowy firmware?</translation>
     </message>
     <message>
         <source>Flashing procedure is on-going: The ECU won&apos;t work if you stop it now.
 Are you sure you want to close the firmware flasher ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa programowanie: jeśli zostanie teraz przerwane, sterownik nie będzie działał.
+Czy na pewno zamknąć programowanie firmware?</translation>
     </message>
     <message>
         <source>New revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa wersja:</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp</translation>
     </message>
     <message>
         <source>Reset ECU to default Slave LPG configuration ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywrócić w sterowniku domyślną konfigurację Slave LPG?</translation>
     </message>
     <message>
         <source>The configuration could not be read from the ECU and would be lost.
 Flash new firmware anyway ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać konfiguracji ze sterownika i zostałaby ona utracona.
+Zaprogramować mimo to nowy firmware?</translation>
     </message>
 </context>
 <context>
@@ -3840,7 +3843,7 @@ Flash new firmware anyway ?</source>
     </message>
     <message>
         <source>Delays</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienia</translation>
     </message>
     <message>
         <source>Engine revs [RPM]</source>
@@ -3848,7 +3851,7 @@ Flash new firmware anyway ?</source>
     </message>
     <message>
         <source>Full open</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełne otwarcie</translation>
     </message>
     <message>
         <source>Gas [°C]</source>
@@ -3856,7 +3859,7 @@ Flash new firmware anyway ?</source>
     </message>
     <message>
         <source>Gas map check</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie mapy gazu</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
@@ -3868,15 +3871,15 @@ Flash new firmware anyway ?</source>
     </message>
     <message>
         <source>Pressure [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie [mbar]</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizuj</translation>
     </message>
     <message>
         <source>Timings</source>
-        <translation type="unfinished"></translation>
+        <translation>Czasy</translation>
     </message>
     <message>
         <source>Water [°C]</source>
@@ -4266,23 +4269,28 @@ Please warm the engine up to 50°C and let it idle.
 Press the Next button when ready.
 
 Use the Abort button to stop the Wizard at anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryto nowy sterownik: ten Kreator go skonfiguruje.
+
+Rozgrzej silnik do 50°C i pozostaw go na biegu jałowym.
+Gdy wszystko będzie gotowe, naciśnij przycisk Dalej.
+
+Przycisk Przerwij pozwala w każdej chwili zatrzymać Kreatora.</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwij</translation>
     </message>
     <message>
         <source>Are you sure that you want to abort the Wizard ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno przerwać pracę Kreatora?</translation>
     </message>
     <message>
         <source>Are you sure that you want to skip this step ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno pominąć ten krok?</translation>
     </message>
     <message>
         <source>Auto-detection in progress ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa automatyczne wykrywanie ...</translation>
     </message>
     <message>
         <source>Bank 1</source>
@@ -4294,11 +4302,11 @@ Use the Abort button to stop the Wizard at anytime.</source>
     </message>
     <message>
         <source>Clearing configuration ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasowanie konfiguracji ...</translation>
     </message>
     <message>
         <source>Crank/cam shaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Wał korbowy/rozrządu</translation>
     </message>
     <message>
         <source>Direct coil</source>
@@ -4318,11 +4326,11 @@ Use the Abort button to stop the Wizard at anytime.</source>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum:</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>None</source>
@@ -4334,11 +4342,11 @@ Use the Abort button to stop the Wizard at anytime.</source>
     </message>
     <message>
         <source>Rev up past 2500RPM and release ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększ obroty powyżej 2500RPM i puść pedał ...</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń</translation>
     </message>
     <message>
         <source>Wasted spark coil</source>
@@ -4356,7 +4364,13 @@ Press the Next button when ready.
 
 WARNING: the current configuration will be lost.
 Use the Abort button to stop the Wizard and recall the previous configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Witamy w Kreatorze konfiguracji.
+
+Rozgrzej silnik do 50°C i pozostaw go na biegu jałowym.
+Gdy wszystko będzie gotowe, naciśnij przycisk Dalej.
+
+UWAGA: bieżąca konfiguracja zostanie utracona.
+Przycisk Przerwij zatrzymuje Kreatora i przywraca poprzednią konfigurację.</translation>
     </message>
     <message>
         <source>Wizard</source>
@@ -4364,7 +4378,7 @@ Use the Abort button to stop the Wizard and recall the previous configuration.</
     </message>
     <message>
         <source>Wizard has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator zakończył pracę.</translation>
     </message>
 </context>
 <context>

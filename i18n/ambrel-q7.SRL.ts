@@ -709,123 +709,123 @@
     <name>TFormFirmwareUpgrade</name>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> i </translation>
     </message>
     <message>
         <source>Absolute file (*.mhx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apsolutna datoteka (*.mhx)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sve datoteke (*.*)</translation>
     </message>
     <message>
         <source>Checking current revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Provera trenutne verzije</translation>
     </message>
     <message>
         <source>Choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberite datoteku</translation>
     </message>
     <message>
         <source>Closing bootloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatvaranje bootloadera</translation>
     </message>
     <message>
         <source>Configuration saved in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracija sačuvana u %1</translation>
     </message>
     <message>
         <source>Downloading configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Upis konfiguracije</translation>
     </message>
     <message>
         <source>Erasing memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisanje memorije</translation>
     </message>
     <message>
         <source>Error erasing flash RAM: please retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri brisanju flash memorije: pokušajte ponovo.</translation>
     </message>
     <message>
         <source>Error flashing memory: please retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Greška pri programiranju memorije: pokušajte ponovo.</translation>
     </message>
     <message>
         <source>Firmware file (*.flash)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka firmvera (*.flash)</translation>
     </message>
     <message>
         <source>Firmware for HW%1 (*.flash)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmver za HW%1 (*.flash)</translation>
     </message>
     <message>
         <source>Flashing new firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Programiranje novog firmvera</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicijalizacija</translation>
     </message>
     <message>
         <source>Invalid file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Neispravan format datoteke</translation>
     </message>
     <message>
         <source>No firmware file was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije izabrana datoteka firmvera.</translation>
     </message>
     <message>
         <source>Resetting ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovanje upravljačke jedinice</translation>
     </message>
     <message>
         <source>Sensing ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepoznavanje upravljačke jedinice</translation>
     </message>
     <message>
         <source>Starting bootloader</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokretanje bootloadera</translation>
     </message>
     <message>
         <source>The ECU&apos;s bootloader did not announce itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bootloader upravljačke jedinice se nije javio.</translation>
     </message>
     <message>
         <source>The bootloader&apos;s monitor did not open after %1 resets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor bootloadera se nije otvorio ni posle %1 resetovanja.</translation>
     </message>
     <message>
         <source>The configuration could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracija nije mogla da se očita.</translation>
     </message>
     <message>
         <source>The configuration could not be read: nothing has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracija nije mogla da se očita: ništa nije promenjeno.</translation>
     </message>
     <message>
         <source>The configuration could not be saved in %1: nothing has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracija nije mogla da se sačuva u %1: ništa nije promenjeno.</translation>
     </message>
     <message>
         <source>The configuration read before the flash is saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracija očitana pre programiranja sačuvana je u %1.</translation>
     </message>
     <message>
         <source>The counters could not be saved in %1: nothing has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brojači nisu mogli da se sačuvaju u %1: ništa nije promenjeno.</translation>
     </message>
     <message>
         <source>The flash was not confirmed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programiranje nije potvrđeno.</translation>
     </message>
     <message>
         <source>The new firmware does not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi firmver ne odgovara.</translation>
     </message>
     <message>
         <source>The new firmware runs, but %1 could not be written back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Novi firmver radi, ali nije bilo moguće ponovo upisati %1.</translation>
     </message>
     <message>
         <source>The port %1 failed: %2</source>
@@ -833,19 +833,19 @@
     </message>
     <message>
         <source>The port is closed: the bootloader cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port je zatvoren: bootloader nije dostupan.</translation>
     </message>
     <message>
         <source>Turn the ECU off then on</source>
-        <translation type="unfinished"></translation>
+        <translation>Isključite pa uključite upravljačku jedinicu</translation>
     </message>
     <message>
         <source>Upgrade successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Ažuriranje uspešno</translation>
     </message>
     <message>
         <source>Uploading current config</source>
-        <translation type="unfinished"></translation>
+        <translation>Očitavanje trenutne konfiguracije</translation>
     </message>
     <message>
         <source>is not a valid file.</source>
@@ -853,19 +853,19 @@
     </message>
     <message>
         <source>none - Blank ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>nema - prazna upravljačka jedinica</translation>
     </message>
     <message>
         <source>the configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>konfiguraciju</translation>
     </message>
     <message>
         <source>the counters</source>
-        <translation type="unfinished"></translation>
+        <translation>brojače</translation>
     </message>
     <message>
         <source>the strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>strategiju</translation>
     </message>
 </context>
 <context>
@@ -1606,7 +1606,7 @@ Da li ste sigurni?</translation>
     <name>TFormWizard</name>
     <message>
         <source>Adjust these settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilagodite ova podešavanja</translation>
     </message>
     <message>
         <source>Cylinders .....................................</source>
@@ -1614,7 +1614,7 @@ Da li ste sigurni?</translation>
     </message>
     <message>
         <source>Cylinders: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cilindri: </translation>
     </message>
     <message>
         <source>Extra-injection filter ....................</source>
@@ -1626,23 +1626,23 @@ Da li ste sigurni?</translation>
     </message>
     <message>
         <source>Injection sequence: </source>
-        <translation type="unfinished"></translation>
+        <translation>Redosled ubrizgavanja: </translation>
     </message>
     <message>
         <source>Injection strategy: full-group</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategija ubrizgavanja: simultana</translation>
     </message>
     <message>
         <source>Injection strategy: semi-sequential</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategija ubrizgavanja: polusekvencijalna</translation>
     </message>
     <message>
         <source>Injection strategy: sequential</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategija ubrizgavanja: sekvencijalna</translation>
     </message>
     <message>
         <source>Injection times: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vremena ubrizgavanja: </translation>
     </message>
     <message>
         <source>Lambda probe ..........................</source>
@@ -1650,32 +1650,33 @@ Da li ste sigurni?</translation>
     </message>
     <message>
         <source>Let the engine idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostavite motor da radi u leru</translation>
     </message>
     <message>
         <source>MAP sensor doesn&apos;t seem to work properly.
 Please check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izgleda da MAP senzor ne radi ispravno.
+Proverite ga.</translation>
     </message>
     <message>
         <source>NOZZLES TOO BIG !</source>
-        <translation type="unfinished"></translation>
+        <translation>PREVELIKE DIZNE!</translation>
     </message>
     <message>
         <source>NOZZLES TOO SMALL !</source>
-        <translation type="unfinished"></translation>
+        <translation>PREMALE DIZNE!</translation>
     </message>
     <message>
         <source>No lambda probe found !</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda sonda nije pronađena!</translation>
     </message>
     <message>
         <source>Nominal gas pressure ..........................</source>
-        <translation type="unfinished"></translation>
+        <translation>Nominalni pritisak gasa .......................</translation>
     </message>
     <message>
         <source>Nozzles ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizne u redu</translation>
     </message>
     <message>
         <source>Number of banks ......................</source>
@@ -1687,11 +1688,11 @@ Please check.</source>
     </message>
     <message>
         <source>Report:</source>
-        <translation type="unfinished"></translation>
+        <translation>Izveštaj:</translation>
     </message>
     <message>
         <source>Rev up few times</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekoliko puta dodajte gas</translation>
     </message>
     <message>
         <source>Source of RPM signal ..........................</source>
@@ -1699,19 +1700,19 @@ Please check.</source>
     </message>
     <message>
         <source>Source of RPM: </source>
-        <translation type="unfinished"></translation>
+        <translation>Izvor signala obrtaja: </translation>
     </message>
     <message>
         <source>Start the engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrenite motor</translation>
     </message>
     <message>
         <source>Wizard finishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Završavanje vodiča</translation>
     </message>
     <message>
         <source>pulses per rev: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsi po obrtaju: </translation>
     </message>
 </context>
 <context>
@@ -1960,7 +1961,7 @@ Please check.</source>
     </message>
     <message>
         <source>Toggle fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prebaci gorivo</translation>
     </message>
     <message>
         <source>Trim speed lean [%]</source>
@@ -2973,11 +2974,11 @@ Da li ste sigurni?</translation>
     </message>
     <message>
         <source>cut-off</source>
-        <translation type="unfinished"></translation>
+        <translation>prekid</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>otvoren</translation>
     </message>
 </context>
 <context>
@@ -3007,39 +3008,39 @@ Da li ste sigurni?</translation>
     <name>ambrel::TAutoTune</name>
     <message>
         <source>Acquiring gas time - don&apos;t move the throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikupljanje vremena gasa - ne pomerajte papučicu gasa</translation>
     </message>
     <message>
         <source>Acquiring petrol time - let idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikupljanje vremena benzina - ostavite u leru</translation>
     </message>
     <message>
         <source>Acquiring petrol time - rev up to </source>
-        <translation type="unfinished"></translation>
+        <translation>Prikupljanje vremena benzina - podignite obrtaje na </translation>
     </message>
     <message>
         <source>Autotuning successful</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatsko podešavanje uspešno</translation>
     </message>
     <message>
         <source>Finished - click EXIT</source>
-        <translation type="unfinished"></translation>
+        <translation>Završeno - kliknite IZLAZ</translation>
     </message>
     <message>
         <source>Finished - click the NEXT button above</source>
-        <translation type="unfinished"></translation>
+        <translation>Završeno - kliknite dugme DALJE iznad</translation>
     </message>
     <message>
         <source>Let idle and press START</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostavite u leru i pritisnite START</translation>
     </message>
     <message>
         <source>Please start the engine now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrenite sada motor...</translation>
     </message>
     <message>
         <source>Pressure is too low. Please check gas lock-off solenoid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pritisak je prenizak. Proverite elektroventil gasa.</translation>
     </message>
     <message>
         <source>RPM</source>
@@ -3047,35 +3048,35 @@ Da li ste sigurni?</translation>
     </message>
     <message>
         <source>Rev up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Podignite obrtaje na</translation>
     </message>
     <message>
         <source>Switching to gas - don&apos;t move the throttle</source>
-        <translation type="unfinished"></translation>
+        <translation>Prebacivanje na gas - ne pomerajte papučicu gasa</translation>
     </message>
     <message>
         <source>Swtiching to petrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Prebacivanje na benzin</translation>
     </message>
     <message>
         <source>The engine stopped: the gas map was put back as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor se ugasio: mapa gasa je vraćena u prethodno stanje.</translation>
     </message>
     <message>
         <source>Unable to finish - set the map manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Nije moguće završiti - podesite mapu ručno</translation>
     </message>
     <message>
         <source>Waiting to settle</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekanje na stabilizaciju</translation>
     </message>
     <message>
         <source>Waiting to warm up the engine</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekanje na zagrevanje motora</translation>
     </message>
     <message>
         <source>and press START</source>
-        <translation type="unfinished"></translation>
+        <translation>i pritisnite START</translation>
     </message>
 </context>
 <context>
@@ -3220,7 +3221,7 @@ Da li ste sigurni?</translation>
     </message>
     <message>
         <source>Corrections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcije:</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -3228,15 +3229,15 @@ Da li ste sigurni?</translation>
     </message>
     <message>
         <source>Inj. time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme ubr.</translation>
     </message>
     <message>
         <source>Lambda</source>
-        <translation type="unfinished"></translation>
+        <translation>Lambda</translation>
     </message>
     <message>
         <source>Map auto-tune</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatsko podešavanje mape</translation>
     </message>
     <message>
         <source>RPM</source>
@@ -3244,19 +3245,19 @@ Da li ste sigurni?</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Target RPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciljni obrtaji</translation>
     </message>
     <message>
         <source>Tuning high speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Podešavanje - visoki obrtaji</translation>
     </message>
     <message>
         <source>Tuning idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Podešavanje - ler</translation>
     </message>
     <message>
         <source>Water °C</source>
@@ -3776,15 +3777,15 @@ Da li želite da nastavite?</translation>
     <name>ambrel::ui::TFormFirmwareUpgrade</name>
     <message>
         <source>Choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Izaberite datoteku</translation>
     </message>
     <message>
         <source>Current revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutna verzija:</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalji</translation>
     </message>
     <message>
         <source>Firmware flasher</source>
@@ -3792,29 +3793,31 @@ Da li želite da nastavite?</translation>
     </message>
     <message>
         <source>Flash new firmware ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Programirati novi firmver?</translation>
     </message>
     <message>
         <source>Flashing procedure is on-going: The ECU won&apos;t work if you stop it now.
 Are you sure you want to close the firmware flasher ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Programiranje je u toku: ako ga sada prekinete, upravljačka jedinica neće raditi.
+Da li ste sigurni da želite da zatvorite programiranje firmvera?</translation>
     </message>
     <message>
         <source>New revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova verzija:</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Napredak</translation>
     </message>
     <message>
         <source>Reset ECU to default Slave LPG configuration ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vratiti upravljačku jedinicu na podrazumevanu Slave LPG konfiguraciju?</translation>
     </message>
     <message>
         <source>The configuration could not be read from the ECU and would be lost.
 Flash new firmware anyway ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracija nije mogla da se očita iz upravljačke jedinice i bila bi izgubljena.
+Ipak programirati novi firmver?</translation>
     </message>
 </context>
 <context>
@@ -3840,7 +3843,7 @@ Flash new firmware anyway ?</source>
     </message>
     <message>
         <source>Delays</source>
-        <translation type="unfinished"></translation>
+        <translation>Kašnjenja</translation>
     </message>
     <message>
         <source>Engine revs [RPM]</source>
@@ -3848,7 +3851,7 @@ Flash new firmware anyway ?</source>
     </message>
     <message>
         <source>Full open</source>
-        <translation type="unfinished"></translation>
+        <translation>Puno otvaranje</translation>
     </message>
     <message>
         <source>Gas [°C]</source>
@@ -3856,7 +3859,7 @@ Flash new firmware anyway ?</source>
     </message>
     <message>
         <source>Gas map check</source>
-        <translation type="unfinished"></translation>
+        <translation>Provera mape gasa</translation>
     </message>
     <message>
         <source>MAP [mbar]</source>
@@ -3868,15 +3871,15 @@ Flash new firmware anyway ?</source>
     </message>
     <message>
         <source>Pressure [mbar]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pritisak [mbar]</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinhronizuj</translation>
     </message>
     <message>
         <source>Timings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vremena</translation>
     </message>
     <message>
         <source>Water [°C]</source>
@@ -4266,23 +4269,28 @@ Please warm the engine up to 50°C and let it idle.
 Press the Next button when ready.
 
 Use the Abort button to stop the Wizard at anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otkrivena je nova upravljačka jedinica: ovaj Vodič će je podesiti.
+
+Zagrejte motor do 50°C i ostavite ga u leru.
+Kada budete spremni, pritisnite dugme Dalje.
+
+Dugmetom Prekini možete u svakom trenutku zaustaviti Vodič.</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekini</translation>
     </message>
     <message>
         <source>Are you sure that you want to abort the Wizard ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Da li ste sigurni da želite da prekinete Vodič?</translation>
     </message>
     <message>
         <source>Are you sure that you want to skip this step ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Da li ste sigurni da želite da preskočite ovaj korak?</translation>
     </message>
     <message>
         <source>Auto-detection in progress ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatsko prepoznavanje u toku ...</translation>
     </message>
     <message>
         <source>Bank 1</source>
@@ -4294,11 +4302,11 @@ Use the Abort button to stop the Wizard at anytime.</source>
     </message>
     <message>
         <source>Clearing configuration ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Brisanje konfiguracije ...</translation>
     </message>
     <message>
         <source>Crank/cam shaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Radilica/bregasta osovina</translation>
     </message>
     <message>
         <source>Direct coil</source>
@@ -4318,11 +4326,11 @@ Use the Abort button to stop the Wizard at anytime.</source>
     </message>
     <message>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum:</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalje</translation>
     </message>
     <message>
         <source>None</source>
@@ -4334,11 +4342,11 @@ Use the Abort button to stop the Wizard at anytime.</source>
     </message>
     <message>
         <source>Rev up past 2500RPM and release ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Podignite obrtaje iznad 2500RPM i pustite papučicu ...</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Preskoči</translation>
     </message>
     <message>
         <source>Wasted spark coil</source>
@@ -4356,7 +4364,13 @@ Press the Next button when ready.
 
 WARNING: the current configuration will be lost.
 Use the Abort button to stop the Wizard and recall the previous configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobro došli u Vodič za konfiguraciju.
+
+Zagrejte motor do 50°C i ostavite ga u leru.
+Kada budete spremni, pritisnite dugme Dalje.
+
+UPOZORENJE: trenutna konfiguracija biće izgubljena.
+Dugme Prekini zaustavlja Vodič i vraća prethodnu konfiguraciju.</translation>
     </message>
     <message>
         <source>Wizard</source>
@@ -4364,7 +4378,7 @@ Use the Abort button to stop the Wizard and recall the previous configuration.</
     </message>
     <message>
         <source>Wizard has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodič je završen.</translation>
     </message>
 </context>
 <context>

@@ -217,10 +217,10 @@ TEST(Translations, MemoriesKeepEveryPlaceholderAndPluralForm) {
     }
 }
 
-// DISABLED until the translators have filled every memory: then remove the DISABLED_
-// prefix, and a text added without its translations fails the suite.
-// Every message lupdate finds in the sources has a finished translation in every language.
-TEST(TranslationsComplete, DISABLED_EveryLanguage) {
+// Every message lupdate finds in the sources has a finished translation in every language:
+// a text added without its translations fails the suite (scripts/update-translations lists
+// what is missing).
+TEST(TranslationsComplete, EveryLanguage) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString catalogPath = dir.filePath(QStringLiteral("catalog.ts"));
