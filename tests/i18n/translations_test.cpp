@@ -103,6 +103,16 @@ const TSample kSamples[] = {
     {"TLinkTexts", "Communication breakdown !"},
     {"TAcquisitions", "Engine off"},
     {"ambrel::TDataMap", "Download failed: check connections."},
+    {"TLivePanel", "Fuel trim"},
+    {"TLambdaChart", "Emulated lambda 1"},
+    {"TFormDisplay", "Battery"},
+    {"ambrel::ui::TFormDisplay", "%1 saved"},
+    {"TFormFirmwareUpgrade", "All files (*.*)"},
+    {"ambrel::ui::TFormFirmwareUpgrade", "Current revision:"},
+    {"ambrel::ui::TFormCompare", "Choose a configuration file"},
+    {"ambrel::ui::TFormAutotune", "Cancel"},
+    {"ambrel::ui::TFormMapCheck", "Delays"},
+    {"TFormWizard", "Adjust these settings"},
     {"ambrel::TDataMap", "%n block(s) of the ECU may now be wrong: %1.", true},
 };
 
