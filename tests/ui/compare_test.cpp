@@ -23,19 +23,6 @@ using ui::TCompareSource;
 
 namespace {
 
-// The blocks written to the simulated ECU since its log was cleared: "2", "8/1".
-QStringList WrittenBlocks(sim::TSimServer& sim) {
-    QStringList blocks;
-    for (const auto& r : sim.Ecu().Received())
-        if (r.Code == cmdWriteBlock && !r.Data.isEmpty()) {
-            const int block = static_cast<quint8>(r.Data.at(0));
-            QString item = QString::number(block);
-            if (IsBankedBlock(block) && r.Data.size() > 1)
-                item += QStringLiteral("/%1").arg(static_cast<quint8>(r.Data.at(1)));
-            blocks << item;
-        }
-    return blocks;
-}
 
 int BlockReads(sim::TSimServer& sim) {
     int reads = 0;

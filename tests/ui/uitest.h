@@ -6,6 +6,7 @@
 #include "link/commands.h"
 #include "link/framecodec.h"
 #include "link/settings.h"
+#include "sim/simserver.h"
 #include "support/fakeport.h"
 #include "support/scripteddialogs.h"
 
@@ -18,6 +19,20 @@
 #include <memory>
 
 namespace ambrel::test {
+
+// The blocks written to the simulated ECU since its log was cleared: "2", "8/1".
+inline QStringList WrittenBlocks(sim::TSimServer& sim) {
+    QStringList blocks;
+    for (const auto& r : sim.Ecu().Received())
+        if (r.Code == cmdWriteBlock && !r.Data.isEmpty()) {
+            const int block = static_cast<quint8>(r.Data.at(0));
+            QString item = QString::number(block);
+            if (IsBankedBlock(block) && r.Data.size() > 1)
+                item += QStringLiteral("/%1").arg(static_cast<quint8>(r.Data.at(1)));
+            blocks << item;
+        }
+    return blocks;
+}
 
 // Runs the event loop until `done` or `timeoutMs`; returns whether `done` came true.
 inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000) {
