@@ -9,7 +9,7 @@ endif()
 # The language modules go where the program looks for them: share/ambrel-q7/translations
 # beside the program's bin folder.
 install(FILES ${AMBREL_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/ambrel-q7/translations)
-install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/ambrel-q7)
 if(UNIX AND NOT APPLE)
   install(FILES packaging/ambrel-q7.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES packaging/ambrel-q7.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
