@@ -231,7 +231,7 @@ const QList<TCliCommand>& AssistCliCommands() {
         {"autotune", "[--idle] [--keep-map] [--json]",
          "tune the gas map with the engine running (high speed, or --idle; --keep-map starts from the ECU's map "
          "instead of the factory one) and print each correction",
-         true, 0, 3, RunAutoTune, CheckAutoTune, nullptr, true},
+         true, 0, 3, RunAutoTune, CheckAutoTune, nullptr, /*PortOnly=*/false, /*SimulatedTime=*/true},
     };
     return commands;
 }

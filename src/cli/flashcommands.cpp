@@ -263,7 +263,7 @@ const QList<TCliCommand>& FlasherCliCommands() {
     static const QList<TCliCommand> commands = {
         {"flash", "FILE.flash|FILE.mhx [--yes]",
          "write new firmware through the bootloader; the configuration and counters are saved first and written back",
-         false, 1, 2, RunFlash, CheckFlash, [](const QStringList&) { return true; }, true},
+         false, 1, 2, RunFlash, CheckFlash, [](const QStringList&) { return true; }, /*PortOnly=*/true},
         {"pack-firmware", "IN.mhx OUT.flash", "encipher a plain S-record file (a fresh random vector every time)",
          false, 2, 2, RunPack},
         {"unpack-firmware", "IN.flash OUT.mhx", "decipher a firmware file into plain S-records", false, 2, 2,

@@ -111,9 +111,12 @@ TEST_F(FakeWorkbench, LogCommandShowsTheLogWindowAndItFollowsTheLanguage) {
     command->trigger();
     EXPECT_TRUE(log->isVisible());
     EXPECT_EQ(log->windowTitle(), "Log");
-    // Commands whose windows are not written yet are present and disabled.
-    EXPECT_FALSE(workbench->Action(TActionId::ECUUpgradeFirmware1)->isEnabled());
-    EXPECT_EQ(workbench->Window(ui::TWindowId::Flasher), nullptr);
+    // Every window of the module table exists, and the command that shows it is enabled.
+    for (const ui::TWindowModule& module : app::WindowModules()) {
+        EXPECT_NE(workbench->Window(module.Id), nullptr) << static_cast<int>(module.Id);
+        if (module.Action != TActionId::None)
+            EXPECT_TRUE(workbench->Action(module.Action)->isEnabled()) << static_cast<int>(module.Id);
+    }
 }
 
 TEST_F(Commands, SingleBlockWritesLeaveNoProgressDialogAndWholeTransfersEndTheirs) {
