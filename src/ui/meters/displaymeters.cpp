@@ -23,7 +23,7 @@ enum TEngineMeter { mRPM, mMAP, mPress, mBattery, mGasTemp, mWaterTemp, mTank, m
 
 using K = TMeterKind;
 // Ranges as designed; sector limits in thousandths of the scale.
-constexpr TMeterSpec kEngineMeters[] = {
+constexpr TMeterSetup kEngineMeters[] = {
     {"MeterRPM", K::Dial, 270, 0, 8, "x1000", 8, 2, "0", {{{1, 750, kLime}, {750, 1000, kRed}}}},
     {"MeterMAP", K::Dial, 180, 0, 1, "bar", 4, 2, "0.00", {{{1, 1000, kYellow}}}},
     {"MeterPress", K::Dial, 180, 0, 2, "bar", 4, 2, "0.00", {{{0, 0, kYellow}, {0, 1000, kLime}, {1000, 1000, kRed}}}},
@@ -47,16 +47,16 @@ constexpr const char* kEngineCaptions[] = {
 
 // Injector dials: 0 to 20 ms; the first (red) sector empty, a black mark at 998-999 and
 // the rest in the row's colour. The channel is the unit text.
-constexpr TMeterSpec InjectorDial(const char* name, const char* channel, QRgb colour) {
+constexpr TMeterSetup InjectorDial(const char* name, const char* channel, QRgb colour) {
     return {name, K::Dial, 180, 0, 20, channel, 5, 2, "0.00",
             {{{0, 0, kRed}, {0, 998, colour}, {998, 999, kBlack}, {999, 1000, colour}}}};
 }
-constexpr TMeterSpec kGasDials[] = {
+constexpr TMeterSetup kGasDials[] = {
     InjectorDial("InjGass1", "A", kTeal), InjectorDial("InjGass2", "B", kTeal), InjectorDial("InjGass3", "C", kTeal),
     InjectorDial("InjGass4", "D", kTeal), InjectorDial("InjGass5", "E", kTeal), InjectorDial("InjGass6", "F", kTeal),
     InjectorDial("InjGass7", "G", kTeal), InjectorDial("InjGass8", "H", kTeal),
 };
-constexpr TMeterSpec kPetrolDials[] = {
+constexpr TMeterSetup kPetrolDials[] = {
     InjectorDial("InjBenz1", "1", kGreen), InjectorDial("InjBenz2", "2", kGreen), InjectorDial("InjBenz3", "3", kGreen),
     InjectorDial("InjBenz4", "4", kGreen), InjectorDial("InjBenz5", "5", kGreen), InjectorDial("InjBenz6", "6", kGreen),
     InjectorDial("InjBenz7", "7", kGreen), InjectorDial("InjBenz8", "8", kGreen),
@@ -174,12 +174,12 @@ TInjectorDials::TInjectorDials(QWidget* parent)
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 2, 4, 2);
     grid->setVerticalSpacing(0);
-    const auto row = [&](int top, QLabel* title, const TMeterSpec* specs, std::array<TMeter*, 8>& dials,
+    const auto row = [&](int top, QLabel* title, const TMeterSetup* setups, std::array<TMeter*, 8>& dials,
                          std::array<QLabel*, 8>& values) {
         title->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
         grid->addWidget(title, top, 0, 1, 8);
         for (std::size_t n = 0; n < dials.size(); ++n) {
-            dials[n] = new TMeter(specs[n], this);
+            dials[n] = new TMeter(setups[n], this);
             dials[n]->setMinimumSize(96, 56);
             dials[n]->setMaximumHeight(72);
             values[n] = new QLabel(this);

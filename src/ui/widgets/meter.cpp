@@ -27,18 +27,18 @@ const QColor kMaxMark(255, 80, 80);
 
 } // namespace
 
-TMeter::TMeter(const TMeterSpec& spec, QWidget* parent)
+TMeter::TMeter(const TMeterSetup& setup, QWidget* parent)
     : QWidget(parent),
-      m_kind(spec.Kind),
-      m_sweep(spec.Sweep),
-      m_lo(spec.Min),
-      m_hi(spec.Max),
-      m_unit(QString::fromUtf8(spec.Unit)),
-      m_steps(std::max(1, spec.Steps)),
-      m_subSteps(std::max(1, spec.SubSteps)),
-      m_decimals(DecimalsOf(spec.Format)),
-      m_sectors(spec.Sectors) {
-    setObjectName(QString::fromLatin1(spec.Name));
+      m_kind(setup.Kind),
+      m_sweep(setup.Sweep),
+      m_lo(setup.Min),
+      m_hi(setup.Max),
+      m_unit(QString::fromUtf8(setup.Unit)),
+      m_steps(std::max(1, setup.Steps)),
+      m_subSteps(std::max(1, setup.SubSteps)),
+      m_decimals(DecimalsOf(setup.Format)),
+      m_sectors(setup.Sectors) {
+    setObjectName(QString::fromLatin1(setup.Name));
     m_value = m_minMark = m_maxMark = m_lo;
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // TMeter: the one meter widget of the workbench, painted with QPainter: a dial with a
 // sweep of 270, 180 or 120 degrees, a thermometer, or a horizontal bar (filled, or a
-// point at the value). What a meter shows is data, a TMeterSpec: range, unit, scale
+// point at the value). What a meter shows is data, a TMeterSetup: range, unit, scale
 // steps, coloured sectors in thousandths of the scale and the value's format mask. It
 // keeps a minimum and a maximum mark of the values it was given since the marks were
 // last reset.
@@ -25,7 +25,7 @@ struct TMeterSector {
 
 inline constexpr int kMeterSectors = 4;
 
-struct TMeterSpec {
+struct TMeterSetup {
     const char* Name; // the object name
     TMeterKind Kind;
     int Sweep;        // dials: 270, 180 or 120 degrees
@@ -40,7 +40,7 @@ struct TMeterSpec {
 class TMeter : public QWidget {
     Q_OBJECT
 public:
-    explicit TMeter(const TMeterSpec& spec, QWidget* parent = nullptr);
+    explicit TMeter(const TMeterSetup& setup, QWidget* parent = nullptr);
 
     double Value() const { return m_value; }
     void SetValue(double value);
