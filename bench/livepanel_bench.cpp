@@ -17,26 +17,11 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <cstdio>
-#include <sys/resource.h>
+#include "processclock.h"
 
 using namespace ambrel;
-
-namespace {
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-void Run(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-} // namespace
+using bench::CpuSeconds;
+using bench::Run;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

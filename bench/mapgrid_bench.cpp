@@ -18,24 +18,13 @@
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
-#include <sys/resource.h>
+#include "processclock.h"
 
 using namespace ambrel;
+using bench::CpuSeconds;
+using bench::Run;
 
 namespace {
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-void Run(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // Moves the marker once per simulated reply; returns cells painted per reply and the time.
 void MarkerSweep(bool wholeGrid) {

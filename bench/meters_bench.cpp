@@ -16,6 +16,8 @@
 #include "sim/simtrace.h"
 #include "ui/meters/tracechart.h"
 
+#include "processclock.h"
+
 #include <qcustomplot.h>
 
 #include <QAction>
@@ -65,25 +67,13 @@ double BestMs(F&& f, int rounds = 3) {
     return best;
 }
 
-double ProcessCpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
-}
-
-void Run(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // Percent of one core used by this process over `seconds` of its event loop.
 double CpuPercent(int seconds) {
-    const double cpu0 = ProcessCpuSeconds();
+    const double cpu0 = bench::CpuSeconds();
     QElapsedTimer wall;
     wall.start();
-    Run(seconds * 1000);
-    return 100.0 * (ProcessCpuSeconds() - cpu0) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
+    bench::Run(seconds * 1000);
+    return 100.0 * (bench::CpuSeconds() - cpu0) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
 }
 
 // Answers the Load button's file dialog with the trace.
@@ -152,12 +142,12 @@ int main(int argc, char** argv) {
     if (!workbench.Start())
         return 1;
     for (int i = 0; i < 100 && !workbench.Link().ECUisConnected(); ++i)
-        Run(100);
-    Run(3000); // the connecting reads
+        bench::Run(100);
+    bench::Run(3000); // the connecting reads
     const double closedCpu = CpuPercent(pollSeconds);
     QWidget& meters = *workbench.Window(ui::TWindowId::Meters);
     workbench.Action(ui::TActionId::DiagnosticsDisplay1)->trigger();
-    Run(1000);
+    bench::Run(1000);
     const double openCpu = CpuPercent(pollSeconds);
     std::printf("CPU while polling (window and simulated ECU in one process), %d s each:\n", pollSeconds);
     std::printf("  meters window closed: %5.1f %% of one core\n", closedCpu);
