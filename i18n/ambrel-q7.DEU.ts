@@ -3015,8 +3015,8 @@ Sind Sie sicher?</translation>
         <translation>Erfassung Benzinzeit - im Leerlauf lassen</translation>
     </message>
     <message>
-        <source>Acquiring petrol time - rev up to </source>
-        <translation>Erfassung Benzinzeit - hochdrehen auf </translation>
+        <source>Acquiring petrol time - rev up to %1RPM</source>
+        <translation>Erfassung Benzinzeit - hochdrehen auf %1 U/min</translation>
     </message>
     <message>
         <source>Autotuning successful</source>
@@ -3043,12 +3043,8 @@ Sind Sie sicher?</translation>
         <translation>Druck zu niedrig. Bitte Gas-Magnetventil prüfen.</translation>
     </message>
     <message>
-        <source>RPM</source>
-        <translation>Drehzahl</translation>
-    </message>
-    <message>
-        <source>Rev up to</source>
-        <translation>Hochdrehen auf</translation>
+        <source>Rev up to %1RPM and press START</source>
+        <translation>Hochdrehen auf %1 U/min und START drücken</translation>
     </message>
     <message>
         <source>Switching to gas - don&apos;t move the throttle</source>
@@ -3073,10 +3069,6 @@ Sind Sie sicher?</translation>
     <message>
         <source>Waiting to warm up the engine</source>
         <translation>Warten auf Motorerwärmung</translation>
-    </message>
-    <message>
-        <source>and press START</source>
-        <translation>und START drücken</translation>
     </message>
 </context>
 <context>
@@ -3205,6 +3197,10 @@ Sind Sie sicher?</translation>
 </context>
 <context>
     <name>ambrel::ui::TFormAutotune</name>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 U/min</translation>
+    </message>
     <message>
         <source>Bank 1</source>
         <translation>Bank 1</translation>

@@ -3015,8 +3015,8 @@ Are you sure ?</translation>
         <translation>Acquiring petrol time - let idle</translation>
     </message>
     <message>
-        <source>Acquiring petrol time - rev up to </source>
-        <translation>Acquiring petrol time - rev up to </translation>
+        <source>Acquiring petrol time - rev up to %1RPM</source>
+        <translation>Acquiring petrol time - rev up to %1RPM</translation>
     </message>
     <message>
         <source>Autotuning successful</source>
@@ -3043,12 +3043,8 @@ Are you sure ?</translation>
         <translation>Pressure is too low. Please check gas lock-off solenoid.</translation>
     </message>
     <message>
-        <source>RPM</source>
-        <translation>RPM</translation>
-    </message>
-    <message>
-        <source>Rev up to</source>
-        <translation>Rev up to</translation>
+        <source>Rev up to %1RPM and press START</source>
+        <translation>Rev up to %1RPM and press START</translation>
     </message>
     <message>
         <source>Switching to gas - don&apos;t move the throttle</source>
@@ -3073,10 +3069,6 @@ Are you sure ?</translation>
     <message>
         <source>Waiting to warm up the engine</source>
         <translation>Waiting to warm up the engine</translation>
-    </message>
-    <message>
-        <source>and press START</source>
-        <translation>and press START</translation>
     </message>
 </context>
 <context>
@@ -3205,6 +3197,10 @@ Are you sure ?</translation>
 </context>
 <context>
     <name>ambrel::ui::TFormAutotune</name>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 RPM</translation>
+    </message>
     <message>
         <source>Bank 1</source>
         <translation>Bank 1</translation>

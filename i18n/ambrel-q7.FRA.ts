@@ -3015,8 +3015,8 @@ Are you sure ?</source>
         <translation>Acquisition temps essence - laissez au ralenti</translation>
     </message>
     <message>
-        <source>Acquiring petrol time - rev up to </source>
-        <translation>Acquisition temps essence - montez à </translation>
+        <source>Acquiring petrol time - rev up to %1RPM</source>
+        <translation>Acquisition temps essence - montez à %1 tr/min</translation>
     </message>
     <message>
         <source>Autotuning successful</source>
@@ -3043,12 +3043,8 @@ Are you sure ?</source>
         <translation>Pression trop basse. Vérifiez l&apos;électrovanne gaz.</translation>
     </message>
     <message>
-        <source>RPM</source>
-        <translation>Régime</translation>
-    </message>
-    <message>
-        <source>Rev up to</source>
-        <translation>Montez à</translation>
+        <source>Rev up to %1RPM and press START</source>
+        <translation>Montez à %1 tr/min et appuyez sur DÉMARRER</translation>
     </message>
     <message>
         <source>Switching to gas - don&apos;t move the throttle</source>
@@ -3073,10 +3069,6 @@ Are you sure ?</source>
     <message>
         <source>Waiting to warm up the engine</source>
         <translation>Attente du réchauffement moteur</translation>
-    </message>
-    <message>
-        <source>and press START</source>
-        <translation>et appuyez sur DÉMARRER</translation>
     </message>
 </context>
 <context>
@@ -3205,6 +3197,10 @@ Are you sure ?</source>
 </context>
 <context>
     <name>ambrel::ui::TFormAutotune</name>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 tr/min</translation>
+    </message>
     <message>
         <source>Bank 1</source>
         <translation>Banc 1</translation>

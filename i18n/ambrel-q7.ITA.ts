@@ -3015,8 +3015,8 @@ Confermi?</translation>
         <translation>Acquisizione tempo benzina - lasciare al minimo</translation>
     </message>
     <message>
-        <source>Acquiring petrol time - rev up to </source>
-        <translation>Acquisizione tempo benzina - portare a </translation>
+        <source>Acquiring petrol time - rev up to %1RPM</source>
+        <translation>Acquisizione tempo benzina - portare a %1 giri/min</translation>
     </message>
     <message>
         <source>Autotuning successful</source>
@@ -3043,12 +3043,8 @@ Confermi?</translation>
         <translation>Pressione troppo bassa. Controllare l&apos;elettrovalvola gas.</translation>
     </message>
     <message>
-        <source>RPM</source>
-        <translation>Giri</translation>
-    </message>
-    <message>
-        <source>Rev up to</source>
-        <translation>Portare a</translation>
+        <source>Rev up to %1RPM and press START</source>
+        <translation>Portare a %1 giri/min e premere AVVIA</translation>
     </message>
     <message>
         <source>Switching to gas - don&apos;t move the throttle</source>
@@ -3073,10 +3069,6 @@ Confermi?</translation>
     <message>
         <source>Waiting to warm up the engine</source>
         <translation>Attesa riscaldamento motore</translation>
-    </message>
-    <message>
-        <source>and press START</source>
-        <translation>e premere AVVIA</translation>
     </message>
 </context>
 <context>
@@ -3205,6 +3197,10 @@ Confermi?</translation>
 </context>
 <context>
     <name>ambrel::ui::TFormAutotune</name>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 giri/min</translation>
+    </message>
     <message>
         <source>Bank 1</source>
         <translation>Banco 1</translation>

@@ -3015,8 +3015,8 @@ Czy na pewno?</translation>
         <translation>Rejestracja czasu benzyny - bieg jałowy</translation>
     </message>
     <message>
-        <source>Acquiring petrol time - rev up to </source>
-        <translation>Rejestracja czasu benzyny - zwiększ obroty do </translation>
+        <source>Acquiring petrol time - rev up to %1RPM</source>
+        <translation>Rejestracja czasu benzyny - zwiększ obroty do %1 obr/min</translation>
     </message>
     <message>
         <source>Autotuning successful</source>
@@ -3043,12 +3043,8 @@ Czy na pewno?</translation>
         <translation>Zbyt niskie ciśnienie. Sprawdź elektrozawór gazu.</translation>
     </message>
     <message>
-        <source>RPM</source>
-        <translation>Obroty</translation>
-    </message>
-    <message>
-        <source>Rev up to</source>
-        <translation>Zwiększ obroty do</translation>
+        <source>Rev up to %1RPM and press START</source>
+        <translation>Zwiększ obroty do %1 obr/min i naciśnij START</translation>
     </message>
     <message>
         <source>Switching to gas - don&apos;t move the throttle</source>
@@ -3073,10 +3069,6 @@ Czy na pewno?</translation>
     <message>
         <source>Waiting to warm up the engine</source>
         <translation>Oczekiwanie na rozgrzanie silnika</translation>
-    </message>
-    <message>
-        <source>and press START</source>
-        <translation>i naciśnij START</translation>
     </message>
 </context>
 <context>
@@ -3207,6 +3199,10 @@ Czy na pewno?</translation>
 </context>
 <context>
     <name>ambrel::ui::TFormAutotune</name>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 obr/min</translation>
+    </message>
     <message>
         <source>Bank 1</source>
         <translation>Bank 1</translation>

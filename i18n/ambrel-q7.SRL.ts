@@ -3015,8 +3015,8 @@ Da li ste sigurni?</translation>
         <translation>Prikupljanje vremena benzina - ostavite u leru</translation>
     </message>
     <message>
-        <source>Acquiring petrol time - rev up to </source>
-        <translation>Prikupljanje vremena benzina - podignite obrtaje na </translation>
+        <source>Acquiring petrol time - rev up to %1RPM</source>
+        <translation>Prikupljanje vremena benzina - podignite obrtaje na %1 o/min</translation>
     </message>
     <message>
         <source>Autotuning successful</source>
@@ -3043,12 +3043,8 @@ Da li ste sigurni?</translation>
         <translation>Pritisak je prenizak. Proverite elektroventil gasa.</translation>
     </message>
     <message>
-        <source>RPM</source>
-        <translation>Obrtaji</translation>
-    </message>
-    <message>
-        <source>Rev up to</source>
-        <translation>Podignite obrtaje na</translation>
+        <source>Rev up to %1RPM and press START</source>
+        <translation>Podignite obrtaje na %1 o/min i pritisnite START</translation>
     </message>
     <message>
         <source>Switching to gas - don&apos;t move the throttle</source>
@@ -3073,10 +3069,6 @@ Da li ste sigurni?</translation>
     <message>
         <source>Waiting to warm up the engine</source>
         <translation>Čekanje na zagrevanje motora</translation>
-    </message>
-    <message>
-        <source>and press START</source>
-        <translation>i pritisnite START</translation>
     </message>
 </context>
 <context>
@@ -3207,6 +3199,10 @@ Da li ste sigurni?</translation>
 </context>
 <context>
     <name>ambrel::ui::TFormAutotune</name>
+    <message>
+        <source>%1 RPM</source>
+        <translation>%1 o/min</translation>
+    </message>
     <message>
         <source>Bank 1</source>
         <translation>Banka 1</translation>

@@ -24,6 +24,7 @@
 #include "ui/testmode/formtestmode.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStatusBar>
 
 namespace ambrel::app {
@@ -169,6 +170,12 @@ void OpenAutoTune(QWidget& window) {
 // configuration was never written (dated "000000").
 std::unique_ptr<QWidget> MakeWizard(const TWindowContext& c) {
     auto window = std::make_unique<ui::TFormWizard>(c);
+    // The pages' edits take no undo point while the wizard runs (its Abort goes back to the
+    // point it took itself), and the extra-injection slider runs its nozzle check then.
+    if (auto* pages = c.MainWindow.findChild<ui::TParameterPages*>(QStringLiteral("ParameterPages")))
+        pages->SetWizardVisibleQuery([wizard = QPointer<ui::TFormWizard>(window.get())] {
+            return wizard && wizard->isVisible();
+        });
     if (c.Session) {
         ui::TFormWizard* wizard = window.get();
         QObject::connect(c.Session, &TSession::WizardRequested, wizard, [wizard] {

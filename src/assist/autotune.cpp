@@ -81,8 +81,8 @@ TMap12x9& TAutoTune::GasMap(TConfiguration& c, int bank) const {
 QString TAutoTune::ModeText() const {
     if (m_mode == TTuneMode::Idle)
         return tr("Let idle and press START");
-    return tr("Rev up to") + QLatin1Char(' ') + QString::asprintf("%4.0f", m_target) + tr("RPM") + QLatin1Char(' ') +
-           tr("and press START");
+    // One text with the speed in it, so that each language places the number and its unit.
+    return tr("Rev up to %1RPM and press START").arg(QString::asprintf("%4.0f", m_target));
 }
 
 QString TAutoTune::StepMessage() const {
@@ -96,7 +96,7 @@ QString TAutoTune::StepMessage() const {
     case 4:
         if (m_mode == TTuneMode::Idle)
             return tr("Acquiring petrol time - let idle");
-        return tr("Acquiring petrol time - rev up to ") + QString::asprintf("%4.0f", m_target) + tr("RPM");
+        return tr("Acquiring petrol time - rev up to %1RPM").arg(QString::asprintf("%4.0f", m_target));
     case 5:
         return tr("Switching to gas - don't move the throttle");
     case 6:

@@ -36,6 +36,7 @@ void TWizardRun::Show() {
     m_newEcu = m_model.ConfigDate == QLatin1String("000000");
     m_detect.clear();
     m_report.clear();
+    m_mainPages.clear();
     m_abortEnabled = true;
     m_nextEnabled = false;
     m_nextIsSkip = false;
@@ -107,6 +108,8 @@ void TWizardRun::RunStep() {
         m_model.RefreshViews();
         m_progress = 0;
         m_model.DownloadAllTo(this, 1);
+        m_mainPages = {TMainPage::General};
+        m_host.ShowMainPages(m_mainPages, TMainPage::General);
         break;
     case 2:
         m_page = TWizardPage::Detect;
@@ -169,6 +172,8 @@ void TWizardRun::RunStep() {
         // The throttle voltage the statistics need comes only with the standard status.
         m_host.SetStandardAcquisition(true);
         m_host.Banner(Tr(QT_TRANSLATE_NOOP("TFormWizard", "Rev up few times")), 2000);
+        m_mainPages = {TMainPage::GasMap, TMainPage::Drivability};
+        m_host.ShowMainPages(m_mainPages, TMainPage::GasMap);
         break;
     case 7: {
         m_page = TWizardPage::Toolbar;
@@ -209,6 +214,9 @@ void TWizardRun::RunStep() {
         m_model.SetAdaptivityDefaults(m_model.StrategyFlag);
         m_model.RefreshViews();
         m_model.DownloadAll(Tr(QT_TRANSLATE_NOOP("TFormWizard", "Wizard finishing")), true);
+        if (!m_mainPages.contains(TMainPage::Functions))
+            m_mainPages.append(TMainPage::Functions);
+        m_host.ShowMainPages(m_mainPages, TMainPage::Functions);
         break;
     }
     default:

@@ -24,6 +24,10 @@ class TDataMap;
 
 enum class TWizardPage { Welcome, Clear, Detect, Toolbar, Timings, Report };
 
+// The main window's pages the wizard shows the installer while it runs (the rest of the
+// page tabs are hidden until it closes).
+enum class TMainPage { General, Functions, GasMap, Drivability };
+
 class TWizardHost {
 public:
     virtual ~TWizardHost() = default;
@@ -45,6 +49,8 @@ public:
     virtual void CloseTuning() {}
     // The main window's RPM signal controls, for the installer to set.
     virtual void ShowRpmControls() {}
+    // The main window's page tabs: only `shown` are visible and `selected` is in front.
+    virtual void ShowMainPages(const QList<TMainPage>& shown, TMainPage selected) { (void)shown, (void)selected; }
 };
 
 class TWizardRun : public QObject, public TConsumerInterface {
@@ -123,6 +129,7 @@ private:
     wizard::TTimingStats m_stats;
     QStringList m_detect;
     QStringList m_report;
+    QList<TMainPage> m_mainPages; // the main window's pages shown while the wizard runs
     QStringList m_rpmSources, m_lambdaTypes;
 };
 

@@ -41,9 +41,12 @@ public:
         link.CheckConnection();
         ASSERT_TRUE(StepUntil([&] { return link.ECUisConnected(); }, 10000));
         int blocks = 0;
-        QObject::connect(&model, &TDataMap::BlockUploaded, [&blocks](int, int) { ++blocks; });
+        const QMetaObject::Connection counting =
+            QObject::connect(&model, &TDataMap::BlockUploaded, [&blocks](int, int) { ++blocks; });
         model.UploadAll(1);
-        ASSERT_TRUE(StepUntil([&] { return blocks >= kImageRecordCount; }, 20000));
+        const bool uploaded = StepUntil([&] { return blocks >= kImageRecordCount; }, 20000);
+        QObject::disconnect(counting); // the counter goes with this function
+        ASSERT_TRUE(uploaded);
         ecuBefore = {server.Ecu().BlockImage(8, 1), server.Ecu().BlockImage(8, 2)};
         configBefore = model;
     }

@@ -40,6 +40,8 @@ public:
     int TuningMode = -1; // the auto-tune window open in this mode; -1 closed
     bool Started = false;
     QStringList Warnings;
+    // The main window's tabs the wizard asked for, in order: "visible tabs > tab in front".
+    QStringList MainPages;
 
     void SendCommand(const QByteArray& payload) override { m_link.SendCommand(payload, nullptr, 0); }
     void SetStandardAcquisition(bool on) override { m_acquisitions.SetStandardAcquisition(on); }
@@ -51,6 +53,12 @@ public:
         m_link.SendCommand(Payload::Strategy(Payload::TStrategyRequest::SelectSlave), nullptr, 0);
     }
     void Warning(const QString& text) override { Warnings << text; }
+    void ShowMainPages(const QList<TMainPage>& shown, TMainPage selected) override {
+        QStringList names;
+        for (TMainPage page : shown)
+            names << QString::number(static_cast<int>(page));
+        MainPages << names.join(',') + '>' + QString::number(static_cast<int>(selected));
+    }
     void OpenTuning(int mode) override {
         TAutoTune& tune = m_tune.Tune();
         // The simulated driver holds the engine where the tuning wants it.
@@ -99,9 +107,12 @@ protected:
         link.CheckConnection();
         ASSERT_TRUE(StepUntil([&] { return link.ECUisConnected(); }, 10000));
         int blocks = 0;
-        QObject::connect(&model, &TDataMap::BlockUploaded, [&blocks](int, int) { ++blocks; });
+        const QMetaObject::Connection counting =
+            QObject::connect(&model, &TDataMap::BlockUploaded, [&blocks](int, int) { ++blocks; });
         model.UploadAll(1);
-        ASSERT_TRUE(StepUntil([&] { return blocks >= kImageRecordCount; }, 20000));
+        const bool uploaded = StepUntil([&] { return blocks >= kImageRecordCount; }, 20000);
+        QObject::disconnect(counting); // the counter goes with this function
+        ASSERT_TRUE(uploaded);
         acquisitions.SetStatusUpdate(true);
     }
     void TearDown() override { link.Shutdown(); }
@@ -171,6 +182,13 @@ TEST_F(WizardEndToEnd, FindsTheCarTunesItAndWritesTheConfiguration) {
     ASSERT_TRUE(NextWhenOffered(1000));
     ASSERT_EQ(run.Step(), 9);
     EXPECT_TRUE(run.ReportLines().contains("Cylinders ..................................... 6"));
+    // Clearing shows General alone; revving the gas map and Drivability; the end Functions.
+    using P = TMainPage;
+    const auto n = [](P p) { return QString::number(static_cast<int>(p)); };
+    EXPECT_EQ(bench.MainPages, QStringList({n(P::General) + '>' + n(P::General),
+                                            n(P::GasMap) + ',' + n(P::Drivability) + '>' + n(P::GasMap),
+                                            n(P::GasMap) + ',' + n(P::Drivability) + ',' + n(P::Functions) + '>' +
+                                                n(P::Functions)}));
     // The configuration reaches the ECU.
     ASSERT_TRUE(StepUntil([&] { return !model.WholeWriteRunning(); }, 120000));
     const TConfiguration& ecu = server.Ecu().Engine().Configuration();

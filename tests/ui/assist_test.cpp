@@ -1,7 +1,11 @@
 // The calibration assistants' windows, driven offscreen by their object names: what the
 // installer reads and may press at each stage, and what goes to the ECU.
 
+#include "assist/wizard.h"
 #include "ui/assist/formautotune.h"
+#include "ui/grids/mapeditors.h"
+#include "ui/main/formmain.h"
+#include "ui/widgets/valueslider.h"
 #include "uitest.h"
 
 #include <QLabel>
@@ -153,6 +157,41 @@ TEST_F(MapCheckWindow, CheckMapShowsTheThreeGridsOverTheMapsWithTheirValues) {
     Window().hide();
 }
 
+TEST_F(MapCheckWindow, TheGridsFollowTheWorkingPointAndTheTimingsTheGasTimesScale) {
+    workbench->Action(ui::TActionId::DiagnosticsCheckMap)->trigger();
+    ASSERT_TRUE(Window().isVisible());
+    TDataMap& config = workbench->Config();
+    TDerivedMeasures& m = workbench->Acquisitions().Measures();
+    m.RPM = 2750;
+    m.PetrolTime[0] = 6.3;
+    emit workbench->Acquisitions().MeasuresDerived(cmdReadStatusMin);
+    const auto axis = [&config](TMapTypeOfData type, int n) {
+        QList<double> v;
+        for (int i = 1; i <= n; ++i)
+            v << config.GetAxisValue(type, i);
+        return v;
+    };
+    for (const char* name : {"MappaTempiSlave", "MappaDelay", "MappaFullOpen"}) {
+        auto* grid = Child<ui::TNewDrawGrid>(name);
+        const int cw = grid->DefaultColWidth() + ui::TNewDrawGrid::kGridLineWidth;
+        const int rh = grid->DefaultRowHeight() + ui::TNewDrawGrid::kGridLineWidth;
+        EXPECT_EQ(grid->MarkerX(), ui::MarkerPosition(2750, axis(TMapTypeOfData::Giri_Slave, 9), cw, true)) << name;
+        EXPECT_EQ(grid->MarkerY(), ui::MarkerPosition(6.3, axis(TMapTypeOfData::TempiBenzina_Slave, 12), rh, true))
+            << name;
+        EXPECT_GT(grid->MarkerX(), cw); // inside the cells, past the header column
+    }
+    config.RefreshViews();
+    double lo = 1e9, hi = -1e9;
+    for (int r = 1; r <= 12; ++r)
+        for (int c = 1; c <= 9; ++c) {
+            lo = std::min(lo, config.GetValue(TMapTypeOfData::TempiGas_Slave_banco1, r, c));
+            hi = std::max(hi, config.GetValue(TMapTypeOfData::TempiGas_Slave_banco1, r, c));
+        }
+    EXPECT_DOUBLE_EQ(Child<ui::TNewDrawGrid>("MappaTempiSlave")->Render_Min_value(), lo);
+    EXPECT_DOUBLE_EQ(Child<ui::TNewDrawGrid>("MappaTempiSlave")->Render_Max_value(), hi);
+    Window().hide();
+}
+
 TEST_F(WizardWindow, WizardWelcomesAndOffersNextOnceTheEngineIsWarm) {
     QAction* action = workbench->Action(ui::TActionId::EditWizard);
     ASSERT_TRUE(action->isEnabled());
@@ -185,4 +224,57 @@ TEST_F(WizardWindow, ANeverConfiguredEcuOpensTheWizardByItself) {
     emit workbench->Session().WizardRequested();
     EXPECT_TRUE(Window().isVisible());
     Window().hide();
+}
+
+TEST_F(WizardWindow, WhileItRunsTheMainWindowIsGuidedAndAfterwardsGivenBack) {
+    ui::TFormMain& main = workbench->Main();
+    auto* power = main.findChild<QWidget*>("PowerSwitchButton");
+    auto* checkEngine = main.findChild<QWidget*>("CheckEngine");
+    auto* buttonWizard = main.findChild<QWidget*>("ButtonWizard");
+    ASSERT_TRUE(power && checkEngine && buttonWizard);
+    const auto visibleTabs = [&main] {
+        QList<int> tabs;
+        for (int i = 0; i < main.Pages()->count(); ++i)
+            if (main.Pages()->isTabVisible(i))
+                tabs << i;
+        return tabs;
+    };
+    const QList<int> allTabs = visibleTabs();
+    workbench->Action(ui::TActionId::EditWizard)->trigger();
+    EXPECT_FALSE(power->isEnabled());
+    EXPECT_FALSE(checkEngine->isEnabled());
+    EXPECT_TRUE(buttonWizard->isHidden());
+
+    // An edit on the pages takes no undo point of its own (Abort goes back to the wizard's),
+    // and the extra-injection filter moves the Slave delays by the nozzle check.
+    TDataMap& config = workbench->Config();
+    config.SaveUndoPoint();
+    const RMappatura undo = config.UndoRecord();
+    TConfiguration expected = config;
+    expected.ExtraInjection = 2.0f;
+    wizard::NozzleCheck(expected);
+    static_cast<QSlider*>(main.findChild<ui::TValueSlider*>("SliderExtraInjection"))->setValue(20);
+    EXPECT_FLOAT_EQ(config.ExtraInjection, 2.0f);
+    EXPECT_DOUBLE_EQ(config.SlaveDelay6000, expected.SlaveDelay6000);
+    EXPECT_DOUBLE_EQ(config.SlaveDelayIdle, expected.SlaveDelayIdle);
+    EXPECT_EQ(config.UndoRecord(), undo);
+
+    // Clearing shows the General page alone.
+    TDerivedMeasures& m = workbench->Acquisitions().Measures();
+    m.EngineState = esEngineOn;
+    m.ReducerTemp = 55;
+    m.OnPetrol = true;
+    emit workbench->Acquisitions().MeasuresDerived(cmdReadStatusMin);
+    Child<QPushButton>("ButtonNext")->click();
+    ASSERT_EQ(Window().Run().Step(), 1);
+    EXPECT_EQ(visibleTabs(), QList<int>{ui::pageGeneral});
+    EXPECT_EQ(main.Pages()->currentIndex(), ui::pageGeneral);
+
+    dialogs.Answers.enqueue(QMessageBox::Yes);
+    Child<QPushButton>("ButtonCancel")->click();
+    ASSERT_FALSE(Window().isVisible());
+    EXPECT_TRUE(power->isEnabled());
+    EXPECT_TRUE(checkEngine->isEnabled());
+    EXPECT_FALSE(buttonWizard->isHidden());
+    EXPECT_EQ(visibleTabs(), allTabs);
 }

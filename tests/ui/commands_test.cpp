@@ -114,8 +114,9 @@ TEST_F(FakeWorkbench, LogCommandShowsTheLogWindowAndItFollowsTheLanguage) {
     // Every window of the module table exists, and the command that shows it is enabled.
     for (const ui::TWindowModule& module : app::WindowModules()) {
         EXPECT_NE(workbench->Window(module.Id), nullptr) << static_cast<int>(module.Id);
-        if (module.Action != TActionId::None)
+        if (module.Action != TActionId::None) {
             EXPECT_TRUE(workbench->Action(module.Action)->isEnabled()) << static_cast<int>(module.Id);
+        }
     }
 }
 

@@ -287,7 +287,7 @@ void TFormAutotune::Refresh() {
     m_cancel->setText(t.CancelIsExit() ? tr("Exit") : tr("Cancel"));
     m_slider->setEnabled(t.SettingsEnabled());
     m_water->setEnabled(t.SettingsEnabled());
-    m_labelTarget->setText(QString::asprintf("%4.0f ", t.TargetRpm()) + tr("RPM"));
+    m_labelTarget->setText(tr("%1 RPM").arg(QString::asprintf("%4.0f", t.TargetRpm())));
     m_correction1->setText(QString::asprintf("%+.1f %%", t.ValueCorrection(1)));
     m_correction2->setText(QString::asprintf("%+.1f %%", t.ValueCorrection(2)));
 }

@@ -181,10 +181,7 @@ TFormWizard::TFormWizard(const TWindowContext& c)
     });
     connect(&m_run, &TWizardRun::Changed, this, &TFormWizard::Refresh);
     connect(&m_acquisitions, &TAcquisitions::MeasuresDerived, this, [this](quint16) {
-        if (m_run.SampleData())
-            m_run.Sample(m_acquisitions.Measures());
-        else
-            m_run.Sample(m_acquisitions.Measures());
+        m_run.Sample(m_acquisitions.Measures()); // keeps the current measures even between steps
         m_flash = !m_flash;
     });
     RetranslateUi();
@@ -239,6 +236,7 @@ void TFormWizard::showEvent(QShowEvent* event) {
         tune->Tune().SetTargetRpm(2500);
     }
     m_memoDetect->clear();
+    GuideMainWindow(true);
     m_run.Show();
     m_welcome->setPlainText(
         m_run.NewEcu() && m_link.ECUisConnected()
@@ -258,6 +256,44 @@ void TFormWizard::hideEvent(QHideEvent* event) {
     m_run.Close();
     if (TFormAutotune* tune = AutoTune())
         tune->SetWizard(nullptr);
+    GuideMainWindow(false);
+}
+
+void TFormWizard::GuideMainWindow(bool running) {
+    // While the wizard drives the ECU the installer neither changes fuel by hand nor
+    // opens the trouble codes, and the wizard is not started a second time.
+    for (const char* name : {"PowerSwitchButton", "CheckEngine"})
+        if (QWidget* w = m_main.findChild<QWidget*>(QLatin1String(name)))
+            w->setEnabled(!running);
+    if (QWidget* w = m_main.findChild<QWidget*>(QStringLiteral("ButtonWizard")))
+        w->setVisible(!running);
+    if (!running)
+        if (auto* main = qobject_cast<TFormMain*>(&m_main))
+            main->NoPageLimit();
+}
+
+void TFormWizard::ShowMainPages(const QList<TMainPage>& shown, TMainPage selected) {
+    auto* main = qobject_cast<TFormMain*>(&m_main);
+    if (!main)
+        return;
+    const auto index = [this](TMainPage page) {
+        switch (page) {
+        case TMainPage::General:
+            return pageGeneral;
+        case TMainPage::Functions:
+            return pageFunctions;
+        case TMainPage::GasMap:
+            return m_config.StrategyFlag == strategyCompensated ? pageGasMapComp : pageGasMapSlave;
+        case TMainPage::Drivability:
+            return pageDrivability;
+        }
+        return pageGeneral;
+    };
+    QList<TPageIndex> pages;
+    for (TMainPage page : shown)
+        pages << index(page);
+    main->LimitPages(pages);
+    main->Pages()->setCurrentIndex(index(selected));
 }
 
 void TFormWizard::ButtonNextClick() {

@@ -56,6 +56,7 @@ public:
     void OpenTuning(int mode) override;
     void CloseTuning() override;
     void ShowRpmControls() override;
+    void ShowMainPages(const QList<TMainPage>& shown, TMainPage selected) override;
     // TAutoTuneHost, for the auto-tune window
     bool WizardVisible() const override { return isVisible(); }
     void WizardTuneFinished() override { m_run.TuneFinished(); }
@@ -69,6 +70,9 @@ private:
     TFormAutotune* AutoTune();
     void Refresh();
     void Place();
+    // The main window while the wizard runs: no fuel button, no trouble codes, no second
+    // wizard; on closing, every control and page tab as the rules say.
+    void GuideMainWindow(bool running);
 
     TLinkManager& m_link;
     TDataMap& m_config;

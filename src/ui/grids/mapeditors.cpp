@@ -360,6 +360,8 @@ void TMapEditors::UpdateMapColourRanges() {
     const TDataMap& m = m_context.Config;
     const auto scale = [&](const char* name, T bank1) {
         TNewDrawGrid* grid = Grid(QLatin1String(name));
+        if (!grid) // the gas map check's Timings grid lives in its own window over the pages
+            grid = m_main.findChild<TNewDrawGrid*>(QLatin1String(name));
         if (!grid)
             return;
         const T type = TypeForBank(bank1, m.CurrentBank);
@@ -377,8 +379,10 @@ void TMapEditors::UpdateMapColourRanges() {
     scale("MappaBenzina", T::Benzina_banco1);
     if (m.StrategyFlag == strategyCompensated)
         scale("MappaGas_Comp", T::TempiGas_Comp_banco1);
-    else
+    else {
         scale("MappaGas_Slave", T::Rapporti_Slave_banco1);
+        scale("MappaTempiSlave", T::TempiGas_Slave_banco1);
+    }
 }
 
 // ---------------------------------------------------------------- editing keys
@@ -778,6 +782,19 @@ void TMapEditors::UpdateWorkingPoint() {
             x = MarkerPosition(value, axis(e.Row->ColHeader, MapShape(e.Row->ColHeader)->Cols), cw, false);
         }
         g.Update_pallino(x, y);
+    }
+    // The gas map check's three grids lie over the gas map's axes: petrol time (or MAP) by
+    // engine speed.
+    for (const char* name : {"MappaTempiSlave", "MappaDelay", "MappaFullOpen"}) {
+        auto* g = m_main.findChild<TNewDrawGrid*>(QLatin1String(name));
+        if (!g)
+            continue;
+        const T haxis = g->DataTypeColHeader(), vaxis = g->DataTypeRowHeader();
+        const double vv = vaxis == T::TempiBenzina_Slave ? live.PetrolTime[m.CurrentBank == 1 ? 0 : 4] : live.MAP;
+        const int cw = g->DefaultColWidth() + TNewDrawGrid::kGridLineWidth;
+        const int rh = g->DefaultRowHeight() + TNewDrawGrid::kGridLineWidth;
+        g->Update_pallino(MarkerPosition(live.RPM, axis(haxis, MapShape(haxis)->Cols), cw, true),
+                          MarkerPosition(vv, axis(vaxis, MapShape(vaxis)->Cols), rh, true));
     }
 }
 

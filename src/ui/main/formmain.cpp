@@ -295,10 +295,22 @@ void TFormMain::ApplyVisibilityRules() {
             visible = compensated;
         else if (i == pageGasMapSlave)
             visible = !compensated;
+        if (m_pageLimit && !m_pageLimit->contains(static_cast<TPageIndex>(i)))
+            visible = false;
         m_pages->setTabVisible(i, visible);
     }
     for (TConfigPanel* panel : m_panels)
         panel->ApplyVisibilityRules(StrategyFlag());
+}
+
+void TFormMain::LimitPages(const QList<TPageIndex>& pages) {
+    m_pageLimit = pages;
+    ApplyVisibilityRules();
+}
+
+void TFormMain::NoPageLimit() {
+    m_pageLimit.reset();
+    ApplyVisibilityRules();
 }
 
 void TFormMain::ApplyStrategyCaptions() {

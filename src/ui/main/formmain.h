@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <optional>
+
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -66,6 +68,10 @@ public:
     // Strategy: 0 Slave, 1 Compensated; the configuration model holds it.
     int StrategyFlag() const;
     void ApplyVisibilityRules();
+    // Shows no other page tabs than these (the set-up wizard's guidance) on top of the
+    // strategy's rules; NoPageLimit() gives every tab back.
+    void LimitPages(const QList<TPageIndex>& pages);
+    void NoPageLimit();
     void ApplyStrategyCaptions();
     void ShowFeatureControls(QWidget* root);
     void HideUnsupportedControls(QWidget* root);
@@ -146,6 +152,7 @@ private:
     QList<QPushButton*> m_toolButtons;
     QAction* m_bankButton = nullptr; // the tool bar shows or hides ButtonBank through its action
     QTabWidget* m_pages = nullptr;
+    std::optional<QList<TPageIndex>> m_pageLimit;
     QVBoxLayout* m_centralLayout = nullptr;
     QList<TConfigPanel*> m_panels;
     QLabel* m_statusPanels[2] = {nullptr, nullptr};

@@ -3,6 +3,7 @@
 #include "parameterpages.h"
 #include "ui_pagedrivability.h"
 
+#include "assist/wizard.h"
 #include "config/presets.h"
 
 namespace ambrel::ui {
@@ -98,6 +99,13 @@ void TPageDrivability::Edited(QWidget* control) {
     } else if (control == ui->SliderMAPcorrection) {
         const float v = ui->SliderMAPcorrection->Value();
         extras.Change = [v](TDataMap& m) { DeriveMapCorrection(m, v); };
+    } else if (control == ui->SliderExtraInjection && m_host.WizardVisible()) {
+        // During the set-up wizard the Slave delays follow the extra-injection filter the
+        // installer picks (outside it they keep what was set by hand).
+        extras.Change = [](TDataMap& m) {
+            if (m.StrategyFlag == strategySlave)
+                wizard::NozzleCheck(m);
+        };
     }
     m_host.GUIChangedExecute(control, extras);
 }
