@@ -251,12 +251,12 @@ TEST_F(WizardWindow, WhileItRunsTheMainWindowIsGuidedAndAfterwardsGivenBack) {
     config.SaveUndoPoint();
     const RMappatura undo = config.UndoRecord();
     TConfiguration expected = config;
-    expected.ExtraInjection = 2.0f;
+    expected.ExtraInjection = 2.0;
     wizard::NozzleCheck(expected);
     static_cast<QSlider*>(main.findChild<ui::TValueSlider*>("SliderExtraInjection"))->setValue(20);
-    EXPECT_FLOAT_EQ(config.ExtraInjection, 2.0f);
+    EXPECT_DOUBLE_EQ(config.ExtraInjection, 2.0);
     EXPECT_DOUBLE_EQ(config.SlaveDelay6000, expected.SlaveDelay6000);
-    EXPECT_DOUBLE_EQ(config.SlaveDelayIdle, expected.SlaveDelayIdle);
+    EXPECT_EQ(config.SlaveDelayIdle, expected.SlaveDelayIdle);
     EXPECT_EQ(config.UndoRecord(), undo);
 
     // Clearing shows the General page alone.
