@@ -65,10 +65,14 @@ int main(int argc, char** argv) {
     WaitFor([] { return false; }, 300);
     link.FlushLink();
 
-    int uploaded = 0, written = 0, failed = 0;
+    int uploaded = 0, failed = 0, writesEnded = 0;
+    bool writeOk = true;
     QObject::connect(&model, &TDataMap::BlockUploaded, [&](int, int) { ++uploaded; });
-    QObject::connect(&model, &TDataMap::BlockDownloaded, [&](int) { ++written; });
     QObject::connect(&model, &TDataMap::RequestFailed, [&](bool) { ++failed; });
+    QObject::connect(&model, &TDataMap::WholeWriteFinished, [&](bool ok, const QList<TBlockBank>&, const QString&) {
+        ++writesEnded;
+        writeOk = writeOk && ok;
+    });
 
     qint64 readBytes = 0, writeBytes = 0;
     for (int i = 0; i < kImageRecordCount; ++i) {
@@ -89,12 +93,18 @@ int main(int argc, char** argv) {
     std::printf("read-config (16 blocks):  %8.1f ms   wire+pacing %7.1f ms   ratio %.2f   (%d answered)\n", readMs,
                 readBound, readMs / readBound, uploaded);
 
-    clock.restart();
-    model.DownloadAll(QStringLiteral("Download in progress"), false);
-    WaitFor([&] { return written + failed >= kImageRecordCount; }, 60000);
-    const double writeMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    std::printf("write-config (16 blocks): %8.1f ms   wire+pacing %7.1f ms   ratio %.2f   (%d acknowledged)\n",
-                writeMs, writeBound, writeMs / writeBound, written);
+    // A whole write without and with the read-back that verifies it (no backup folder here).
+    for (const bool verify : {false, true}) {
+        model.SetVerifyWrites(verify, false);
+        const int before = writesEnded;
+        clock.restart();
+        model.DownloadAll(QStringLiteral("Download in progress"), false);
+        WaitFor([&] { return writesEnded > before; }, 120000);
+        const double writeMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        const double bound = verify ? writeBound + readBound : writeBound;
+        std::printf("write-config (16 blocks%s): %8.1f ms   wire+pacing %7.1f ms   ratio %.2f   (%s)\n",
+                    verify ? ", verified" : "", writeMs, bound, writeMs / bound, writeOk ? "ok" : "FAILED");
+    }
     link.Shutdown();
-    return failed == 0 ? 0 : 1;
+    return failed == 0 && writeOk ? 0 : 1;
 }

@@ -4321,6 +4321,10 @@ Mit Abbrechen lässt sich der Assistent jederzeit beenden.</translation>
         <translation>Maximum:</translation>
     </message>
     <message>
+        <source>Minimum:</source>
+        <translation>Minimum:</translation>
+    </message>
+    <message>
         <source>Next</source>
         <translation>Weiter</translation>
     </message>
@@ -4371,6 +4375,10 @@ Mit Abbrechen wird der Assistent beendet und die vorherige Konfiguration wiederh
     <message>
         <source>Wizard has finished.</source>
         <translation>Der Assistent ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
     </message>
 </context>
 <context>

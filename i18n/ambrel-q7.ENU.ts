@@ -4321,6 +4321,10 @@ Use the Abort button to stop the Wizard at anytime.</translation>
         <translation>Maximum:</translation>
     </message>
     <message>
+        <source>Minimum:</source>
+        <translation>Minimum:</translation>
+    </message>
+    <message>
         <source>Next</source>
         <translation>Next</translation>
     </message>
@@ -4371,6 +4375,10 @@ Use the Abort button to stop the Wizard and recall the previous configuration.</
     <message>
         <source>Wizard has finished.</source>
         <translation>Wizard has finished.</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
     </message>
 </context>
 <context>

@@ -4321,6 +4321,10 @@ Utilisez le bouton Abandonner pour arrêter l&apos;assistant à tout moment.</tr
         <translation>Maximum :</translation>
     </message>
     <message>
+        <source>Minimum:</source>
+        <translation>Minimum :</translation>
+    </message>
+    <message>
         <source>Next</source>
         <translation>Suivant</translation>
     </message>
@@ -4371,6 +4375,10 @@ Utilisez le bouton Abandonner pour arrêter l&apos;assistant et restaurer la con
     <message>
         <source>Wizard has finished.</source>
         <translation>L&apos;assistant est terminé.</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
     </message>
 </context>
 <context>

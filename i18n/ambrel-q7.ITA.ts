@@ -4321,6 +4321,10 @@ Usare il pulsante Interrompi per fermare la procedura guidata in qualsiasi momen
         <translation>Massimo:</translation>
     </message>
     <message>
+        <source>Minimum:</source>
+        <translation>Minimo:</translation>
+    </message>
+    <message>
         <source>Next</source>
         <translation>Avanti</translation>
     </message>
@@ -4371,6 +4375,10 @@ Usare il pulsante Interrompi per fermare la procedura guidata e ripristinare la 
     <message>
         <source>Wizard has finished.</source>
         <translation>Procedura guidata terminata.</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
     </message>
 </context>
 <context>

@@ -4325,6 +4325,10 @@ Przycisk Przerwij pozwala w każdej chwili zatrzymać Kreatora.</translation>
         <translation>Maksimum:</translation>
     </message>
     <message>
+        <source>Minimum:</source>
+        <translation>Minimum:</translation>
+    </message>
+    <message>
         <source>Next</source>
         <translation>Dalej</translation>
     </message>
@@ -4375,6 +4379,10 @@ Przycisk Przerwij zatrzymuje Kreatora i przywraca poprzednią konfigurację.</tr
     <message>
         <source>Wizard has finished.</source>
         <translation>Kreator zakończył pracę.</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
     </message>
 </context>
 <context>

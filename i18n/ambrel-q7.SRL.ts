@@ -4325,6 +4325,10 @@ Dugmetom Prekini možete u svakom trenutku zaustaviti Vodič.</translation>
         <translation>Maksimum:</translation>
     </message>
     <message>
+        <source>Minimum:</source>
+        <translation>Minimum:</translation>
+    </message>
+    <message>
         <source>Next</source>
         <translation>Dalje</translation>
     </message>
@@ -4375,6 +4379,10 @@ Dugme Prekini zaustavlja Vodič i vraća prethodnu konfiguraciju.</translation>
     <message>
         <source>Wizard has finished.</source>
         <translation>Vodič je završen.</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,11 @@
 namespace ambrel {
 
 QString DefaultBackupFolder() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("backups"));
+    // One folder for the window and the command-line tool alike (not each program's own
+    // data folder), so that "Restore backup..." also lists what `flash` or `write-config`
+    // saved. On Linux this is ~/.local/share/Norvane/Ambrel Q7/backups.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("Norvane/Ambrel Q7/backups"));
 }
 
 QString BackupFolder(const TSettingsStore& settings) {

@@ -16,8 +16,8 @@ inline constexpr int kBackupsKept = 50;
 
 class TSettingsStore;
 
-// The program's backups folder when the settings name none ("BackupFolder"): "backups"
-// in the user's application data folder.
+// The backups folder when the settings name none ("BackupFolder"): "Norvane/Ambrel Q7/backups"
+// in the user's data folder, the same for every program of the workbench.
 QString DefaultBackupFolder();
 // The folder the settings name, or the default one.
 QString BackupFolder(const TSettingsStore& settings);

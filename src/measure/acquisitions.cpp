@@ -291,6 +291,13 @@ bool TAcquisitions::StartRecording() {
         }
         partName = part.fileName();
     }
+    // A temporary file is readable by its owner alone; the recording becomes an ordinary
+    // file (or keeps the permissions of the file it replaces).
+    QFile::setPermissions(partName, QFile::exists(m_traceFileName)
+                                        ? QFile::permissions(m_traceFileName)
+                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                              QFileDevice::WriteUser | QFileDevice::ReadGroup |
+                                              QFileDevice::ReadOther);
     m_traceFile.setFileName(partName);
     if (!m_traceFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         m_view->ShowError(m_traceFileName + QStringLiteral(": ") + m_traceFile.errorString());

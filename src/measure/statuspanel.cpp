@@ -158,6 +158,13 @@ void TLambdaHistory::Clear() {
 }
 
 int TLambdaHistory::Append(qint64 nowMs, const std::array<double, kSeriesCount>& values) {
+    // After a pause longer than the window (test mode, the memory watch, a flash hold the
+    // line) every old point has left it: start again as after a clear. Scrolling on from
+    // the old points would leave a time axis of no width, and an empty chart, until the
+    // next ten seconds had filled up.
+    const bool restart = m_times.last() != 0 && nowMs - m_previousMs > static_cast<qint64>(kWindowSeconds * 1000);
+    if (restart)
+        Clear();
     const double step =
         m_times.last() != 0 ? static_cast<double>(nowMs - m_previousMs) / 1000.0 : 0.001;
     m_previousMs = nowMs;
@@ -175,7 +182,7 @@ int TLambdaHistory::Append(qint64 nowMs, const std::array<double, kSeriesCount>&
         if (m_times.last() >= m_axisMin)
             m_axisMax = m_times.last();
     }
-    return removed;
+    return restart ? kRestarted : removed;
 }
 
 std::array<double, TLambdaHistory::kSeriesCount> LambdaSeriesValues(const TDerivedMeasures& m, double axisMax) {

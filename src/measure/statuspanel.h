@@ -121,7 +121,9 @@ public:
     void Clear();
     // One point on every series, after the seconds since the previous sample (1 ms for
     // the first after a clear); old points leave so that ten seconds remain. Returns how
-    // many points each series lost at its front.
+    // many points each series lost at its front, or kRestarted when the samples had
+    // paused for longer than the window and the history began again with this point.
+    static constexpr int kRestarted = -1;
     int Append(qint64 nowMs, const std::array<double, kSeriesCount>& values);
 
     const QList<double>& Times() const { return m_times; }

@@ -96,6 +96,8 @@ TEST_F(RecorderTest, EveryLineIsOnTheDiskAsSoonAsItIsWritten) {
     acq.SetRecording(false);
     EXPECT_FALSE(QFile::exists(part));
     EXPECT_EQ(FileBytes(Path()).count("\r\n"), 4);
+    // An ordinary file others may read, not the temporary file's owner-only one.
+    EXPECT_TRUE(QFile::permissions(Path()) & QFileDevice::ReadOther);
 }
 
 // Recording over an earlier file: the earlier file stays whole until the new recording

@@ -229,8 +229,28 @@ TEST(LambdaHistory, KeepsTenSecondsAndScrollsTheAxis) {
     history.Clear();
     EXPECT_EQ(history.Times(), QList<double>{0.0});
     EXPECT_DOUBLE_EQ(history.AxisMax(), 10);
-    history.Append(now + 150, values);
+    now += 150;
+    history.Append(now, values);
     EXPECT_DOUBLE_EQ(history.Times().last(), 0.001);
+}
+
+// Polling held back for longer than the window (test mode, say): the chart starts again
+// with the next sample instead of scrolling to an axis of no width.
+TEST(LambdaHistory, APauseLongerThanTheWindowStartsTheChartAgain) {
+    TLambdaHistory history;
+    std::array<double, 7> values{};
+    qint64 now = 0;
+    for (int i = 0; i < 100; ++i)
+        history.Append(now += 150, values);
+    ASSERT_GT(history.AxisMin(), 0);
+    EXPECT_NE(history.Append(now += 9000, values), TLambdaHistory::kRestarted) << "a pause within the window";
+    EXPECT_EQ(history.Append(now += 30000, values), TLambdaHistory::kRestarted);
+    EXPECT_EQ(history.Times(), (QList<double>{0.0, 0.001}));
+    EXPECT_DOUBLE_EQ(history.AxisMin(), 0);
+    EXPECT_DOUBLE_EQ(history.AxisMax(), 10);
+    history.Append(now += 150, values);
+    EXPECT_NEAR(history.Times().last(), 0.151, 1e-9);
+    EXPECT_LT(history.AxisMin(), history.AxisMax());
 }
 
 TEST(LambdaHistory, TrimsSitOnTheLambdaAxisWithZeroInTheMiddle) {

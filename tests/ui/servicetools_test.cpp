@@ -8,6 +8,8 @@
 #include "ui/obd/formobd.h"
 #include "ui/pinout/formpinout.h"
 #include "ui/testmode/formtestmode.h"
+#include "ui/main/formmain.h"
+#include "ui/status/lambdachart.h"
 #include "uitest.h"
 
 #include <QCheckBox>
@@ -191,6 +193,11 @@ TEST_F(ServiceWindows, TestModeAgainstTheSimulatedEcuEndsWithTheWindowAndWithThe
     ASSERT_TRUE(WaitFor([&] { return !Ecu().InTestMode(); }));
     const qint64 closed = Now();
     EXPECT_TRUE(WaitFor([&] { return Count(cmdReadStatusMin, closed) > 0; }, 3000)) << "polling resumes";
+    // ... and the lambda chart moves on with it.
+    auto* chart = workbench->Main().findChild<ui::TLambdaChart*>("StatusLambdaChart");
+    ASSERT_NE(chart, nullptr);
+    const double last = chart->History().Times().last();
+    EXPECT_TRUE(WaitFor([&] { return chart->History().Times().last() > last; }, 3000)) << "lambda chart";
 
     // Again, and the cable is pulled: the window shows test mode off and nothing driven.
     workbench->Action(TActionId::DiagnosticsTestMode1)->trigger();

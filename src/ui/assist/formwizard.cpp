@@ -142,14 +142,27 @@ TFormWizard::TFormWizard(const TWindowContext& c)
     meters->addWidget(m_meterBank1, 1, 0);
     meters->addWidget(m_meterBank2, 1, 1);
     auto* limits = new QGridLayout;
-    limits->addWidget(new QLabel(QStringLiteral("Min"), minMax), 0, 1);
-    limits->addWidget(new QLabel(QStringLiteral("Max"), minMax), 0, 2);
-    limits->addWidget(new QLabel(QStringLiteral("1"), minMax), 1, 0);
+    const auto label = [minMax](const char* name) {
+        auto* l = new QLabel(minMax);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+    m_labelMinimum = label("LabelMinimum");
+    m_labelMaximum = label("LabelMaximum");
+    m_labelBank1 = label("LabelBank1");
+    m_labelBank2 = label("LabelBank2");
+    limits->addWidget(m_labelMinimum, 0, 1);
+    limits->addWidget(m_labelMaximum, 0, 2);
+    limits->addWidget(m_labelBank1, 1, 0);
     limits->addWidget(m_min1, 1, 1);
     limits->addWidget(m_max1, 1, 2);
-    limits->addWidget(new QLabel(QStringLiteral("2"), minMax), 2, 0);
+    limits->addWidget(m_labelBank2, 2, 0);
     limits->addWidget(m_min2, 2, 1);
     limits->addWidget(m_max2, 2, 2);
+    for (int row = 1; row <= 2; ++row) {
+        m_unitLabels[row - 1] = label(row == 1 ? "LabelUnit1" : "LabelUnit2");
+        limits->addWidget(m_unitLabels[row - 1], row, 3);
+    }
     limits->setRowStretch(3, 1);
     meters->addLayout(limits, 1, 2, 1, 2, Qt::AlignTop);
     minMaxLayout->addLayout(meters, 1);
@@ -203,7 +216,16 @@ void TFormWizard::RetranslateUi() {
     m_meterLambda1->SetCaption(tr("Lambda 1"));
     m_meterLambda2->SetCaption(tr("Lambda 2"));
     m_water->SetCaption(tr("Water °C"));
-    m_max1->setAccessibleName(tr("Maximum:"));
+    m_labelMinimum->setText(tr("Minimum:"));
+    m_labelMaximum->setText(tr("Maximum:"));
+    m_labelBank1->setText(tr("Bank 1"));
+    m_labelBank2->setText(tr("Bank 2"));
+    for (QLabel* unit : m_unitLabels)
+        unit->setText(tr("ms"));
+    m_min1->setAccessibleName(tr("Bank 1") + QLatin1Char(' ') + tr("Minimum:"));
+    m_max1->setAccessibleName(tr("Bank 1") + QLatin1Char(' ') + tr("Maximum:"));
+    m_min2->setAccessibleName(tr("Bank 2") + QLatin1Char(' ') + tr("Minimum:"));
+    m_max2->setAccessibleName(tr("Bank 2") + QLatin1Char(' ') + tr("Maximum:"));
     m_run.SetReportLists({tr("Wasted spark coil"), tr("Direct coil"), tr("Crank/cam shaft")},
                          {tr("None"), tr("0 - 1 Volt"), tr("0 - 5 Volt"), tr("5 - 0 Volt"), tr("0.8 - 1.6 Volt")});
     Refresh();

@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -107,6 +109,11 @@ private:
     QLineEdit* m_max1;
     QLineEdit* m_min2;
     QLineEdit* m_max2;
+    QLabel* m_labelMinimum;
+    QLabel* m_labelMaximum;
+    QLabel* m_labelBank1;
+    QLabel* m_labelBank2;
+    std::array<QLabel*, 2> m_unitLabels{};
     QLabel* m_labelFinished;
     QPlainTextEdit* m_memoReport;
     QPushButton* m_ok;

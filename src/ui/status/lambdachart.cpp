@@ -151,6 +151,10 @@ void TLambdaChart::ShowHistory() {
 
 void TLambdaChart::AppendLambdaSamples(qint64 nowMs, const TDerivedMeasures& measures) {
     const int removed = m_history.Append(nowMs, LambdaSeriesValues(measures, m_axis.Max));
+    if (removed == TLambdaHistory::kRestarted) {
+        ShowHistory();
+        return;
+    }
     const double time = m_history.Times().last();
     for (int i = 0; i < TLambdaHistory::kSeriesCount; ++i) {
         QCPGraph* graph = m_plot->graph(i);

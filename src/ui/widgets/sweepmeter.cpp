@@ -67,7 +67,9 @@ void TSweepMeter::PaintDial(QPainter& p) {
     const double sweep = half ? 180.0 : 270.0;
     const double start = half ? 180.0 : 225.0; // degrees, counter-clockwise from 3 o'clock
     const double w = width(), h = height();
-    const double radius = half ? std::min(w / 2 - 6, h - 30) : std::min(w, h - 14) / 2 - 6;
+    // A half dial keeps 8 px above the arc and the figures and caption below its centre
+    // (2 + 15 + 14 px) inside the widget.
+    const double radius = half ? std::min(w / 2 - 6, h - 40) : std::min(w, h - 14) / 2 - 6;
     const QPointF centre(w / 2, half ? radius + 8 : radius + 6);
     const QRectF arc(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     const auto angleOf = [&](double v) { return start - sweep * Fraction(v); };
