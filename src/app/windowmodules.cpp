@@ -136,7 +136,10 @@ std::unique_ptr<QWidget> MakeMeters(const TWindowContext& c) {
     return std::make_unique<ui::TFormDisplay>(c.Acquisitions, c.Link, c.Config, c.Dialogs, c.Settings);
 }
 std::unique_ptr<QWidget> MakeFlasher(const TWindowContext& c) {
-    return std::make_unique<ui::TFormFirmwareUpgrade>(c.Link, c.Config, c.Dialogs, c.Feedback, c.Settings);
+    // Windows of their own, kept above the main window (whose pages a command brings forward)
+    // and centred on it.
+    return std::make_unique<ui::TFormFirmwareUpgrade>(c.Link, c.Config, c.Dialogs, c.Feedback, c.Settings,
+                                                      &c.MainWindow);
 }
 void OpenFlasher(QWidget& window) {
     static_cast<ui::TFormFirmwareUpgrade&>(window).Open();
@@ -160,7 +163,7 @@ std::unique_ptr<QWidget> MakeMapCheck(const TWindowContext& c) {
 
 // The auto-tune: "Tune gas map" tunes at high speed from the factory gas map.
 std::unique_ptr<QWidget> MakeAutoTune(const TWindowContext& c) {
-    return std::make_unique<ui::TFormAutotune>(c);
+    return std::make_unique<ui::TFormAutotune>(c, &c.MainWindow);
 }
 void OpenAutoTune(QWidget& window) {
     static_cast<ui::TFormAutotune&>(window).ShowTuning(TTuneMode::HighSpeed, false);

@@ -434,6 +434,8 @@ void TFormWizard::Warning(const QString& text) {
 }
 
 TFormAutotune* TFormWizard::AutoTune() {
+    if (auto* tune = m_main.findChild<TFormAutotune*>())
+        return tune;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* tune = qobject_cast<TFormAutotune*>(w))
             return tune;
