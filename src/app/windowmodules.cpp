@@ -136,8 +136,8 @@ std::unique_ptr<QWidget> MakeMeters(const TWindowContext& c) {
     return std::make_unique<ui::TFormDisplay>(c.Acquisitions, c.Link, c.Config, c.Dialogs, c.Settings);
 }
 std::unique_ptr<QWidget> MakeFlasher(const TWindowContext& c) {
-    // Windows of their own, kept above the main window (whose pages a command brings forward)
-    // and centred on it.
+    // Dialog windows of the main window: they stay above it (a command that brings one of
+    // its pages forward must not bury them) and open over it.
     return std::make_unique<ui::TFormFirmwareUpgrade>(c.Link, c.Config, c.Dialogs, c.Feedback, c.Settings,
                                                       &c.MainWindow);
 }

@@ -34,7 +34,7 @@ QLabel* Label(QWidget* parent, QWidget* buddy = nullptr) {
 } // namespace
 
 TFormAutotune::TFormAutotune(const TWindowContext& c, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_config(c.Config), m_acquisitions(c.Acquisitions), m_dialogs(c.Dialogs),
+    : QWidget(parent, Qt::Dialog), m_config(c.Config), m_acquisitions(c.Acquisitions), m_dialogs(c.Dialogs),
       m_feedback(c.Feedback), m_main(c.MainWindow), m_linked(c.Link, c.Acquisitions, c.Config) {
     setObjectName(QStringLiteral("FormAutotune"));
     m_linked.SetView(this);
@@ -204,6 +204,12 @@ void TFormAutotune::showEvent(QShowEvent* event) {
     if (m_shown)
         return;
     m_shown = true;
+    // Under the main window's tool bar, centred on it: the gas map below stays in sight.
+    if (auto* main = qobject_cast<TFormMain*>(&m_main)) {
+        const QPoint pages = main->Pages()->mapToGlobal(QPoint(0, 0));
+        const QRect frame = main->frameGeometry();
+        move(frame.left() + (frame.width() - frameGeometry().width()) / 2, pages.y());
+    }
     Tune().SetTakeUndoPoint(!WizardVisible());
     Tune().Show(m_acquisitions.Measures());
     if (auto* main = qobject_cast<TFormMain*>(&m_main))

@@ -24,7 +24,7 @@ using flasher::TFlashOutcome;
 
 TFormFirmwareUpgrade::TFormFirmwareUpgrade(TLinkManager& link, TDataMap& config, TDialogService& dialogs,
                                            TFormDialog& feedback, TSettingsStore* settings, QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : QWidget(parent, Qt::Dialog),
       m_link(link),
       m_config(config),
       m_dialogs(dialogs),
