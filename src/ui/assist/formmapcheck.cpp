@@ -80,7 +80,6 @@ TFormMapCheck::TFormMapCheck(const TWindowContext& c)
             grid->SetRender_Min_value(-0.001);
             grid->SetRender_Max_value(0);
         }
-        grid->SetPallinoDiametro(0); // no working point shown until the engine is placed on the grid
         page->installEventFilter(this);
         const auto kind = static_cast<TMapCheckGrid>(i);
         grid->SetOnGetData([this, kind](int row, int col) { return m_check.Text(m_config, kind, row, col); });
