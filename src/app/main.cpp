@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     ambrel::app::TWorkbenchOptions options;
     options.Port = parser.value(portOption);
     options.Demo = parser.isSet(demoOption);
+    options.DemoDriver = options.Demo;
     ambrel::app::TWorkbench workbench(options);
     if (parser.isSet(reportOption)) {
         QObject::connect(&workbench.Link(), &ambrel::TLinkManager::EcuConnected, [] {

@@ -1,7 +1,10 @@
 #include "workbench.h"
 
+#include "ui/assist/formautotune.h"
+#include "ui/assist/formwizard.h"
 #include "ui/flasher/formfirmwareupgrade.h"
 
+#include "demodriver.h"
 #include "mainparts.h"
 #include "windowmodules.h"
 
@@ -162,6 +165,10 @@ bool TWorkbench::Start(QString* error) {
             return false;
         }
         port = m_simulator->DeviceName();
+        if (m_options.DemoDriver)
+            m_demoDriver = std::make_unique<TDemoDriver>(
+                m_simulator->Ecu().Engine(), &Window<ui::TFormWizard>(ui::TWindowId::Wizard),
+                &Window<ui::TFormAutotune>(ui::TWindowId::AutoTune));
     }
     for (const ui::TWindowModule& module : WindowModules())
         if (module.ShownAtStart && Window(module.Id))

@@ -30,6 +30,9 @@ namespace ambrel::app {
 struct TWorkbenchOptions {
     QString Port;          // open this device instead of the stored one
     bool Demo = false;     // start the simulated ECU in-process and use it
+    // With Demo: the simulated car is driven as the assistants ask (TDemoDriver) instead of
+    // only its fixed cycle. The program's --demo; tests set the scenario themselves.
+    bool DemoDriver = false;
     sim::TEngineOptions Engine;
     // For tests: a port, a port list and dialogs of their own (nullptr: the real ones).
     TSerialPort* SerialPort = nullptr;
@@ -85,6 +88,7 @@ private:
 
     TWorkbenchOptions m_options;
     std::unique_ptr<sim::TSimServer> m_simulator;
+    std::unique_ptr<QObject> m_demoDriver;
     std::unique_ptr<TSerialPort> m_ownPort;
     std::unique_ptr<TPortDirectory> m_ownDirectory;
     std::unique_ptr<ui::TDialogService> m_ownDialogs;

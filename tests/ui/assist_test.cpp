@@ -1,6 +1,7 @@
 // The calibration assistants' windows, driven offscreen by their object names: what the
 // installer reads and may press at each stage, and what goes to the ECU.
 
+#include "app/demodriver.h"
 #include "assist/wizard.h"
 #include "ui/assist/formautotune.h"
 #include "ui/grids/mapeditors.h"
@@ -277,4 +278,40 @@ TEST_F(WizardWindow, WhileItRunsTheMainWindowIsGuidedAndAfterwardsGivenBack) {
     EXPECT_TRUE(checkEngine->isEnabled());
     EXPECT_FALSE(buttonWizard->isHidden());
     EXPECT_EQ(visibleTabs(), allTabs);
+}
+
+// The demo's simulated driver does what the assistants ask of the installer.
+TEST(DemoDriver, DrivesAsTheAssistantsOnTheScreenAsk) {
+    using S = sim::TDriveScenario;
+    struct Case {
+        app::TAssistantsShown Shown;
+        app::TDriveChoice Expected;
+    };
+    const Case cases[] = {
+        {{}, {S::Cycle, 0}},
+        {{true, 0}, {S::Idle, 0}},                                     // warming up, then Next
+        {{true, 3}, {S::Idle, 0}},                                     // speed signal detection
+        {{true, 6}, {S::Cycle, 0}},                                    // timings: rev-ups
+        {{true, 7, true, TTuneMode::HighSpeed, 2500}, {S::Cruise, 2500}}, // the wizard's tuning
+        {{true, 8, true, TTuneMode::Idle, 750}, {S::Idle, 0}},
+        {{false, 0, true, TTuneMode::HighSpeed, 3000}, {S::Cruise, 3000}}, // Tune gas map
+        {{true, 9}, {S::Idle, 0}},
+    };
+    for (const Case& c : cases) {
+        const app::TDriveChoice got = app::ChooseDrive(c.Shown);
+        EXPECT_EQ(got.Scenario, c.Expected.Scenario) << c.Shown.WizardStep << " " << c.Shown.Tune;
+        EXPECT_EQ(got.CruiseRpm, c.Expected.CruiseRpm) << c.Shown.WizardStep << " " << c.Shown.Tune;
+    }
+}
+
+class DemoDriven : public DemoFixture {};
+
+TEST_F(DemoDriven, TheWizardOnTheScreenLetsTheSimulatedEngineIdle) {
+    StartDemo(true, true);
+    sim::TEngineModel& engine = workbench->Simulator()->Ecu().Engine();
+    ASSERT_EQ(engine.Scenario(), sim::TDriveScenario::Cycle);
+    workbench->Action(ui::TActionId::EditWizard)->trigger();
+    EXPECT_TRUE(WaitFor([&] { return engine.Scenario() == sim::TDriveScenario::Idle; }, 3000));
+    workbench->Window(ui::TWindowId::Wizard)->hide();
+    EXPECT_TRUE(WaitFor([&] { return engine.Scenario() == sim::TDriveScenario::Cycle; }, 3000));
 }

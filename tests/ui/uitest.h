@@ -103,9 +103,10 @@ protected:
 // The window on the simulated ECU, started in-process and run by the real event loop.
 class DemoFixture : public ::testing::Test {
 protected:
-    void StartDemo(bool waitConnected) {
+    void StartDemo(bool waitConnected, bool driver = false) {
         app::TWorkbenchOptions options;
         options.Demo = true;
+        options.DemoDriver = driver;
         options.Dialogs = &dialogs;
         workbench = std::make_unique<app::TWorkbench>(options);
         ASSERT_TRUE(workbench->Start());

@@ -1,0 +1,53 @@
+#include "demodriver.h"
+
+#include "ui/assist/formautotune.h"
+#include "ui/assist/formwizard.h"
+
+#include <cmath>
+
+namespace ambrel::app {
+
+TDriveChoice ChooseDrive(const TAssistantsShown& shown) {
+    using S = sim::TDriveScenario;
+    // The auto-tune window is open over the wizard's steps 7 and 8 too: it decides.
+    if (shown.Tune) {
+        if (shown.TuneMode == TTuneMode::Idle)
+            return {S::Idle, 0};
+        return {S::Cruise, static_cast<int>(std::lround(shown.TargetRpm))};
+    }
+    if (shown.Wizard)
+        return {shown.WizardStep == 6 ? S::Cycle : S::Idle, 0}; // step 6 wants rev-ups
+    return {S::Cycle, 0};
+}
+
+TDemoDriver::TDemoDriver(sim::TEngineModel& engine, ui::TFormWizard* wizard, ui::TFormAutotune* tune,
+                         QObject* parent)
+    : QObject(parent), m_engine(engine), m_wizard(wizard), m_tune(tune) {
+    // A driver looks at the screen now and then, not at every repaint.
+    m_timer.setInterval(250);
+    connect(&m_timer, &QTimer::timeout, this, &TDemoDriver::Follow);
+    m_timer.start();
+    m_last.Scenario = engine.Scenario();
+}
+
+void TDemoDriver::Follow() {
+    TAssistantsShown shown;
+    if (m_wizard && m_wizard->isVisible()) {
+        shown.Wizard = true;
+        shown.WizardStep = m_wizard->Run().Step();
+    }
+    if (m_tune && m_tune->isVisible()) {
+        shown.Tune = true;
+        shown.TuneMode = m_tune->Tune().Mode();
+        shown.TargetRpm = m_tune->Tune().TargetRpm();
+    }
+    const TDriveChoice choice = ChooseDrive(shown);
+    if (choice == m_last)
+        return;
+    m_last = choice;
+    if (choice.Scenario == sim::TDriveScenario::Cruise)
+        m_engine.SetCruiseRpm(choice.CruiseRpm);
+    m_engine.SetScenario(choice.Scenario);
+}
+
+} // namespace ambrel::app
