@@ -15,8 +15,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -184,9 +186,26 @@ void TFormMain::CreateToolBar() {
     m_bankButton->setVisible(false);
 }
 
+namespace {
+
+// The platform's tabs with two thirds of its space beside each caption: at 1024 pixels every page's
+// tab stays in sight in the longer languages (German, French), with no scroll arrows.
+class TCompactTabStyle final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_TabBarTabHSpace ? value * 2 / 3 : value;
+    }
+};
+
+} // namespace
+
 void TFormMain::CreatePages() {
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControlGeneral"));
+    auto* tabStyle = new TCompactTabStyle;
+    tabStyle->setParent(m_pages->tabBar());
+    m_pages->tabBar()->setStyle(tabStyle);
     for (const TPageRow& row : kPages) {
         auto* page = new QWidget(m_pages);
         page->setObjectName(QLatin1String(row.Name));
