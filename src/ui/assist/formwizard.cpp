@@ -12,7 +12,6 @@
 #include "ui/main/windowmodule.h"
 #include "ui/widgets/sweepmeter.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -434,12 +433,7 @@ void TFormWizard::Warning(const QString& text) {
 }
 
 TFormAutotune* TFormWizard::AutoTune() {
-    if (auto* tune = m_main.findChild<TFormAutotune*>())
-        return tune;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* tune = qobject_cast<TFormAutotune*>(w))
-            return tune;
-    return nullptr;
+    return m_main.findChild<TFormAutotune*>(); // a dialog window of the main window
 }
 
 void TFormWizard::OpenTuning(int mode) {

@@ -358,10 +358,7 @@ void TMapEditors::UpdateBankButton() {
 
 void TMapEditors::UpdateMapColourRanges() {
     const TDataMap& m = m_context.Config;
-    const auto scale = [&](const char* name, T bank1) {
-        TNewDrawGrid* grid = Grid(QLatin1String(name));
-        if (!grid) // the gas map check's Timings grid lives in its own window over the pages
-            grid = m_main.findChild<TNewDrawGrid*>(QLatin1String(name));
+    const auto scale = [&](TNewDrawGrid* grid, T bank1) {
         if (!grid)
             return;
         const T type = TypeForBank(bank1, m.CurrentBank);
@@ -376,12 +373,12 @@ void TMapEditors::UpdateMapColourRanges() {
         grid->SetRender_Min_value(lo);
         grid->SetRender_Max_value(hi);
     };
-    scale("MappaBenzina", T::Benzina_banco1);
+    scale(Grid(QStringLiteral("MappaBenzina")), T::Benzina_banco1);
     if (m.StrategyFlag == strategyCompensated)
-        scale("MappaGas_Comp", T::TempiGas_Comp_banco1);
+        scale(Grid(QStringLiteral("MappaGas_Comp")), T::TempiGas_Comp_banco1);
     else {
-        scale("MappaGas_Slave", T::Rapporti_Slave_banco1);
-        scale("MappaTempiSlave", T::TempiGas_Slave_banco1);
+        scale(Grid(QStringLiteral("MappaGas_Slave")), T::Rapporti_Slave_banco1);
+        scale(MapCheckGrids()[0], T::TempiGas_Slave_banco1); // the check's Timings: gas times
     }
 }
 
@@ -739,15 +736,18 @@ void TMapEditors::UpdateWorkingPoint() {
         return v;
     };
     const double pressure = m.PressureSensor == 0 ? live.GasPressure : live.GasPressure2;
-    for (const TEntry& e : m_entries) {
-        TNewDrawGrid& g = *e.Grid;
+    // A grid with axis headers over two axes: the marker at (hv, vv) of its column and row axes.
+    const auto place = [&](TNewDrawGrid& g, T haxis, T vaxis, double hv, double vv) {
         const int cw = g.DefaultColWidth() + TNewDrawGrid::kGridLineWidth;
         const int rh = g.DefaultRowHeight() + TNewDrawGrid::kGridLineWidth;
+        g.Update_pallino(MarkerPosition(hv, axis(haxis, MapShape(haxis)->Cols), cw, true),
+                         MarkerPosition(vv, axis(vaxis, MapShape(vaxis)->Cols), rh, true));
+    };
+    for (const TEntry& e : m_entries) {
+        TNewDrawGrid& g = *e.Grid;
         const QString name = QLatin1String(e.Row->Name);
-        int x = 0, y = 10;
         if (e.Row->TwoDimensional()) {
             double hv = live.RPM, vv = live.MAP;
-            T haxis = e.Row->ColHeader, vaxis = e.Row->RowHeader;
             if (name == QLatin1String("MappaGas_Slave"))
                 vv = live.PetrolTime[m.CurrentBank == 1 ? 0 : 4];
             else if (name == QLatin1String("MappaRitardiEmulazione"))
@@ -756,11 +756,13 @@ void TMapEditors::UpdateWorkingPoint() {
                 hv = pressure;
                 vv = live.BatteryVoltage;
             }
-            const TMapShape* hs = MapShape(haxis);
-            const TMapShape* vs = MapShape(vaxis);
-            x = MarkerPosition(hv, axis(haxis, hs->Cols), cw, true);
-            y = MarkerPosition(vv, axis(vaxis, vs->Cols), rh, true);
-        } else if (name == QLatin1String("MappaEmissioni")) {
+            place(g, e.Row->ColHeader, e.Row->RowHeader, hv, vv);
+            continue;
+        }
+        // One row of cells: the marker moves along it.
+        const int cw = g.DefaultColWidth() + TNewDrawGrid::kGridLineWidth;
+        int x = 0;
+        if (name == QLatin1String("MappaEmissioni")) {
             x = static_cast<int>(std::lround(cw * (live.RPM / 500.0 - 0.5)));
         } else {
             double value = 0;
@@ -781,21 +783,25 @@ void TMapEditors::UpdateWorkingPoint() {
                 continue; // the injector assignment has no working point
             x = MarkerPosition(value, axis(e.Row->ColHeader, MapShape(e.Row->ColHeader)->Cols), cw, false);
         }
-        g.Update_pallino(x, y);
+        g.Update_pallino(x, 10);
     }
     // The gas map check's three grids lie over the gas map's axes: petrol time (or MAP) by
     // engine speed.
-    for (const char* name : {"MappaTempiSlave", "MappaDelay", "MappaFullOpen"}) {
-        auto* g = m_main.findChild<TNewDrawGrid*>(QLatin1String(name));
+    for (TNewDrawGrid* g : MapCheckGrids()) {
         if (!g)
             continue;
-        const T haxis = g->DataTypeColHeader(), vaxis = g->DataTypeRowHeader();
+        const T vaxis = g->DataTypeRowHeader();
         const double vv = vaxis == T::TempiBenzina_Slave ? live.PetrolTime[m.CurrentBank == 1 ? 0 : 4] : live.MAP;
-        const int cw = g->DefaultColWidth() + TNewDrawGrid::kGridLineWidth;
-        const int rh = g->DefaultRowHeight() + TNewDrawGrid::kGridLineWidth;
-        g->Update_pallino(MarkerPosition(live.RPM, axis(haxis, MapShape(haxis)->Cols), cw, true),
-                          MarkerPosition(vv, axis(vaxis, MapShape(vaxis)->Cols), rh, true));
+        place(*g, g->DataTypeColHeader(), vaxis, live.RPM, vv);
     }
+}
+
+const std::array<QPointer<TNewDrawGrid>, 3>& TMapEditors::MapCheckGrids() {
+    static constexpr const char* kNames[] = {"MappaTempiSlave", "MappaDelay", "MappaFullOpen"};
+    for (std::size_t i = 0; i < m_checkGrids.size(); ++i)
+        if (!m_checkGrids[i])
+            m_checkGrids[i] = m_main.findChild<TNewDrawGrid*>(QLatin1String(kNames[i]));
+    return m_checkGrids;
 }
 
 } // namespace ambrel::ui

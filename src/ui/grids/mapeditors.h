@@ -132,6 +132,10 @@ private:
     QAction* m_bankAction = nullptr;
     QList<QPair<QPushButton*, const char*>> m_madeButtons;
     QPushButton* m_advance = nullptr;
+    // The gas map check's Timings, Delays and Full open grids: its window is made after the
+    // main window's parts, so they are found by name once it exists.
+    std::array<QPointer<TNewDrawGrid>, 3> m_checkGrids;
+    const std::array<QPointer<TNewDrawGrid>, 3>& MapCheckGrids();
 };
 
 } // namespace ambrel::ui
