@@ -3,14 +3,8 @@
 // the engine's true gas requirement, and a run stopped half way leaves the ECU's map as it
 // was before the run.
 
-#include "assist/autotunelink.h"
-#include "config/datamap.h"
+#include "assist/simrig.h"
 #include "link/commands.h"
-#include "link/linkmanager.h"
-#include "link/qtserialport.h"
-#include "measure/acquisitions.h"
-#include "sim/simserver.h"
-#include "sim/simtime.h"
 
 #include <gtest/gtest.h>
 
@@ -31,36 +25,16 @@ TEngineOptions WarmCruise() {
     return o;
 }
 
-class AutoTuneEndToEnd : public ::testing::Test {
+class AutoTuneEndToEnd : public ::testing::Test, public test::TSimulatedRig {
 public:
+    AutoTuneEndToEnd() : TSimulatedRig(WarmCruise()) {}
     void SetUp() override {
-        ASSERT_TRUE(server.Start()) << server.ErrorString().toStdString();
-        model.SetLink(link);
-        link.SetAcquisitionModes(&acquisitions);
-        link.Start(server.DeviceName(), false);
-        link.CheckConnection();
-        ASSERT_TRUE(StepUntil([&] { return link.ECUisConnected(); }, 10000));
-        int blocks = 0;
-        const QMetaObject::Connection counting =
-            QObject::connect(&model, &TDataMap::BlockUploaded, [&blocks](int, int) { ++blocks; });
-        model.UploadAll(1);
-        const bool uploaded = StepUntil([&] { return blocks >= kImageRecordCount; }, 20000);
-        QObject::disconnect(counting); // the counter goes with this function
-        ASSERT_TRUE(uploaded);
+        const std::string failed = Connect();
+        ASSERT_TRUE(failed.empty()) << failed;
         ecuBefore = {server.Ecu().BlockImage(8, 1), server.Ecu().BlockImage(8, 2)};
         configBefore = model;
     }
     void TearDown() override { link.Shutdown(); }
-
-    bool StepUntil(const std::function<bool()>& done, qint64 ms) {
-        const qint64 until = time.NowMs() + ms;
-        while (!done() && time.NowMs() < until) {
-            time.Step();
-            if (time.NowMs() % TAutoTune::kTickMs == 0)
-                linked.Tune().Tick();
-        }
-        return done();
-    }
 
     // Shows the window, presses Start once it is offered and runs to the end of the run.
     bool Tune(TTuneMode mode, bool keepMap) {
@@ -107,15 +81,6 @@ public:
         return points;
     }
 
-    TSimServer server{WarmCruise()};
-    TQtSerialPort port;
-    TSystemPortDirectory directory;
-    TMemorySettingsStore settings;
-    TLinkManager link{port, directory, settings};
-    TDataMap model{settings};
-    TAcquisitions acquisitions{link};
-    TLinkedAutoTune linked{link, acquisitions, model};
-    TSimulatedTime time{link, server};
     std::array<QByteArray, 2> ecuBefore;
     TConfiguration configBefore;
 };

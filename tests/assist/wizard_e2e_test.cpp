@@ -3,15 +3,9 @@
 // semi-sequential injection. The wizard must find what the car was given, tune the gas map
 // at high speed and at idle, and leave its configuration in the ECU.
 
-#include "assist/autotunelink.h"
+#include "assist/simrig.h"
 #include "assist/wizardrun.h"
-#include "config/datamap.h"
 #include "link/commands.h"
-#include "link/linkmanager.h"
-#include "link/qtserialport.h"
-#include "measure/acquisitions.h"
-#include "sim/simserver.h"
-#include "sim/simtime.h"
 
 #include <gtest/gtest.h>
 
@@ -87,14 +81,12 @@ private:
     TLinkedAutoTune& m_tune;
 };
 
-class WizardEndToEnd : public ::testing::Test {
+class WizardEndToEnd : public ::testing::Test, public test::TSimulatedRig {
 protected:
+    WizardEndToEnd() : TSimulatedRig(SixCylinderCar()) {}
     void SetUp() override {
-        ASSERT_TRUE(server.Start()) << server.ErrorString().toStdString();
-        model.SetLink(link);
-        link.SetAcquisitionModes(&acquisitions);
-        tune.SetView(&bench);
-        tune.Tune().SetTakeUndoPoint(false);
+        linked.SetView(&bench);
+        linked.Tune().SetTakeUndoPoint(false);
         bench.Run = &run;
         // The live measures read the sensors as the configuration says (the session does
         // this in the programs).
@@ -103,34 +95,23 @@ protected:
         });
         QObject::connect(&acquisitions, &TAcquisitions::MeasuresDerived,
                          [this](quint16) { run.Sample(acquisitions.Measures()); });
-        link.Start(server.DeviceName(), false);
-        link.CheckConnection();
-        ASSERT_TRUE(StepUntil([&] { return link.ECUisConnected(); }, 10000));
-        int blocks = 0;
-        const QMetaObject::Connection counting =
-            QObject::connect(&model, &TDataMap::BlockUploaded, [&blocks](int, int) { ++blocks; });
-        model.UploadAll(1);
-        const bool uploaded = StepUntil([&] { return blocks >= kImageRecordCount; }, 20000);
-        QObject::disconnect(counting); // the counter goes with this function
-        ASSERT_TRUE(uploaded);
+        // The auto-tune steps only while its window is open; the installer presses Start as
+        // soon as it is offered.
+        TuneTick = [this] {
+            if (bench.TuningMode < 0)
+                return;
+            linked.Tune().Tick();
+            if (!bench.Started && linked.Tune().StartEnabled()) {
+                linked.Tune().Start();
+                bench.Started = true;
+            }
+        };
+        const std::string failed = Connect();
+        ASSERT_TRUE(failed.empty()) << failed;
         acquisitions.SetStatusUpdate(true);
     }
     void TearDown() override { link.Shutdown(); }
 
-    bool StepUntil(const std::function<bool()>& done, qint64 ms) {
-        const qint64 until = time.NowMs() + ms;
-        while (!done() && time.NowMs() < until) {
-            time.Step();
-            if (time.NowMs() % TAutoTune::kTickMs == 0 && bench.TuningMode >= 0) {
-                tune.Tune().Tick();
-                if (!bench.Started && tune.Tune().StartEnabled()) {
-                    tune.Tune().Start();
-                    bench.Started = true;
-                }
-            }
-        }
-        return done();
-    }
     bool NextWhenOffered(qint64 ms) {
         if (!StepUntil([&] { return run.NextEnabled(); }, ms))
             return false;
@@ -138,16 +119,7 @@ protected:
         return true;
     }
 
-    TSimServer server{SixCylinderCar()};
-    TQtSerialPort port;
-    TSystemPortDirectory directory;
-    TMemorySettingsStore settings;
-    TLinkManager link{port, directory, settings};
-    TDataMap model{settings};
-    TAcquisitions acquisitions{link};
-    TLinkedAutoTune tune{link, acquisitions, model};
-    TSimulatedTime time{link, server};
-    TWizardBench bench{link, acquisitions, server, tune};
+    TWizardBench bench{link, acquisitions, server, linked};
     TWizardRun run{model, bench};
 };
 
@@ -175,10 +147,10 @@ TEST_F(WizardEndToEnd, FindsTheCarTunesItAndWritesTheConfiguration) {
     EXPECT_EQ(model.TPSType, 1);
     // High-speed and idle tuning.
     ASSERT_EQ(bench.TuningMode, 0);
-    ASSERT_TRUE(NextWhenOffered(30 * 60000)) << tune.Tune().Instructions().toStdString();
+    ASSERT_TRUE(NextWhenOffered(30 * 60000)) << linked.Tune().Instructions().toStdString();
     ASSERT_EQ(bench.TuningMode, 1);
-    ASSERT_TRUE(StepUntil([&] { return tune.Tune().Succeeded(); }, 30 * 60000))
-        << tune.Tune().Instructions().toStdString();
+    ASSERT_TRUE(StepUntil([&] { return linked.Tune().Succeeded(); }, 30 * 60000))
+        << linked.Tune().Instructions().toStdString();
     ASSERT_TRUE(NextWhenOffered(1000));
     ASSERT_EQ(run.Step(), 9);
     EXPECT_TRUE(run.ReportLines().contains("Cylinders ..................................... 6"));
