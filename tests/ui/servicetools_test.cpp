@@ -3,6 +3,7 @@
 // pulled), the memory watch (one row read every 200 ms with the link's other polling
 // stopped, and writes that are refused with a reason) and the pin-out reference.
 
+#include "app/windowmodules.h"
 #include "link/framecodec.h"
 #include "ui/memory/formmemory.h"
 #include "ui/obd/formobd.h"
@@ -12,6 +13,7 @@
 #include "ui/status/lambdachart.h"
 #include "uitest.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -345,19 +347,18 @@ TEST_F(ServiceWindows, PinOutShowsTheConnectedBoardAndMarksTheChosenPin) {
 }
 
 // A screen reader names every editing control of the service windows by its caption.
-TEST_F(FakeWorkbench, EveryEditingControlOfTheServiceWindowsHasAnAccessibleName) {
-    for (const ui::TWindowId id : {ui::TWindowId::TestMode, ui::TWindowId::Memory, ui::TWindowId::Diagnostics,
-                                   ui::TWindowId::PinOut, ui::TWindowId::Eobd}) {
-        QWidget* window = workbench->Window(id);
+TEST_F(FakeWorkbench, EveryEditingControlOfEveryWindowHasAnAccessibleName) {
+    for (const ui::TWindowModule& module : app::WindowModules()) {
+        QWidget* window = workbench->Window(module.Id);
         ASSERT_NE(window, nullptr);
-        QList<QWidget*> controls;
-        for (QWidget* w : window->findChildren<QWidget*>())
-            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QSlider*>(w) ||
-                qobject_cast<QTableWidget*>(w))
-                controls << w;
-        for (QWidget* w : controls) {
-            if (qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget()))
-                continue; // a combo box's own edit
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            auto* edit = qobject_cast<QLineEdit*>(w);
+            const bool editing = (edit && !edit->isReadOnly()) || qobject_cast<QAbstractSpinBox*>(w) ||
+                                 qobject_cast<QComboBox*>(w) || qobject_cast<QSlider*>(w) ||
+                                 qobject_cast<QTableWidget*>(w);
+            if (!editing || (edit && (qobject_cast<QComboBox*>(w->parentWidget()) ||
+                                      qobject_cast<QAbstractSpinBox*>(w->parentWidget()))))
+                continue; // a combo or spin box's own edit
             EXPECT_FALSE(w->accessibleName().isEmpty()) << window->objectName().toStdString() << " "
                                                          << w->objectName().toStdString();
         }

@@ -414,6 +414,7 @@ TFormHelpDTC::TFormHelpDTC(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void TFormHelpDTC::RetranslateUi() {
     setWindowTitle(tr("Supported error codes"));
+    m_grid->setAccessibleName(windowTitle());
     m_grid->setHorizontalHeaderLabels({tr("DTC"), tr("Description")});
     const QList<TSupportedCode> codes = SupportedCodes();
     m_grid->setRowCount(static_cast<int>(codes.size()));

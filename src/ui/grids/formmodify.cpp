@@ -69,6 +69,7 @@ TFormModify::TFormModify(const TWindowContext& context, QWidget* parent)
 void TFormModify::RetranslateUi() {
     setWindowTitle(tr("Modify"));
     m_label->setText(tr("Value:"));
+    m_value->setAccessibleName(m_label->text());
     m_set->setText(tr("&Set"));
     m_add->setText(tr("&Add"));
     m_percent->setText(tr("A&dd %"));

@@ -85,6 +85,8 @@ void TFormResampleMap::RetranslateUi() {
     const QString rowAxis = m_block == 3 || m_block == 4 ? tr("MAP [mbar]") : tr("Petrol injection times [ms]");
     m_rowLabel->setText(tr("Set new") + QLatin1Char(' ') + rowAxis + QLatin1Char(':'));
     m_columnLabel->setText(tr("Set new") + QLatin1Char(' ') + tr("Engine revs [RPM]") + QLatin1Char(':'));
+    m_rows->setAccessibleName(m_rowLabel->text());
+    m_columns->setAccessibleName(m_columnLabel->text());
 }
 
 void TFormResampleMap::changeEvent(QEvent* event) {
