@@ -4,7 +4,7 @@ ambrel_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
   libqcustomplot-dev libqcustomplot2.1-qt6 libssl-dev libgtest-dev libbenchmark-dev xvfb
-  qt6-translations-l10n
+  qt6-translations-l10n ccache
 )
 
 ambrel_install_packages() {
