@@ -2,20 +2,42 @@
 //   --port NAME   open this device instead of the stored port
 //   --demo        start the simulated ECU in-process on a pseudo-terminal and use it
 
+#include "ambrelversion.h"
 #include "workbench.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
+
+namespace {
+// --help and --version are answered without a window system, so that they work on a
+// console, over ssh and when the manual pages are made from them at build time.
+bool AsksOnlyForText(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--help" || a == "-h" || a == "--help-all" || a == "--version" || a == "-v")
+            return true;
+    }
+    return false;
+}
+} // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> application;
+    if (AsksOnlyForText(argc, argv))
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    else
+        application = std::make_unique<QApplication>(argc, argv);
+    QCoreApplication& app = *application;
     ambrel::app::SetApplicationIdentity(QStringLiteral("Ambrel Q7"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(AMBREL_VERSION_TEXT));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Workbench for the gas-injection ECU"));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Open this serial device."),
                                         QStringLiteral("NAME"));
     const QCommandLineOption demoOption(QStringLiteral("demo"), QStringLiteral("Run against the simulated ECU."));

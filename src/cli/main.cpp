@@ -1,5 +1,6 @@
 // ambrel-q7-cli: the workbench on the command line, over the same link core as the window.
 
+#include "ambrelversion.h"
 #include "clicommands.h"
 #include "clisession.h"
 
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
         const QString& a = args[i];
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             TCliSession::Out() << CliUsage();
+            return exitOk;
+        }
+        if (a == QLatin1String("--version")) {
+            TCliSession::Out() << "ambrel-q7-cli " << AMBREL_VERSION_TEXT << Qt::endl;
             return exitOk;
         }
         if (a == QLatin1String("--port")) {

@@ -2,6 +2,7 @@
 // its command-line tool without a car. It prints the device to open, then serves until
 // it is interrupted.
 
+#include "ambrelversion.h"
 #include "simbootloader.h"
 #include "simserver.h"
 
@@ -90,10 +91,12 @@ std::optional<TDtcEntry> ParseStoredCode(const QString& text) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ambrel-ecu-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(AMBREL_VERSION_TEXT));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Simulated gas-injection ECU on a pseudo-terminal."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption silenceAfter(QStringLiteral("silence-after"),
                                           QStringLiteral("Answer the first N requests, then nothing."),
                                           QStringLiteral("N"));

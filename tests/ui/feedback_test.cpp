@@ -1,5 +1,6 @@
 // The soft timers, the fading feedback windows and the language switch.
 
+#include "ambrelversion.h"
 #include "app/workbench.h"
 #include "link/settings.h"
 #include "support/fakeport.h"
@@ -10,6 +11,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -104,6 +107,34 @@ TEST_F(Feedback, AboutShowsTheVersionLineAndDoesNotFade) {
         workbench->SoftTimers().Tick();
     EXPECT_TRUE(splash.isVisible());
     EXPECT_EQ(workbench->Main().windowTitle(), "Ambrel Q7 Diagnostic 2.2.04");
+}
+
+// The About window, the window program, the command-line tool and the simulated ECU all
+// name the one version the package carries.
+TEST_F(Feedback, EveryProgramAndTheAboutWindowTellTheSameVersion) {
+    workbench->Splash().ShowAbout();
+    EXPECT_EQ(workbench->Splash().VersionText(), QStringLiteral("Version " AMBREL_VERSION_TEXT));
+    const QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+    environment.remove(QStringLiteral("DISPLAY")); // --version needs no window system
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    const struct {
+        const char* Program;
+        const char* Name;
+    } programs[] = {{AMBREL_APP_PATH, "ambrel-q7"}, {AMBREL_CLI_PATH, "ambrel-q7-cli"},
+                    {AMBREL_SIM_PATH, "ambrel-ecu-sim"}};
+    for (const auto& program : programs) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QString::fromUtf8(program.Program), {QStringLiteral("--version")});
+        ASSERT_TRUE(process.waitForFinished(60000)) << program.Name;
+        EXPECT_EQ(process.exitCode(), 0) << program.Name << process.readAllStandardError().constData();
+        EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()).trimmed(),
+                  QStringLiteral("%1 %2").arg(QLatin1String(program.Name), QStringLiteral(AMBREL_VERSION_TEXT)));
+    }
 }
 
 TEST_F(Feedback, LanguageSwitchRetranslatesAndIsRemembered) {

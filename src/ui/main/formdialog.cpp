@@ -1,5 +1,7 @@
 #include "formdialog.h"
 
+#include "ambrelversion.h"
+
 #include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -14,9 +16,6 @@
 namespace ambrel::ui {
 
 namespace {
-constexpr double kVersion = 2.2;
-constexpr int kBuild = 4;
-
 struct TPresentation {
     QColor From, To, Text;
 };
@@ -35,7 +34,7 @@ TPresentation PresentationOf(TFormDialog::TKind kind) {
 } // namespace
 
 QString VersionNumberText() {
-    return QString::asprintf("%1.1f", kVersion) + QLatin1Char('.') + QString::asprintf("%2.2d", kBuild);
+    return QStringLiteral(AMBREL_VERSION_TEXT);
 }
 
 QString ApplicationTitle() {
