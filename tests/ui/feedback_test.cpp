@@ -181,6 +181,17 @@ TEST_F(Feedback, EnglishBringsTheBuiltInTextsBack) {
     EXPECT_EQ(settings.ReadString(kSettingsKey, "Language"), "English");
 }
 
+// Qt has no Serbian of its own: its buttons and dialogs speak Croatian, the closest
+// language it ships, instead of staying English.
+TEST_F(Feedback, SerbianGivesQtsOwnTextsFromCroatian) {
+    ui::TLanguageSwitcher switcher({QStringLiteral(AMBREL_QM_DIR)}, settings);
+    ASSERT_TRUE(switcher.SwitchTo("Srbski"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Odustani");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Da");
+    ASSERT_TRUE(switcher.SwitchTo("English"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+}
+
 // A language whose file is missing changes nothing: the texts, the tick and the
 // remembered language stay those of the language before.
 TEST_F(Feedback, AMissingLanguageFileChangesNothing) {

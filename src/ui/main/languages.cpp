@@ -8,9 +8,12 @@ namespace ambrel::ui {
 
 const QList<TLanguage>& LanguageTable() {
     static const QList<TLanguage> table = {
+        // Qt ships no Serbian of its own (Debian has no qtbase_sr.qm): its buttons and file
+        // dialogs ("Da", "Odustani", "Naziv datoteke") come from Croatian, which a Serbian
+        // reader of the Latin script reads as their own.
         {"German", "Deutsche", 0x0407, "DEU", "de"},       {"English", "English", 0x0009, "ENU", "en"},
         {"French", "Fran\u00e7ais", 0x040C, "FRA", "fr"}, {"Italian", "Italiano", 0x0410, "ITA", "it"},
-        {"Polish", "Polski", 0x0015, "PLK", "pl"},         {"Serbian", "Srbski", 0x081A, "SRL", "sr"},
+        {"Polish", "Polski", 0x0015, "PLK", "pl"},         {"Serbian", "Srbski", 0x081A, "SRL", "sr", "hr"},
     };
     return table;
 }
@@ -50,11 +53,15 @@ std::unique_ptr<QTranslator> TLanguageSwitcher::Load(const TLanguage& language) 
 std::unique_ptr<QTranslator> TLanguageSwitcher::LoadQt(const TLanguage& language) const {
     QStringList folders = m_folders;
     folders.prepend(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    const QString file = QStringLiteral("qtbase_") + QString::fromLatin1(language.QtName) + QStringLiteral(".qm");
-    for (const QString& folder : folders) {
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(file, folder))
-            return translator;
+    for (const char* name : {language.QtName, language.QtFallback}) {
+        if (!*name)
+            continue;
+        const QString file = QStringLiteral("qtbase_") + QString::fromLatin1(name) + QStringLiteral(".qm");
+        for (const QString& folder : folders) {
+            auto translator = std::make_unique<QTranslator>();
+            if (translator->load(file, folder))
+                return translator;
+        }
     }
     return nullptr;
 }

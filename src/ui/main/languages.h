@@ -24,6 +24,9 @@ struct TLanguage {
     int LocaleId;              // the Windows locale identifier
     const char* Abbreviation;  // the locale's abbreviated language name
     const char* QtName;        // the language of Qt's own translations ("qtbase_de.qm")
+    // Where Qt ships no translations of its own for the language, the closest language it
+    // does ship, for Qt's buttons and file dialogs; empty when none is needed.
+    const char* QtFallback = "";
 };
 
 const QList<TLanguage>& LanguageTable();
