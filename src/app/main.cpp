@@ -2,7 +2,7 @@
 //   --port NAME   open this device instead of the stored port
 //   --demo        start the simulated ECU in-process on a pseudo-terminal and use it
 
-#include "ambrelversion.h"
+#include "link/version.h"
 #include "workbench.h"
 
 #include <QApplication>
@@ -32,12 +32,15 @@ int main(int argc, char** argv) {
         application = std::make_unique<QApplication>(argc, argv);
     QCoreApplication& app = *application;
     ambrel::app::SetApplicationIdentity(QStringLiteral("Ambrel Q7"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(AMBREL_VERSION_TEXT));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Workbench for the gas-injection ECU"));
     parser.addHelpOption();
-    parser.addVersionOption();
+    // Our own --version: the application name is the settings' name ("Ambrel Q7"), and the
+    // version line names the program as it is typed.
+    const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
+                                           QStringLiteral("Displays version information."));
+    parser.addOption(versionOption);
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Open this serial device."),
                                         QStringLiteral("NAME"));
     const QCommandLineOption demoOption(QStringLiteral("demo"), QStringLiteral("Run against the simulated ECU."));
@@ -49,6 +52,10 @@ int main(int argc, char** argv) {
     parser.addOption(demoOption);
     parser.addOption(reportOption);
     parser.process(app);
+    if (parser.isSet(versionOption)) {
+        std::printf("ambrel-q7 %s\n", ambrel::VersionText());
+        return 0;
+    }
 
     ambrel::app::TWorkbenchOptions options;
     options.Port = parser.value(portOption);

@@ -1,6 +1,6 @@
 // ambrel-q7-cli: the workbench on the command line, over the same link core as the window.
 
-#include "ambrelversion.h"
+#include "link/version.h"
 #include "clicommands.h"
 #include "clisession.h"
 
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
             return exitOk;
         }
         if (a == QLatin1String("--version")) {
-            TCliSession::Out() << "ambrel-q7-cli " << AMBREL_VERSION_TEXT << Qt::endl;
+            TCliSession::Out() << "ambrel-q7-cli " << ambrel::VersionText() << Qt::endl;
             return exitOk;
         }
         if (a == QLatin1String("--port")) {

@@ -2,7 +2,7 @@
 // its command-line tool without a car. It prints the device to open, then serves until
 // it is interrupted.
 
-#include "ambrelversion.h"
+#include "link/version.h"
 #include "simbootloader.h"
 #include "simserver.h"
 
@@ -91,7 +91,7 @@ std::optional<TDtcEntry> ParseStoredCode(const QString& text) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ambrel-ecu-sim"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(AMBREL_VERSION_TEXT));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(ambrel::VersionText()));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Simulated gas-injection ECU on a pseudo-terminal."));

@@ -1,8 +1,8 @@
 // The soft timers, the fading feedback windows and the language switch.
 
-#include "ambrelversion.h"
 #include "app/workbench.h"
 #include "link/settings.h"
+#include "link/version.h"
 #include "support/fakeport.h"
 #include "support/qtprinters.h"
 #include "support/scripteddialogs.h"
@@ -113,7 +113,7 @@ TEST_F(Feedback, AboutShowsTheVersionLineAndDoesNotFade) {
 // name the one version the package carries.
 TEST_F(Feedback, EveryProgramAndTheAboutWindowTellTheSameVersion) {
     workbench->Splash().ShowAbout();
-    EXPECT_EQ(workbench->Splash().VersionText(), QStringLiteral("Version " AMBREL_VERSION_TEXT));
+    EXPECT_EQ(workbench->Splash().VersionText(), QStringLiteral("Version ") + QString::fromLatin1(VersionText()));
     const QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
@@ -133,7 +133,7 @@ TEST_F(Feedback, EveryProgramAndTheAboutWindowTellTheSameVersion) {
         ASSERT_TRUE(process.waitForFinished(60000)) << program.Name;
         EXPECT_EQ(process.exitCode(), 0) << program.Name << process.readAllStandardError().constData();
         EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()).trimmed(),
-                  QStringLiteral("%1 %2").arg(QLatin1String(program.Name), QStringLiteral(AMBREL_VERSION_TEXT)));
+                  QStringLiteral("%1 %2").arg(QLatin1String(program.Name), QString::fromLatin1(VersionText())));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "formdialog.h"
 
-#include "ambrelversion.h"
+#include "link/version.h"
 
 #include <QApplication>
 #include <QLinearGradient>
@@ -34,7 +34,7 @@ TPresentation PresentationOf(TFormDialog::TKind kind) {
 } // namespace
 
 QString VersionNumberText() {
-    return QStringLiteral(AMBREL_VERSION_TEXT);
+    return QString::fromLatin1(VersionText());
 }
 
 QString ApplicationTitle() {
