@@ -44,6 +44,11 @@ bool IsPadding(char c) {
     return c == '\r' || c == '\n' || c == ' ' || c == '\t' || c == '\0' || c == '\x1A';
 }
 
+QString NotARegularFile(const QString& path) {
+    return QObject::tr("%1 is not a regular file (a device, a pipe or a socket), not a configuration file.")
+        .arg(path);
+}
+
 // Opens `path` for reading only when it is a regular file. A named pipe would block the
 // open until some other program writes to it, a terminal or a device would block a read or
 // never end: such a path is refused at once, before anything waits on it. On Unix the
@@ -60,9 +65,7 @@ QString OpenRegularFile(const QString& path, QFile& file) {
         const bool folder = S_ISDIR(st.st_mode);
         ::close(fd);
         return folder ? QObject::tr("%1 is a folder, not a configuration file.").arg(path)
-                      : QObject::tr("%1 is not a regular file (a device, a pipe or a socket), not a configuration "
-                                    "file.")
-                            .arg(path);
+                      : NotARegularFile(path);
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -75,14 +78,12 @@ QString OpenRegularFile(const QString& path, QFile& file) {
     if (info.isDir())
         return QObject::tr("%1 is a folder, not a configuration file.").arg(path);
     if (info.exists() && !info.isFile())
-        return QObject::tr("%1 is not a regular file (a device, a pipe or a socket), not a configuration file.")
-            .arg(path);
+        return NotARegularFile(path);
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
         return QObject::tr("Cannot open %1: %2").arg(path, file.errorString());
     if (file.isSequential())
-        return QObject::tr("%1 is not a regular file (a device, a pipe or a socket), not a configuration file.")
-            .arg(path);
+        return NotARegularFile(path);
     return {};
 #endif
 }
@@ -128,8 +129,9 @@ QString ConfigFileProblem(const QByteArray& bytes, qint64 fileSize) {
     return {};
 }
 
-std::optional<TConfigFileContent> ReadConfigFile(const QByteArray& bytes, int fuel, const QString& untitledName,
-                                                 QString* problem, qint64 fileSize) {
+std::optional<TConfigFileContent> ReadConfigFile(const QByteArray& bytes, int fuel,
+                                                 const QString& untitledName, QString* problem,
+                                                 qint64 fileSize) {
     const QString fault = ConfigFileProblem(bytes, fileSize);
     if (problem)
         *problem = fault;
@@ -203,7 +205,8 @@ TFileResult TDataMap::LoadFromFile(const QString& path) {
     // The file is read into a configuration of its own; the current one is replaced only
     // when that worked, so a failed load loses nothing.
     QString problem;
-    std::optional<TConfigFileContent> content = ReadConfigFile(bytes, Fuel, tr("Untitled.cfg"), &problem, size);
+    std::optional<TConfigFileContent> content =
+        ReadConfigFile(bytes, Fuel, tr("Untitled.cfg"), &problem, size);
     if (!content)
         return {tr("%1 is not a complete configuration file: %2.").arg(path, problem)};
 

@@ -46,7 +46,8 @@ struct TConfigFileContent {
 // Builds the configuration a complete file describes, starting from the defaults for
 // `fuel` under the file's strategy (the sensor curves are never read back and keep them).
 // Nothing, with the reason in `problem`, when ConfigFileProblem finds a fault.
-std::optional<TConfigFileContent> ReadConfigFile(const QByteArray& bytes, int fuel, const QString& untitledName,
-                                                 QString* problem = nullptr, qint64 fileSize = -1);
+std::optional<TConfigFileContent> ReadConfigFile(const QByteArray& bytes, int fuel,
+                                                 const QString& untitledName, QString* problem = nullptr,
+                                                 qint64 fileSize = -1);
 
 } // namespace ambrel

@@ -6,14 +6,14 @@
 #include "support/qtprinters.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/stat.h>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace ambrel;
 
@@ -219,7 +219,8 @@ TEST_F(ConfigFile, DataAfterTheLastRecordIsRefusedWithItsSize) {
             continue;
         }
         EXPECT_FALSE(result.Ok()) << k.what;
-        EXPECT_TRUE(result.Error.contains(QLatin1String(k.refusal))) << k.what << ": " << result.Error.toStdString();
+        EXPECT_TRUE(result.Error.contains(QLatin1String(k.refusal)))
+            << k.what << ": " << result.Error.toStdString();
         EXPECT_FALSE(ReadConfigFile(good + k.tail, fuelLPG, "u").has_value()) << k.what;
     }
     // Two gigabytes after the records (a sparse file: nothing is written to the disk) are
@@ -230,7 +231,8 @@ TEST_F(ConfigFile, DataAfterTheLastRecordIsRefusedWithItsSize) {
         ASSERT_TRUE(huge.resize(good.size() + (qint64(1) << 31)));
     }
     const TFileResult result = map.LoadFromFile(Path("huge.cfg"));
-    EXPECT_TRUE(result.Error.contains("it has 2147483648 bytes after its last record")) << result.Error.toStdString();
+    EXPECT_TRUE(result.Error.contains("it has 2147483648 bytes after its last record"))
+        << result.Error.toStdString();
 }
 
 // Only a regular file is read: a named pipe would hold the load until some program wrote

@@ -116,8 +116,8 @@ TEST_F(SessionTest, AfterAFailedWholeWriteTheConnectionAsksWhichEcuAnswered) {
         QStringList then;
     };
     QStringList wholeRead;
-    for (const char* read : {"01", "02", "03", "03", "04", "04", "05", "06", "07", "08", "08", "09", "0A", "0B",
-                             "0C", "0D"})
+    for (const char* read :
+         {"01", "02", "03", "03", "04", "04", "05", "06", "07", "08", "08", "09", "0A", "0B", "0C", "0D"})
         wholeRead << QStringLiteral("0002/") + read;
     const Case cases[] = {
         {"the same ECU", first, {"0014/01"}},
