@@ -286,15 +286,6 @@ int RunTraceInfo(TCliSession*, const QStringList& args) {
             << seconds(s.LastTime) << " s, " << seconds(r.PlayedLastTime - s.FirstTime) << " s played back"
             << Qt::endl;
     }
-    if (r.BadLines > 0 || r.LastLineCut) {
-        out << "Dropped:   " << (r.BadLines + (r.LastLineCut ? 1 : 0)) << " lines";
-        if (r.BadLines > 0)
-            out << " (" << r.BadLines << " with a field that is not a number, the first is line " << r.FirstBadLine
-                << ")";
-        if (r.LastLineCut)
-            out << (r.BadLines > 0 ? " and" : "") << " the last line, which was cut off";
-        out << Qt::endl;
-    }
     if (s.Scaling.isEmpty()) {
         out << "Scaling:   none (the recording was cut short)" << Qt::endl;
     } else {

@@ -4,9 +4,11 @@
 // back by the tool.
 
 #include "config/datamap.h"
+#include "measure/tracefile.h"
 #include "sim/simserver.h"
 #include "support/qtprinters.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -148,10 +151,23 @@ TEST_F(MeasureEndToEnd, RecordedFileIsReadBackByTraceInfo) {
     EXPECT_EQ(missing.exitCode, 1);
 }
 
+namespace {
+
+// The tool's own settings and data folders, so that nothing of the user's is read or written.
+QProcessEnvironment Sealed(const QTemporaryDir& home) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", QDir(home.path()).filePath("config"));
+    environment.insert("XDG_DATA_HOME", QDir(home.path()).filePath("data"));
+    return environment;
+}
+
+} // namespace
+
 // trace-info on files that are not whole recordings: what is not a regular file is
 // refused (a device would be read until the memory runs out), a step back in time is
-// reported as such rather than as a span, and damaged lines are counted.
-TEST(TraceInfo, RefusesDevicesAndTellsStepsBackAndDroppedLines) {
+// reported as such rather than as a span, a field that is not a number refuses the file
+// naming its line, and a last line without its line end is read.
+TEST(TraceInfo, RefusesDevicesAndForbiddenFieldsAndTellsStepsBack) {
     QTemporaryDir dir;
     const auto write = [&](const char* name, const QByteArray& content) {
         QFile f(dir.filePath(name));
@@ -169,14 +185,16 @@ TEST(TraceInfo, RefusesDevicesAndTellsStepsBackAndDroppedLines) {
         {dir.path(), 1, "it is not a regular file"},
         {write("back.txt", header + "0.00\t1\r\n5.00\t2\r\n1.00\t3\r\n"), 0,
          "Time:      runs backwards 1 time, first at line 4 (5.00 then 1.00 s)"},
-        {write("damaged.txt", header + "0.00\t1\r\n0.15\tx\r\n0.30\t3\r\n0.4"), 0,
-         "Dropped:   2 lines (1 with a field that is not a number, the first is line 3) and the last line"},
+        {write("damaged.txt", header + "0.00\t1\r\n0.15\tx\r\n0.30\t3\r\n"), 1,
+         "damaged.txt is not a valid file (line 3: \"x\" is not a number)"},
+        {write("cut.txt", header + "0.00\t1\r\n0.15\t2\r\n0.30\t3"), 0, "Lines:     3"},
         {write("plain.txt", header + "0.00\t1\r\n0.15\t2\r\n"), 0, "Time span: 0.00 to 0.15 s"},
     };
+    QTemporaryDir home;
     for (const auto& c : cases) {
         if (c.Path == QLatin1String("/dev/zero") && !QFileInfo::exists(c.Path))
             continue;
-        const TRun run = RunCli({}, {"trace-info", c.Path});
+        const TRun run = RunCli({}, {"trace-info", c.Path}, 60000, Sealed(home));
         EXPECT_EQ(run.exitCode, c.Exit) << c.Path.toStdString();
         EXPECT_TRUE((run.out + run.err).contains(QLatin1String(c.Says)))
             << c.Path.toStdString() << "\n" << (run.out + run.err).toStdString();

@@ -233,22 +233,22 @@ TEST_F(RecorderTest, InvalidFileIsReportedAndPlaybackStaysOff) {
         EXPECT_TRUE(view.Errors[0].startsWith(QString::fromLatin1(c.Name) + " is not a valid file.\n"))
             << view.Errors[0].toStdString();
     }
-    EXPECT_TRUE(view.Errors[0].endsWith("no data line could be read"));
+    EXPECT_TRUE(view.Errors[0].endsWith("line 2: \"1,5\" is not a number")) << view.Errors[0].toStdString();
 }
 
-// A damaged line costs that line only: the rest plays back and the user is told.
-TEST_F(RecorderTest, DamagedLinesAreLeftOutAndTold) {
-    QFile f(Path("comma.txt"));
+// A file without its scaling line whose last line has no line end (a recording that
+// ended without being stopped, a file cut by hand) plays every line, quietly.
+TEST_F(RecorderTest, ALastLineWithoutItsLineEndPlaysBack) {
+    QFile f(Path("cut.txt"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("time [s]\tRevs [RPM]\r\n0.00\t850.00\r\n0.15\t1,5\r\n0.30\t870.00\r\n0.45\t8");
+    f.write("time [s]\tRevs [RPM]\r\n0.00\t850.00\r\n0.15\t860.00\r\n0.30\t870.00");
     f.close();
-    acq.SetTraceFileName(Path("comma.txt"));
+    acq.SetTraceFileName(Path("cut.txt"));
     acq.SetPlayback(true);
-    ASSERT_TRUE(acq.Playback());
-    EXPECT_EQ(view.Points[0].size(), 3); // (0, 0) and two lines
-    ASSERT_EQ(view.Notices.size(), 1);
-    EXPECT_TRUE(view.Notices[0].contains("it is line 3.")) << view.Notices[0].toStdString();
-    EXPECT_TRUE(view.Notices[0].contains("The last line was cut off")) << view.Notices[0].toStdString();
+    ASSERT_TRUE(acq.Playback()) << view.Errors.join('\n').toStdString();
+    EXPECT_EQ(view.Points[0].size(), 4); // (0, 0) and three lines
+    EXPECT_EQ(view.Points[0].last(), QPointF(0.30, 8.7));
+    EXPECT_TRUE(view.Notices.isEmpty()) << view.Notices.join('\n').toStdString();
 }
 
 TEST_F(RecorderTest, FileThatCannotBeCreatedLeavesTheRecorderIdle) {

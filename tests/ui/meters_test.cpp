@@ -218,30 +218,46 @@ TEST_F(MetersWindow, LoadShowsTheFileTracesWithItsMaxima) {
     EXPECT_FALSE(Chart()->HasData());
 }
 
-// A damaged file plays what is readable, and the user hears what was left out; what is
-// not a file at all is refused.
-TEST_F(MetersWindow, DamagedFilesPlayWhatIsReadableAndRefusalsAreTold) {
+// A file with a field the format forbids is refused, naming the line, as is what is not a
+// file at all; a last line without its line end plays back.
+TEST_F(MetersWindow, FilesWithForbiddenFieldsAreRefusedNamingTheLine) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("cut.txt");
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("time [s]\tRevs [RPM]\r\n0.00\t850.00\r\n0.15\tx\r\n0.30\t900.00\r\n0.4");
-    }
+    const auto write = [&](const char* name, const QByteArray& content) {
+        QFile f(dir.filePath(QLatin1String(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return f.fileName();
+    };
+    const QByteArray header = "time [s]\tRevs [RPM]\r\n0.00\t850.00\r\n";
     Open();
-    dialogs.FileNames << path;
-    Child<QPushButton>("ButtonLoad")->click();
-    ASSERT_TRUE(acq->Playback());
-    ASSERT_FALSE(dialogs.Asked.isEmpty());
-    EXPECT_TRUE(dialogs.Asked.last().startsWith("cut.txt: 1 line with a field that is not a number could not be read and was left out; it is line 3."))
-        << dialogs.Asked.last().toStdString();
-    EXPECT_TRUE(dialogs.Asked.last().contains("The last line was cut off")) << dialogs.Asked.last().toStdString();
-    Child<QPushButton>("ButtonLoad")->click();
-
-    dialogs.FileNames << dir.path();
-    Child<QPushButton>("ButtonLoad")->click();
-    EXPECT_FALSE(acq->Playback());
-    EXPECT_EQ(dialogs.Asked.last(), QFileInfo(dir.path()).fileName() + " is not a valid file.\nit is not a regular file");
+    const struct {
+        QString Path;
+        QString Refusal; // empty: plays
+    } cases[] = {
+        {write("comma.txt", header + "0.15\t1,5\r\n0.30\t900.00\r\n"),
+         "comma.txt is not a valid file.\nline 3: \"1,5\" is not a number"},
+        {write("plus.txt", header + "0.15\t+900\r\n"),
+         "plus.txt is not a valid file.\nline 3: \"+900\" is not a number"},
+        {write("scaling.txt", header + "SCALING\tabc"),
+         "scaling.txt is not a valid file.\nline 3: \"abc\" is not a number"},
+        {dir.path(), QFileInfo(dir.path()).fileName() + " is not a valid file.\nit is not a regular file"},
+        {write("cut.txt", header + "0.15\t900.00"), QString()},
+    };
+    for (const auto& c : cases) {
+        dialogs.Asked.clear();
+        dialogs.FileNames << c.Path;
+        Child<QPushButton>("ButtonLoad")->click();
+        if (c.Refusal.isEmpty()) {
+            ASSERT_TRUE(acq->Playback()) << dialogs.Asked.join('\n').toStdString();
+            EXPECT_TRUE(dialogs.Asked.isEmpty()) << dialogs.Asked.join('\n').toStdString();
+            EXPECT_EQ(Chart()->PointCount(0), 2);
+            Child<QPushButton>("ButtonLoad")->click();
+            continue;
+        }
+        EXPECT_FALSE(acq->Playback()) << c.Path.toStdString();
+        EXPECT_FALSE(Child<QPushButton>("ButtonLoad")->isChecked());
+        EXPECT_EQ(dialogs.Asked, QStringList{c.Refusal});
+    }
 }
 
 // What the meters take from the configuration when the window shows.
