@@ -260,6 +260,50 @@ TEST_F(MetersWindow, FilesWithForbiddenFieldsAreRefusedNamingTheLine) {
     }
 }
 
+// The recording goes straight into the chosen file: an existing file is recorded over only
+// when the user says so, and No leaves it as it was.
+TEST_F(MetersWindow, RecordingOntoAnExistingFileAsksFirst) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("drive.txt");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("an earlier drive");
+    }
+    Open();
+    ASSERT_TRUE(WaitFor([&] { return statusReplies >= 1; }));
+    auto* save = Child<QPushButton>("ButtonSave");
+    const QString question = "drive.txt already exists.\nDo you want to overwrite it ?";
+    // No: the dialog opens again (and is cancelled here); the file is untouched.
+    dialogs.FileNames << dir.filePath("drive"); // the window adds ".txt"
+    dialogs.Answers << QMessageBox::No;
+    save->click();
+    EXPECT_EQ(dialogs.Asked, QStringList{question});
+    EXPECT_EQ(dialogs.FileDialogs.size(), 2);
+    EXPECT_FALSE(acq->Recording());
+    EXPECT_FALSE(save->isChecked());
+    EXPECT_EQ(FileBytes(path), "an earlier drive");
+    // Yes: the recording starts, in the file itself.
+    dialogs.FileNames << path;
+    dialogs.Answers << QMessageBox::Yes;
+    save->click();
+    ASSERT_TRUE(acq->Recording());
+    EXPECT_EQ(dialogs.Asked.size(), 2);
+    EXPECT_TRUE(FileBytes(path).startsWith(TraceHeaderLine() + "\r\n"));
+    ASSERT_TRUE(WaitFor([&] { return FileBytes(path).count("\r\n") >= 3; }));
+    // A new name is not asked about.
+    dialogs.Answers << QMessageBox::Yes;
+    save->click();
+    ASSERT_FALSE(acq->Recording());
+    dialogs.Asked.clear();
+    dialogs.FileNames << dir.filePath("new.txt");
+    save->click();
+    EXPECT_TRUE(acq->Recording());
+    EXPECT_TRUE(dialogs.Asked.isEmpty()) << dialogs.Asked.join('\n').toStdString();
+    dialogs.Answers << QMessageBox::Yes;
+    save->click();
+}
+
 // What the meters take from the configuration when the window shows.
 TEST(EngineMeters, RangesAndSectorsFollowTheConfiguration) {
     ui::TEngineMeters meters;
