@@ -8,6 +8,18 @@
         <translation>%1 enthält %2 Bytes statt %3</translation>
     </message>
     <message>
+        <source>%1 is a folder, not a configuration file.</source>
+        <translation>%1 ist ein Ordner, keine Konfigurationsdatei.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, a pipe or a socket), not a configuration file.</source>
+        <translation>%1 ist keine reguläre Datei (ein Gerät, eine Pipe oder ein Socket), keine Konfigurationsdatei.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
         <source>Download in progress</source>
         <translation>Übertragung läuft</translation>
     </message>
@@ -42,6 +54,14 @@
     <message>
         <source>it ends inside its version text</source>
         <translation>sie endet mitten im Versionstext</translation>
+    </message>
+    <message>
+        <source>it has %1 bytes after its last record</source>
+        <translation>nach ihrem letzten Datensatz folgen %1 Bytes</translation>
+    </message>
+    <message>
+        <source>it has 1 byte after its last record</source>
+        <translation>nach ihrem letzten Datensatz folgt 1 Byte</translation>
     </message>
     <message>
         <source>its strategy tag is neither &quot;SLAV&quot; nor &quot;COMP&quot;</source>
@@ -497,6 +517,10 @@
 <context>
     <name>TFormDisplay</name>
     <message>
+        <source> and %1 more times</source>
+        <translation> und noch %1 weitere Male</translation>
+    </message>
+    <message>
         <source>Battery</source>
         <translation>Batterie</translation>
     </message>
@@ -693,6 +717,10 @@
         <translation>Tank</translation>
     </message>
     <message>
+        <source>The time runs backwards at line %1 (from %2 s to %3 s)%4; the parts are shown one after another.</source>
+        <translation>Die Zeit läuft in Zeile %1 rückwärts (von %2 s auf %3 s)%4; die Abschnitte werden nacheinander gezeigt.</translation>
+    </message>
+    <message>
         <source>Vcc [V]</source>
         <translation>Vcc [V]</translation>
     </message>
@@ -703,6 +731,30 @@
     <message>
         <source>Water °C</source>
         <translation>Wasser °C</translation>
+    </message>
+    <message>
+        <source>it is larger than any trace file (%1 MB)</source>
+        <translation>sie ist größer als jede Aufzeichnungsdatei (%1 MB)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is not a number</source>
+        <translation>Zeile %1: „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>no column of the first line carries the title of a trace</source>
+        <translation>keine Spalte der ersten Zeile trägt den Titel einer Kurve</translation>
+    </message>
+    <message>
+        <source>the file has no data line</source>
+        <translation>die Datei hat keine Datenzeile</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
     </message>
 </context>
 <context>
@@ -2992,12 +3044,12 @@ Sind Sie sicher?</translation>
         <translation>Anzeige</translation>
     </message>
     <message>
-        <source>The recording could not be saved as %1 (%2); it is kept in %3.</source>
-        <translation>Die Aufzeichnung konnte nicht als %1 gespeichert werden (%2); sie bleibt in %3 erhalten.</translation>
-    </message>
-    <message>
         <source>is not a valid file.</source>
         <translation>ist keine gültige Datei.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>saving to </source>
@@ -3074,10 +3126,6 @@ Sind Sie sicher?</translation>
 <context>
     <name>ambrel::TDataMap</name>
     <message>
-        <source>%1 is a folder, not a configuration file.</source>
-        <translation>%1 ist ein Ordner, keine Konfigurationsdatei.</translation>
-    </message>
-    <message>
         <source>%1 is not a complete configuration file: %2.</source>
         <translation>%1 ist keine vollständige Konfigurationsdatei: %2.</translation>
     </message>
@@ -3094,10 +3142,6 @@ Sind Sie sicher?</translation>
             <numerusform>%n aus dem Steuergerät zurückgelesener Block weicht vom Geschriebenen ab oder konnte nicht gelesen werden: %1.</numerusform>
             <numerusform>%n aus dem Steuergerät zurückgelesene Blöcke weichen vom Geschriebenen ab oder konnten nicht gelesen werden: %1.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Cannot open %1: %2</source>
-        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
@@ -3690,6 +3734,12 @@ Fortfahren?</translation>
 </context>
 <context>
     <name>ambrel::ui::TFormDisplay</name>
+    <message>
+        <source> already exists.
+Do you want to overwrite it ?</source>
+        <translation> existiert bereits.
+Überschreiben?</translation>
+    </message>
     <message>
         <source>%1 lines</source>
         <translation>%1 Zeilen</translation>

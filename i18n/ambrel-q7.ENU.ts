@@ -8,6 +8,18 @@
         <translation>%1 holds %2 bytes instead of %3</translation>
     </message>
     <message>
+        <source>%1 is a folder, not a configuration file.</source>
+        <translation>%1 is a folder, not a configuration file.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, a pipe or a socket), not a configuration file.</source>
+        <translation>%1 is not a regular file (a device, a pipe or a socket), not a configuration file.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
         <source>Download in progress</source>
         <translation>Download in progress</translation>
     </message>
@@ -42,6 +54,14 @@
     <message>
         <source>it ends inside its version text</source>
         <translation>it ends inside its version text</translation>
+    </message>
+    <message>
+        <source>it has %1 bytes after its last record</source>
+        <translation>it has %1 bytes after its last record</translation>
+    </message>
+    <message>
+        <source>it has 1 byte after its last record</source>
+        <translation>it has 1 byte after its last record</translation>
     </message>
     <message>
         <source>its strategy tag is neither &quot;SLAV&quot; nor &quot;COMP&quot;</source>
@@ -497,6 +517,10 @@
 <context>
     <name>TFormDisplay</name>
     <message>
+        <source> and %1 more times</source>
+        <translation> and %1 more times</translation>
+    </message>
+    <message>
         <source>Battery</source>
         <translation>Battery</translation>
     </message>
@@ -693,6 +717,10 @@
         <translation>Tank</translation>
     </message>
     <message>
+        <source>The time runs backwards at line %1 (from %2 s to %3 s)%4; the parts are shown one after another.</source>
+        <translation>The time runs backwards at line %1 (from %2 s to %3 s)%4; the parts are shown one after another.</translation>
+    </message>
+    <message>
         <source>Vcc [V]</source>
         <translation>Vcc [V]</translation>
     </message>
@@ -703,6 +731,30 @@
     <message>
         <source>Water °C</source>
         <translation>Water °C</translation>
+    </message>
+    <message>
+        <source>it is larger than any trace file (%1 MB)</source>
+        <translation>it is larger than any trace file (%1 MB)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is not a number</source>
+        <translation>line %1: &quot;%2&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>no column of the first line carries the title of a trace</source>
+        <translation>no column of the first line carries the title of a trace</translation>
+    </message>
+    <message>
+        <source>the file has no data line</source>
+        <translation>the file has no data line</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>the file is empty</translation>
     </message>
 </context>
 <context>
@@ -2992,12 +3044,12 @@ Are you sure ?</translation>
         <translation>Display</translation>
     </message>
     <message>
-        <source>The recording could not be saved as %1 (%2); it is kept in %3.</source>
-        <translation>The recording could not be saved as %1 (%2); it is kept in %3.</translation>
-    </message>
-    <message>
         <source>is not a valid file.</source>
         <translation>is not a valid file.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
     </message>
     <message>
         <source>saving to </source>
@@ -3074,10 +3126,6 @@ Are you sure ?</translation>
 <context>
     <name>ambrel::TDataMap</name>
     <message>
-        <source>%1 is a folder, not a configuration file.</source>
-        <translation>%1 is a folder, not a configuration file.</translation>
-    </message>
-    <message>
         <source>%1 is not a complete configuration file: %2.</source>
         <translation>%1 is not a complete configuration file: %2.</translation>
     </message>
@@ -3094,10 +3142,6 @@ Are you sure ?</translation>
             <numerusform>%n block(s) read back from the ECU differ from what was written or could not be read: %1.</numerusform>
             <numerusform>%n block(s) read back from the ECU differ from what was written or could not be read: %1.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Cannot open %1: %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
@@ -3690,6 +3734,12 @@ Do you want to proceed ?</translation>
 </context>
 <context>
     <name>ambrel::ui::TFormDisplay</name>
+    <message>
+        <source> already exists.
+Do you want to overwrite it ?</source>
+        <translation> already exists.
+Do you want to overwrite it ?</translation>
+    </message>
     <message>
         <source>%1 lines</source>
         <translation>%1 lines</translation>

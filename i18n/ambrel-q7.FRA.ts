@@ -8,6 +8,18 @@
         <translation>%1 contient %2 octets au lieu de %3</translation>
     </message>
     <message>
+        <source>%1 is a folder, not a configuration file.</source>
+        <translation>%1 est un dossier, pas un fichier de configuration.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, a pipe or a socket), not a configuration file.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire (un périphérique, un tube ou un socket), pas un fichier de configuration.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
         <source>Download in progress</source>
         <translation>Écriture en cours</translation>
     </message>
@@ -42,6 +54,14 @@
     <message>
         <source>it ends inside its version text</source>
         <translation>il s&apos;arrête au milieu du texte de version</translation>
+    </message>
+    <message>
+        <source>it has %1 bytes after its last record</source>
+        <translation>elle contient %1 octets après son dernier enregistrement</translation>
+    </message>
+    <message>
+        <source>it has 1 byte after its last record</source>
+        <translation>elle contient 1 octet après son dernier enregistrement</translation>
     </message>
     <message>
         <source>its strategy tag is neither &quot;SLAV&quot; nor &quot;COMP&quot;</source>
@@ -497,6 +517,10 @@
 <context>
     <name>TFormDisplay</name>
     <message>
+        <source> and %1 more times</source>
+        <translation> et encore %1 fois</translation>
+    </message>
+    <message>
         <source>Battery</source>
         <translation>Batterie</translation>
     </message>
@@ -693,6 +717,10 @@
         <translation>Réservoir</translation>
     </message>
     <message>
+        <source>The time runs backwards at line %1 (from %2 s to %3 s)%4; the parts are shown one after another.</source>
+        <translation>Le temps recule à la ligne %1 (de %2 s à %3 s)%4 ; les parties sont affichées l&apos;une après l&apos;autre.</translation>
+    </message>
+    <message>
         <source>Vcc [V]</source>
         <translation>Vcc [V]</translation>
     </message>
@@ -703,6 +731,30 @@
     <message>
         <source>Water °C</source>
         <translation>Eau °C</translation>
+    </message>
+    <message>
+        <source>it is larger than any trace file (%1 MB)</source>
+        <translation>il est plus grand que tout fichier d&apos;enregistrement (%1 Mo)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is not a number</source>
+        <translation>ligne %1 : &quot;%2&quot; n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>no column of the first line carries the title of a trace</source>
+        <translation>aucune colonne de la première ligne ne porte le titre d&apos;une courbe</translation>
+    </message>
+    <message>
+        <source>the file has no data line</source>
+        <translation>le fichier n&apos;a aucune ligne de données</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
     </message>
 </context>
 <context>
@@ -2992,12 +3044,12 @@ Are you sure ?</source>
         <translation>Affichage</translation>
     </message>
     <message>
-        <source>The recording could not be saved as %1 (%2); it is kept in %3.</source>
-        <translation>L&apos;enregistrement n&apos;a pas pu être sauvegardé sous %1 (%2) ; il est conservé dans %3.</translation>
-    </message>
-    <message>
         <source>is not a valid file.</source>
         <translation>n&apos;est pas un fichier valide.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>saving to </source>
@@ -3074,10 +3126,6 @@ Are you sure ?</source>
 <context>
     <name>ambrel::TDataMap</name>
     <message>
-        <source>%1 is a folder, not a configuration file.</source>
-        <translation>%1 est un dossier, pas un fichier de configuration.</translation>
-    </message>
-    <message>
         <source>%1 is not a complete configuration file: %2.</source>
         <translation>%1 n&apos;est pas un fichier de configuration complet : %2.</translation>
     </message>
@@ -3094,10 +3142,6 @@ Are you sure ?</source>
             <numerusform>%n bloc relu dans le calculateur diffère de ce qui a été écrit ou n&apos;a pas pu être lu : %1.</numerusform>
             <numerusform>%n blocs relus dans le calculateur diffèrent de ce qui a été écrit ou n&apos;ont pas pu être lus : %1.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
@@ -3690,6 +3734,12 @@ Voulez-vous continuer ?</translation>
 </context>
 <context>
     <name>ambrel::ui::TFormDisplay</name>
+    <message>
+        <source> already exists.
+Do you want to overwrite it ?</source>
+        <translation> existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
     <message>
         <source>%1 lines</source>
         <translation>%1 lignes</translation>

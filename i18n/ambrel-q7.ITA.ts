@@ -8,6 +8,18 @@
         <translation>%1 contiene %2 byte invece di %3</translation>
     </message>
     <message>
+        <source>%1 is a folder, not a configuration file.</source>
+        <translation>%1 è una cartella, non un file di configurazione.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, a pipe or a socket), not a configuration file.</source>
+        <translation>%1 non è un file normale (un dispositivo, una pipe o un socket), non un file di configurazione.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
         <source>Download in progress</source>
         <translation>Scrittura in corso</translation>
     </message>
@@ -42,6 +54,14 @@
     <message>
         <source>it ends inside its version text</source>
         <translation>termina all&apos;interno del testo di versione</translation>
+    </message>
+    <message>
+        <source>it has %1 bytes after its last record</source>
+        <translation>contiene %1 byte dopo l&apos;ultimo record</translation>
+    </message>
+    <message>
+        <source>it has 1 byte after its last record</source>
+        <translation>contiene 1 byte dopo l&apos;ultimo record</translation>
     </message>
     <message>
         <source>its strategy tag is neither &quot;SLAV&quot; nor &quot;COMP&quot;</source>
@@ -497,6 +517,10 @@
 <context>
     <name>TFormDisplay</name>
     <message>
+        <source> and %1 more times</source>
+        <translation> e altre %1 volte</translation>
+    </message>
+    <message>
         <source>Battery</source>
         <translation>Batteria</translation>
     </message>
@@ -693,6 +717,10 @@
         <translation>Serbatoio</translation>
     </message>
     <message>
+        <source>The time runs backwards at line %1 (from %2 s to %3 s)%4; the parts are shown one after another.</source>
+        <translation>Il tempo torna indietro alla riga %1 (da %2 s a %3 s)%4; le parti sono mostrate una dopo l&apos;altra.</translation>
+    </message>
+    <message>
         <source>Vcc [V]</source>
         <translation>Vcc [V]</translation>
     </message>
@@ -703,6 +731,30 @@
     <message>
         <source>Water °C</source>
         <translation>Acqua °C</translation>
+    </message>
+    <message>
+        <source>it is larger than any trace file (%1 MB)</source>
+        <translation>è più grande di qualsiasi file di registrazione (%1 MB)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is not a number</source>
+        <translation>riga %1: &quot;%2&quot; non è un numero</translation>
+    </message>
+    <message>
+        <source>no column of the first line carries the title of a trace</source>
+        <translation>nessuna colonna della prima riga porta il titolo di una traccia</translation>
+    </message>
+    <message>
+        <source>the file has no data line</source>
+        <translation>il file non ha righe di dati</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
     </message>
 </context>
 <context>
@@ -2992,12 +3044,12 @@ Confermi?</translation>
         <translation>Visualizza</translation>
     </message>
     <message>
-        <source>The recording could not be saved as %1 (%2); it is kept in %3.</source>
-        <translation>Non è stato possibile salvare la registrazione come %1 (%2); è conservata in %3.</translation>
-    </message>
-    <message>
         <source>is not a valid file.</source>
         <translation>non è un file valido.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
     </message>
     <message>
         <source>saving to </source>
@@ -3074,10 +3126,6 @@ Confermi?</translation>
 <context>
     <name>ambrel::TDataMap</name>
     <message>
-        <source>%1 is a folder, not a configuration file.</source>
-        <translation>%1 è una cartella, non un file di configurazione.</translation>
-    </message>
-    <message>
         <source>%1 is not a complete configuration file: %2.</source>
         <translation>%1 non è un file di configurazione completo: %2.</translation>
     </message>
@@ -3094,10 +3142,6 @@ Confermi?</translation>
             <numerusform>%n blocco riletto dalla centralina è diverso da quanto scritto o non è leggibile: %1.</numerusform>
             <numerusform>%n blocchi riletti dalla centralina sono diversi da quanto scritto o non sono leggibili: %1.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
@@ -3690,6 +3734,12 @@ Procedere?</translation>
 </context>
 <context>
     <name>ambrel::ui::TFormDisplay</name>
+    <message>
+        <source> already exists.
+Do you want to overwrite it ?</source>
+        <translation> esiste già.
+Sovrascriverlo?</translation>
+    </message>
     <message>
         <source>%1 lines</source>
         <translation>%1 righe</translation>

@@ -8,6 +8,18 @@
         <translation>%1: liczba bajtów %2 zamiast %3</translation>
     </message>
     <message>
+        <source>%1 is a folder, not a configuration file.</source>
+        <translation>%1 to folder, a nie plik konfiguracji.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, a pipe or a socket), not a configuration file.</source>
+        <translation>%1 nie jest zwykłym plikiem (to urządzenie, potok lub gniazdo), a nie plik konfiguracji.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Nie można otworzyć %1: %2</translation>
+    </message>
+    <message>
         <source>Download in progress</source>
         <translation>Wysyłanie w toku</translation>
     </message>
@@ -42,6 +54,14 @@
     <message>
         <source>it ends inside its version text</source>
         <translation>kończy się w trakcie tekstu wersji</translation>
+    </message>
+    <message>
+        <source>it has %1 bytes after its last record</source>
+        <translation>po ostatnim rekordzie zawiera jeszcze %1 bajtów</translation>
+    </message>
+    <message>
+        <source>it has 1 byte after its last record</source>
+        <translation>po ostatnim rekordzie zawiera jeszcze 1 bajt</translation>
     </message>
     <message>
         <source>its strategy tag is neither &quot;SLAV&quot; nor &quot;COMP&quot;</source>
@@ -497,6 +517,10 @@
 <context>
     <name>TFormDisplay</name>
     <message>
+        <source> and %1 more times</source>
+        <translation> i jeszcze %1 razy</translation>
+    </message>
+    <message>
         <source>Battery</source>
         <translation>Akumulator</translation>
     </message>
@@ -693,6 +717,10 @@
         <translation>Zbiornik</translation>
     </message>
     <message>
+        <source>The time runs backwards at line %1 (from %2 s to %3 s)%4; the parts are shown one after another.</source>
+        <translation>Czas cofa się w wierszu %1 (z %2 s do %3 s)%4; części są pokazane jedna po drugiej.</translation>
+    </message>
+    <message>
         <source>Vcc [V]</source>
         <translation>Vcc [V]</translation>
     </message>
@@ -703,6 +731,30 @@
     <message>
         <source>Water °C</source>
         <translation>Woda °C</translation>
+    </message>
+    <message>
+        <source>it is larger than any trace file (%1 MB)</source>
+        <translation>jest większy niż jakikolwiek plik zapisu (%1 MB)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is not a number</source>
+        <translation>wiersz %1: „%2” nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>no column of the first line carries the title of a trace</source>
+        <translation>żadna kolumna pierwszego wiersza nie ma tytułu przebiegu</translation>
+    </message>
+    <message>
+        <source>the file has no data line</source>
+        <translation>plik nie ma żadnego wiersza danych</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>plik jest pusty</translation>
     </message>
 </context>
 <context>
@@ -2992,12 +3044,12 @@ Czy na pewno?</translation>
         <translation>Wskaźniki</translation>
     </message>
     <message>
-        <source>The recording could not be saved as %1 (%2); it is kept in %3.</source>
-        <translation>Nie udało się zapisać rejestracji jako %1 (%2); pozostaje ona w %3.</translation>
-    </message>
-    <message>
         <source>is not a valid file.</source>
         <translation>nie jest prawidłowym plikiem.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
     </message>
     <message>
         <source>saving to </source>
@@ -3074,10 +3126,6 @@ Czy na pewno?</translation>
 <context>
     <name>ambrel::TDataMap</name>
     <message>
-        <source>%1 is a folder, not a configuration file.</source>
-        <translation>%1 to folder, a nie plik konfiguracji.</translation>
-    </message>
-    <message>
         <source>%1 is not a complete configuration file: %2.</source>
         <translation>%1 nie jest kompletnym plikiem konfiguracji: %2.</translation>
     </message>
@@ -3096,10 +3144,6 @@ Czy na pewno?</translation>
             <numerusform>%n bloki odczytane ze sterownika różnią się od zapisanych lub nie dały się odczytać: %1.</numerusform>
             <numerusform>%n bloków odczytanych ze sterownika różni się od zapisanych lub nie dało się ich odczytać: %1.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Nie można otworzyć %1: %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
@@ -3694,6 +3738,12 @@ Czy kontynuować?</translation>
 </context>
 <context>
     <name>ambrel::ui::TFormDisplay</name>
+    <message>
+        <source> already exists.
+Do you want to overwrite it ?</source>
+        <translation> już istnieje.
+Czy go zastąpić?</translation>
+    </message>
     <message>
         <source>%1 lines</source>
         <translation>liczba wierszy: %1</translation>

@@ -8,6 +8,18 @@
         <translation>%1: broj bajtova %2 umesto %3</translation>
     </message>
     <message>
+        <source>%1 is a folder, not a configuration file.</source>
+        <translation>%1 je fascikla, a ne konfiguraciona datoteka.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file (a device, a pipe or a socket), not a configuration file.</source>
+        <translation>%1 nije obična datoteka (uređaj, cev ili soket), a ne konfiguraciona datoteka.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Nije moguće otvoriti %1: %2</translation>
+    </message>
+    <message>
         <source>Download in progress</source>
         <translation>Upis u toku</translation>
     </message>
@@ -42,6 +54,14 @@
     <message>
         <source>it ends inside its version text</source>
         <translation>završava se usred teksta verzije</translation>
+    </message>
+    <message>
+        <source>it has %1 bytes after its last record</source>
+        <translation>posle poslednjeg zapisa sadrži još %1 bajtova</translation>
+    </message>
+    <message>
+        <source>it has 1 byte after its last record</source>
+        <translation>posle poslednjeg zapisa sadrži još 1 bajt</translation>
     </message>
     <message>
         <source>its strategy tag is neither &quot;SLAV&quot; nor &quot;COMP&quot;</source>
@@ -497,6 +517,10 @@
 <context>
     <name>TFormDisplay</name>
     <message>
+        <source> and %1 more times</source>
+        <translation> i još %1 puta</translation>
+    </message>
+    <message>
         <source>Battery</source>
         <translation>Akumulator</translation>
     </message>
@@ -693,6 +717,10 @@
         <translation>Rezervoar</translation>
     </message>
     <message>
+        <source>The time runs backwards at line %1 (from %2 s to %3 s)%4; the parts are shown one after another.</source>
+        <translation>Vreme ide unazad u redu %1 (sa %2 s na %3 s)%4; delovi su prikazani jedan za drugim.</translation>
+    </message>
+    <message>
         <source>Vcc [V]</source>
         <translation>Vcc [V]</translation>
     </message>
@@ -703,6 +731,30 @@
     <message>
         <source>Water °C</source>
         <translation>Voda °C</translation>
+    </message>
+    <message>
+        <source>it is larger than any trace file (%1 MB)</source>
+        <translation>veća je od bilo koje datoteke zapisa (%1 MB)</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nije obična datoteka</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is not a number</source>
+        <translation>red %1: „%2“ nije broj</translation>
+    </message>
+    <message>
+        <source>no column of the first line carries the title of a trace</source>
+        <translation>nijedna kolona prvog reda nema naslov krive</translation>
+    </message>
+    <message>
+        <source>the file has no data line</source>
+        <translation>datoteka nema nijedan red podataka</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>datoteka je prazna</translation>
     </message>
 </context>
 <context>
@@ -2992,12 +3044,12 @@ Da li ste sigurni?</translation>
         <translation>Prikaz</translation>
     </message>
     <message>
-        <source>The recording could not be saved as %1 (%2); it is kept in %3.</source>
-        <translation>Snimak nije mogao da se sačuva kao %1 (%2); čuva se u %3.</translation>
-    </message>
-    <message>
         <source>is not a valid file.</source>
         <translation>nije ispravna datoteka.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nije obična datoteka</translation>
     </message>
     <message>
         <source>saving to </source>
@@ -3074,10 +3126,6 @@ Da li ste sigurni?</translation>
 <context>
     <name>ambrel::TDataMap</name>
     <message>
-        <source>%1 is a folder, not a configuration file.</source>
-        <translation>%1 je fascikla, a ne konfiguraciona datoteka.</translation>
-    </message>
-    <message>
         <source>%1 is not a complete configuration file: %2.</source>
         <translation>%1 nije potpuna konfiguraciona datoteka: %2.</translation>
     </message>
@@ -3096,10 +3144,6 @@ Da li ste sigurni?</translation>
             <numerusform>%n bloka ponovo očitana iz upravljačke jedinice razlikuju se od upisanih ili nisu mogla da se očitaju: %1.</numerusform>
             <numerusform>%n blokova ponovo očitanih iz upravljačke jedinice razlikuje se od upisanih ili nije moglo da se očita: %1.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Cannot open %1: %2</source>
-        <translation>Nije moguće otvoriti %1: %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
@@ -3694,6 +3738,12 @@ Da li želite da nastavite?</translation>
 </context>
 <context>
     <name>ambrel::ui::TFormDisplay</name>
+    <message>
+        <source> already exists.
+Do you want to overwrite it ?</source>
+        <translation> već postoji.
+Da li želite da je zamenite?</translation>
+    </message>
     <message>
         <source>%1 lines</source>
         <translation>broj redova: %1</translation>

@@ -11,6 +11,7 @@
 #include "session/session.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -193,10 +194,11 @@ int RunStatus(TCliSession* session, const QStringList& args) {
     return exitOk;
 }
 
-// record --seconds S FILE.txt
+// record --seconds S [--force] FILE.txt
 struct TRecordArgs {
     double Seconds = -1;
     QString Path;
+    bool Force = false;
     bool Ok() const { return Seconds > 0 && !Path.isEmpty(); }
 };
 
@@ -208,6 +210,8 @@ TRecordArgs ParseRecord(const QStringList& args) {
             r.Seconds = args[++i].toDouble(&ok);
             if (!ok)
                 return {};
+        } else if (args[i] == QLatin1String("--force")) {
+            r.Force = true;
         } else if (r.Path.isEmpty() && !args[i].startsWith(QLatin1String("--"))) {
             r.Path = args[i];
         } else {
@@ -217,8 +221,19 @@ TRecordArgs ParseRecord(const QStringList& args) {
     return r;
 }
 
+// The recording goes straight into the file, so an existing one is recorded over only
+// when asked for; what is not a regular file is never recorded to. Both are told before
+// the port is opened.
 QString CheckRecord(const QStringList& args) {
-    return ParseRecord(args).Ok() ? QString() : QStringLiteral("usage: record --seconds S FILE.txt");
+    const TRecordArgs parsed = ParseRecord(args);
+    if (!parsed.Ok())
+        return QStringLiteral("usage: record --seconds S [--force] FILE.txt");
+    const QFileInfo target(parsed.Path);
+    if (target.exists() && !target.isFile())
+        return QStringLiteral("%1 is not a regular file").arg(parsed.Path);
+    if (target.exists() && !parsed.Force)
+        return QStringLiteral("%1 exists; give --force to record over it").arg(parsed.Path);
+    return {};
 }
 
 int RunRecord(TCliSession* session, const QStringList& args) {
@@ -286,15 +301,6 @@ int RunTraceInfo(TCliSession*, const QStringList& args) {
             << seconds(s.LastTime) << " s, " << seconds(r.PlayedLastTime - s.FirstTime) << " s played back"
             << Qt::endl;
     }
-    if (r.BadLines > 0 || r.LastLineCut) {
-        out << "Dropped:   " << (r.BadLines + (r.LastLineCut ? 1 : 0)) << " lines";
-        if (r.BadLines > 0)
-            out << " (" << r.BadLines << " with a field that is not a number, the first is line " << r.FirstBadLine
-                << ")";
-        if (r.LastLineCut)
-            out << (r.BadLines > 0 ? " and" : "") << " the last line, which was cut off";
-        out << Qt::endl;
-    }
     if (s.Scaling.isEmpty()) {
         out << "Scaling:   none (the recording was cut short)" << Qt::endl;
     } else {
@@ -311,11 +317,15 @@ int RunTraceInfo(TCliSession*, const QStringList& args) {
 const QList<TCliCommand>& MeasureCliCommands() {
     static const QList<TCliCommand> commands = {
         {"status", "[--mode min|standard|extended] [--count N] [--json]",
-         "poll the live status in one mode and print every derived measure with its unit", true, 0, 5, RunStatus,
-         CheckStatus},
-        {"record", "--seconds S FILE.txt",
-         "record a trace file of the Standard acquisition, as the meters window does", true, 3, 3, RunRecord,
-         CheckRecord},
+         "poll the live status in one mode and print every derived measure with its unit", true, 0, 5,
+         RunStatus, CheckStatus},
+        {"record", "--seconds S [--force] FILE.txt",
+         "record a trace file of the Standard acquisition, as the meters window does: each line is on the "
+         "disk as "
+         "soon as it is written, the first after the ECU's first answer; an existing file is recorded over "
+         "only "
+         "with --force",
+         true, 3, 4, RunRecord, CheckRecord},
         {"trace-info", "FILE.txt", "print a trace file's titles, lines, time span and scaling", false, 1, 1,
          RunTraceInfo},
     };

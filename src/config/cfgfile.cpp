@@ -8,6 +8,15 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace ambrel {
 
 QByteArray ConfigFileBytes(const TRawData& raw, int strategyFlag) {
@@ -30,9 +39,58 @@ QString RecordName(const TBlockBank& bb) {
     return IsBankedBlock(bb.Block) ? QObject::tr("block %1, bank %2").arg(bb.Block).arg(bb.Bank)
                                    : QObject::tr("block %1").arg(bb.Block);
 }
+
+bool IsPadding(char c) {
+    return c == '\r' || c == '\n' || c == ' ' || c == '\t' || c == '\0' || c == '\x1A';
+}
+
+QString NotARegularFile(const QString& path) {
+    return QObject::tr("%1 is not a regular file (a device, a pipe or a socket), not a configuration file.")
+        .arg(path);
+}
+
+// Opens `path` for reading only when it is a regular file. A named pipe would block the
+// open until some other program writes to it, a terminal or a device would block a read or
+// never end: such a path is refused at once, before anything waits on it. On Unix the
+// check is made on what was opened (without waiting), so the path cannot change between
+// the check and the read.
+QString OpenRegularFile(const QString& path, QFile& file) {
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return QObject::tr("Cannot open %1: %2").arg(path, qt_error_string(errno));
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!regular) {
+        const bool folder = S_ISDIR(st.st_mode);
+        ::close(fd);
+        return folder ? QObject::tr("%1 is a folder, not a configuration file.").arg(path)
+                      : NotARegularFile(path);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return QObject::tr("Cannot open %1: %2").arg(path, file.errorString());
+    }
+    return {};
+#else
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QObject::tr("%1 is a folder, not a configuration file.").arg(path);
+    if (info.exists() && !info.isFile())
+        return NotARegularFile(path);
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QObject::tr("Cannot open %1: %2").arg(path, file.errorString());
+    if (file.isSequential())
+        return NotARegularFile(path);
+    return {};
+#endif
+}
+
 } // namespace
 
-QString ConfigFileProblem(const QByteArray& bytes) {
+QString ConfigFileProblem(const QByteArray& bytes, qint64 fileSize) {
     if (bytes.size() < 4)
         return QObject::tr("it ends inside its version text");
     if (bytes.left(4) != QByteArrayLiteral("2.20"))
@@ -62,12 +120,19 @@ QString ConfigFileProblem(const QByteArray& bytes) {
             return QObject::tr("the record for %1 names another block or bank").arg(RecordName(bb));
         at += 1 + length;
     }
+    const qint64 size = fileSize >= 0 ? std::max<qint64>(fileSize, bytes.size()) : bytes.size();
+    const qint64 trailing = size - at;
+    const QByteArrayView tail = QByteArrayView(bytes).sliced(at);
+    if (trailing > kConfigFileTrailingTolerance || !std::all_of(tail.begin(), tail.end(), IsPadding))
+        return trailing == 1 ? QObject::tr("it has 1 byte after its last record")
+                             : QObject::tr("it has %1 bytes after its last record").arg(trailing);
     return {};
 }
 
-std::optional<TConfigFileContent> ReadConfigFile(const QByteArray& bytes, int fuel, const QString& untitledName,
-                                                 QString* problem) {
-    const QString fault = ConfigFileProblem(bytes);
+std::optional<TConfigFileContent> ReadConfigFile(const QByteArray& bytes, int fuel,
+                                                 const QString& untitledName, QString* problem,
+                                                 qint64 fileSize) {
+    const QString fault = ConfigFileProblem(bytes, fileSize);
     if (problem)
         *problem = fault;
     if (!fault.isEmpty())
@@ -129,11 +194,10 @@ TFileResult TDataMap::SaveToFile(const QString& path) {
 
 TFileResult TDataMap::LoadFromFile(const QString& path) {
     // The file is only read: its read-only attribute stays as it is.
-    if (QFileInfo(path).isDir())
-        return {tr("%1 is a folder, not a configuration file.").arg(path)};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {tr("Cannot open %1: %2").arg(path, file.errorString())};
+    QFile file;
+    if (const QString refused = OpenRegularFile(path, file); !refused.isEmpty())
+        return {refused};
+    const qint64 size = file.size();
     const QByteArray bytes = file.read(kConfigFileReadLimit);
     if (file.error() != QFileDevice::NoError)
         return {tr("Cannot read %1: %2").arg(path, file.errorString())};
@@ -141,7 +205,8 @@ TFileResult TDataMap::LoadFromFile(const QString& path) {
     // The file is read into a configuration of its own; the current one is replaced only
     // when that worked, so a failed load loses nothing.
     QString problem;
-    std::optional<TConfigFileContent> content = ReadConfigFile(bytes, Fuel, tr("Untitled.cfg"), &problem);
+    std::optional<TConfigFileContent> content =
+        ReadConfigFile(bytes, Fuel, tr("Untitled.cfg"), &problem, size);
     if (!content)
         return {tr("%1 is not a complete configuration file: %2.").arg(path, problem)};
 

@@ -115,6 +115,7 @@ struct TDataMap::TWriteJob {
     bool Show = false;
     quint8 Flag = 0;
     QString Port;
+    QString Ecu; // the identification of the ECU written to
     QString Lost;
     bool CalledOff = false; // the link dropped its requests: no second pass
 };
@@ -143,6 +144,10 @@ bool TLinkRequestSink::ECUisConnected() const {
 quint16 TLinkRequestSink::HeadCode() {
     const TFrame* head = m_link.Queue().HeadFrame();
     return head ? head->Code() : 0;
+}
+
+QString TLinkRequestSink::EcuIdentification() const {
+    return m_link.Identification();
 }
 
 TDataMap::TDataMap(TSettingsStore& settings, QObject* parent)
@@ -439,6 +444,7 @@ void TDataMap::DownloadAll(const QString& progressText, bool show) {
     job->Show = show;
     job->Flag = show ? 1 : 0;
     job->Port = m_link ? m_link->PortName() : QString();
+    job->Ecu = m_sink ? m_sink->EcuIdentification() : QString();
     for (int i = 0; i < kImageRecordCount; ++i) {
         const auto at = static_cast<size_t>(i);
         job->Writers[at].Job = job.get();
@@ -619,9 +625,11 @@ void TDataMap::VerifyStep(TWriteJob& job) {
             differ << kDownloadOrder[i];
     const bool announce = job.Flag != 0;
     const QString lost = job.Lost;
+    const QString ecu = job.Ecu;
     if (job.Outstanding <= 0)
         std::erase_if(m_writeJobs, [&job](const auto& j) { return j.get() == &job; });
     m_ecuOutOfDate = !differ.isEmpty();
+    m_partlyWrittenEcu = m_ecuOutOfDate ? ecu : QString();
     if (differ.isEmpty()) {
         if (announce)
             m_view->ShowMessage(tr("Download complete"), 500);
@@ -674,9 +682,11 @@ void TDataMap::FinishWrite(TWriteJob& job) {
             left << kDownloadOrder[i];
     const QString lost = job.Lost;
     const bool announce = job.Flag != 0;
+    const QString ecu = job.Ecu;
     if (job.Outstanding <= 0) // nothing of it is queued any more: it goes now
         std::erase_if(m_writeJobs, [&job](const auto& j) { return j.get() == &job; });
     m_ecuOutOfDate = !left.isEmpty();
+    m_partlyWrittenEcu = m_ecuOutOfDate ? ecu : QString();
     if (left.isEmpty()) {
         if (announce)
             m_view->ShowMessage(tr("Download complete"), 500);
@@ -697,11 +707,25 @@ void TDataMap::FinishWrite(TWriteJob& job) {
     emit WholeWriteFinished(false, left, lost);
 }
 
-void TDataMap::OnEcuConnected() {
-    if (m_ecuOutOfDate) {
+bool TDataMap::HoldsPartlyWrittenConfiguration(const QString& identification) const {
+    if (!m_ecuOutOfDate)
+        return false;
+    // Where either side is not known, the ECU may be the one: its configuration is not
+    // read over the model that is still to be written.
+    if (identification.trimmed().isEmpty() || m_partlyWrittenEcu.trimmed().isEmpty())
+        return true;
+    return identification.trimmed() == m_partlyWrittenEcu.trimmed();
+}
+
+void TDataMap::OnEcuConnected(const QString& identification) {
+    if (HoldsPartlyWrittenConfiguration(identification)) {
         m_view->ShowError(tr("The ECU holds a partly written configuration. Use Download to finish writing it."));
         return;
     }
+    // Another ECU: it holds a configuration of its own, which the read puts into the model.
+    // What was to be finished in the other ECU is no longer in the model to be written.
+    m_ecuOutOfDate = false;
+    m_partlyWrittenEcu.clear();
     UploadAll(1);
 }
 

@@ -191,6 +191,11 @@ public:
     void DownloadAll(const QString& progressText, bool show);
     bool WholeWriteRunning() const { return m_write != nullptr; }
     bool EcuOutOfDate() const { return m_ecuOutOfDate; }
+    // The identification of the ECU the unfinished whole write went to (empty: not known).
+    QString PartlyWrittenEcu() const { return m_partlyWrittenEcu; }
+    // Whether the ECU of this identification (empty: not known) may be the one that holds
+    // the model's unfinished whole write.
+    bool HoldsPartlyWrittenConfiguration(const QString& identification) const;
     // "block 4, bank 2" or "block 7".
     static QString BlockText(const TBlockBank& bb);
     // The 16 writes of the current image, block 1 last and alone carrying `flag`.
@@ -213,9 +218,12 @@ public:
     void OnTimeout() override;
 
 public slots:
-    // The full read of every connection. While the ECU holds a partly written
-    // configuration it is not read back over the model that is still to be written.
-    void OnEcuConnected();
+    // The full read of every connection; `identification` is the connected ECU's (empty:
+    // not known). While that ECU holds a partly written configuration of the model it is
+    // not read back over the model that is still to be written, and the user is told to
+    // finish with Download. Another ECU (another identification) is read as always: the
+    // half-written state belongs to the ECU it happened on.
+    void OnEcuConnected(const QString& identification = QString());
     void OnStrategyReported(int strategyFlag, bool announced);
 
 signals:
@@ -280,6 +288,7 @@ private:
     bool m_mapRefresh = true;
     bool m_undoAvailable = false;
     bool m_ecuOutOfDate = false;
+    QString m_partlyWrittenEcu;
     // The live refresh of the displayed map, registered with the link by SetLink.
     static constexpr int kMapRefreshTicks = 200;
     TFunctionPoll m_mapRefreshPoll{kMapRefreshTicks, [this] {

@@ -5,6 +5,7 @@
 #include "link/frame.h"
 
 #include <QByteArray>
+#include <QString>
 
 namespace ambrel {
 
@@ -18,6 +19,8 @@ public:
     // Code of the request at the head of the transmit queue (the one that just timed out
     // while its consumer hears of it), 0 when the queue is empty.
     virtual quint16 HeadCode() = 0;
+    // The identification text of the ECU last connected (empty: not known).
+    virtual QString EcuIdentification() const { return {}; }
 };
 
 class TLinkRequestSink final : public TRequestSink {
@@ -26,6 +29,7 @@ public:
     bool SendCommand(const QByteArray& payload, TConsumerInterface* consumer, quint8 flag) override;
     bool ECUisConnected() const override;
     quint16 HeadCode() override;
+    QString EcuIdentification() const override;
 
 private:
     TLinkManager& m_link;

@@ -4,10 +4,8 @@
 #include "link/linkmanager.h"
 
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <cmath>
-#include <filesystem>
 
 namespace ambrel {
 
@@ -19,12 +17,6 @@ class TNoTraceView final : public TTraceView {};
 TNoTraceView g_noView;
 
 const QByteArray kLineEnd = "\r\n";
-
-std::filesystem::path FsPath(const QString& path) {
-    const QByteArray utf8 = path.toUtf8();
-    return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()),
-                                               static_cast<std::size_t>(utf8.size())));
-}
 
 } // namespace
 
@@ -95,6 +87,7 @@ void TAcquisitions::OnFailure() {
 
 void TAcquisitions::Derive() {
     ambrel::Derive(m_raw, m_settings, m_link.HardwareVersion(), m_measures);
+    m_measured = true;
 }
 
 void TAcquisitions::AnalyseSequence(const QByteArray& data) {
@@ -154,6 +147,7 @@ int TAcquisitions::AcquisitionPoll() {
 void TAcquisitions::EnterAcquisition() {
     m_raw.Clear();
     Derive();
+    m_measured = false;
     ClearTraces();
     m_view->ResetTraceAxes();
     emit LambdaChartRestart();
@@ -216,6 +210,10 @@ void TAcquisitions::AddTracePoint(int trace, double time, double value) {
 }
 
 void TAcquisitions::SampleTraces() {
+    // Until the acquisition's first answer the measures are the cleared record's zeros:
+    // neither the chart nor the file gets them, and the time starts with the first answer.
+    if (!m_measured)
+        return;
     const qint64 now = m_clock();
     const double step = m_lastTime == 0 ? 0.001 : std::abs(static_cast<double>(now - m_previousMs)) / 1000.0;
     m_previousMs = now;
@@ -279,38 +277,27 @@ bool TAcquisitions::StartRecording() {
     ClearTraces();
     m_view->ResetTraceAxes();
     emit LambdaChartRestart();
-    // The lines go to a new file beside the chosen one; it replaces the chosen file when
-    // the recording stops.
-    QString partName;
-    {
-        QTemporaryFile part(m_traceFileName + QStringLiteral(".XXXXXX.part"));
-        part.setAutoRemove(false);
-        if (!part.open()) {
-            m_view->ShowError(m_traceFileName + QStringLiteral(": ") + part.errorString());
-            return false;
-        }
-        partName = part.fileName();
+    // The lines go straight into the chosen file, each on the disk as soon as it is
+    // written: a recording that ends without being stopped (the program killed, a crash,
+    // the power) keeps every line written until then. Whether an existing file may be
+    // recorded over is the caller's question, asked before. What is not a regular file
+    // (a pipe would hold the program until something reads it) is not recorded to.
+    const QFileInfo target(m_traceFileName);
+    if (target.exists() && !target.isFile()) {
+        m_view->ShowError(m_traceFileName + tr(": ") + tr("it is not a regular file"));
+        return false;
     }
-    // A temporary file is readable by its owner alone; the recording becomes an ordinary
-    // file (or keeps the permissions of the file it replaces).
-    QFile::setPermissions(partName, QFile::exists(m_traceFileName)
-                                        ? QFile::permissions(m_traceFileName)
-                                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                              QFileDevice::WriteUser | QFileDevice::ReadGroup |
-                                              QFileDevice::ReadOther);
-    m_traceFile.setFileName(partName);
+    m_traceFile.setFileName(m_traceFileName);
     if (!m_traceFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        m_view->ShowError(m_traceFileName + QStringLiteral(": ") + m_traceFile.errorString());
-        QFile::remove(partName);
+        m_view->ShowError(m_traceFileName + tr(": ") + m_traceFile.errorString());
         return false;
     }
     m_writeFailureTold = false;
     m_linesWritten = 0;
     const QByteArray header = TraceHeaderLine() + kLineEnd;
     if (m_traceFile.write(header) != header.size() || !m_traceFile.flush()) {
-        m_view->ShowError(m_traceFileName + QStringLiteral(": ") + m_traceFile.errorString());
+        m_view->ShowError(m_traceFileName + tr(": ") + m_traceFile.errorString());
         m_traceFile.close();
-        QFile::remove(partName);
         return false;
     }
     m_view->ShowRecorderState(TRecorderState::Recording,
@@ -321,13 +308,6 @@ bool TAcquisitions::StartRecording() {
 void TAcquisitions::StopRecording() {
     m_traceFile.write(TraceScalingLine(m_traces));
     m_traceFile.close();
-    // Replaces the chosen file in one step (an existing file stays whole until then).
-    std::error_code error;
-    std::filesystem::rename(FsPath(m_traceFile.fileName()), FsPath(m_traceFileName), error);
-    if (error)
-        m_view->ShowError(tr("The recording could not be saved as %1 (%2); it is kept in %3.")
-                              .arg(m_traceFileName, QString::fromLocal8Bit(error.message().c_str()),
-                                   m_traceFile.fileName()));
     m_view->ShowRecorderState(TRecorderState::Idle, tr("Display"));
     m_loadEnabled = true;
     m_loadPressed = false;

@@ -67,6 +67,8 @@ public:
     void OnFailure() override;
     void OnTimeout() override {}
 
+    // The derived measures from the raw record as it stands (a status answer's); the
+    // recorder samples them from then on.
     void Derive();
     void AnalyseSequence(const QByteArray& data);
 
@@ -97,11 +99,10 @@ public:
     // the system time keeps its time column steady.
     void SetClock(std::function<qint64()> msNow);
 
+    // The file recorded to (written line by line as the recording goes: it holds every
+    // line written, whatever ends the program) or played back. A recording replaces an
+    // existing file: the meters window and the command line ask before.
     QString TraceFileName() const { return m_traceFileName; }
-    // Where the lines go while recording: a file beside the chosen one that takes its
-    // place when the recording stops, so an existing file is never lost to a recording
-    // that fails; after a crash it holds every line written. Empty when not recording.
-    QString RecordingFileName() const { return m_recording ? m_traceFile.fileName() : QString(); }
     void SetTraceFileName(const QString& path) { m_traceFileName = path; }
     bool Recording() const { return m_recording; }
     bool Playback() const { return m_playback; }
@@ -109,7 +110,7 @@ public:
     void SetPlayback(bool on);
 
     // One refresh of the meters window: a point for every trace and, when recording,
-    // one line of the trace file.
+    // one line of the trace file. Nothing before the acquisition's first answer.
     void SampleTraces();
     // Writes the line and a line end when recording, and puts it on the disk at once, so
     // a crash or a pulled cable loses at most the line being written.
@@ -172,6 +173,8 @@ private:
     bool m_minimums = false;
     bool m_statusUpdate = false;
     bool m_metersShown = false;
+    // The measures come from an answer of the acquisition in force (not the cleared record).
+    bool m_measured = false;
     std::function<void()> m_leadingStep;
 
     TTraceView* m_view;

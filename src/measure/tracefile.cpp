@@ -99,6 +99,25 @@ QByteArrayView HeaderLine(QByteArrayView content) {
     return header;
 }
 
+// A field as an error message shows it: printable, and short.
+QString FieldText(QByteArrayView field) {
+    constexpr qsizetype kShown = 24;
+    QString text;
+    for (const char c : field.first(std::min(field.size(), kShown)))
+        text += (static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F)
+                    ? QChar::fromLatin1(c)
+                    : QChar(u'?');
+    if (field.size() > kShown)
+        text += QStringLiteral("...");
+    return text;
+}
+
+QString NotANumber(int lineNumber, QByteArrayView field) {
+    return Translate(QT_TRANSLATE_NOOP("TFormDisplay", "line %1: \"%2\" is not a number"))
+        .arg(lineNumber)
+        .arg(FieldText(field));
+}
+
 QByteArrayView Trimmed(QByteArrayView field) {
     while (!field.isEmpty() && field.front() == ' ')
         field = field.sliced(1);
@@ -117,7 +136,7 @@ template <class OnLine>
 TTraceError Scan(QByteArrayView content, TTraceReport& report, OnLine&& onLine) {
     report = TTraceReport();
     if (content.isEmpty())
-        return {Translate("the file is empty")};
+        return {Translate(QT_TRANSLATE_NOOP("TFormDisplay", "the file is empty"))};
     const char* p = content.data();
     const char* const end = p + content.size();
     const auto lineEnd = [end](const char* from) {
@@ -130,7 +149,8 @@ TTraceError Scan(QByteArrayView content, TTraceReport& report, OnLine&& onLine) 
         header.chop(1);
     report.Columns = TraceColumns(header);
     if (std::none_of(report.Columns.cbegin(), report.Columns.cend(), [](int t) { return t >= 0; }))
-        return {Translate("no column of the first line carries the title of a trace")};
+        return {Translate(
+            QT_TRANSLATE_NOOP("TFormDisplay", "no column of the first line carries the title of a trace"))};
     const qsizetype columns = report.Columns.size();
     const int* const map = report.Columns.constData();
     std::vector<double> values(static_cast<std::size_t>(columns), 0.0);
@@ -152,18 +172,29 @@ TTraceError Scan(QByteArrayView content, TTraceReport& report, OnLine&& onLine) 
             if (!report.HasScaling) {
                 report.HasScaling = true;
                 report.Scaling = SplitTraceLine(line).mid(1);
+                // Each maximum of a column that names a trace must be a number.
+                const qsizetype n = std::min(report.Scaling.size() + 1, columns);
+                double max = 0;
+                for (qsizetype k = 1; k < n; ++k)
+                    if (map[k] >= 0 && !ParseTraceNumber(report.Scaling[k - 1], max))
+                        return {NotANumber(lineNumber, report.Scaling[k - 1])};
             }
             continue;
         }
-        // The fields, in place.
+        // The fields, in place. The time and every column that names a trace must hold a
+        // number; the first field that does not is the reason the file is refused.
         qsizetype count = 0;
-        bool bad = false;
+        QByteArrayView bad;
+        bool failed = false;
         double time = 0;
         const auto take = [&](QByteArrayView field) {
-            if (count == 0) {
-                bad = !ParseTraceNumber(field, time);
-            } else if (count < columns && map[count] >= 0 && !bad) {
-                bad = !ParseTraceNumber(field, values[static_cast<std::size_t>(count)]);
+            const bool checked = count == 0 || (count < columns && map[count] >= 0);
+            if (checked && !failed) {
+                double& into = count == 0 ? time : values[static_cast<std::size_t>(count)];
+                if (!ParseTraceNumber(field, into)) {
+                    failed = true;
+                    bad = field;
+                }
             }
             ++count;
         };
@@ -185,18 +216,8 @@ TTraceError Scan(QByteArrayView content, TTraceReport& report, OnLine&& onLine) 
         }
         if (count == 0)
             continue; // an empty line
-        // The recorder ends every data line; a last line without its line end was cut
-        // off while it was written, and even a field that looks whole may be a number's
-        // first digits.
-        if (!terminated) {
-            report.LastLineCut = true;
-            break;
-        }
-        if (bad) {
-            if (report.BadLines++ == 0)
-                report.FirstBadLine = lineNumber;
-            continue;
-        }
+        if (failed)
+            return {NotANumber(lineNumber, bad)};
         if (report.DataLines == 0) {
             report.FirstTime = time;
             played = time;
@@ -215,8 +236,7 @@ TTraceError Scan(QByteArrayView content, TTraceReport& report, OnLine&& onLine) 
         onLine(played, values.data(), std::min(count, columns));
     }
     if (report.DataLines == 0)
-        return {report.BadLines > 0 || report.LastLineCut ? Translate("no data line could be read")
-                                                          : Translate("the file has no data line")};
+        return {Translate(QT_TRANSLATE_NOOP("TFormDisplay", "the file has no data line"))};
     report.LastTime = previous;
     report.PlayedLastTime = played;
     return {};
@@ -240,6 +260,10 @@ TTraceSettings InitialTraceSettings() {
 }
 
 QByteArray FormatFixed(double value, int width, int decimals) {
+    // A value that is not a number would make a field no reader takes ("nan", "inf"):
+    // it is written as 0.
+    if (!std::isfinite(value))
+        value = 0;
     char buffer[64];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     if (r.ec != std::errc())
@@ -307,9 +331,25 @@ bool ParseTraceNumber(QByteArrayView field, double& value) {
         return false;
     const char* p = field.data();
     const char* end = p + field.size();
+    // The form the format writes: a minus sign or none, digits with one decimal point at
+    // most. A plus sign, an exponent, a comma, a word is not a number of a trace file.
+    {
+        const char* q = p + (*p == '-' ? 1 : 0);
+        int digits = 0, points = 0;
+        for (; q < end; ++q) {
+            if (*q >= '0' && *q <= '9')
+                ++digits;
+            else if (*q == '.')
+                ++points;
+            else
+                return false;
+        }
+        if (digits == 0 || points > 1)
+            return false;
+    }
     // The recorder's own numbers ("-12.34"): at most 15 digits make an exact integer, and
     // dividing it by an exact power of ten rounds once, to the same double that
-    // from_chars gives. Anything else (exponents, long fields, errors) goes to from_chars.
+    // from_chars gives. Longer fields go to from_chars.
     {
         const char* q = p;
         const bool negative = *q == '-';
@@ -361,16 +401,17 @@ TTraceError ReadTraceFileBytes(const QString& path, QByteArray& content) {
     content.clear();
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return {Translate("it is not a regular file")};
+        return {Translate(QT_TRANSLATE_NOOP("TFormDisplay", "it is not a regular file"))};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {file.errorString()};
     // A file that is not regular (a device, a pipe) has no size and no end: never read.
     if (!info.isFile() || file.isSequential())
-        return {Translate("it is not a regular file")};
+        return {Translate(QT_TRANSLATE_NOOP("TFormDisplay", "it is not a regular file"))};
     const qint64 size = file.size();
     if (size > kMaxTraceFileBytes)
-        return {Translate("it is larger than any trace file (%1 MB)").arg(size >> 20)};
+        return {Translate(QT_TRANSLATE_NOOP("TFormDisplay", "it is larger than any trace file (%1 MB)"))
+                    .arg(size >> 20)};
     content.resize(static_cast<qsizetype>(size));
     const qint64 got = file.read(content.data(), size);
     if (got < 0)
@@ -436,47 +477,20 @@ void ApplyTraceScaling(const TTraceReport& report, TTraceSettings& settings) {
     }
 }
 
-namespace {
-
-int BadMaxima(const TTraceReport& report) {
-    int bad = 0;
-    const qsizetype n = std::min(report.Scaling.size() + 1, report.Columns.size());
-    double max = 0;
-    for (qsizetype k = 1; k < n; ++k)
-        if (report.Columns[k] >= 0 && !ParseTraceNumber(report.Scaling[k - 1], max))
-            ++bad;
-    return bad;
-}
-
-} // namespace
-
 QString TraceReportText(const TTraceReport& report) {
-    QStringList sentences;
-    if (report.BadLines == 1)
-        sentences << Translate("1 line with a field that is not a number could not be read and was left out; it is "
-                               "line %1.")
-                         .arg(report.FirstBadLine);
-    else if (report.BadLines > 1)
-        sentences << Translate("%1 lines with a field that is not a number could not be read and were left out; the "
-                               "first is line %2.")
-                         .arg(report.BadLines)
-                         .arg(report.FirstBadLine);
-    if (report.LastLineCut)
-        sentences << Translate("The last line was cut off and was left out.");
-    if (report.BackwardSteps > 0)
-        sentences << Translate("The time runs backwards at line %1 (from %2 s to %3 s)%4; the parts are shown one "
-                               "after another.")
-                         .arg(report.FirstBackwardLine)
-                         .arg(QString::fromLatin1(FormatFixed(report.TimeBeforeStep, 1, 2)),
-                              QString::fromLatin1(FormatFixed(report.TimeAfterStep, 1, 2)),
-                              report.BackwardSteps > 1
-                                  ? Translate(" and %1 more times").arg(report.BackwardSteps - 1)
-                                  : QString());
-    if (report.BadMaxima > 0)
-        sentences << Translate("Maxima of the scaling line that are not numbers were ignored (%1); those traces keep "
-                               "their settings.")
-                         .arg(report.BadMaxima);
-    return sentences.join(QLatin1Char(' '));
+    if (report.BackwardSteps == 0)
+        return {};
+    return Translate(
+               QT_TRANSLATE_NOOP(
+                   "TFormDisplay",
+                   "The time runs backwards at line %1 (from %2 s to %3 s)%4; the parts are shown one after "
+                   "another."))
+        .arg(report.FirstBackwardLine)
+        .arg(QString::fromLatin1(FormatFixed(report.TimeBeforeStep, 1, 2)),
+             QString::fromLatin1(FormatFixed(report.TimeAfterStep, 1, 2)),
+             report.BackwardSteps > 1 ? Translate(QT_TRANSLATE_NOOP("TFormDisplay", " and %1 more times"))
+                                            .arg(report.BackwardSteps - 1)
+                                      : QString());
 }
 
 TTraceError ReadTraceHeaderFrom(const QByteArray& content, TTraceSettings& settings) {
@@ -498,7 +512,6 @@ TTraceError ReadTraceDataFrom(const QByteArray& content, const TTracePointSink& 
     });
     if (!error.Failed())
         lastTime = r.PlayedLastTime;
-    r.BadMaxima = BadMaxima(r);
     return error;
 }
 
@@ -507,7 +520,6 @@ TTraceError SummariseTrace(QByteArrayView content, TTraceSummary& summary) {
     TTraceReport& report = summary.Report;
     if (TTraceError error = ScanTrace(content, report, nullptr); error.Failed())
         return error;
-    report.BadMaxima = BadMaxima(report);
     const QList<QByteArray> titles = SplitTraceLine(HeaderLine(content));
     for (qsizetype k = 1; k < titles.size(); ++k)
         summary.Titles << DecodeHeader(titles[k]);

@@ -56,8 +56,9 @@ QByteArray TraceScalingLine(const TTraceSettings& settings);          // never h
 // Splits a line at its tabs. Empty fields are dropped; text between a pair of single or
 // double quotation marks is not cut (the marks themselves are dropped).
 QList<QByteArray> SplitTraceLine(QByteArrayView line);
-// A number with "." as separator; blanks around it are skipped. False for anything else
-// ("1,5", "", "abc", infinities).
+// A number as the format writes it: a minus sign or none, digits with "." as the decimal
+// point; blanks around it are skipped. False for anything else ("1,5", "", "abc", "+900",
+// "1e3", infinities).
 bool ParseTraceNumber(QByteArrayView field, double& value);
 
 // Why a trace file could not be read; empty when it was read.
@@ -70,18 +71,15 @@ struct TTraceError {
 // none. Column 0 is the time whatever it says.
 QList<int> TraceColumns(QByteArrayView headerLine);
 
-// What a reading found besides the points. A file is read as far as it is readable: a
-// line with a field that is not a number is left out (all of it, so that the traces stay
-// in step), and so is a last line that ends without its line end (cut off by a crash or a
-// pulled cable). Time that runs backwards (the recorder starts its time column again
-// when the acquisition is switched while recording) is told; played back, the part after
-// the step follows the part before it.
+// What a reading found besides the points. A file whose time, or whose field in a column
+// that names a trace, is not a number on any data line or on the scaling line is not a
+// trace file: the reading fails and names that line (numbered in the file, the header is
+// line 1). A last line without its line end is read like any other. Time that runs
+// backwards (the recorder starts its time column again when the acquisition is switched
+// while recording) is told; played back, the part after the step follows the part before
+// it.
 struct TTraceReport {
-    int DataLines = 0;          // data lines read whole
-    int BadLines = 0;           // lines left out because a field is not a number
-    int FirstBadLine = 0;       // the first of them, numbered in the file (header: 1); 0: none
-    bool LastLineCut = false;   // the last line had no line end and was left out
-    int BadMaxima = 0;          // fields of the scaling line that are not numbers (ignored)
+    int DataLines = 0;          // data lines read
     int BackwardSteps = 0;      // data lines whose time is below the line before
     int FirstBackwardLine = 0;  // the first of them; 0: the time never runs backwards
     double TimeBeforeStep = 0;  // the times around the first step back
@@ -92,12 +90,11 @@ struct TTraceReport {
     bool HasScaling = false;
     QList<QByteArray> Scaling;  // the scaling line's fields after "SCALING"
     QList<int> Columns;         // the header's column map (TraceColumns)
-    bool Clean() const { return BadLines == 0 && !LastLineCut && BadMaxima == 0 && BackwardSteps == 0; }
+    bool Clean() const { return BackwardSteps == 0; }
 };
 
-// One sentence per thing the user should know of a read that worked (lines left out,
-// time running backwards, maxima ignored); empty when the file was clean. Translated
-// in the meters window's context.
+// What the user should know of a read that worked (time running backwards); empty when
+// the file was clean. Translated in the meters window's context.
 QString TraceReportText(const TTraceReport& report);
 
 // A trace file's points by column, as playback draws them: the time of every data line
@@ -117,21 +114,21 @@ inline constexpr qint64 kMaxTraceFileBytes = qint64(1) << 30;
 TTraceError ReadTraceFileBytes(const QString& path, QByteArray& content);
 
 // One pass over the bytes, parsing in place: the report and, unless `data` is null, the
-// points by column. Fails only when there is nothing to play: an empty file, no column
-// with a trace's title, no data line that could be read.
+// points by column. Fails on an empty file, a header without a trace's title, a line
+// with a field that is not a number (named in the error), or a file without a data line.
 TTraceError ScanTrace(QByteArrayView content, TTraceReport& report, TTraceData* data);
 TTraceError LoadTrace(const QString& path, TTraceReport& report, TTraceData* data);
 
 // Applies a scaling line read by ScanTrace: a maximum other than 0 shows the trace with
-// that maximum, 0 hides it and keeps its maximum; a field that is not a number leaves
-// its trace alone. Without a scaling line (a recording cut short) nothing changes.
+// that maximum, 0 hides it and keeps its maximum. Without a scaling line (a recording cut
+// short) nothing changes.
 void ApplyTraceScaling(const TTraceReport& report, TTraceSettings& settings);
 
 // Reads the header and the scaling line into the settings (ScanTrace + ApplyTraceScaling).
 TTraceError ReadTraceHeader(const QString& path, TTraceSettings& settings);
 
 // Hands every point of the file to `add` (trace, played-back time, value in the file's
-// units) and gives the time of the last data line; lines left out are in the report.
+// units) and gives the time of the last data line.
 using TTracePointSink = std::function<void(int trace, double time, double value)>;
 TTraceError ReadTraceData(const QString& path, const TTracePointSink& add, double& lastTime);
 // The same over bytes already in memory (the fuzz target, tests and benchmarks).

@@ -45,8 +45,8 @@ public:
     // The minimum/maximum marks of the gas pressure, gas and water temperature and MAP meters.
     virtual void ResetMeterMarks() {}
     virtual void ShowError(const QString& /*text*/) {}
-    // What the user should know of a file that was played back (lines left out, time
-    // running backwards, a recording kept elsewhere).
+    // What the user should know of a file that was played back (its time running
+    // backwards).
     virtual void ShowNotice(const QString& /*text*/) {}
 };
 

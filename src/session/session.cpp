@@ -10,6 +10,20 @@ TSession::TSession(TLinkManager& link, TDataMap& config, TSettingsStore& setting
     m_strategyConsumer.Reply = [this](const TFrame& reply) { OnStrategyReply(reply); };
     m_blockOneConsumer.Reply = [this](const TFrame& reply) { OnBlockOne(reply); };
     m_blockOneConsumer.Failure = [this] { emit BasicConfigurationFailed(); };
+    m_identConsumer.Reply = [this](const TFrame& reply) {
+        QueueConfigurationReads(QString::fromLatin1(reply.FrameDataPart()));
+    };
+    // A refusal is heard while the link's queue is closed: the reads are queued from the
+    // event loop, and only while the ECU is still there (after a time-out it is not).
+    m_identConsumer.Failure = [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_link.ECUisConnected())
+                    QueueConfigurationReads(QString());
+            },
+            Qt::QueuedConnection);
+    };
     m_countersConsumer.Reply = [this](const TFrame& reply) {
         m_counters = Answer::Counters(reply.FrameDataPart());
         emit CountersRead(m_counters);
@@ -58,8 +72,21 @@ void TSession::OnEcuConnected() {
         return;
     m_link.SendCommand(Payload::SolenoidDisable(false), &m_solenoidConsumer, 1);
     emit SolenoidReset();
-    m_config.OnEcuConnected();
-    m_link.SendCommand(Payload::ReadBlock(1), &m_blockOneConsumer, 0);
+    if (m_config.EcuOutOfDate()) {
+        // The model holds a whole write that failed part-way in one ECU: whether this is
+        // that ECU shows in its identification, asked for here with an answer of our own.
+        m_link.SendCommand(Payload::Plain(cmdReadIdent), &m_identConsumer, 0);
+        return;
+    }
+    QueueConfigurationReads(QString());
+}
+
+void TSession::QueueConfigurationReads(const QString& identification) {
+    m_config.OnEcuConnected(identification);
+    // An ECU that still holds the model's unfinished write keeps its block 1 out of the
+    // model too: the model's block 1 is what Download is to write.
+    if (!m_config.EcuOutOfDate())
+        m_link.SendCommand(Payload::ReadBlock(1), &m_blockOneConsumer, 0);
     m_link.SendCommand(Payload::CountersRead(), &m_countersConsumer, 0);
 }
 

@@ -6,7 +6,9 @@
 //   and identification) it queues, in this order: the gas solenoid back to normal
 //   operation, the configuration model's full read, configuration block 1 (a block 1
 //   dated "000000" comes from an ECU never configured: WizardRequested), the counters.
-//   The order is the order of the code here, not of signal connections.
+//   The order is the order of the code here, not of signal connections. While the model
+//   holds a whole write that failed part-way, the ECU's identification is read first: the
+//   ECU it failed on is not read over the model (nor its block 1), any other ECU is.
 // - The strategy: what the ECU reports goes into the model; a switch of the user's is
 //   sent with flag 1 and, on the ECU's answer (or at once without an ECU), the new
 //   strategy's lambda and adaptivity defaults are loaded in one place (ApplyStrategy).
@@ -102,6 +104,9 @@ signals:
 
 private:
     void OnEcuConnected();
+    // The rest of the connecting sequence once it is known which ECU answered
+    // (`identification` empty: not known).
+    void QueueConfigurationReads(const QString& identification);
     void OnStrategyReply(const TFrame& reply);
     void OnBlockOne(const TFrame& reply);
     void SyncMeasureSettings();
@@ -115,6 +120,7 @@ private:
     TCallbackConsumer m_blockOneConsumer;
     TCallbackConsumer m_countersConsumer;
     TCallbackConsumer m_solenoidConsumer;
+    TCallbackConsumer m_identConsumer;
     // The counters are read again every 60.02 s; the time-on-gas labels follow them.
     static constexpr int kCountersTicks = 6001;
     TFunctionPoll m_countersPoll{kCountersTicks, [this] { return PollCounters(); }};

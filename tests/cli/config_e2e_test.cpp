@@ -9,17 +9,20 @@
 #include "sim/simserver.h"
 #include "support/qtprinters.h"
 
-#include <QEventLoop>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include "clirun.h"
 
@@ -257,6 +260,67 @@ TEST_F(ConfigEndToEnd, MalformedFilesAreNeverWritten) {
         EXPECT_TRUE(run.err.contains("error:")) << k.what;
         EXPECT_EQ(writes, 0) << k.what << ": " << run.err.toStdString();
         EXPECT_EQ(requests, 0) << k.what; // refused before the port was even opened
+    }
+}
+
+// Every command that reads a .cfg file refuses at once what is not a regular file (a named
+// pipe would hold the open until some program wrote to it) and a file with data after its
+// last record, naming the count; padding after the records is taken. The tool runs with
+// settings and data folders of its own.
+TEST_F(ConfigEndToEnd, FilesThatAreNotConfigurationsAreRefusedAtOnceByEveryCommand) {
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", QDir(home.path()).filePath("config"));
+    environment.insert("XDG_DATA_HOME", QDir(home.path()).filePath("data"));
+    const TRun read = RunCli(server.DeviceName(), {"read-config", Path("good.cfg")}, 60000, environment);
+    ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
+    const QByteArray good = ReadAll(Path("good.cfg"));
+    const auto write = [this](const char* name, const QByteArray& bytes) {
+        QFile f(Path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return Path(name);
+    };
+    const QString fifo = Path("pipe.cfg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = write("huge.cfg", good);
+    ASSERT_TRUE(QFile(huge).resize(good.size() + (qint64(1) << 31))); // sparse: nothing is written
+    struct Case {
+        const char* what;
+        QString path;
+        QString says; // empty: taken
+    };
+    QList<Case> cases{
+        {"a named pipe", fifo, "is not a regular file"},
+        {"a folder", dir.path(), "is a folder"},
+        {"a word after the records", write("junk.cfg", good + "junk"),
+         "it has 4 bytes after its last record"},
+        {"2 GB after the records", huge, "it has 2147483648 bytes after its last record"},
+        {"a line end after the records", write("crlf.cfg", good + "\r\n"), QString()},
+    };
+    if (QFileInfo::exists("/dev/zero"))
+        cases.append({"a device", "/dev/zero", "is not a regular file"});
+    int requests = 0;
+    QObject::connect(&server, &TSimServer::RequestReceived, &server, [&](quint16) { ++requests; });
+    for (const Case& k : cases) {
+        for (const QStringList& args :
+             {QStringList{"write-config", k.path}, QStringList{"show-config", k.path},
+              QStringList{"diff", k.path, "defaults"}}) {
+            const QString what = QLatin1String(k.what) + QLatin1String(": ") + args.first();
+            requests = 0;
+            const TRun run = RunCli(server.DeviceName(), args, 30000, environment);
+            ASSERT_NE(run.exitCode, -1) << what.toStdString() << " did not end";
+            if (k.says.isEmpty()) {
+                EXPECT_LE(run.exitCode, 1) << what.toStdString() << ": " << run.err.toStdString();
+                EXPECT_FALSE(run.err.contains("error:"))
+                    << what.toStdString() << ": " << run.err.toStdString();
+                continue;
+            }
+            EXPECT_TRUE(run.exitCode == 1 || run.exitCode == 2) << what.toStdString() << ": " << run.exitCode;
+            EXPECT_TRUE(run.err.contains(k.says)) << what.toStdString() << ": " << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(k.path)) << what.toStdString() << ": " << run.err.toStdString();
+            EXPECT_EQ(requests, 0) << what.toStdString(); // refused before the port was opened
+        }
     }
 }
 

@@ -4,9 +4,13 @@
 // back by the tool.
 
 #include "config/datamap.h"
+#include "measure/tracefile.h"
 #include "sim/simserver.h"
 #include "support/qtprinters.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -148,10 +153,99 @@ TEST_F(MeasureEndToEnd, RecordedFileIsReadBackByTraceInfo) {
     EXPECT_EQ(missing.exitCode, 1);
 }
 
+namespace {
+
+// The tool's own settings and data folders, so that nothing of the user's is read or written.
+QProcessEnvironment Sealed(const QTemporaryDir& home) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", QDir(home.path()).filePath("config"));
+    environment.insert("XDG_DATA_HOME", QDir(home.path()).filePath("data"));
+    return environment;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The recording is the named file itself, each line on the disk as soon as it is written:
+// a recording killed part-way keeps every line it wrote, and the player reads them. The
+// first line comes from the ECU's first answer, never the zeros of a record not yet read.
+TEST_F(MeasureEndToEnd, AKilledRecordingKeepsEveryLineItWrote) {
+    QTemporaryDir home, dir;
+    const QString path = dir.filePath("drive.txt");
+    QProcess process;
+    process.setProcessEnvironment(Sealed(home));
+    process.start(QStringLiteral(AMBREL_CLI_PATH),
+                  {"--port", server.DeviceName(), "record", "--seconds", "600", path});
+    ASSERT_TRUE(process.waitForStarted());
+    // Until three data lines are in the file (the simulated ECU answers from this process's
+    // event loop); the deadline only ends a run that went wrong.
+    QElapsedTimer deadline;
+    deadline.start();
+    while (FileBytes(path).count("\r\n") < 4 && process.state() == QProcess::Running &&
+           deadline.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
+    ASSERT_GE(FileBytes(path).count("\r\n"), 4);
+    process.kill();
+    ASSERT_TRUE(process.waitForFinished());
+
+    const QByteArray file = FileBytes(path);
+    EXPECT_TRUE(file.endsWith("\r\n"));
+    EXPECT_FALSE(file.contains("SCALING"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"drive.txt"});
+    TTraceReport report;
+    TTraceData data;
+    ASSERT_FALSE(LoadTrace(path, report, &data).Failed());
+    EXPECT_EQ(report.DataLines, file.count("\r\n") - 1);
+    // The engine stands still: every line, the first too, holds its speed.
+    const TEngineValues v = server.Ecu().Engine().Values();
+    ASSERT_GT(v.Rpm, 0);
+    for (float rpm : data.Values[0])
+        EXPECT_EQ(rpm, static_cast<float>(v.Rpm));
+    EXPECT_TRUE(file.split('\n').value(1).startsWith("0.00\t" + FormatFixed(v.Rpm, 4, 2) + "\t"));
+}
+
+// A recording goes into the named file itself, so an existing file is recorded over only
+// with --force; without it the tool refuses before it opens the port.
+TEST_F(MeasureEndToEnd, RecordingOntoAnExistingFileNeedsForce) {
+    QTemporaryDir home, dir;
+    const QString path = dir.filePath("old.txt");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("an earlier drive");
+    }
+    int requests = 0;
+    QObject::connect(&server, &TSimServer::RequestReceived, &server, [&](quint16) { ++requests; });
+    const TRun refused = RunCli(server.DeviceName(), {"record", "--seconds", "1", path}, 60000, Sealed(home));
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains("old.txt exists; give --force to record over it"))
+        << refused.err.toStdString();
+    EXPECT_EQ(requests, 0);
+    EXPECT_EQ(FileBytes(path), "an earlier drive");
+
+    const TRun forced =
+        RunCli(server.DeviceName(), {"record", "--seconds", "1", "--force", path}, 60000, Sealed(home));
+    ASSERT_EQ(forced.exitCode, 0) << forced.err.toStdString();
+    EXPECT_TRUE(FileBytes(path).startsWith(TraceHeaderLine() + "\r\n"));
+    EXPECT_TRUE(FileBytes(path).contains("\r\nSCALING\t"));
+
+    // What is not a regular file is refused even with --force.
+    const TRun folder =
+        RunCli(server.DeviceName(), {"record", "--seconds", "1", "--force", dir.path()}, 60000, Sealed(home));
+    EXPECT_EQ(folder.exitCode, 2);
+    EXPECT_TRUE(folder.err.contains("is not a regular file")) << folder.err.toStdString();
+}
+
 // trace-info on files that are not whole recordings: what is not a regular file is
 // refused (a device would be read until the memory runs out), a step back in time is
-// reported as such rather than as a span, and damaged lines are counted.
-TEST(TraceInfo, RefusesDevicesAndTellsStepsBackAndDroppedLines) {
+// reported as such rather than as a span, a field that is not a number refuses the file
+// naming its line, and a last line without its line end is read.
+TEST(TraceInfo, RefusesDevicesAndForbiddenFieldsAndTellsStepsBack) {
     QTemporaryDir dir;
     const auto write = [&](const char* name, const QByteArray& content) {
         QFile f(dir.filePath(name));
@@ -169,14 +263,16 @@ TEST(TraceInfo, RefusesDevicesAndTellsStepsBackAndDroppedLines) {
         {dir.path(), 1, "it is not a regular file"},
         {write("back.txt", header + "0.00\t1\r\n5.00\t2\r\n1.00\t3\r\n"), 0,
          "Time:      runs backwards 1 time, first at line 4 (5.00 then 1.00 s)"},
-        {write("damaged.txt", header + "0.00\t1\r\n0.15\tx\r\n0.30\t3\r\n0.4"), 0,
-         "Dropped:   2 lines (1 with a field that is not a number, the first is line 3) and the last line"},
+        {write("damaged.txt", header + "0.00\t1\r\n0.15\tx\r\n0.30\t3\r\n"), 1,
+         "damaged.txt is not a valid file (line 3: \"x\" is not a number)"},
+        {write("cut.txt", header + "0.00\t1\r\n0.15\t2\r\n0.30\t3"), 0, "Lines:     3"},
         {write("plain.txt", header + "0.00\t1\r\n0.15\t2\r\n"), 0, "Time span: 0.00 to 0.15 s"},
     };
+    QTemporaryDir home;
     for (const auto& c : cases) {
         if (c.Path == QLatin1String("/dev/zero") && !QFileInfo::exists(c.Path))
             continue;
-        const TRun run = RunCli({}, {"trace-info", c.Path});
+        const TRun run = RunCli({}, {"trace-info", c.Path}, 60000, Sealed(home));
         EXPECT_EQ(run.exitCode, c.Exit) << c.Path.toStdString();
         EXPECT_TRUE((run.out + run.err).contains(QLatin1String(c.Says)))
             << c.Path.toStdString() << "\n" << (run.out + run.err).toStdString();

@@ -6,12 +6,14 @@
 #include "support/qtprinters.h"
 
 #include <QDir>
-#include <csignal>
-#include <sys/resource.h>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace ambrel;
 
@@ -179,13 +181,89 @@ TEST_F(ConfigFile, IncompleteOrForeignFilesAreRefusedWithTheirReason) {
     EXPECT_EQ(map.RawData().Record, record);
     EXPECT_EQ(map.SwitchRPM, 3100);
     EXPECT_FALSE(map.Saved());
-    // Bytes after the last record were never part of the configuration.
-    WriteAll(Path("tail.cfg"), good + "junk");
-    TDataMap loaded;
-    ASSERT_TRUE(loaded.LoadFromFile(Path("tail.cfg")).Ok());
-    EXPECT_EQ(loaded.SwitchRPM, 3100);
     // A folder is not a file to load.
     EXPECT_TRUE(map.LoadFromFile(dir.path()).Error.contains("folder"));
+}
+
+// After the last record only the padding that mail and transfer programs add is taken
+// (line ends, blanks, NULs, Ctrl-Z, at most 128 bytes); any other data there means the
+// file is something else and is refused with its size, however much of it there is.
+TEST_F(ConfigFile, DataAfterTheLastRecordIsRefusedWithItsSize) {
+    map.SwitchRPM = 3100;
+    ASSERT_TRUE(map.SaveToFile(Path("a.cfg")).Ok());
+    const QByteArray good = ReadAll(Path("a.cfg"));
+    struct Case {
+        const char* what;
+        QByteArray tail;
+        const char* refusal; // nullptr: loads
+    };
+    const Case cases[] = {
+        {"a line end", "\r\n", nullptr},
+        {"blanks, tabs and line ends", " \t\n\r\n  ", nullptr},
+        {"Ctrl-Z up to the next 128-byte block", QByteArray(1408 - 1388, '\x1A'), nullptr},
+        {"NULs", QByteArray(100, '\0'), nullptr},
+        {"128 line ends", QByteArray(128, '\n'), nullptr},
+        {"129 line ends", QByteArray(129, '\n'), "it has 129 bytes after its last record"},
+        {"one letter", "x", "it has 1 byte after its last record"},
+        {"a word", "junk", "it has 4 bytes after its last record"},
+        {"a letter after a line end", "\r\nx", "it has 3 bytes after its last record"},
+        {"a second configuration", good, "it has 1388 bytes after its last record"},
+    };
+    for (const Case& k : cases) {
+        WriteAll(Path("tail.cfg"), good + k.tail);
+        TDataMap loaded;
+        const TFileResult result = loaded.LoadFromFile(Path("tail.cfg"));
+        if (!k.refusal) {
+            EXPECT_TRUE(result.Ok()) << k.what << ": " << result.Error.toStdString();
+            EXPECT_EQ(loaded.SwitchRPM, 3100) << k.what;
+            continue;
+        }
+        EXPECT_FALSE(result.Ok()) << k.what;
+        EXPECT_TRUE(result.Error.contains(QLatin1String(k.refusal)))
+            << k.what << ": " << result.Error.toStdString();
+        EXPECT_FALSE(ReadConfigFile(good + k.tail, fuelLPG, "u").has_value()) << k.what;
+    }
+    // Two gigabytes after the records (a sparse file: nothing is written to the disk) are
+    // counted, not read.
+    WriteAll(Path("huge.cfg"), good);
+    {
+        QFile huge(Path("huge.cfg"));
+        ASSERT_TRUE(huge.resize(good.size() + (qint64(1) << 31)));
+    }
+    const TFileResult result = map.LoadFromFile(Path("huge.cfg"));
+    EXPECT_TRUE(result.Error.contains("it has 2147483648 bytes after its last record"))
+        << result.Error.toStdString();
+}
+
+// Only a regular file is read: a named pipe would hold the load until some program wrote
+// to it, a device would never end. Each is refused at once, and the model stays as it was.
+TEST_F(ConfigFile, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
+    const QString fifo = Path("pipe.cfg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    map.SwitchRPM = 3100;
+    map.SetSaved(false);
+    struct Case {
+        QString path;
+        const char* refusal;
+    };
+    QList<Case> cases{{fifo, "is not a regular file"}, {dir.path(), "is a folder"}};
+    for (const char* device : {"/dev/null", "/dev/zero"})
+        if (QFileInfo::exists(QLatin1String(device)))
+            cases.append({QLatin1String(device), "is not a regular file"});
+    for (const Case& k : cases) {
+        const TFileResult result = map.LoadFromFile(k.path);
+        EXPECT_FALSE(result.Ok()) << k.path.toStdString();
+        EXPECT_TRUE(result.Error.contains(QLatin1String(k.refusal))) << result.Error.toStdString();
+        EXPECT_TRUE(result.Error.contains(k.path)) << result.Error.toStdString();
+    }
+    EXPECT_EQ(map.SwitchRPM, 3100);
+    EXPECT_FALSE(map.Saved());
+    // A link to a regular file is that file.
+    ASSERT_TRUE(map.SaveToFile(Path("real.cfg")).Ok());
+    ASSERT_TRUE(QFile::link(Path("real.cfg"), Path("link.cfg")));
+    TDataMap loaded;
+    EXPECT_TRUE(loaded.LoadFromFile(Path("link.cfg")).Ok());
+    EXPECT_EQ(loaded.SwitchRPM, 3100);
 }
 
 TEST_F(ConfigFile, FailedLoadLeavesTheConfigurationAndItsStateAsTheyWere) {

@@ -30,6 +30,7 @@ struct TRecordingSink final : TRequestSink {
     }
     bool ECUisConnected() const override { return Connected; }
     quint16 HeadCode() override { return Head; }
+    QString EcuIdentification() const override { return Ident; }
 
     // "8/2" for a banked block, "5" otherwise; writes are prefixed "w".
     QStringList Order() const {
@@ -46,6 +47,7 @@ struct TRecordingSink final : TRequestSink {
     QList<TRequest> Requests;
     bool Connected = true;
     quint16 Head = 0;
+    QString Ident;
 };
 
 struct TRecordingView final : TConfigView {
@@ -289,6 +291,67 @@ TEST_F(Transfers, FailedBlocksOfAWholeWriteGoAgainAndWhatIsLeftIsNamed) {
     map.OnEcuConnected();
     EXPECT_TRUE(sink.Requests.isEmpty());
     EXPECT_TRUE(view.Events.last().contains("Use Download"));
+}
+
+// A whole write that failed part-way belongs to the ECU it happened on. That ECU, when it
+// connects again, is not read over the model still to be written, and the user is told to
+// finish with Download; an ECU of another identification holds a configuration of its own
+// and is read as any other (Download would put the first ECU's configuration into it).
+// Where either identification is not known the ECU may be the one.
+TEST_F(Transfers, TheHalfWrittenStateBelongsToTheEcuItHappenedOn) {
+    const QString first = "WUX-04 1.4.12 K35F62T9";
+    struct Case {
+        const char* what;
+        QString writtenTo;
+        QString connected;
+        bool advice; // else: the full read
+    };
+    const Case cases[] = {
+        {"the same ECU", first, first, true},
+        {"the same ECU, its text padded", first, first + " \r", true},
+        {"an ECU that did not say who it is", first, QString(), true},
+        {"another ECU of the same kind", first, "WUX-04 1.4.12 K35F62T8", false},
+        {"another kind of ECU", first, "TOLA-2 2.2.1 A11B22C3", false},
+        {"any ECU after a write to an unknown one", QString(), "TOLA-2 2.2.1 A11B22C3", true},
+    };
+    map.SetVerifyWrites(false, false);
+    for (const Case& k : cases) {
+        sink.Ident = k.writtenTo;
+        sink.Requests.clear();
+        map.DownloadAll("Download in progress", true);
+        for (int pass = 0; pass < 2; ++pass) { // every block fails, and again in the second pass
+            for (qsizetype i = 0; i < sink.Requests.size(); ++i)
+                if (PayloadCode(sink.Requests[i].Payload) == cmdWriteBlock)
+                    sink.Requests[i].Consumer->OnTimeout();
+            sink.Requests.clear();
+            QCoreApplication::sendPostedEvents(&map, QEvent::MetaCall);
+        }
+        ASSERT_FALSE(map.WholeWriteRunning()) << k.what;
+        ASSERT_TRUE(map.EcuOutOfDate()) << k.what;
+        EXPECT_EQ(map.PartlyWrittenEcu(), k.writtenTo) << k.what;
+        view.Events.clear();
+        sink.Requests.clear();
+        map.OnEcuConnected(k.connected);
+        if (k.advice) {
+            EXPECT_TRUE(sink.Requests.isEmpty()) << k.what;
+            ASSERT_FALSE(view.Events.isEmpty()) << k.what;
+            EXPECT_TRUE(view.Events.last().contains("Use Download to finish writing it")) << k.what;
+            EXPECT_TRUE(map.EcuOutOfDate()) << k.what;
+        } else {
+            EXPECT_EQ(sink.Order().join(' '), "1 2 3/1 3/2 4/1 4/2 5 6 7 8/1 8/2 9 10 11 12 13") << k.what;
+            EXPECT_FALSE(view.Events.join('\n').contains("Use Download")) << k.what;
+            EXPECT_FALSE(map.EcuOutOfDate()) << k.what;
+            EXPECT_TRUE(map.PartlyWrittenEcu().isEmpty()) << k.what;
+            // The first ECU, back again, is read too: the model no longer holds its write.
+            sink.Requests.clear();
+            map.OnEcuConnected(first);
+            EXPECT_EQ(sink.Requests.size(), 16) << k.what;
+        }
+        // Nothing of this round may answer the next.
+        for (const auto& r : sink.Requests)
+            r.Consumer->OnFailure();
+        sink.Requests.clear();
+    }
 }
 
 TEST_F(Transfers, PagesAndMapTypesChooseTheirBlocks) {

@@ -5,6 +5,8 @@
 #include "measure/acquisitions.h"
 
 #include "fakeview.h"
+#include "link/commands.h"
+#include "link/framecodec.h"
 #include "link/linkmanager.h"
 #include "support/fakeport.h"
 #include "support/qtprinters.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <sys/stat.h>
 
 using namespace ambrel;
 using ambrel::test::TFakePortDirectory;
@@ -32,6 +35,7 @@ protected:
         acq.SetClock([this] { return nowMs; });
         acq.SetTraceFileName(Path());
         acq.SetStandardAcquisition(true);
+        acq.Derive(); // as the acquisition's first answer does
     }
     QString Path(const char* name = "trace.txt") const { return dir.filePath(QString::fromLatin1(name)); }
     QByteArray FileBytes(const QString& path) const {
@@ -85,37 +89,80 @@ TEST_F(RecorderTest, ThreeRefreshesWriteHeaderAndTimedLines) {
     EXPECT_EQ(view.Points[0].last(), QPointF(1.411, 8.5)); // drawn as a percentage of 10000
 }
 
-TEST_F(RecorderTest, EveryLineIsOnTheDiskAsSoonAsItIsWritten) {
+// The recording is the chosen file itself, each line on the disk as soon as it is written:
+// whatever ends the program (a kill, a crash) leaves every line written under that name.
+TEST_F(RecorderTest, EveryLineIsInTheChosenFileAsSoonAsItIsWritten) {
     acq.SetRecording(true);
-    const QString part = acq.RecordingFileName();
-    ASSERT_FALSE(part.isEmpty());
+    EXPECT_EQ(FileBytes(Path()), TraceHeaderLine() + "\r\n");
     for (int i = 1; i <= 3; ++i) {
         Refresh();
-        EXPECT_EQ(FileBytes(part).count("\r\n"), i + 1) << i;
+        EXPECT_EQ(FileBytes(Path()).count("\r\n"), i + 1) << i;
+        EXPECT_TRUE(FileBytes(Path()).endsWith("\r\n")) << i;
     }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"trace.txt"});
     acq.SetRecording(false);
-    EXPECT_FALSE(QFile::exists(part));
     EXPECT_EQ(FileBytes(Path()).count("\r\n"), 4);
-    // An ordinary file others may read, not the temporary file's owner-only one.
+    EXPECT_TRUE(FileBytes(Path()).endsWith(TraceScalingLine(acq.TraceSettings())));
+    // An ordinary file others may read.
     EXPECT_TRUE(QFile::permissions(Path()) & QFileDevice::ReadOther);
 }
 
-// Recording over an earlier file: the earlier file stays whole until the new recording
-// is complete, so a recording that dies on the way never costs the one it was to replace.
-TEST_F(RecorderTest, AnExistingFileIsReplacedOnlyWhenTheRecordingStops) {
+// Recording onto an earlier file (the callers ask first) starts it afresh: nothing of the
+// earlier one is left behind the new lines.
+TEST_F(RecorderTest, AnExistingFileIsRecordedOverFromItsStart) {
     {
         QFile f(Path());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("earlier recording");
+        f.write(QByteArray(100000, 'x'));
     }
     acq.SetRecording(true);
     Refresh();
     Refresh();
-    EXPECT_EQ(FileBytes(Path()), "earlier recording");
+    EXPECT_EQ(Lines(Path()).size(), 4); // header, two lines, nothing after the last line end
+    EXPECT_FALSE(FileBytes(Path()).contains('x'));
     acq.SetRecording(false);
     EXPECT_EQ(Lines(Path()).size(), 4);
     EXPECT_TRUE(view.Errors.isEmpty()) << view.Errors.join('\n').toStdString();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"trace.txt"});
+}
+
+// A pipe or a folder is never recorded to: a pipe would hold the program until something
+// read from it.
+TEST_F(RecorderTest, WhatIsNotARegularFileIsNotRecordedTo) {
+    const QString fifo = Path("pipe.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {fifo, dir.path()}) {
+        view.Errors.clear();
+        acq.SetTraceFileName(path);
+        acq.SetRecording(true);
+        EXPECT_FALSE(acq.Recording()) << path.toStdString();
+        ASSERT_EQ(view.Errors.size(), 1) << path.toStdString();
+        EXPECT_EQ(view.Errors[0], path + ": it is not a regular file");
+        EXPECT_TRUE(view.LoadEnabled);
+    }
+}
+
+// Until the acquisition's first answer the measures are the cleared record's zeros: no
+// line of them is written, no point drawn, and the time starts with the first answer.
+TEST_F(RecorderTest, NothingIsSampledBeforeTheFirstAnswer) {
+    acq.SetStandardAcquisition(false);
+    acq.SetStandardAcquisition(true); // a new acquisition: its record is cleared
+    acq.SetRecording(true);
+    Refresh();
+    Refresh();
+    EXPECT_EQ(FileBytes(Path()), TraceHeaderLine() + "\r\n");
+    EXPECT_EQ(view.Points[0], QList<QPointF>{QPointF(0, 0)});
+    QByteArray status(TRawMeasures::kStatusSize, '\0');
+    status[0] = 0x52; // engine speed 850 (0x0352), as the ECU sends it
+    status[1] = 0x03;
+    acq.OnReply(TFrame{BuildFrame(MakePayload(ReplyCodeFor(cmdReadStatus), status)), nullptr, 0, 0});
+    ASSERT_NE(acq.Measures().RPM, 0);
+    Refresh();
+    acq.SetRecording(false);
+    const QList<QByteArray> lines = Lines(Path());
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[1].startsWith("0.00\t" + FormatFixed(acq.Measures().RPM, 4, 2) + "\t"))
+        << lines[1].toStdString();
+    EXPECT_EQ(acq.LinesWritten(), 1);
 }
 
 TEST_F(RecorderTest, GermanLocaleDoesNotChangeTheFile) {
@@ -233,22 +280,22 @@ TEST_F(RecorderTest, InvalidFileIsReportedAndPlaybackStaysOff) {
         EXPECT_TRUE(view.Errors[0].startsWith(QString::fromLatin1(c.Name) + " is not a valid file.\n"))
             << view.Errors[0].toStdString();
     }
-    EXPECT_TRUE(view.Errors[0].endsWith("no data line could be read"));
+    EXPECT_TRUE(view.Errors[0].endsWith("line 2: \"1,5\" is not a number")) << view.Errors[0].toStdString();
 }
 
-// A damaged line costs that line only: the rest plays back and the user is told.
-TEST_F(RecorderTest, DamagedLinesAreLeftOutAndTold) {
-    QFile f(Path("comma.txt"));
+// A file without its scaling line whose last line has no line end (a recording that
+// ended without being stopped, a file cut by hand) plays every line, quietly.
+TEST_F(RecorderTest, ALastLineWithoutItsLineEndPlaysBack) {
+    QFile f(Path("cut.txt"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("time [s]\tRevs [RPM]\r\n0.00\t850.00\r\n0.15\t1,5\r\n0.30\t870.00\r\n0.45\t8");
+    f.write("time [s]\tRevs [RPM]\r\n0.00\t850.00\r\n0.15\t860.00\r\n0.30\t870.00");
     f.close();
-    acq.SetTraceFileName(Path("comma.txt"));
+    acq.SetTraceFileName(Path("cut.txt"));
     acq.SetPlayback(true);
-    ASSERT_TRUE(acq.Playback());
-    EXPECT_EQ(view.Points[0].size(), 3); // (0, 0) and two lines
-    ASSERT_EQ(view.Notices.size(), 1);
-    EXPECT_TRUE(view.Notices[0].contains("it is line 3.")) << view.Notices[0].toStdString();
-    EXPECT_TRUE(view.Notices[0].contains("The last line was cut off")) << view.Notices[0].toStdString();
+    ASSERT_TRUE(acq.Playback()) << view.Errors.join('\n').toStdString();
+    EXPECT_EQ(view.Points[0].size(), 4); // (0, 0) and three lines
+    EXPECT_EQ(view.Points[0].last(), QPointF(0.30, 8.7));
+    EXPECT_TRUE(view.Notices.isEmpty()) << view.Notices.join('\n').toStdString();
 }
 
 TEST_F(RecorderTest, FileThatCannotBeCreatedLeavesTheRecorderIdle) {
@@ -282,6 +329,7 @@ TEST_F(RecorderTest, SwitchingTheAcquisitionRestartsTheTimeColumn) {
         Refresh(1000);
     acq.SetStandardAcquisition(false);
     acq.SetMinimumsAcquisition(true);
+    acq.Derive(); // its first answer
     Refresh(1000);
     acq.SetRecording(false);
     const QList<QByteArray> lines = Lines(Path());

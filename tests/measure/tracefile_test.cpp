@@ -57,9 +57,19 @@ TEST(TraceFormat, FixedFormatsMatchTheCFormatsInAnyLocale) {
         double Value;
         int Width, Decimals;
         const char* Text;
-    } cases[] = {{850, 4, 2, "850.00"}, {0.001, 1, 2, "0.00"}, {1.155, 1, 2, "1.16"}, {0, 4, 2, "0.00"},
-                 {-3.5, 4, 2, "-3.50"}, {1, 4, 1, " 1.0"},      {10000, 4, 1, "10000.0"}, {2000, 4, 1, "2000.0"},
-                 {12345.678, 4, 2, "12345.68"}};
+    } cases[] = {{850, 4, 2, "850.00"},
+                 {0.001, 1, 2, "0.00"},
+                 {1.155, 1, 2, "1.16"},
+                 {0, 4, 2, "0.00"},
+                 {-3.5, 4, 2, "-3.50"},
+                 {1, 4, 1, " 1.0"},
+                 {10000, 4, 1, "10000.0"},
+                 {2000, 4, 1, "2000.0"},
+                 {12345.678, 4, 2, "12345.68"},
+                 // Never a field that no reader takes.
+                 {std::numeric_limits<double>::quiet_NaN(), 4, 2, "0.00"},
+                 {std::numeric_limits<double>::infinity(), 4, 1, " 0.0"},
+                 {-std::numeric_limits<double>::infinity(), 1, 2, "0.00"}};
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";
     std::setlocale(LC_ALL, "de_DE.UTF-8"); // may be missing; QLocale below is always there
@@ -106,9 +116,10 @@ TEST(TraceFormat, NumbersUseThePointOnly) {
         const char* Text;
         bool Ok;
         double Value;
-    } cases[] = {{"850.00", true, 850}, {" 1.0", true, 1}, {"-0.25", true, -0.25}, {"1e3", true, 1000},
-                 {"1,5", false, 0},     {"", false, 0},    {"abc", false, 0},      {"inf", false, 0},
-                 {"nan", false, 0},     {"1.5x", false, 0}, {"   ", false, 0}};
+    } cases[] = {{"850.00", true, 850}, {" 1.0", true, 1},   {"-0.25", true, -0.25}, {"0", true, 0},
+                 {"1,5", false, 0},     {"", false, 0},      {"abc", false, 0},      {"inf", false, 0},
+                 {"nan", false, 0},     {"1.5x", false, 0},  {"   ", false, 0},      {"+900", false, 0},
+                 {"1e3", false, 0},     {"1 000", false, 0}, {"--1", false, 0},      {"0x10", false, 0}};
     for (const auto& c : cases) {
         double v = -1;
         EXPECT_EQ(ParseTraceNumber(c.Text, v), c.Ok) << c.Text;
@@ -151,28 +162,37 @@ TEST(TraceRead, UnknownColumnsAndShortLinesAreTolerated) {
     EXPECT_EQ(r.Points, (QList<TPoint>{{0, 1, 800}, {0, 2, 810}, {29, 2, 1000}}));
 }
 
-// A damaged file plays what can be read; a line with a field that is not a number is
-// left out whole (so the traces stay in step) and counted, and only a file with nothing
-// to play fails.
-TEST(TraceRead, DamagedFilesLoadWhatIsReadableAndSayWhatWasLeftOut) {
-    const QByteArray header = Header({0});
+// The format's fields are numbers as it writes them. A file with any other field where a
+// number belongs (the time, a column that names a trace, a maximum on the scaling line) is
+// not a trace file: it is refused, naming the line, rather than played with gaps. Columns
+// under titles of no trace are not read, and empty lines are no lines.
+TEST(TraceRead, AFieldThatIsNotANumberRefusesTheFileNamingTheLine) {
+    const QByteArray header = Header({0, 29});
+    const QByteArray good = "0.00\t850.00\t1100.00\r\n";
     const struct {
         const char* Name;
         QByteArray Content;
-        bool Fails;
-        int Points;
-        int BadLines;
-        int FirstBadLine;
+        const char* Error; // nullptr: read
     } cases[] = {
-        {"empty file", "", true, 0, 0, 0},
-        {"header only", header, true, 0, 0, 0},
-        {"header and scaling line", header + "SCALING\t10000.0", true, 0, 0, 0},
-        {"no title of a trace", "time\tfoo\tbar\r\n0.00\t1\t2\r\n", true, 0, 0, 0},
-        {"nothing readable", header + "hello\tworld\r\nx\r\n", true, 0, 2, 2},
-        {"comma as separator", header + "0.00\t850.00\r\n0.15\t1,5\r\n0.30\t870.00\r\n", false, 2, 1, 3},
-        {"garbage lines", header + "0.00\t850.00\r\nhello\tworld\r\n0.30\t870.00\r\nhello\r\n", false, 2, 2, 3},
-        {"binary bytes", header + "0.00\t850.00\r\n" + QByteArray("\x00\xff\t\x01\r\n", 6) + "0.30\t1\r\n", false,
-         2, 1, 3},
+        {"comma as separator", header + good + "0.15\t1,5\t1100.00\r\n" + good,
+         "line 3: \"1,5\" is not a number"},
+        {"a word", header + good + good + "0.30\t900.00\tabc\r\n", "line 4: \"abc\" is not a number"},
+        {"a plus sign", header + good + "0.15\t+900\t1100.00\r\n", "line 3: \"+900\" is not a number"},
+        {"an exponent", header + good + "0.15\t9e2\t1100.00\r\n", "line 3: \"9e2\" is not a number"},
+        {"the time", header + "zero\t850.00\t1100.00\r\n", "line 2: \"zero\" is not a number"},
+        {"binary bytes", header + good + QByteArray("\x01\xff\t1\r\n", 6), "line 3: \"??\" is not a number"},
+        {"a line of words", header + "hello\tworld\r\n", "line 2: \"hello\" is not a number"},
+        {"a maximum on the scaling line", header + good + good + "SCALING\t10000.0\tmax",
+         "line 4: \"max\" is not a number"},
+        {"the last line, without its line end", header + good + "0.15\t1,5",
+         "line 3: \"1,5\" is not a number"},
+        {"empty file", "", "the file is empty"},
+        {"header only", header, "the file has no data line"},
+        {"header and scaling line", header + "SCALING\t10000.0\t0", "the file has no data line"},
+        {"no title of a trace", "time\tfoo\tbar\r\n0.00\t1\t2\r\n", "no column of the first line"},
+        {"words under titles of no trace, and an empty line",
+         "time [s]\tnote\tRevs [RPM]\r\n0.00\tstart\t850.00\r\n\r\n0.15\t1,5\t900.00\r\nSCALING\tx\t10000.0",
+         nullptr},
     };
     for (const auto& c : cases) {
         TTraceReport report;
@@ -180,13 +200,19 @@ TEST(TraceRead, DamagedFilesLoadWhatIsReadableAndSayWhatWasLeftOut) {
         r.Error = ReadTraceDataFrom(
             c.Content, [&](int trace, double time, double value) { r.Points << TPoint{trace, time, value}; }, r.Last,
             &report);
-        EXPECT_EQ(r.Error.Failed(), c.Fails) << c.Name;
-        EXPECT_EQ(r.Points.size(), c.Points) << c.Name;
-        EXPECT_EQ(report.BadLines, c.BadLines) << c.Name;
-        EXPECT_EQ(report.FirstBadLine, c.FirstBadLine) << c.Name;
-        if (!c.Fails) {
-            EXPECT_TRUE(TraceReportText(report).contains(QStringLiteral("line %1.").arg(c.FirstBadLine))) << c.Name;
+        if (!c.Error) {
+            EXPECT_FALSE(r.Error.Failed()) << c.Name << ": " << r.Error.What.toStdString();
+            EXPECT_EQ(r.Points, (QList<TPoint>{{0, 0, 850}, {0, 0.15, 900}})) << c.Name;
+            continue;
         }
+        ASSERT_TRUE(r.Error.Failed()) << c.Name;
+        EXPECT_TRUE(r.Error.What.startsWith(QLatin1String(c.Error)))
+            << c.Name << ": " << r.Error.What.toStdString();
+        // The summary of trace-info and the settings of playback fail alike.
+        TTraceSummary summary;
+        EXPECT_EQ(SummariseTrace(c.Content, summary).What, r.Error.What) << c.Name;
+        TTraceSettings settings = InitialTraceSettings();
+        EXPECT_EQ(ReadTraceHeaderFrom(c.Content, settings).What, r.Error.What) << c.Name;
     }
 }
 
@@ -306,24 +332,28 @@ TEST(TraceDecimation, FewPointsAreKeptAsTheyAre) {
     EXPECT_EQ(out, (std::vector<TPlotPoint>{{0, 10}, {2, 14}, {3, 16}, {4, 18}}));
 }
 
-// A recording cut short by a crash or a pulled cable has no scaling line and may end
-// inside a line: everything before the cut plays back.
-TEST(TraceRead, RecordingCutShortPlaysBackUpToTheCut) {
+// A recording that ended without being stopped (the program was killed) has no scaling
+// line: every line plays back. A last line without its line end is read like the others.
+TEST(TraceRead, ARecordingWithoutItsScalingLinePlaysEveryLine) {
     QByteArray file = Header({0, 29});
     for (int i = 0; i < 5; ++i)
         file += FormatFixed(0.15 * i, 1, 2) + "\t" + FormatFixed(850 + i, 4, 2) + "\t1100.00\r\n";
     const QByteArray whole = file;
-    const QByteArray lastLine = "0.75\t855.00\t1100.00";
-    for (qsizetype cut = 1; cut <= lastLine.size(); ++cut) {
-        const TRead r = Read(whole + lastLine.left(cut));
-        ASSERT_FALSE(r.Error.Failed()) << cut;
-        EXPECT_EQ(r.Points.size(), 10) << cut;
-        EXPECT_EQ(r.Last, 0.6) << cut;
+    const TRead complete = Read(whole);
+    ASSERT_FALSE(complete.Error.Failed());
+    EXPECT_EQ(complete.Points.size(), 10);
+    EXPECT_EQ(complete.Last, 0.6);
+    for (const QByteArray& end : {QByteArray(), QByteArray("\r")}) {
+        const TRead r = Read(whole + "0.75\t855.00\t1100.00" + end);
+        ASSERT_FALSE(r.Error.Failed()) << r.Error.What.toStdString();
+        EXPECT_EQ(r.Points.size(), 12);
+        EXPECT_EQ(r.Points.last(), (TPoint{29, 0.75, 1100}));
+        EXPECT_EQ(r.Last, 0.75);
     }
 
     TTraceSettings s = InitialTraceSettings();
     const TTraceSettings before = s;
-    EXPECT_FALSE(ReadTraceHeaderFrom(whole + "0.75\t85", s).Failed());
+    EXPECT_FALSE(ReadTraceHeaderFrom(whole, s).Failed());
     for (std::size_t i = 0; i < s.size(); ++i) {
         EXPECT_EQ(s[i].Max, before[i].Max);
         EXPECT_EQ(s[i].Shown, before[i].Shown);

@@ -11,6 +11,7 @@
 #include "support/fakeport.h"
 #include "support/qtprinters.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using namespace ambrel;
@@ -97,6 +98,74 @@ TEST_F(SessionTest, ConnectingQueuesSolenoidFullReadBlockOneAndCountersInThisOrd
     expected << "0002/01" << "0014/01";
     EXPECT_EQ(TakeQueued(), expected);
     EXPECT_EQ(solenoidResets, 1);
+}
+
+// After a whole write failed part-way, a connection first asks who answered. The ECU it
+// failed on keeps the model as it is (no full read, no block 1 read over the block that
+// Download is to write); another ECU goes through the whole sequence.
+TEST_F(SessionTest, AfterAFailedWholeWriteTheConnectionAsksWhichEcuAnswered) {
+    struct TView final : TConfigView {
+        void ShowError(const QString& text) override { Errors << text; }
+        QStringList Errors;
+    } view;
+    model.SetView(&view);
+    const QByteArray first = "WUX-04 1.4.12 K35F62T9";
+    struct Case {
+        const char* what;
+        QByteArray answer; // empty: the identification request is refused
+        QStringList then;
+    };
+    QStringList wholeRead;
+    for (const char* read :
+         {"01", "02", "03", "03", "04", "04", "05", "06", "07", "08", "08", "09", "0A", "0B", "0C", "0D"})
+        wholeRead << QStringLiteral("0002/") + read;
+    const Case cases[] = {
+        {"the same ECU", first, {"0014/01"}},
+        {"an ECU that would not say", {}, {"0014/01"}},
+        {"another ECU", "WUX-04 1.4.12 K35F62T8", wholeRead + QStringList{"0002/01", "0014/01"}},
+    };
+    model.SetVerifyWrites(false, false);
+    // Every answer switches the status update on: it is kept off, so that no status poll
+    // comes between the requests of the test.
+    const auto answer = [&](quint16 request, const QByteArray& data = {}) {
+        Answer(request, data);
+        acq.SetStatusUpdate(false);
+    };
+    for (const Case& k : cases) {
+        session.SetConnectingSequence(false);
+        link.SetECUisConnected(false);
+        link.CheckConnection();
+        answer(cmdCheckConnection);
+        answer(cmdStrategy, QByteArray(1, 1));
+        answer(cmdReadIdent, first);
+        ASSERT_TRUE(link.ECUisConnected()) << k.what;
+        // A whole write into the first ECU, cut off by a flush of the link.
+        model.DownloadAll("Download in progress", false);
+        link.FlushLink();
+        ASSERT_TRUE(model.EcuOutOfDate()) << k.what;
+        ASSERT_EQ(model.PartlyWrittenEcu(), QString::fromLatin1(first)) << k.what;
+        link.SetECUisConnected(false);
+        TakeQueued();
+        view.Errors.clear();
+
+        session.SetConnectingSequence(true);
+        link.CheckConnection();
+        answer(cmdCheckConnection);
+        answer(cmdStrategy, QByteArray(1, 1));
+        answer(cmdReadIdent, first); // the link's own
+        answer(cmdSolenoidDisable);
+        // The session's question, answered or refused.
+        EXPECT_EQ(NextRequest(), cmdReadIdent) << k.what;
+        port.FeedPayload(k.answer.isEmpty() ? MakePayload(replyNack, {})
+                                            : MakePayload(ReplyCodeFor(cmdReadIdent), k.answer));
+        link.DeliverPendingReplies();
+        QCoreApplication::sendPostedEvents(&session, QEvent::MetaCall);
+        acq.SetStatusUpdate(false);
+        EXPECT_EQ(TakeQueued(), k.then) << k.what;
+        EXPECT_EQ(view.Errors.size(), k.then.size() == 1 ? 1 : 0) << k.what;
+        EXPECT_EQ(model.EcuOutOfDate(), k.then.size() == 1) << k.what;
+    }
+    model.SetView(nullptr);
 }
 
 TEST_F(SessionTest, TheToolsSessionLeavesTheConnectionToTheLinkAlone) {

@@ -218,30 +218,90 @@ TEST_F(MetersWindow, LoadShowsTheFileTracesWithItsMaxima) {
     EXPECT_FALSE(Chart()->HasData());
 }
 
-// A damaged file plays what is readable, and the user hears what was left out; what is
-// not a file at all is refused.
-TEST_F(MetersWindow, DamagedFilesPlayWhatIsReadableAndRefusalsAreTold) {
+// A file with a field the format forbids is refused, naming the line, as is what is not a
+// file at all; a last line without its line end plays back.
+TEST_F(MetersWindow, FilesWithForbiddenFieldsAreRefusedNamingTheLine) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("cut.txt");
+    const auto write = [&](const char* name, const QByteArray& content) {
+        QFile f(dir.filePath(QLatin1String(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return f.fileName();
+    };
+    const QByteArray header = "time [s]\tRevs [RPM]\r\n0.00\t850.00\r\n";
+    Open();
+    const struct {
+        QString Path;
+        QString Refusal; // empty: plays
+    } cases[] = {
+        {write("comma.txt", header + "0.15\t1,5\r\n0.30\t900.00\r\n"),
+         "comma.txt is not a valid file.\nline 3: \"1,5\" is not a number"},
+        {write("plus.txt", header + "0.15\t+900\r\n"),
+         "plus.txt is not a valid file.\nline 3: \"+900\" is not a number"},
+        {write("scaling.txt", header + "SCALING\tabc"),
+         "scaling.txt is not a valid file.\nline 3: \"abc\" is not a number"},
+        {dir.path(), QFileInfo(dir.path()).fileName() + " is not a valid file.\nit is not a regular file"},
+        {write("cut.txt", header + "0.15\t900.00"), QString()},
+    };
+    for (const auto& c : cases) {
+        dialogs.Asked.clear();
+        dialogs.FileNames << c.Path;
+        Child<QPushButton>("ButtonLoad")->click();
+        if (c.Refusal.isEmpty()) {
+            ASSERT_TRUE(acq->Playback()) << dialogs.Asked.join('\n').toStdString();
+            EXPECT_TRUE(dialogs.Asked.isEmpty()) << dialogs.Asked.join('\n').toStdString();
+            EXPECT_EQ(Chart()->PointCount(0), 2);
+            Child<QPushButton>("ButtonLoad")->click();
+            continue;
+        }
+        EXPECT_FALSE(acq->Playback()) << c.Path.toStdString();
+        EXPECT_FALSE(Child<QPushButton>("ButtonLoad")->isChecked());
+        EXPECT_EQ(dialogs.Asked, QStringList{c.Refusal});
+    }
+}
+
+// The recording goes straight into the chosen file: an existing file is recorded over only
+// when the user says so, and No leaves it as it was.
+TEST_F(MetersWindow, RecordingOntoAnExistingFileAsksFirst) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("drive.txt");
     {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("time [s]\tRevs [RPM]\r\n0.00\t850.00\r\n0.15\tx\r\n0.30\t900.00\r\n0.4");
+        f.write("an earlier drive");
     }
     Open();
+    ASSERT_TRUE(WaitFor([&] { return statusReplies >= 1; }));
+    auto* save = Child<QPushButton>("ButtonSave");
+    const QString question = "drive.txt already exists.\nDo you want to overwrite it ?";
+    // No: the dialog opens again (and is cancelled here); the file is untouched.
+    dialogs.FileNames << dir.filePath("drive"); // the window adds ".txt"
+    dialogs.Answers << QMessageBox::No;
+    save->click();
+    EXPECT_EQ(dialogs.Asked, QStringList{question});
+    EXPECT_EQ(dialogs.FileDialogs.size(), 2);
+    EXPECT_FALSE(acq->Recording());
+    EXPECT_FALSE(save->isChecked());
+    EXPECT_EQ(FileBytes(path), "an earlier drive");
+    // Yes: the recording starts, in the file itself.
     dialogs.FileNames << path;
-    Child<QPushButton>("ButtonLoad")->click();
-    ASSERT_TRUE(acq->Playback());
-    ASSERT_FALSE(dialogs.Asked.isEmpty());
-    EXPECT_TRUE(dialogs.Asked.last().startsWith("cut.txt: 1 line with a field that is not a number could not be read and was left out; it is line 3."))
-        << dialogs.Asked.last().toStdString();
-    EXPECT_TRUE(dialogs.Asked.last().contains("The last line was cut off")) << dialogs.Asked.last().toStdString();
-    Child<QPushButton>("ButtonLoad")->click();
-
-    dialogs.FileNames << dir.path();
-    Child<QPushButton>("ButtonLoad")->click();
-    EXPECT_FALSE(acq->Playback());
-    EXPECT_EQ(dialogs.Asked.last(), QFileInfo(dir.path()).fileName() + " is not a valid file.\nit is not a regular file");
+    dialogs.Answers << QMessageBox::Yes;
+    save->click();
+    ASSERT_TRUE(acq->Recording());
+    EXPECT_EQ(dialogs.Asked.size(), 2);
+    EXPECT_TRUE(FileBytes(path).startsWith(TraceHeaderLine() + "\r\n"));
+    ASSERT_TRUE(WaitFor([&] { return FileBytes(path).count("\r\n") >= 3; }));
+    // A new name is not asked about.
+    dialogs.Answers << QMessageBox::Yes;
+    save->click();
+    ASSERT_FALSE(acq->Recording());
+    dialogs.Asked.clear();
+    dialogs.FileNames << dir.filePath("new.txt");
+    save->click();
+    EXPECT_TRUE(acq->Recording());
+    EXPECT_TRUE(dialogs.Asked.isEmpty()) << dialogs.Asked.join('\n').toStdString();
+    dialogs.Answers << QMessageBox::Yes;
+    save->click();
 }
 
 // What the meters take from the configuration when the window shows.

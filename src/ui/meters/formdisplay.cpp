@@ -262,15 +262,25 @@ void TFormDisplay::ButtonSaveClick() {
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
             m_acq.SetRecording(false);
     } else {
-        QString path = m_dialogs.SaveFileName(this, tr("Save acquisition data"), AcquisitionFolder(),
-                                              tr("Text file (*.txt);;All files (*.*)"));
-        if (path.isEmpty()) {
-            m_acq.SetRecording(false);
-        } else {
+        // The recording goes straight into the file: an existing one is recorded over only
+        // when the user says so; No opens the dialog again.
+        for (;;) {
+            QString path = m_dialogs.SaveFileName(this, tr("Save acquisition data"), AcquisitionFolder(),
+                                                  tr("Text file (*.txt);;All files (*.*)"));
+            if (path.isEmpty()) {
+                m_acq.SetRecording(false);
+                break;
+            }
             if (QFileInfo(path).suffix().isEmpty())
                 path += QStringLiteral(".txt");
+            if (QFileInfo::exists(path) &&
+                m_dialogs.Warning(
+                    this, QFileInfo(path).fileName() + tr(" already exists.\nDo you want to overwrite it ?"),
+                    QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+                continue;
             m_acq.SetTraceFileName(path);
             m_acq.SetRecording(true);
+            break;
         }
     }
     m_save->setChecked(m_acq.Recording());
