@@ -55,6 +55,22 @@ bool Usable(double factor) {
     return std::isfinite(factor) && factor > 0;
 }
 
+// Where x falls on a rising axis for interpolating between cells: the lower index and the
+// fraction toward the next point, held at the ends.
+template <typename TAxis>
+std::pair<std::size_t, double> CellPosition(const TAxis& axis, double x) {
+    const std::size_t n = axis.size();
+    if (x <= static_cast<double>(axis[0]))
+        return {0, 0.0};
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const double a = static_cast<double>(axis[i]);
+        const double b = static_cast<double>(axis[i + 1]);
+        if (x < b)
+            return {i, b > a ? (x - a) / (b - a) : 0.0};
+    }
+    return {n - 2, 1.0};
+}
+
 } // namespace
 
 TAutoTune::TAutoTune(TDataMap& model, TAutoTuneHost& host, QObject* parent)
@@ -390,9 +406,9 @@ bool TAutoTune::PetrolTest() {
 }
 
 bool TAutoTune::TrimTest() {
-    bool ok = std::abs(m_now.FuelTrim1 - m_avgTrim[0]) <= 0.1 * m_avgTrim[0];
+    bool ok = std::abs(m_now.FuelTrim1 - m_avgTrim[0]) <= kTrimSteadyBand;
     if (Banks() > 1)
-        ok = ok && std::abs(m_now.FuelTrim2 - m_avgTrim[1]) <= 0.1 * m_avgTrim[1];
+        ok = ok && std::abs(m_now.FuelTrim2 - m_avgTrim[1]) <= kTrimSteadyBand;
     if (ok) {
         ++m_trimStable;
     } else {
@@ -624,8 +640,10 @@ void TAutoTune::Tick() {
 
 bool TAutoTune::Converged() const {
     const bool two = Banks() > 1;
+    // The kit's trim tells how far the map is off, either way: a large negative trim is a
+    // map that is too rich, not one that agrees.
     if (Compensated())
-        return m_avgTrim[0] <= kAgreement && (!two || m_avgTrim[1] <= kAgreement);
+        return std::abs(m_avgTrim[0]) <= kAgreement && (!two || std::abs(m_avgTrim[1]) <= kAgreement);
     const auto agrees = [](double reference, double average) {
         return std::abs(reference - average) <= reference * kAgreement / 100;
     };
@@ -825,6 +843,18 @@ void TAutoTune::Reshape() {
                     map[r][k] = std::clamp(map[r][k] * saved[r][k] / atPoint, kSlaveRatioMin, kSlaveRatioMax);
         }
     });
+}
+
+double TAutoTune::GasMapAt(const TConfiguration& c, bool compensated, int bank, double rpm, double load) {
+    const bool second = bank == 2;
+    const TMap12x9& map = compensated ? (second ? c.TempiGas_Comp_banco2 : c.TempiGas_Comp_banco1)
+                                      : (second ? c.Rapporti_Slave_banco2 : c.Rapporti_Slave_banco1);
+    const auto [i, fi] =
+        compensated ? CellPosition(c.MAP_Comp, load) : CellPosition(c.TempiBenzina_Slave, load);
+    const auto [j, fj] = compensated ? CellPosition(c.Giri_Comp, rpm) : CellPosition(c.Giri_Slave, rpm);
+    const double top = (1 - fj) * map[i][j] + fj * map[i][j + 1];
+    const double bottom = (1 - fj) * map[i + 1][j] + fj * map[i + 1][j + 1];
+    return (1 - fi) * top + fi * bottom;
 }
 
 int TAutoTune::RoundPressure(double mbar) {

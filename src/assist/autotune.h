@@ -85,6 +85,14 @@ class TAutoTune : public QObject {
 public:
     // Timer period of the step machine.
     static constexpr int kTickMs = 300;
+    // How far a Compensated fuel trim reading may stray from its block's average and still
+    // count as steady, in trim points. The kit's trim follows a switching probe, so even a
+    // settled trim swings a few points either side of where it settles, around 0 as much
+    // as anywhere; a band in points holds the same at every level (a band in per cent of
+    // the average closes up near 0 and cannot be met with a negative average). It is the
+    // agreement band itself: a reading further from the average than the precision the
+    // tuning works to means the trim is still on its way.
+    static constexpr double kTrimSteadyBand = 4.0;
     // Range of a cell the ECU image can hold: Slave ratio in 128ths (one byte),
     // Compensated gas time in tenths of a millisecond (one byte).
     static constexpr double kSlaveRatioMin = 1.0 / 128;
@@ -179,6 +187,10 @@ public:
     // The bank's map at the operating point (bilinear over the Slave axes, 1-based rules
     // of the flattening).
     static double MapValueAt(const TConfiguration& c, int bank, double rpm, double petrolMs);
+    // The gas map of the strategy at a point, interpolated between its cells as the kit
+    // does: Slave over the petrol time (load, ms) and speed, Compensated over the manifold
+    // pressure (load, mbar) and speed; held at the axes' ends.
+    static double GasMapAt(const TConfiguration& c, bool compensated, int bank, double rpm, double load);
     // The gas pressure rounded to the 50 mbar step the pressure correction is built on.
     static int RoundPressure(double mbar);
     // The reducer type the measured pressure calls for; nothing for an engine the rule
