@@ -153,6 +153,7 @@ void TAutoTune::ShowTuning(TTuneMode mode, bool keepMap) {
 void TAutoTune::Show(const TDerivedMeasures& now) {
     m_now = now;
     m_avgRpm = now.RPM;
+    m_avgMap = now.MAP;
     m_avgPetrol = {now.PetrolTime[0], now.PetrolTime[4]};
     m_avgTrim = {now.FuelTrim1, now.FuelTrim2};
     m_lambdaLow = m_lambdaHigh = {now.Lambda1, now.Lambda2};
@@ -166,6 +167,8 @@ void TAutoTune::Show(const TDerivedMeasures& now) {
     m_settingsEnabled = true;
     m_outcome.clear();
     m_corrections.clear();
+    m_pointKnown = false;
+    m_netCorrection = {};
     m_host.SetStatusUpdate(true);
 
     // The ECU must not adapt its maps while they are being tuned; the kit's own trim and
@@ -220,6 +223,8 @@ void TAutoTune::Close() {
 
 void TAutoTune::Start() {
     m_valueCorrection = {};
+    m_netCorrection = {};
+    m_pointKnown = false;
     m_valueAtPoint = {};
     ResetCounters();
     m_pass = 1;
@@ -305,6 +310,7 @@ void TAutoTune::CancelRun(bool restore) {
         m_host.SendCommand(Payload::FuelSwitch(Payload::TFuelPress::Long));
     if (wasRunning && m_before)
         RestoreGasMap(*m_before);
+    UpdateNetCorrection();
     m_host.MapsChanged();
     emit Changed();
 }
@@ -314,6 +320,7 @@ void TAutoTune::CancelRun(bool restore) {
 void TAutoTune::ResetCounters() {
     m_sampleCount = 0;
     m_sumRpm = 0;
+    m_sumMap = 0;
     m_countRpm = 0;
     m_sumPetrol = {};
     m_sumTrim = {};
@@ -331,9 +338,12 @@ void TAutoTune::Sample(const TDerivedMeasures& m) {
     const double n = m_blockSize;
     ++m_sampleCount;
     m_sumRpm += m.RPM / n;
+    m_sumMap += m.MAP / n;
     if (++m_countRpm >= m_blockSize) {
         m_avgRpm = m_sumRpm;
+        m_avgMap = m_sumMap;
         m_sumRpm = 0;
+        m_sumMap = 0;
         m_countRpm = 0;
     }
     const bool two = Banks() > 1;
@@ -559,6 +569,7 @@ void TAutoTune::Tick() {
             m_progress = std::min(100, (m_rpmStable * 10) / kRpmStableTicks + (m_petrolStable * 90) / m_stability);
         if (rpm && petrol && lambda) {
             m_reference = m_avgPetrol;
+            SetOperatingPoint();
             if (!Compensated() && highSpeed) {
                 if (m_pass == 1)
                     Flatten();
@@ -747,7 +758,31 @@ void TAutoTune::WriteGasMap(const std::function<void(TConfiguration&)>& change) 
         edit.Blocks = {2}; // the Slave offset
     edit.Change = [&change](TDataMap& c) { change(c); };
     m_model.ApplyEdit(edit);
+    UpdateNetCorrection();
     m_host.MapsChanged();
+}
+
+void TAutoTune::SetOperatingPoint() {
+    m_pointKnown = true;
+    m_pointRpm = m_avgRpm;
+    for (const std::size_t k : {std::size_t{0}, std::size_t{1}})
+        m_pointLoad[k] = Compensated() ? m_avgMap : m_avgPetrol[k];
+    UpdateNetCorrection();
+}
+
+void TAutoTune::UpdateNetCorrection() {
+    m_netCorrection = {};
+    if (!m_pointKnown || !m_before)
+        return;
+    for (const int bank : {1, 2}) {
+        if (bank == 2 && Banks() < 2)
+            break;
+        const std::size_t k = Index(bank);
+        const double before = GasMapAt(*m_before, Compensated(), bank, m_pointRpm, m_pointLoad[k]);
+        const double now = GasMapAt(m_model, Compensated(), bank, m_pointRpm, m_pointLoad[k]);
+        if (Usable(before) && std::isfinite(now))
+            m_netCorrection[k] = (now / before - 1) * 100;
+    }
 }
 
 void TAutoTune::RestoreGasMap(const TConfiguration& from) {

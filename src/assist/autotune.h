@@ -155,6 +155,10 @@ public:
     bool CancelIsExit() const { return m_cancelIsExit; }
     bool SettingsEnabled() const { return m_settingsEnabled; } // slider and water temperature
     double ValueCorrection(int bank) const { return m_valueCorrection[Index(bank)]; }
+    // How much richer (+) or leaner (-) the bank's gas map is now than at Start where the
+    // engine runs (the operating point of the last petrol acquisition), in %; 0 until that
+    // point is known and once a stopped run has put the map back.
+    double NetCorrection(int bank) const { return m_netCorrection[Index(bank)]; }
     // Target band on the bank meters: empty when cleared.
     std::optional<std::pair<double, double>> BankBand(int bank) const { return m_band[Index(bank)]; }
     const TDerivedMeasures& Current() const { return m_now; }
@@ -230,6 +234,10 @@ private:
     // The gas map and what goes with it, written through the edit pipeline.
     void WriteGasMap(const std::function<void(TConfiguration&)>& change);
     void SetBands(bool on);
+    // The operating point is measured (end of a petrol acquisition): the net correction is
+    // judged there from now on.
+    void SetOperatingPoint();
+    void UpdateNetCorrection();
 
     TDataMap& m_model;
     TAutoTuneHost& m_host;
@@ -253,7 +261,7 @@ private:
 
     TDerivedMeasures m_now;
     int m_sampleCount = 0;
-    double m_sumRpm = 0;
+    double m_sumRpm = 0, m_sumMap = 0;
     int m_countRpm = 0;
     std::array<double, 2> m_sumPetrol{}, m_sumTrim{};
     int m_countPetrol = 0, m_countTrim = 0;
@@ -261,13 +269,19 @@ private:
     int m_countPressure = 0;
     int m_rpmStable = 0, m_petrolStable = 0, m_trimStable = 0;
 
-    double m_avgRpm = 0;
+    double m_avgRpm = 0, m_avgMap = 0;
     std::array<double, 2> m_avgPetrol{}, m_avgTrim{};
     double m_avgPressure = 0;
     std::array<double, 2> m_lambdaLow{}, m_lambdaHigh{};
     std::array<double, 2> m_reference{};
     std::array<double, 2> m_valueAtPoint{};
     std::array<double, 2> m_valueCorrection{};
+    std::array<double, 2> m_netCorrection{};
+    // Where the engine ran at the last petrol acquisition: speed, and per bank the load the
+    // strategy's gas map is read at (petrol time or manifold pressure).
+    bool m_pointKnown = false;
+    double m_pointRpm = 0;
+    std::array<double, 2> m_pointLoad{};
     std::array<std::optional<std::pair<double, double>>, 2> m_band{};
 
     // The configuration at Start (its gas maps, axes and Offset are what a stopped run

@@ -532,3 +532,15 @@ TEST_F(CompensatedTune, TheTrimMustBeSteadyAndSmallEitherSideOfZero) {
         tune.Close();
     }
 }
+
+TEST_F(AutoTune, CorrectionsShowTheNetChangeOfTheMapWhereTheEngineRuns) {
+    const TConfiguration atStart = model;
+    ShowAndStart(TTuneMode::HighSpeed, true);
+    ASSERT_TRUE(TickUntil([&] { return !tune.Running(); }));
+    ASSERT_TRUE(tune.Succeeded());
+    const double was = TAutoTune::GasMapAt(atStart, false, 1, tune.AverageRpm(), reference);
+    const double is = TAutoTune::GasMapAt(model, false, 1, tune.AverageRpm(), reference);
+    EXPECT_NEAR(tune.NetCorrection(1), (is / was - 1) * 100, 0.5);
+    // The engine needed 1.2 where the map had `was`.
+    EXPECT_NEAR(tune.NetCorrection(1), (need / was - 1) * 100, 4);
+}

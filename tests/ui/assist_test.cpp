@@ -36,6 +36,23 @@ protected:
         Window().TimerStepTimer();
     }
     QString Instructions() { return Child<QPlainTextEdit>("Instructions")->toPlainText(); }
+    // The engine holds 3000 rpm and changes fuel as the run asks; on gas its petrol time is
+    // `onGas` times the `petrol` it shows on petrol.
+    void Drive(double petrol, double onGas) {
+        Step([&](TDerivedMeasures& m) {
+            const int step = Window().Tune().Step();
+            if (step >= 2 && step <= 4)
+                m.OnPetrol = true;
+            else if (step >= 5 && step <= 8)
+                m.OnPetrol = false;
+            m.EngineState = esEngineOn;
+            m.RPM = 3000;
+            m.ReducerTemp = 80;
+            m.GasPressure = 1150;
+            m.Lambda1 = m.Lambda1 > 0.5 ? 0.1 : 0.9;
+            m.PetrolTime[0] = m.OnPetrol ? petrol : petrol * onGas;
+        });
+    }
 };
 
 } // namespace
@@ -92,6 +109,27 @@ TEST_F(AutoTuneWindow, StartIsOfferedOnceTheEngineRunsAndCancelGivesTheMapBack) 
     EXPECT_TRUE(Child<QSlider>("SliderRPM")->isEnabled());
     Window().close();
     EXPECT_FALSE(Window().Tune().SampleData());
+}
+
+TEST_F(AutoTuneWindow, CorrectionsReadTheNetChangeOfTheMapWhereTheEngineRuns) {
+    workbench->Action(ui::TActionId::EditTuneMap1)->trigger();
+    Drive(6.0, 1.0);
+    ASSERT_TRUE(Child<QPushButton>("ButtonStart")->isEnabled());
+    Child<QPushButton>("ButtonStart")->click();
+    auto* correction = Child<QLabel>("ValueCorrection1");
+    EXPECT_EQ(correction->text(), "+0.0 %");
+    for (int i = 0; i < 400 && Window().Tune().Corrections().size() < 2; ++i)
+        Drive(6.0, 1.1);
+    ASSERT_EQ(Window().Tune().Corrections().size(), 2);
+    // Pass 1 flattened the map before correcting it: the cumulated factors are not what the
+    // map now holds where the engine runs.
+    const TAutoTune& tune = Window().Tune();
+    EXPECT_EQ(correction->text(), QString::asprintf("%+.1f %%", tune.NetCorrection(1)));
+    EXPECT_NE(correction->text(), QString::asprintf("%+.1f %%", tune.ValueCorrection(1)));
+    // Cancelled, the map is as it was, and so reads the correction.
+    Child<QPushButton>("ButtonCancel")->click();
+    EXPECT_EQ(correction->text(), "+0.0 %");
+    Window().close();
 }
 
 #include "ui/assist/formmapcheck.h"

@@ -294,8 +294,10 @@ void TFormAutotune::Refresh() {
     m_slider->setEnabled(t.SettingsEnabled());
     m_water->setEnabled(t.SettingsEnabled());
     m_labelTarget->setText(tr("%1 RPM").arg(QString::asprintf("%4.0f", t.TargetRpm())));
-    m_correction1->setText(QString::asprintf("%+.1f %%", t.ValueCorrection(1)));
-    m_correction2->setText(QString::asprintf("%+.1f %%", t.ValueCorrection(2)));
+    // What the run has done to the map where the engine runs: a pass that starts from a
+    // flattened map, or a run put back as it was, adds nothing that the installer must read.
+    m_correction1->setText(QString::asprintf("%+.1f %%", t.NetCorrection(1)));
+    m_correction2->setText(QString::asprintf("%+.1f %%", t.NetCorrection(2)));
 }
 
 void TFormAutotune::ShowWarning(const QString& text) {
