@@ -166,6 +166,7 @@ void TAutoTune::Show(const TDerivedMeasures& now) {
     m_cancelIsExit = false;
     m_settingsEnabled = true;
     m_outcome.clear();
+    m_stop = TTuneStop::None;
     m_corrections.clear();
     m_pointKnown = false;
     m_netCorrection = {};
@@ -199,7 +200,7 @@ void TAutoTune::Show(const TDerivedMeasures& now) {
 
 void TAutoTune::Close() {
     if (Running())
-        CancelRun(true);
+        Stop(TTuneStop::Cancelled);
     m_timerOn = false;
     m_sampleData = false;
     m_actionCountdown = -1;
@@ -231,6 +232,7 @@ void TAutoTune::Start() {
     m_iteration = 0;
     m_actionCountdown = 0;
     m_outcome.clear();
+    m_stop = TTuneStop::None;
     m_corrections.clear();
     RequestPetrol();
 
@@ -282,12 +284,21 @@ void TAutoTune::Cancel() {
         m_host.CloseWindow();
         return;
     }
-    CancelRun(true);
+    if (Running())
+        Stop(TTuneStop::Cancelled);
+    else
+        CancelRun(true);
 }
 
 void TAutoTune::Abort() {
     if (Running())
-        CancelRun(true);
+        Stop(TTuneStop::LinkLost);
+}
+
+void TAutoTune::Stop(TTuneStop reason, const QString& outcome) {
+    m_stop = reason;
+    m_outcome = outcome;
+    CancelRun(true);
 }
 
 void TAutoTune::CancelRun(bool restore) {
@@ -459,10 +470,8 @@ int TAutoTune::LambdaCheck(int bank) {
 // ------------------------------------------------------------------ step machine
 
 void TAutoTune::EngineCheck() {
-    if (m_now.EngineState != esEngineOn) {
-        m_outcome = tr("The engine stopped: the gas map was put back as it was.");
-        CancelRun(true);
-    }
+    if (m_now.EngineState != esEngineOn)
+        Stop(TTuneStop::EngineStopped, tr("The engine stopped: the gas map was put back as it was."));
 }
 
 void TAutoTune::RequestPetrol() {
@@ -610,6 +619,12 @@ void TAutoTune::Tick() {
         m_instructions = m_message;
         break;
     case 7:
+        // An engine that stops drops the kit back to petrol as well: it is told as stopped,
+        // not as a want of gas pressure.
+        if (m_now.EngineState != esEngineOn) {
+            EngineCheck();
+            break;
+        }
         if (m_now.OnPetrol) {
             // The kit fell back to petrol: try again while there is gas pressure.
             if (m_avgPressure > kLowPressureMbar) {
@@ -617,8 +632,7 @@ void TAutoTune::Tick() {
                 m_step = 5;
             } else {
                 const QString warning = tr("Pressure is too low. Please check gas lock-off solenoid.");
-                m_outcome = warning;
-                CancelRun(true);
+                Stop(TTuneStop::LowPressure, warning);
                 m_host.ShowWarning(warning);
             }
             break;
@@ -665,8 +679,7 @@ void TAutoTune::Evaluate() {
     if (m_iteration > kMaxIterations) {
         SetBands(false);
         if (m_pass > kMaxPasses) {
-            m_outcome = tr("Unable to finish - set the map manually");
-            CancelRun(true);
+            Stop(TTuneStop::Unable, tr("Unable to finish - set the map manually"));
             m_instructions = m_outcome;
         } else {
             ++m_pass;

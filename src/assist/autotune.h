@@ -35,6 +35,12 @@ class TDataMap;
 
 enum class TTuneMode : int { HighSpeed = 0, Idle = 1 };
 
+// Why the last run ended without finishing: the installer or the program cancelled it, the
+// engine stopped, the kit fell back to petrol without gas pressure, five passes did not
+// agree, or the ECU stopped answering. None while a run goes on, after a success and
+// before the first run.
+enum class TTuneStop { None, Cancelled, EngineStopped, LowPressure, Unable, LinkLost };
+
 // What the run needs of the world around it. Every call has a harmless default.
 class TAutoTuneHost {
 public:
@@ -145,6 +151,10 @@ public:
     double WaterTarget() const { return m_waterTarget; }
     void SetWaterTarget(double celsius) { m_waterTarget = celsius; }
     QString Instructions() const { return m_instructions; }
+    // Why the last run ended without finishing, and the text the window showed for it
+    // (empty for a cancel or a lost link).
+    TTuneStop StopReason() const { return m_stop; }
+    QString Outcome() const { return m_outcome; }
     int Progress() const { return m_progress; }
     bool LedLambda() const { return m_ledLambda; }
     bool LedRpm() const { return m_ledRpm; }
@@ -238,6 +248,7 @@ private:
     // judged there from now on.
     void SetOperatingPoint();
     void UpdateNetCorrection();
+    void Stop(TTuneStop reason, const QString& outcome = {});
 
     TDataMap& m_model;
     TAutoTuneHost& m_host;
@@ -293,6 +304,7 @@ private:
     QString m_instructions;
     QString m_message;  // the current step's message
     QString m_outcome;  // why the last run stopped, kept under the step-0 text
+    TTuneStop m_stop = TTuneStop::None;
     int m_progress = 0;
     bool m_ledLambda = false, m_ledRpm = false, m_ledTinj = false;
     bool m_startEnabled = false, m_startFlashing = false;

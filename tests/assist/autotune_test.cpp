@@ -533,6 +533,67 @@ TEST_F(CompensatedTune, TheTrimMustBeSteadyAndSmallEitherSideOfZero) {
     }
 }
 
+TEST_F(AutoTune, EveryRunThatEndsEarlySaysWhyAndPutsTheMapBack) {
+    struct TCase {
+        const char* Name;
+        int Reach;
+        std::function<void(AutoTune&)> Arrange;
+        TTuneStop Reason;
+        QString Outcome;
+        bool Warned;
+    };
+    const QString stopped = "The engine stopped: the gas map was put back as it was.";
+    const QString pressure = "Pressure is too low. Please check gas lock-off solenoid.";
+    const TCase cases[] = {
+        {"Cancelled", 7, [](AutoTune& f) { f.tune.Cancel(); }, TTuneStop::Cancelled, "", false},
+        {"LinkLost", 7, [](AutoTune& f) { f.tune.Abort(); }, TTuneStop::LinkLost, "", false},
+        {"EngineStalledOnPetrol", 4, [](AutoTune& f) { f.now.EngineState = esStall; },
+         TTuneStop::EngineStopped, stopped, false},
+        // The kit drops to petrol with the engine, just as the gas acquisition begins: no
+        // pressure is measured, and it is the engine that stopped.
+        {"EngineStoppedAsTheGasAcquisitionBegins", 6,
+         [](AutoTune& f) {
+             f.now.EngineState = esEngineOff;
+             f.now.RPM = 0;
+             f.now.OnPetrol = true;
+             f.now.GasPressure = 0;
+         },
+         TTuneStop::EngineStopped, stopped, false},
+        {"BackToPetrolWithoutPressure", 5,
+         [](AutoTune& f) {
+             f.now.GasPressure = 200;
+             f.script = [&f](TDerivedMeasures& m) {
+                 if (f.tune.Step() == 7)
+                     m.OnPetrol = true;
+             };
+         },
+         TTuneStop::LowPressure, pressure, true},
+        {"MapCannotReachTheEngine", 1, [](AutoTune& f) { f.need = 3.0; }, TTuneStop::Unable,
+         "Unable to finish - set the map manually", false},
+    };
+    struct TFresh : AutoTune {
+        void TestBody() override {}
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFresh f; // each case on a fresh model and run
+        f.SetUp();
+        const TMap12x9 before = f.model.Rapporti_Slave_banco1;
+        f.ShowAndStart(TTuneMode::HighSpeed, true);
+        ASSERT_TRUE(f.RunToStep(c.Reach));
+        c.Arrange(f);
+        ASSERT_TRUE(f.TickUntil([&] { return !f.tune.Running(); }, 3000));
+        EXPECT_EQ(f.tune.Step(), 0);
+        EXPECT_EQ(f.tune.StopReason(), c.Reason);
+        EXPECT_EQ(f.tune.Outcome(), c.Outcome);
+        EXPECT_EQ(f.host.Warnings, c.Warned ? QStringList{pressure} : QStringList{});
+        EXPECT_TRUE(SameMap(f.model.Rapporti_Slave_banco1, before));
+        // What the window shows as the corrections: the map is as it was.
+        EXPECT_EQ(f.tune.NetCorrection(1), 0.0);
+        f.tune.Close();
+    }
+}
+
 TEST_F(AutoTune, CorrectionsShowTheNetChangeOfTheMapWhereTheEngineRuns) {
     const TConfiguration atStart = model;
     ShowAndStart(TTuneMode::HighSpeed, true);
