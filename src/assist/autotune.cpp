@@ -189,7 +189,10 @@ void TAutoTune::Show(const TDerivedMeasures& now) {
     };
     m_model.ApplyEdit(edit);
 
-    RequestPetrol();
+    // Petrol is asked for once a status reply has told which fuel the engine runs on: a
+    // switch pressed blind on a car already on petrol would start a change-over to gas.
+    m_haveStatus = false;
+    m_petrolOwed = true;
     m_pass = 0;
     m_iteration = 0;
     m_step = 0;
@@ -234,7 +237,10 @@ void TAutoTune::Start() {
     m_outcome.clear();
     m_stop = TTuneStop::None;
     m_corrections.clear();
-    RequestPetrol();
+    if (m_haveStatus) {
+        m_petrolOwed = false;
+        RequestPetrol();
+    }
 
     // The configuration before the run: what a stopped run puts back, and (outside the
     // wizard) the undo point, taken with the adaptivity parameters as the window found
@@ -346,6 +352,11 @@ void TAutoTune::Sample(const TDerivedMeasures& m) {
     m_now = m;
     if (!m_sampleData)
         return;
+    m_haveStatus = true;
+    if (m_petrolOwed) {
+        m_petrolOwed = false;
+        RequestPetrol();
+    }
     const double n = m_blockSize;
     ++m_sampleCount;
     m_sumRpm += m.RPM / n;

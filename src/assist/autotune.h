@@ -155,6 +155,9 @@ public:
     // (empty for a cancel or a lost link).
     TTuneStop StopReason() const { return m_stop; }
     QString Outcome() const { return m_outcome; }
+    // Whether a status reply has arrived since the window was shown: before it the kit's
+    // fuel is unknown and nothing is asked of it.
+    bool HasStatus() const { return m_haveStatus; }
     int Progress() const { return m_progress; }
     bool LedLambda() const { return m_ledLambda; }
     bool LedRpm() const { return m_ledRpm; }
@@ -305,6 +308,8 @@ private:
     QString m_message;  // the current step's message
     QString m_outcome;  // why the last run stopped, kept under the step-0 text
     TTuneStop m_stop = TTuneStop::None;
+    bool m_haveStatus = false;
+    bool m_petrolOwed = false; // petrol is asked for at the first status reply
     int m_progress = 0;
     bool m_ledLambda = false, m_ledRpm = false, m_ledTinj = false;
     bool m_startEnabled = false, m_startFlashing = false;

@@ -194,6 +194,26 @@ TEST_F(AutoTuneEndToEnd, AMapLeftHalfWayByALostLinkGoesBackWhenTheEcuAnswersAgai
     EXPECT_EQ(model.Rapporti_Slave_banco1, configBefore.Rapporti_Slave_banco1);
 }
 
+TEST_F(AutoTuneEndToEnd, ACarOnPetrolIsNotAskedToChangeOverWhenTheTuningOpens) {
+    // The kit held on petrol by its switch; the tuning opens before any status has been
+    // read (as the command line opens it).
+    TEngineModel& engine = server.Ecu().Engine();
+    engine.ForcePetrol();
+    time.Run(2000);
+    server.Ecu().ClearReceived();
+    TAutoTune& tune = linked.Tune();
+    tune.ShowTuning(TTuneMode::HighSpeed, false);
+    tune.Show(TDerivedMeasures{});
+    ASSERT_TRUE(StepUntil([&] { return tune.StartEnabled(); }, 20000));
+    for (const auto& r : server.Ecu().Received())
+        EXPECT_NE(r.Code, cmdFuelSwitch);
+    const TEngineValues v = engine.Values();
+    EXPECT_TRUE(v.OnPetrol);
+    EXPECT_FALSE(v.ChangeoverPending);
+    EXPECT_EQ(v.PowerMode, powerForcedPetrol);
+    tune.Close();
+}
+
 namespace {
 
 // A car whose ECU runs the Compensated strategy, cruising where the high-speed tuning wants

@@ -594,6 +594,41 @@ TEST_F(AutoTune, EveryRunThatEndsEarlySaysWhyAndPutsTheMapBack) {
     }
 }
 
+TEST_F(AutoTune, NoFuelIsAskedForBeforeAStatusReplyTellsWhichOneTheEngineRuns) {
+    struct TCase {
+        const char* Name;
+        bool OnPetrol, Pending;
+        QList<QByteArray> Asked;
+    };
+    const TCase cases[] = {
+        {"OnPetrol", true, false, {}},
+        {"OnGas", false, false, {FuelSwitch(2)}},
+        {"ChangingOverToGas", true, true, {FuelSwitch(1)}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        host.Commands.clear();
+        tune.ShowTuning(TTuneMode::HighSpeed, true);
+        tune.Show(TDerivedMeasures{}); // nothing heard from the ECU yet
+        tune.Tick();
+        EXPECT_FALSE(tune.HasStatus());
+        for (const QByteArray& p : host.Commands)
+            EXPECT_NE(static_cast<quint8>(p[0]), cmdFuelSwitch);
+        host.Commands.clear();
+        now.OnPetrol = c.OnPetrol;
+        now.ChangeoverPending = c.Pending;
+        tune.Sample(now);
+        tune.Sample(now);
+        tune.Tick();
+        QList<QByteArray> asked;
+        for (const QByteArray& p : host.Commands)
+            if (static_cast<quint8>(p[0]) == cmdFuelSwitch)
+                asked << p;
+        EXPECT_EQ(asked, c.Asked);
+        tune.Close();
+    }
+}
+
 TEST_F(AutoTune, CorrectionsShowTheNetChangeOfTheMapWhereTheEngineRuns) {
     const TConfiguration atStart = model;
     ShowAndStart(TTuneMode::HighSpeed, true);
