@@ -71,6 +71,15 @@ std::pair<std::size_t, double> CellPosition(const TAxis& axis, double x) {
     return {n - 2, 1.0};
 }
 
+// Whether two configurations hold the same image apart from their dates.
+bool SameButDate(TConfiguration a, TConfiguration b) {
+    a.ConfigDate = b.ConfigDate;
+    RMappatura imageA, imageB;
+    a.EncodeImage(imageA);
+    b.EncodeImage(imageB);
+    return imageA == imageB;
+}
+
 } // namespace
 
 TAutoTune::TAutoTune(TDataMap& model, TAutoTuneHost& host, QObject* parent)
@@ -170,6 +179,7 @@ void TAutoTune::Show(const TDerivedMeasures& now) {
     m_corrections.clear();
     m_pointKnown = false;
     m_netCorrection = {};
+    m_atShow = static_cast<const TConfiguration&>(m_model);
     m_host.SetStatusUpdate(true);
 
     // The ECU must not adapt its maps while they are being tuned; the kit's own trim and
@@ -187,7 +197,7 @@ void TAutoTune::Show(const TDerivedMeasures& now) {
         c.FuelTrim = compensated;
         c.LambdaEmulation = compensated;
     };
-    m_model.ApplyEdit(edit);
+    ApplyTuneEdit(edit);
 
     // Petrol is asked for once a status reply has told which fuel the engine runs on: a
     // switch pressed blind on a car already on petrol would start a change-over to gas.
@@ -218,7 +228,7 @@ void TAutoTune::Close() {
             c.AdaptiveGas = gas;
             c.Acquire = acquire;
         };
-        m_model.ApplyEdit(edit);
+        ApplyTuneEdit(edit);
         m_adaptivitySaved = false;
     }
     m_host.MapsChanged();
@@ -781,9 +791,25 @@ void TAutoTune::WriteGasMap(const std::function<void(TConfiguration&)>& change) 
     if (!Compensated())
         edit.Blocks = {2}; // the Slave offset
     edit.Change = [&change](TDataMap& c) { change(c); };
-    m_model.ApplyEdit(edit);
+    ApplyTuneEdit(edit);
     UpdateNetCorrection();
     m_host.MapsChanged();
+}
+
+void TAutoTune::ApplyTuneEdit(TEdit& edit) {
+    if (m_atShow) {
+        edit.Change = [this, change = std::move(edit.Change)](TDataMap& c) {
+            if (change)
+                change(c);
+            TConfiguration asFound = c;
+            asFound.AdaptivePetrol = m_atShow->AdaptivePetrol;
+            asFound.AdaptiveGas = m_atShow->AdaptiveGas;
+            asFound.Acquire = m_atShow->Acquire;
+            if (SameButDate(asFound, *m_atShow))
+                c.ConfigDate = m_atShow->ConfigDate;
+        };
+    }
+    m_model.ApplyEdit(edit);
 }
 
 void TAutoTune::SetOperatingPoint() {
@@ -952,7 +978,7 @@ void TAutoTune::PressureSetUp() {
         if (const auto reducer = ReducerFor(c.Fuel, c.Cylinders, c.Supercharged, pressure))
             c.Reducer = *reducer;
     };
-    m_model.ApplyEdit(edit);
+    ApplyTuneEdit(edit);
 }
 
 QList<THeldCell> TAutoTune::HeldCells() const {

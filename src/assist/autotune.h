@@ -13,9 +13,11 @@
 //
 // What a run may leave in the ECU: the map it finished with, or, when it is stopped in any
 // way (Cancel, the window closed, the link lost, the engine stopped), the gas map as it was
-// before Start. A correction factor that cannot be computed (0, negative or not finite)
-// never scales a bank, and no cell leaves what the ECU image can hold: a cell a correction
-// would push past it is held at the limit and listed in HeldCells().
+// before Start. A run that leaves the configuration as the window found it (started and
+// cancelled) leaves its date as it was too. A correction factor that cannot be computed (0,
+// negative or not finite) never scales a bank, and no cell leaves what the ECU image can
+// hold: a cell a correction would push past it is held at the limit and listed in
+// HeldCells().
 
 #include "config/configuration.h"
 #include "measure/measures.h"
@@ -32,6 +34,7 @@
 namespace ambrel {
 
 class TDataMap;
+struct TEdit;
 
 enum class TTuneMode : int { HighSpeed = 0, Idle = 1 };
 
@@ -246,6 +249,10 @@ private:
     void PressureSetUp();
     // The gas map and what goes with it, written through the edit pipeline.
     void WriteGasMap(const std::function<void(TConfiguration&)>& change);
+    // Every edit of the run: the date the configuration had when the window was shown stays
+    // while the configuration differs from that one only by the adaptivity the run switches
+    // off for its time.
+    void ApplyTuneEdit(TEdit& edit);
     void SetBands(bool on);
     // The operating point is measured (end of a petrol acquisition): the net correction is
     // judged there from now on.
@@ -301,6 +308,9 @@ private:
     // The configuration at Start (its gas maps, axes and Offset are what a stopped run
     // puts back); the adaptivity parameters as the window found them.
     std::optional<TConfiguration> m_before;
+    // The configuration when the window was shown, whose date a run that changes nothing
+    // keeps.
+    std::optional<TConfiguration> m_atShow;
     bool m_savedAdaptivePetrol = false, m_savedAdaptiveGas = false, m_savedAcquire = false;
     bool m_adaptivitySaved = false;
 

@@ -640,3 +640,47 @@ TEST_F(AutoTune, CorrectionsShowTheNetChangeOfTheMapWhereTheEngineRuns) {
     // The engine needed 1.2 where the map had `was`.
     EXPECT_NEAR(tune.NetCorrection(1), (need / was - 1) * 100, 4);
 }
+
+TEST_F(AutoTune, ARunThatChangesNothingLeavesTheConfigurationDate) {
+    model.SetClock([] { return QDate(2024, 5, 17); });
+    struct TCase {
+        const char* Name;
+        std::function<void(AutoTune&)> Run;
+        QString Date;
+    };
+    const TCase cases[] = {
+        {"ShownAndClosed", [](AutoTune& f) { f.Tick(3); }, "010120"},
+        {"StartedAndCancelled",
+         [](AutoTune& f) {
+             f.Tick();
+             f.tune.Start();
+             f.Tick(3);
+             f.tune.Cancel();
+         },
+         "010120"},
+        {"CancelledAfterCorrections",
+         [](AutoTune& f) {
+             f.Tick();
+             f.tune.Start();
+             f.TickUntil([&] { return f.tune.Corrections().size() >= 2; });
+             f.tune.Cancel();
+         },
+         "010120"},
+        {"Finished",
+         [](AutoTune& f) {
+             f.Tick();
+             f.tune.Start();
+             f.TickUntil([&] { return !f.tune.Running(); });
+         },
+         "170524"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        model.ConfigDate = "010120";
+        tune.ShowTuning(TTuneMode::HighSpeed, false);
+        tune.Show(now);
+        c.Run(*this);
+        tune.Close();
+        EXPECT_EQ(model.ConfigDate, c.Date);
+    }
+}
