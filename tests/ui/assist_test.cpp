@@ -6,6 +6,7 @@
 #include "ui/assist/formautotune.h"
 #include "ui/grids/mapeditors.h"
 #include "ui/main/formmain.h"
+#include "ui/widgets/sweepmeter.h"
 #include "ui/widgets/valueslider.h"
 #include "uitest.h"
 
@@ -129,6 +130,29 @@ TEST_F(AutoTuneWindow, CorrectionsReadTheNetChangeOfTheMapWhereTheEngineRuns) {
     // Cancelled, the map is as it was, and so reads the correction.
     Child<QPushButton>("ButtonCancel")->click();
     EXPECT_EQ(correction->text(), "+0.0 %");
+    Window().close();
+}
+
+TEST_F(AutoTuneWindow, TheBankMetersShowAPetrolTimeOf6msAndTheBandAroundTheReference) {
+    workbench->Action(ui::TActionId::EditTuneMap1)->trigger();
+    Drive(6.0, 1.0);
+    auto* meter = Child<ui::TSweepMeter>("MeterBank1");
+    // Before the reference: a 3000 rpm petrol time is on the dial.
+    EXPECT_EQ(meter->Minimum(), 0.0);
+    EXPECT_GE(meter->Maximum(), 6.0);
+    Child<QPushButton>("ButtonStart")->click();
+    for (int i = 0; i < 200 && Window().Tune().Step() < 5; ++i)
+        Drive(6.0, 1.0);
+    ASSERT_GE(Window().Tune().Step(), 5);
+    const double reference = Window().Tune().Reference(1);
+    ASSERT_NEAR(reference, 6.0, 0.01);
+    // The 96 to 104 % band lies inside the dial, with room either side.
+    const auto band = Window().Tune().BankBand(1);
+    ASSERT_TRUE(band.has_value());
+    EXPECT_LT(meter->Minimum(), band->first);
+    EXPECT_GT(meter->Maximum(), band->second);
+    EXPECT_GT((band->second - band->first) / (meter->Maximum() - meter->Minimum()), 0.05);
+    Child<QPushButton>("ButtonCancel")->click();
     Window().close();
 }
 
