@@ -342,6 +342,57 @@ TEST_F(WizardWindow, WhileItRunsTheMainWindowIsGuidedAndAfterwardsGivenBack) {
     EXPECT_EQ(visibleTabs(), allTabs);
 }
 
+TEST_F(WizardWindow, AbortOnACompensatedEcuGivesBackTheStrategyConfigurationPagesAndUndo) {
+    ui::TFormMain& main = workbench->Main();
+    TDataMap& config = workbench->Config();
+    config.SetStrategyFlag(strategyCompensated);
+    config.ResetToDefaults(fuelLPG, false);
+    config.Cylinders = 6;
+    config.TempiGas_Comp_banco1[2][3] = 7.5;
+    config.EncodeImage();
+    config.RefreshViews();
+    config.SaveUndoPoint(); // the installer's own undo point
+    const RMappatura undo = config.UndoRecord();
+    const auto image = [&config] {
+        RMappatura r;
+        TConfiguration(config).EncodeImage(r);
+        return r;
+    };
+    const RMappatura before = image();
+    const auto visibleTabs = [&main] {
+        QList<int> tabs;
+        for (int i = 0; i < main.Pages()->count(); ++i)
+            if (main.Pages()->isTabVisible(i))
+                tabs << i;
+        return tabs;
+    };
+    main.Pages()->setCurrentIndex(ui::pageGasMapComp);
+    const QList<int> tabs = visibleTabs();
+    ASSERT_TRUE(tabs.contains(ui::pageGasMapComp));
+
+    workbench->Action(ui::TActionId::EditWizard)->trigger();
+    TDerivedMeasures& m = workbench->Acquisitions().Measures();
+    m.EngineState = esEngineOn;
+    m.ReducerTemp = 55;
+    m.OnPetrol = true;
+    emit workbench->Acquisitions().MeasuresDerived(cmdReadStatusMin);
+    Child<QPushButton>("ButtonNext")->click();
+    ASSERT_EQ(Window().Run().Step(), 1);
+    ASSERT_EQ(config.StrategyFlag, strategySlave); // cleared to the factory Slave set-up
+    ASSERT_EQ(visibleTabs(), QList<int>{ui::pageGeneral});
+
+    dialogs.Answers.enqueue(QMessageBox::Yes);
+    Child<QPushButton>("ButtonCancel")->click();
+    ASSERT_FALSE(Window().isVisible());
+    EXPECT_EQ(config.StrategyFlag, strategyCompensated);
+    EXPECT_TRUE(image() == before);
+    EXPECT_EQ(config.Cylinders, 6);
+    EXPECT_TRUE(config.UndoAvailable());
+    EXPECT_TRUE(config.UndoRecord() == undo);
+    EXPECT_EQ(visibleTabs(), tabs);
+    EXPECT_EQ(main.Pages()->currentIndex(), ui::pageGasMapComp);
+}
+
 // The demo's simulated driver does what the assistants ask of the installer.
 TEST(DemoDriver, DrivesAsTheAssistantsOnTheScreenAsk) {
     using S = sim::TDriveScenario;
