@@ -304,9 +304,12 @@ void TWizardRun::DetectCylinders(const TDerivedMeasures& m) {
     if (cylinders == 0)
         m_tick = 0; // nothing seen yet: keep looking
     m_progress = m_tick * 100 / m_limit;
-    if (m_tick == m_limit)
+    // The count is shown once it is the one kept: the first replies may come from the short
+    // status, which carries two petrol times only.
+    if (m_tick == m_limit) {
         Write({1});
-    m_detect << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Cylinders: ")) + QString::number(cylinders);
+        m_detect << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Cylinders: ")) + QString::number(cylinders);
+    }
 }
 
 void TWizardRun::DetectRpmSource(const TDerivedMeasures& m) {

@@ -108,3 +108,21 @@ TEST_F(WizardRun, AbortGivesBackTheStrategyTheConfigurationAndTheInstallersUndo)
         EXPECT_EQ(sink.Writes().size(), kImageRecordCount);
     }
 }
+
+TEST_F(WizardRun, TheCylinderCountIsShownOnceItIsSettled) {
+    ClearAndDetect();
+    // The first reply comes from the short status, which carries two petrol times only.
+    TDerivedMeasures m = now;
+    m.PetrolInjectorActive = {};
+    m.GasInjectorActive = {};
+    m.PetrolTime = {3.1, 0, 0, 0, 3.2, 0, 0, 0};
+    run.Sample(m);
+    EXPECT_TRUE(run.DetectLines().isEmpty());
+    m.PetrolInjectorActive = {true, true, true, true, false, false, false, false};
+    m.PetrolTime = {3.1, 3.3, 3.0, 3.2, 0, 0, 0, 0};
+    run.Sample(m);
+    run.Sample(m);
+    EXPECT_EQ(run.DetectLines(), QStringList{"Cylinders: 4"});
+    EXPECT_EQ(model.Cylinders, 4);
+    EXPECT_EQ(run.Step(), 3);
+}
