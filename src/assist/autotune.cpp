@@ -55,6 +55,31 @@ bool Usable(double factor) {
     return std::isfinite(factor) && factor > 0;
 }
 
+// Where x falls on a rising axis for interpolating between cells: the lower index and the
+// fraction toward the next point, held at the ends.
+template <typename TAxis>
+std::pair<std::size_t, double> CellPosition(const TAxis& axis, double x) {
+    const std::size_t n = axis.size();
+    if (x <= static_cast<double>(axis[0]))
+        return {0, 0.0};
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const double a = static_cast<double>(axis[i]);
+        const double b = static_cast<double>(axis[i + 1]);
+        if (x < b)
+            return {i, b > a ? (x - a) / (b - a) : 0.0};
+    }
+    return {n - 2, 1.0};
+}
+
+// Whether two configurations hold the same image apart from their dates.
+bool SameButDate(TConfiguration a, TConfiguration b) {
+    a.ConfigDate = b.ConfigDate;
+    RMappatura imageA, imageB;
+    a.EncodeImage(imageA);
+    b.EncodeImage(imageB);
+    return imageA == imageB;
+}
+
 } // namespace
 
 TAutoTune::TAutoTune(TDataMap& model, TAutoTuneHost& host, QObject* parent)
@@ -137,6 +162,7 @@ void TAutoTune::ShowTuning(TTuneMode mode, bool keepMap) {
 void TAutoTune::Show(const TDerivedMeasures& now) {
     m_now = now;
     m_avgRpm = now.RPM;
+    m_avgMap = now.MAP;
     m_avgPetrol = {now.PetrolTime[0], now.PetrolTime[4]};
     m_avgTrim = {now.FuelTrim1, now.FuelTrim2};
     m_lambdaLow = m_lambdaHigh = {now.Lambda1, now.Lambda2};
@@ -149,7 +175,11 @@ void TAutoTune::Show(const TDerivedMeasures& now) {
     m_cancelIsExit = false;
     m_settingsEnabled = true;
     m_outcome.clear();
+    m_stop = TTuneStop::None;
     m_corrections.clear();
+    m_pointKnown = false;
+    m_netCorrection = {};
+    m_atShow = static_cast<const TConfiguration&>(m_model);
     m_host.SetStatusUpdate(true);
 
     // The ECU must not adapt its maps while they are being tuned; the kit's own trim and
@@ -167,9 +197,12 @@ void TAutoTune::Show(const TDerivedMeasures& now) {
         c.FuelTrim = compensated;
         c.LambdaEmulation = compensated;
     };
-    m_model.ApplyEdit(edit);
+    ApplyTuneEdit(edit);
 
-    RequestPetrol();
+    // Petrol is asked for once a status reply has told which fuel the engine runs on: a
+    // switch pressed blind on a car already on petrol would start a change-over to gas.
+    m_haveStatus = false;
+    m_petrolOwed = true;
     m_pass = 0;
     m_iteration = 0;
     m_step = 0;
@@ -180,7 +213,7 @@ void TAutoTune::Show(const TDerivedMeasures& now) {
 
 void TAutoTune::Close() {
     if (Running())
-        CancelRun(true);
+        Stop(TTuneStop::Cancelled);
     m_timerOn = false;
     m_sampleData = false;
     m_actionCountdown = -1;
@@ -195,7 +228,7 @@ void TAutoTune::Close() {
             c.AdaptiveGas = gas;
             c.Acquire = acquire;
         };
-        m_model.ApplyEdit(edit);
+        ApplyTuneEdit(edit);
         m_adaptivitySaved = false;
     }
     m_host.MapsChanged();
@@ -204,14 +237,20 @@ void TAutoTune::Close() {
 
 void TAutoTune::Start() {
     m_valueCorrection = {};
+    m_netCorrection = {};
+    m_pointKnown = false;
     m_valueAtPoint = {};
     ResetCounters();
     m_pass = 1;
     m_iteration = 0;
     m_actionCountdown = 0;
     m_outcome.clear();
+    m_stop = TTuneStop::None;
     m_corrections.clear();
-    RequestPetrol();
+    if (m_haveStatus) {
+        m_petrolOwed = false;
+        RequestPetrol();
+    }
 
     // The configuration before the run: what a stopped run puts back, and (outside the
     // wizard) the undo point, taken with the adaptivity parameters as the window found
@@ -261,12 +300,21 @@ void TAutoTune::Cancel() {
         m_host.CloseWindow();
         return;
     }
-    CancelRun(true);
+    if (Running())
+        Stop(TTuneStop::Cancelled);
+    else
+        CancelRun(true);
 }
 
 void TAutoTune::Abort() {
     if (Running())
-        CancelRun(true);
+        Stop(TTuneStop::LinkLost);
+}
+
+void TAutoTune::Stop(TTuneStop reason, const QString& outcome) {
+    m_stop = reason;
+    m_outcome = outcome;
+    CancelRun(true);
 }
 
 void TAutoTune::CancelRun(bool restore) {
@@ -289,6 +337,7 @@ void TAutoTune::CancelRun(bool restore) {
         m_host.SendCommand(Payload::FuelSwitch(Payload::TFuelPress::Long));
     if (wasRunning && m_before)
         RestoreGasMap(*m_before);
+    UpdateNetCorrection();
     m_host.MapsChanged();
     emit Changed();
 }
@@ -298,6 +347,7 @@ void TAutoTune::CancelRun(bool restore) {
 void TAutoTune::ResetCounters() {
     m_sampleCount = 0;
     m_sumRpm = 0;
+    m_sumMap = 0;
     m_countRpm = 0;
     m_sumPetrol = {};
     m_sumTrim = {};
@@ -312,12 +362,20 @@ void TAutoTune::Sample(const TDerivedMeasures& m) {
     m_now = m;
     if (!m_sampleData)
         return;
+    m_haveStatus = true;
+    if (m_petrolOwed) {
+        m_petrolOwed = false;
+        RequestPetrol();
+    }
     const double n = m_blockSize;
     ++m_sampleCount;
     m_sumRpm += m.RPM / n;
+    m_sumMap += m.MAP / n;
     if (++m_countRpm >= m_blockSize) {
         m_avgRpm = m_sumRpm;
+        m_avgMap = m_sumMap;
         m_sumRpm = 0;
+        m_sumMap = 0;
         m_countRpm = 0;
     }
     const bool two = Banks() > 1;
@@ -390,9 +448,9 @@ bool TAutoTune::PetrolTest() {
 }
 
 bool TAutoTune::TrimTest() {
-    bool ok = std::abs(m_now.FuelTrim1 - m_avgTrim[0]) <= 0.1 * m_avgTrim[0];
+    bool ok = std::abs(m_now.FuelTrim1 - m_avgTrim[0]) <= kTrimSteadyBand;
     if (Banks() > 1)
-        ok = ok && std::abs(m_now.FuelTrim2 - m_avgTrim[1]) <= 0.1 * m_avgTrim[1];
+        ok = ok && std::abs(m_now.FuelTrim2 - m_avgTrim[1]) <= kTrimSteadyBand;
     if (ok) {
         ++m_trimStable;
     } else {
@@ -433,10 +491,8 @@ int TAutoTune::LambdaCheck(int bank) {
 // ------------------------------------------------------------------ step machine
 
 void TAutoTune::EngineCheck() {
-    if (m_now.EngineState != esEngineOn) {
-        m_outcome = tr("The engine stopped: the gas map was put back as it was.");
-        CancelRun(true);
-    }
+    if (m_now.EngineState != esEngineOn)
+        Stop(TTuneStop::EngineStopped, tr("The engine stopped: the gas map was put back as it was."));
 }
 
 void TAutoTune::RequestPetrol() {
@@ -543,6 +599,7 @@ void TAutoTune::Tick() {
             m_progress = std::min(100, (m_rpmStable * 10) / kRpmStableTicks + (m_petrolStable * 90) / m_stability);
         if (rpm && petrol && lambda) {
             m_reference = m_avgPetrol;
+            SetOperatingPoint();
             if (!Compensated() && highSpeed) {
                 if (m_pass == 1)
                     Flatten();
@@ -583,6 +640,12 @@ void TAutoTune::Tick() {
         m_instructions = m_message;
         break;
     case 7:
+        // An engine that stops drops the kit back to petrol as well: it is told as stopped,
+        // not as a want of gas pressure.
+        if (m_now.EngineState != esEngineOn) {
+            EngineCheck();
+            break;
+        }
         if (m_now.OnPetrol) {
             // The kit fell back to petrol: try again while there is gas pressure.
             if (m_avgPressure > kLowPressureMbar) {
@@ -590,8 +653,7 @@ void TAutoTune::Tick() {
                 m_step = 5;
             } else {
                 const QString warning = tr("Pressure is too low. Please check gas lock-off solenoid.");
-                m_outcome = warning;
-                CancelRun(true);
+                Stop(TTuneStop::LowPressure, warning);
                 m_host.ShowWarning(warning);
             }
             break;
@@ -624,8 +686,10 @@ void TAutoTune::Tick() {
 
 bool TAutoTune::Converged() const {
     const bool two = Banks() > 1;
+    // The kit's trim tells how far the map is off, either way: a large negative trim is a
+    // map that is too rich, not one that agrees.
     if (Compensated())
-        return m_avgTrim[0] <= kAgreement && (!two || m_avgTrim[1] <= kAgreement);
+        return std::abs(m_avgTrim[0]) <= kAgreement && (!two || std::abs(m_avgTrim[1]) <= kAgreement);
     const auto agrees = [](double reference, double average) {
         return std::abs(reference - average) <= reference * kAgreement / 100;
     };
@@ -636,8 +700,7 @@ void TAutoTune::Evaluate() {
     if (m_iteration > kMaxIterations) {
         SetBands(false);
         if (m_pass > kMaxPasses) {
-            m_outcome = tr("Unable to finish - set the map manually");
-            CancelRun(true);
+            Stop(TTuneStop::Unable, tr("Unable to finish - set the map manually"));
             m_instructions = m_outcome;
         } else {
             ++m_pass;
@@ -728,8 +791,48 @@ void TAutoTune::WriteGasMap(const std::function<void(TConfiguration&)>& change) 
     if (!Compensated())
         edit.Blocks = {2}; // the Slave offset
     edit.Change = [&change](TDataMap& c) { change(c); };
-    m_model.ApplyEdit(edit);
+    ApplyTuneEdit(edit);
+    UpdateNetCorrection();
     m_host.MapsChanged();
+}
+
+void TAutoTune::ApplyTuneEdit(TEdit& edit) {
+    if (m_atShow) {
+        edit.Change = [this, change = std::move(edit.Change)](TDataMap& c) {
+            if (change)
+                change(c);
+            TConfiguration asFound = c;
+            asFound.AdaptivePetrol = m_atShow->AdaptivePetrol;
+            asFound.AdaptiveGas = m_atShow->AdaptiveGas;
+            asFound.Acquire = m_atShow->Acquire;
+            if (SameButDate(asFound, *m_atShow))
+                c.ConfigDate = m_atShow->ConfigDate;
+        };
+    }
+    m_model.ApplyEdit(edit);
+}
+
+void TAutoTune::SetOperatingPoint() {
+    m_pointKnown = true;
+    m_pointRpm = m_avgRpm;
+    for (const std::size_t k : {std::size_t{0}, std::size_t{1}})
+        m_pointLoad[k] = Compensated() ? m_avgMap : m_avgPetrol[k];
+    UpdateNetCorrection();
+}
+
+void TAutoTune::UpdateNetCorrection() {
+    m_netCorrection = {};
+    if (!m_pointKnown || !m_before)
+        return;
+    for (const int bank : {1, 2}) {
+        if (bank == 2 && Banks() < 2)
+            break;
+        const std::size_t k = Index(bank);
+        const double before = GasMapAt(*m_before, Compensated(), bank, m_pointRpm, m_pointLoad[k]);
+        const double now = GasMapAt(m_model, Compensated(), bank, m_pointRpm, m_pointLoad[k]);
+        if (Usable(before) && std::isfinite(now))
+            m_netCorrection[k] = (now / before - 1) * 100;
+    }
 }
 
 void TAutoTune::RestoreGasMap(const TConfiguration& from) {
@@ -827,6 +930,18 @@ void TAutoTune::Reshape() {
     });
 }
 
+double TAutoTune::GasMapAt(const TConfiguration& c, bool compensated, int bank, double rpm, double load) {
+    const bool second = bank == 2;
+    const TMap12x9& map = compensated ? (second ? c.TempiGas_Comp_banco2 : c.TempiGas_Comp_banco1)
+                                      : (second ? c.Rapporti_Slave_banco2 : c.Rapporti_Slave_banco1);
+    const auto [i, fi] =
+        compensated ? CellPosition(c.MAP_Comp, load) : CellPosition(c.TempiBenzina_Slave, load);
+    const auto [j, fj] = compensated ? CellPosition(c.Giri_Comp, rpm) : CellPosition(c.Giri_Slave, rpm);
+    const double top = (1 - fj) * map[i][j] + fj * map[i][j + 1];
+    const double bottom = (1 - fj) * map[i + 1][j] + fj * map[i + 1][j + 1];
+    return (1 - fi) * top + fi * bottom;
+}
+
 int TAutoTune::RoundPressure(double mbar) {
     const long whole = std::lround(mbar);
     const long rest = ((whole % 50) + 50) % 50;
@@ -863,7 +978,7 @@ void TAutoTune::PressureSetUp() {
         if (const auto reducer = ReducerFor(c.Fuel, c.Cylinders, c.Supercharged, pressure))
             c.Reducer = *reducer;
     };
-    m_model.ApplyEdit(edit);
+    ApplyTuneEdit(edit);
 }
 
 QList<THeldCell> TAutoTune::HeldCells() const {

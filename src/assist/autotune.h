@@ -13,9 +13,11 @@
 //
 // What a run may leave in the ECU: the map it finished with, or, when it is stopped in any
 // way (Cancel, the window closed, the link lost, the engine stopped), the gas map as it was
-// before Start. A correction factor that cannot be computed (0, negative or not finite)
-// never scales a bank, and no cell leaves what the ECU image can hold: a cell a correction
-// would push past it is held at the limit and listed in HeldCells().
+// before Start. A run that leaves the configuration as the window found it (started and
+// cancelled) leaves its date as it was too. A correction factor that cannot be computed (0,
+// negative or not finite) never scales a bank, and no cell leaves what the ECU image can
+// hold: a cell a correction would push past it is held at the limit and listed in
+// HeldCells().
 
 #include "config/configuration.h"
 #include "measure/measures.h"
@@ -32,8 +34,15 @@
 namespace ambrel {
 
 class TDataMap;
+struct TEdit;
 
 enum class TTuneMode : int { HighSpeed = 0, Idle = 1 };
+
+// Why the last run ended without finishing: the installer or the program cancelled it, the
+// engine stopped, the kit fell back to petrol without gas pressure, five passes did not
+// agree, or the ECU stopped answering. None while a run goes on, after a success and
+// before the first run.
+enum class TTuneStop { None, Cancelled, EngineStopped, LowPressure, Unable, LinkLost };
 
 // What the run needs of the world around it. Every call has a harmless default.
 class TAutoTuneHost {
@@ -85,6 +94,14 @@ class TAutoTune : public QObject {
 public:
     // Timer period of the step machine.
     static constexpr int kTickMs = 300;
+    // How far a Compensated fuel trim reading may stray from its block's average and still
+    // count as steady, in trim points. The kit's trim follows a switching probe, so even a
+    // settled trim swings a few points either side of where it settles, around 0 as much
+    // as anywhere; a band in points holds the same at every level (a band in per cent of
+    // the average closes up near 0 and cannot be met with a negative average). It is the
+    // agreement band itself: a reading further from the average than the precision the
+    // tuning works to means the trim is still on its way.
+    static constexpr double kTrimSteadyBand = 4.0;
     // Range of a cell the ECU image can hold: Slave ratio in 128ths (one byte),
     // Compensated gas time in tenths of a millisecond (one byte).
     static constexpr double kSlaveRatioMin = 1.0 / 128;
@@ -137,6 +154,13 @@ public:
     double WaterTarget() const { return m_waterTarget; }
     void SetWaterTarget(double celsius) { m_waterTarget = celsius; }
     QString Instructions() const { return m_instructions; }
+    // Why the last run ended without finishing, and the text the window showed for it
+    // (empty for a cancel or a lost link).
+    TTuneStop StopReason() const { return m_stop; }
+    QString Outcome() const { return m_outcome; }
+    // Whether a status reply has arrived since the window was shown: before it the kit's
+    // fuel is unknown and nothing is asked of it.
+    bool HasStatus() const { return m_haveStatus; }
     int Progress() const { return m_progress; }
     bool LedLambda() const { return m_ledLambda; }
     bool LedRpm() const { return m_ledRpm; }
@@ -147,6 +171,10 @@ public:
     bool CancelIsExit() const { return m_cancelIsExit; }
     bool SettingsEnabled() const { return m_settingsEnabled; } // slider and water temperature
     double ValueCorrection(int bank) const { return m_valueCorrection[Index(bank)]; }
+    // How much richer (+) or leaner (-) the bank's gas map is now than at Start where the
+    // engine runs (the operating point of the last petrol acquisition), in %; 0 until that
+    // point is known and once a stopped run has put the map back.
+    double NetCorrection(int bank) const { return m_netCorrection[Index(bank)]; }
     // Target band on the bank meters: empty when cleared.
     std::optional<std::pair<double, double>> BankBand(int bank) const { return m_band[Index(bank)]; }
     const TDerivedMeasures& Current() const { return m_now; }
@@ -179,6 +207,10 @@ public:
     // The bank's map at the operating point (bilinear over the Slave axes, 1-based rules
     // of the flattening).
     static double MapValueAt(const TConfiguration& c, int bank, double rpm, double petrolMs);
+    // The gas map of the strategy at a point, interpolated between its cells as the kit
+    // does: Slave over the petrol time (load, ms) and speed, Compensated over the manifold
+    // pressure (load, mbar) and speed; held at the axes' ends.
+    static double GasMapAt(const TConfiguration& c, bool compensated, int bank, double rpm, double load);
     // The gas pressure rounded to the 50 mbar step the pressure correction is built on.
     static int RoundPressure(double mbar);
     // The reducer type the measured pressure calls for; nothing for an engine the rule
@@ -217,7 +249,16 @@ private:
     void PressureSetUp();
     // The gas map and what goes with it, written through the edit pipeline.
     void WriteGasMap(const std::function<void(TConfiguration&)>& change);
+    // Every edit of the run: the date the configuration had when the window was shown stays
+    // while the configuration differs from that one only by the adaptivity the run switches
+    // off for its time.
+    void ApplyTuneEdit(TEdit& edit);
     void SetBands(bool on);
+    // The operating point is measured (end of a petrol acquisition): the net correction is
+    // judged there from now on.
+    void SetOperatingPoint();
+    void UpdateNetCorrection();
+    void Stop(TTuneStop reason, const QString& outcome = {});
 
     TDataMap& m_model;
     TAutoTuneHost& m_host;
@@ -241,7 +282,7 @@ private:
 
     TDerivedMeasures m_now;
     int m_sampleCount = 0;
-    double m_sumRpm = 0;
+    double m_sumRpm = 0, m_sumMap = 0;
     int m_countRpm = 0;
     std::array<double, 2> m_sumPetrol{}, m_sumTrim{};
     int m_countPetrol = 0, m_countTrim = 0;
@@ -249,24 +290,36 @@ private:
     int m_countPressure = 0;
     int m_rpmStable = 0, m_petrolStable = 0, m_trimStable = 0;
 
-    double m_avgRpm = 0;
+    double m_avgRpm = 0, m_avgMap = 0;
     std::array<double, 2> m_avgPetrol{}, m_avgTrim{};
     double m_avgPressure = 0;
     std::array<double, 2> m_lambdaLow{}, m_lambdaHigh{};
     std::array<double, 2> m_reference{};
     std::array<double, 2> m_valueAtPoint{};
     std::array<double, 2> m_valueCorrection{};
+    std::array<double, 2> m_netCorrection{};
+    // Where the engine ran at the last petrol acquisition: speed, and per bank the load the
+    // strategy's gas map is read at (petrol time or manifold pressure).
+    bool m_pointKnown = false;
+    double m_pointRpm = 0;
+    std::array<double, 2> m_pointLoad{};
     std::array<std::optional<std::pair<double, double>>, 2> m_band{};
 
     // The configuration at Start (its gas maps, axes and Offset are what a stopped run
     // puts back); the adaptivity parameters as the window found them.
     std::optional<TConfiguration> m_before;
+    // The configuration when the window was shown, whose date a run that changes nothing
+    // keeps.
+    std::optional<TConfiguration> m_atShow;
     bool m_savedAdaptivePetrol = false, m_savedAdaptiveGas = false, m_savedAcquire = false;
     bool m_adaptivitySaved = false;
 
     QString m_instructions;
     QString m_message;  // the current step's message
     QString m_outcome;  // why the last run stopped, kept under the step-0 text
+    TTuneStop m_stop = TTuneStop::None;
+    bool m_haveStatus = false;
+    bool m_petrolOwed = false; // petrol is asked for at the first status reply
     int m_progress = 0;
     bool m_ledLambda = false, m_ledRpm = false, m_ledTinj = false;
     bool m_startEnabled = false, m_startFlashing = false;

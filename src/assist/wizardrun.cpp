@@ -57,7 +57,13 @@ void TWizardRun::Abort() {
     m_tick = m_limit;
     if (m_step > 0) {
         m_host.CloseTuning();
+        // The strategy first: the configuration is read back under it and written after it.
+        if (m_model.StrategyFlag != m_strategyBefore) {
+            m_host.SelectStrategy(m_strategyBefore);
+            m_model.SetStrategyFlag(m_strategyBefore);
+        }
         m_model.Undo(); // the configuration from before the wizard, written back
+        m_model.RestoreUndoState(m_undoBefore);
         m_host.SendCommand(Payload::TroubleCodes(Payload::TTroubleAction::Clear));
     }
     Close();
@@ -100,6 +106,8 @@ void TWizardRun::RunStep() {
             m_host.SendCommand(Payload::FuelSwitch(Payload::TFuelPress::Long));
         m_host.SendCommand(Payload::SolenoidDisable(false));
         m_host.SendCommand(Payload::SolenoidTest(false));
+        m_strategyBefore = m_model.StrategyFlag;
+        m_undoBefore = m_model.UndoState();
         m_model.SaveUndoPoint();
         m_host.SelectSlave();
         m_model.SetStrategyFlag(strategySlave);
@@ -296,9 +304,12 @@ void TWizardRun::DetectCylinders(const TDerivedMeasures& m) {
     if (cylinders == 0)
         m_tick = 0; // nothing seen yet: keep looking
     m_progress = m_tick * 100 / m_limit;
-    if (m_tick == m_limit)
+    // The count is shown once it is the one kept: the first replies may come from the short
+    // status, which carries two petrol times only.
+    if (m_tick == m_limit) {
         Write({1});
-    m_detect << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Cylinders: ")) + QString::number(cylinders);
+        m_detect << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Cylinders: ")) + QString::number(cylinders);
+    }
 }
 
 void TWizardRun::DetectRpmSource(const TDerivedMeasures& m) {

@@ -8,10 +8,13 @@
 // Samples come from Sample() (every status reply while SampleData()), the configuration
 // write's answers through the consumer interface, and the installer through Next() and
 // Abort(). What a window must do (pages, banners, the auto-tune window, the main window's
-// controls) goes through TWizardHost. Abort restores, through the undo point taken when
-// the configuration is cleared, the configuration from before the wizard.
+// controls) goes through TWizardHost. Abort gives back what the wizard found: the strategy,
+// the configuration (through the undo point taken when it is cleared, written back to the
+// ECU) and the installer's own undo point.
 
 #include "wizard.h"
+
+#include "config/datamap.h"
 
 #include "link/frame.h"
 
@@ -19,8 +22,6 @@
 #include <QStringList>
 
 namespace ambrel {
-
-class TDataMap;
 
 enum class TWizardPage { Welcome, Clear, Detect, Toolbar, Timings, Report };
 
@@ -38,8 +39,10 @@ public:
     virtual void ClearActivityMasks() {}
     virtual void RequestSequence() {}
     virtual TSequenceResult Sequence() const { return {}; }
-    // The strategy selection of the session (Slave).
-    virtual void SelectSlave() {}
+    // The strategy selection of the session: Slave when the configuration is cleared, the
+    // one from before when the wizard is abandoned.
+    virtual void SelectStrategy(int strategyFlag) { (void)strategyFlag; }
+    virtual void SelectSlave() { SelectStrategy(strategySlave); }
     // Feedback: an information banner, a warning banner, a warning box.
     virtual void Banner(const QString& text, int ms) { (void)text, (void)ms; }
     virtual void WarningBanner(const QString& text) { (void)text; }
@@ -130,6 +133,9 @@ private:
     QStringList m_detect;
     QStringList m_report;
     QList<TMainPage> m_mainPages; // the main window's pages shown while the wizard runs
+    // What the clearing step found, which Abort gives back.
+    int m_strategyBefore = strategySlave;
+    TDataMap::TUndoState m_undoBefore;
     QStringList m_rpmSources, m_lambdaTypes;
 };
 

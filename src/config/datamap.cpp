@@ -816,6 +816,12 @@ void TDataMap::SaveUndoPoint() {
     m_view->SetUndoEnabled(true);
 }
 
+void TDataMap::RestoreUndoState(const TUndoState& state) {
+    m_undoRecord = state.Record;
+    m_undoAvailable = state.Available;
+    m_view->SetUndoEnabled(state.Available);
+}
+
 bool TDataMap::Undo() {
     if (!m_undoAvailable)
         return false;

@@ -207,6 +207,14 @@ public:
     // Restores the undo point once; false when there is none to use.
     bool Undo();
     const RMappatura& UndoRecord() const { return m_undoRecord; }
+    // The undo point as it stands, for a tool that takes a point of its own for its time
+    // (the set-up wizard) and gives the installer's back when it is abandoned.
+    struct TUndoState {
+        RMappatura Record;
+        bool Available = false;
+    };
+    TUndoState UndoState() const { return {m_undoRecord, m_undoAvailable}; }
+    void RestoreUndoState(const TUndoState& state);
 
     // --- Files ---
     TFileResult SaveToFile(const QString& path);

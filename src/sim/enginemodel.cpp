@@ -33,6 +33,9 @@ constexpr double kTrimRate = 0.15;    // trim change per second while the probe 
 constexpr double kTrimLimit = 0.25;   // either trim stays within +-25 %
 constexpr double kSweepMs = 40000;
 constexpr double kCruiseThrottle = 0.3;
+constexpr qint64 kLockOffGiveUpMs = 1000; // on gas without pressure before the kit gives up
+constexpr double kLockOffResidue = 0.1;   // the gas a reducer without supply still passes
+constexpr qint64 kBalanceSpanMs = 1000;   // the gas balance averages the engine over this
 
 double Clamp(double v, double lo, double hi) {
     return std::min(std::max(v, lo), hi);
@@ -109,10 +112,13 @@ double BasePetrolTime(double rpm, double mapMbar) {
 TEngineModel::TEngineModel(const TEngineOptions& options)
     : m_seed(options.Seed), m_cylinders(std::clamp(options.Cylinders, 1, 8)), m_sequence(options.Sequence),
       m_scenario(options.Scenario), m_cruiseRpm(options.CruiseRpm), m_banks(options.Banks == 2 ? 2 : 1),
-      m_signal(options.Signal) {
+      m_signal(options.Signal), m_lockOffStuck(options.LockOffStuck),
+      m_gasNeed(options.GasNeed > 0 ? options.GasNeed : 1.0) {
     m_config.StrategyFlag = strategySlave;
     m_config.ApplyDefaults(fuelLPG, false, QString());
     Advance(options.StartMs);
+    // Stalls count from the moment the model is handed over, not through the drive before.
+    m_stallEveryMs = std::max<qint64>(options.StallEveryMs, 0);
     m_frozen = options.Frozen;
 }
 
@@ -139,6 +145,31 @@ double TEngineModel::KitGasTime(int bank, double petrolMs, double rpm, double ma
     }
     const TMap12x9& map = bank == 2 && c.Banks > 1 ? c.Rapporti_Slave_banco2 : c.Rapporti_Slave_banco1;
     return Interpolate(c.TempiBenzina_Slave, c.Giri_Slave, map, petrolMs, rpm) * petrolMs + c.Offset;
+}
+
+double TEngineModel::NeededGas(int bank, double basePetrolMs, double rpm) const {
+    return TrueGasRatio(basePetrolMs, rpm) * basePetrolMs * (bank == 2 ? kBank2Need : 1.0) *
+           (m_strategy == TStrategy::Compensated ? kCompensatedNeed : 1.0) * m_gasNeed;
+}
+
+TGasBalance TEngineModel::GasBalance(int bank) const {
+    TGasBalance balance;
+    int n = 0;
+    for (qint64 t = m_timeMs - kBalanceSpanMs + 100; t <= m_timeMs; t += 100) {
+        const TMotion m = MotionAt(t);
+        if (m.RunMs < 0)
+            continue;
+        const double map = MapAt(m, t);
+        const double base = BasePetrolTime(m.Rpm, map);
+        balance.Mapped += KitGasTime(bank, base, m.Rpm * RpmFactor(), map) - m_config.Offset;
+        balance.Needed += NeededGas(bank, base, m.Rpm);
+        ++n;
+    }
+    if (n > 0) {
+        balance.Mapped /= n;
+        balance.Needed /= n;
+    }
+    return balance;
 }
 
 // Deterministic noise in [-1, 1]: a hash of the seed, a channel and the time grain, so the
@@ -277,9 +308,8 @@ void TEngineModel::StepLoop(qint64 t) {
             loop.GasMs = KitGasTime(b + 1, loop.PetrolMs, reportedRpm, map);
             if (compensated)
                 loop.GasMs = (loop.GasMs - m_config.Offset) * (1 + loop.KitTrim) + m_config.Offset;
-            const double need = TrueGasRatio(base, rpm) * base * (b == 1 ? kBank2Need : 1.0) *
-                                (compensated ? kCompensatedNeed : 1.0);
-            mixture = std::max(loop.GasMs - m_config.Offset, 0.0) / need;
+            const double delivered = std::max(loop.GasMs - m_config.Offset, 0.0);
+            mixture = delivered * (m_lockOffStuck ? kLockOffResidue : 1.0) / NeededGas(b + 1, base, rpm);
         } else {
             loop.KitTrim = 0;
         }
@@ -301,6 +331,9 @@ void TEngineModel::StepLoop(qint64 t) {
 
 void TEngineModel::Step(qint64 ms) {
     m_timeMs += ms;
+    if (m_stallEveryMs > 0 && m_timeMs / m_stallEveryMs != (m_timeMs - ms) / m_stallEveryMs &&
+        MotionAt(m_timeMs).RunMs >= 0)
+        Stall();
     const TMotion m = MotionAt(m_timeMs);
     const bool running = m.RunMs >= 0;
     if (running && !m_wasRunning)
@@ -318,6 +351,12 @@ void TEngineModel::Step(qint64 ms) {
         }
     } else if (m_fuel == TFuel::Pending && m_timeMs - m_pendingSinceMs >= kOverlapMs) {
         m_fuel = TFuel::Gas;
+        m_gasSinceMs = m_timeMs;
+    } else if (m_fuel == TFuel::Gas && m_lockOffStuck && m_timeMs - m_gasSinceMs >= kLockOffGiveUpMs) {
+        // No pressure behind the reducer: the kit goes back to petrol and stays there.
+        m_fuel = TFuel::Petrol;
+        m_forcedPetrol = true;
+        m_gasAsked = false;
     }
 
     if (running) {
@@ -442,13 +481,16 @@ TEngineValues TEngineModel::Values() const {
     v.ReducerTempC = ReducerTempAt(m.RunMs);
     v.GasTempC = kAmbientC + 8.0 * (1.0 - std::exp(-runMs / 90000.0));
 
-    if (gasFlowing) {
+    if (m_lockOffStuck) {
+        // The reducer gets nothing from the tank: its sensor reads what little is left.
+        v.GasPressureMbar = m.State == engineOff ? 0 : static_cast<int>(std::lround(40 + 10 * Noise(4, t)));
+    } else if (gasFlowing) {
         // The reducer's pressure sags a little as the gas flow grows.
         const double flow = m_loop[0].GasMs * m.Rpm / 1000.0;
         v.GasPressureMbar = static_cast<int>(std::lround(1230 - 0.5 * flow - 40 * m.Throttle + 15 * Noise(4, t)));
-    }
-    else
+    } else {
         v.GasPressureMbar = m.State == engineOff ? 0 : 1050; // what the reducer holds
+    }
     v.GasPressure2Mbar = v.GasPressureMbar + static_cast<int>(v.MapMbar);
 
     switch (m.State) {

@@ -73,6 +73,16 @@ struct TEngineOptions {
     // bank 2, and channel 5 always carries a bank-2 petrol time.
     int Banks = 1;
     TRpmSignal Signal;
+    // The installation's faults an installer meets at the auto-tune:
+    // - the gas lock-off solenoid does not open: the reducer gets no gas, its pressure
+    //   reads next to nothing, and a second after a change-over the kit gives up and holds
+    //   petrol until the fuel switch is pressed again;
+    // - gas injectors too small for the engine: it needs this many times the gas an
+    //   ordinary installation gives it, more than a gas map can hold where it runs hard;
+    // - the engine stalls every so often (it restarts by itself), in model time.
+    bool LockOffStuck = false;
+    double GasNeed = 1.0;
+    qint64 StallEveryMs = 0;
 };
 
 // The engine's own gas requirement: the ratio of net gas injector opening time to petrol
@@ -85,6 +95,15 @@ inline constexpr double kBank2Need = 1.03;
 inline constexpr double kCompensatedNeed = 1.5;
 // The petrol time (ms) the car's ECU computes before its trim, at a speed and MAP.
 double BasePetrolTime(double rpm, double mapMbar);
+
+// What the kit's gas map gives a bank where the engine runs, against what the engine needs
+// there (both the net gas injector opening time in ms, before the kit's own trim): how well
+// a tune has matched the map to the engine at its operating point.
+struct TGasBalance {
+    double Mapped = 0;
+    double Needed = 0;
+    double Error() const { return Needed > 0 ? Mapped / Needed - 1 : 0; }
+};
 
 // An operating point of the engine as the Slave gas map sees it.
 struct TOperatingPoint {
@@ -175,6 +194,11 @@ public:
     const TConfiguration& Configuration() const { return m_config; }
     // The gas injection time (ms) the kit gives a bank at a petrol time, speed and MAP.
     double KitGasTime(int bank, double petrolMs, double rpm, double mapMbar) const;
+    // The gas map against the engine's need where it runs now (its untrimmed petrol time,
+    // its speed and manifold pressure; bank 2 only with two banks).
+    TGasBalance GasBalance(int bank) const;
+    void SetLockOffStuck(bool stuck) { m_lockOffStuck = stuck; }
+    void SetGasNeed(double factor) { m_gasNeed = factor; }
 
     // The change-over button: a press on gas or during a pending change-over forces
     // petrol; a press on forced petrol lets the kit change over again when it may.
@@ -218,6 +242,9 @@ private:
     void StepLoop(qint64 t);
     double RpmFactor() const;
     double ReducerTempAt(qint64 runMs) const;
+    // The gas (net injector opening time, ms) a bank of the engine needs at a base petrol
+    // time and speed.
+    double NeededGas(int bank, double basePetrolMs, double rpm) const;
     double Noise(int channel, qint64 t) const;
     void Step(qint64 ms);
 
@@ -232,6 +259,10 @@ private:
     int m_cruiseRpm = 3000;
     int m_banks = 1;
     TRpmSignal m_signal;
+    bool m_lockOffStuck = false;
+    double m_gasNeed = 1.0;
+    qint64 m_stallEveryMs = 0;
+    qint64 m_gasSinceMs = 0; // when the kit last reached gas
     TConfiguration m_config;
     qint64 m_loopMs = 0; // model time up to which the loop has run
     std::array<TLoop, 2> m_loop{};

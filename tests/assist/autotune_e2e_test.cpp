@@ -4,6 +4,7 @@
 // was before the run.
 
 #include "assist/simrig.h"
+#include "assistfixture.h"
 #include "link/commands.h"
 
 #include <gtest/gtest.h>
@@ -191,4 +192,109 @@ TEST_F(AutoTuneEndToEnd, AMapLeftHalfWayByALostLinkGoesBackWhenTheEcuAnswersAgai
     EXPECT_EQ(server.Ecu().BlockImage(8, 1), ecuBefore[0]);
     EXPECT_EQ(server.Ecu().BlockImage(8, 2), ecuBefore[1]);
     EXPECT_EQ(model.Rapporti_Slave_banco1, configBefore.Rapporti_Slave_banco1);
+}
+
+TEST_F(AutoTuneEndToEnd, ACarOnPetrolIsNotAskedToChangeOverWhenTheTuningOpens) {
+    // The kit held on petrol by its switch; the tuning opens before any status has been
+    // read (as the command line opens it).
+    TEngineModel& engine = server.Ecu().Engine();
+    engine.ForcePetrol();
+    time.Run(2000);
+    server.Ecu().ClearReceived();
+    TAutoTune& tune = linked.Tune();
+    tune.ShowTuning(TTuneMode::HighSpeed, false);
+    tune.Show(TDerivedMeasures{});
+    ASSERT_TRUE(StepUntil([&] { return tune.StartEnabled(); }, 20000));
+    for (const auto& r : server.Ecu().Received())
+        EXPECT_NE(r.Code, cmdFuelSwitch);
+    const TEngineValues v = engine.Values();
+    EXPECT_TRUE(v.OnPetrol);
+    EXPECT_FALSE(v.ChangeoverPending);
+    EXPECT_EQ(v.PowerMode, powerForcedPetrol);
+    tune.Close();
+}
+
+namespace {
+
+// A car whose ECU runs the Compensated strategy, cruising where the high-speed tuning wants
+// it, with `banks` lambda probes.
+TEngineOptions CompensatedCruise(int banks) {
+    TEngineOptions o = WarmCruise();
+    o.Banks = banks;
+    return o;
+}
+
+} // namespace
+
+TEST(CompensatedAutoTuneEndToEnd, EndsWithTheMapGivingTheEngineWhatItNeeds) {
+    struct TCase {
+        const char* Name;
+        int Banks;
+        std::array<double, 2> Start; // what the map gives over what the engine needs, per bank
+    };
+    const TCase cases[] = {
+        {"OneBankTooRich", 1, {1.30, 1.30}},       {"OneBankTooLean", 1, {0.75, 0.75}},
+        {"TwoBanksTooRich", 2, {1.30, 1.25}},      {"TwoBanksTooLean", 2, {0.75, 0.80}},
+        {"TwoBanksOneRichOneLean", 2, {1.30, 0.75}},
+    };
+    std::cout << "case                     start error         end error          "
+                 "engine s  replies  corrections\n";
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        test::TSimulatedRig rig(CompensatedCruise(c.Banks));
+        rig.server.Ecu().SetStrategy(TStrategy::Compensated);
+        ASSERT_EQ(rig.Connect(), "");
+        ASSERT_EQ(rig.model.StrategyFlag, strategyCompensated);
+        test::TRecordingHost view;
+        rig.linked.SetView(&view);
+        TEngineModel& engine = rig.server.Ecu().Engine();
+
+        // The installer's map: off by the case's amount where the engine cruises.
+        const std::array<double, 2> now = {1 + engine.GasBalance(1).Error(),
+                                           1 + engine.GasBalance(2).Error()};
+        TEdit edit;
+        edit.UndoPoint = false;
+        edit.Blocks = {1};
+        edit.BankBlocks = {{4, 1}, {4, 2}};
+        edit.Change = [&](TDataMap& m) {
+            m.Banks = c.Banks;
+            for (const int bank : {1, 2}) {
+                const auto k = static_cast<std::size_t>(bank - 1);
+                for (auto& row : bank == 1 ? m.TempiGas_Comp_banco1 : m.TempiGas_Comp_banco2)
+                    for (double& cell : row)
+                        cell *= c.Start[k] / now[bank == 2 && c.Banks > 1 ? 1 : 0];
+            }
+        };
+        rig.model.ApplyEdit(edit);
+        rig.time.Run(3000);
+        const std::array<double, 2> startError = {engine.GasBalance(1).Error(), engine.GasBalance(2).Error()};
+        for (std::size_t b = 0; b < static_cast<std::size_t>(c.Banks); ++b)
+            ASSERT_NEAR(startError[b], c.Start[b] - 1, 0.02);
+
+        TAutoTune& tune = rig.linked.Tune();
+        tune.ShowTuning(TTuneMode::HighSpeed, true);
+        tune.Show(rig.acquisitions.Measures());
+        ASSERT_TRUE(rig.StepUntil([&] { return tune.StartEnabled(); }, 20000));
+        tune.Start();
+        const qint64 started = rig.time.NowMs();
+        const int replies = rig.linked.Replies();
+        rig.StepUntil([&] { return !tune.Running(); }, kGiveUpMs);
+        const double seconds = static_cast<double>(rig.time.NowMs() - started) / 1000;
+        EXPECT_TRUE(tune.Succeeded()) << tune.Instructions().toStdString();
+        EXPECT_EQ(view.Messages, QStringList{"Autotuning successful"});
+        rig.time.Run(2000); // the last writes reach the ECU
+        const std::array<double, 2> endError = {engine.GasBalance(1).Error(), engine.GasBalance(2).Error()};
+        for (int b = 0; b < c.Banks; ++b)
+            EXPECT_NEAR(endError[static_cast<std::size_t>(b)], 0.0, 0.04) << "bank " << b + 1;
+        const double second = c.Banks > 1 ? 1.0 : 0.0; // a second bank's figures, or 0
+        std::cout << QString::asprintf("%-24s %+6.1f %% %+6.1f %%   "
+                                       "%+5.1f %% %+5.1f %%   %7.1f  %7d  %11lld\n",
+                                       c.Name, 100 * startError[0], second * 100 * startError[1],
+                                       100 * endError[0], second * 100 * endError[1], seconds,
+                                       rig.linked.Replies() - replies,
+                                       static_cast<long long>(tune.Corrections().size()))
+                         .toStdString();
+        tune.Close();
+        rig.link.Shutdown();
+    }
 }

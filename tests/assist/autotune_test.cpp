@@ -61,6 +61,9 @@ public:
         // A switching probe swings wide enough to be judged within the shortest block.
         now.Lambda1 = lambdaStuck >= 0 ? lambdaStuck : (flip ? 0.0 : 1.0);
         now.Lambda2 = flip ? 1.0 : 0.0;
+        if (script)
+            script(now);
+        ++replies;
         tune.Sample(now);
     }
     // Two replies a tick, as the live status comes every 150 ms.
@@ -99,6 +102,9 @@ public:
     bool switchAsked = false;
     bool scripted = true;
     bool flip = false;
+    // Changes each reply before it is sampled (a test's own engine).
+    std::function<void(TDerivedMeasures&)> script;
+    int replies = 0;
 };
 
 } // namespace
@@ -430,4 +436,251 @@ TEST_F(AutoTune, MapValueAtTheOperatingPointIsBilinear) {
     // Below the first points: the first cell; beyond the last: the last.
     EXPECT_DOUBLE_EQ(TAutoTune::MapValueAt(c, 1, 100, 1.0), 0.0);
     EXPECT_DOUBLE_EQ(TAutoTune::MapValueAt(c, 1, 9000, 30), 11 + 80);
+}
+
+namespace {
+
+// The Compensated kit as the run sees it: its trim makes up what the gas map lacks where
+// the engine runs (held to +-25 %), swinging `swing` points either side as it follows a
+// switching probe.
+class CompensatedTune : public AutoTune {
+public:
+    void SetUp() override {
+        AutoTune::SetUp();
+        model.SetStrategyFlag(strategyCompensated);
+        model.ResetToDefaults(fuelLPG, false);
+        scripted = false;
+        now.MAP = 480;
+        needMs = TAutoTune::GasMapAt(model, true, 1, 3000, 480);
+        Kit();
+    }
+    void Kit() {
+        script = [this](TDerivedMeasures& m) {
+            const double map = TAutoTune::GasMapAt(model, true, 1, m.RPM, m.MAP);
+            const double trim = m.OnPetrol ? 0 : std::clamp((needMs / map - 1) * 100, -25.0, 25.0);
+            m.FuelTrim1 = trim + (replies % 4 == 1 ? swing : replies % 4 == 3 ? -swing : 0);
+        };
+    }
+    double needMs = 0;
+    double swing = 0;
+};
+
+} // namespace
+
+TEST_F(CompensatedTune, ConvergesOnTheTrimWhicheverWayTheMapIsOff) {
+    struct TCase {
+        const char* Name;
+        double Need;  // what the engine needs over what the map gives at Start
+        double Swing; // trim points either side of where it settles
+    };
+    const TCase cases[] = {
+        {"MapRight", 1.0, 0}, {"MapTooRich", 0.7, 0},        {"MapTooLean", 1.3, 0},
+        {"TooRichSwinging", 0.7, 3}, {"TooLeanSwinging", 1.3, 3}, {"RightSwingingWide", 1.0, 3.5},
+    };
+    const TMap12x9 factory = model.TempiGas_Comp_banco1;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        model.TempiGas_Comp_banco1 = factory;
+        needMs = TAutoTune::GasMapAt(model, true, 1, 3000, 480) * c.Need;
+        swing = c.Swing;
+        host.Messages.clear();
+        ShowAndStart(TTuneMode::HighSpeed, true);
+        ASSERT_TRUE(TickUntil([&] { return !tune.Running(); })) << tune.Instructions().toStdString();
+        ASSERT_TRUE(tune.Succeeded()) << tune.Instructions().toStdString();
+        EXPECT_EQ(host.Messages, QStringList{"Autotuning successful"});
+        EXPECT_EQ(tune.Pass(), 2);
+        // The map gives the engine what it needs, to the tuning's 4 %.
+        EXPECT_NEAR(TAutoTune::GasMapAt(model, true, 1, 3000, 480) / needMs, 1.0, 0.042);
+        tune.Cancel(); // Exit
+        tune.Close();
+    }
+}
+
+TEST_F(CompensatedTune, TheTrimMustBeSteadyAndSmallEitherSideOfZero) {
+    // Pass 1 ends on a map that is right; from the gas acquisition of pass 2 on, the trim
+    // follows the case's course whatever the map does.
+    struct TCase {
+        const char* Name;
+        std::function<double(int)> Trim; // by reply since the acquisition began
+        bool Evaluated;                  // the trim counted as steady at least once
+        bool Succeeded;                  // and as agreeing after the pass's correction
+    };
+    const TCase cases[] = {
+        {"SettledAtZero", [](int n) { return n % 2 ? 1.5 : -1.5; }, true, true},
+        {"SettledSmallNegative", [](int n) { return -3.5 + (n % 2 ? 0.5 : -0.5); }, true, true},
+        {"SettledSmallPositive", [](int n) { return 3.5 + (n % 2 ? 0.5 : -0.5); }, true, true},
+        {"SettledLargeNegative", [](int n) { return -6 + (n % 2 ? 0.5 : -0.5); }, true, false},
+        {"SettledLargePositive", [](int n) { return 6 + (n % 2 ? 0.5 : -0.5); }, true, false},
+        {"StillMoving", [](int n) { return -20 + 0.5 * n; }, false, false},
+        {"SwingingWide", [](int n) { return n % 2 ? 6.0 : -6.0; }, false, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Kit();
+        ShowAndStart(TTuneMode::HighSpeed, true);
+        ASSERT_TRUE(TickUntil([&] { return tune.Pass() == 2 && tune.Step() == 7; }));
+        const int from = replies;
+        const qsizetype corrections = tune.Corrections().size();
+        script = [this, from, trim = c.Trim](TDerivedMeasures& m) { m.FuelTrim1 = trim(replies - from); };
+        TickUntil([&] { return !tune.Running(); }, 200);
+        EXPECT_EQ(tune.Corrections().size() > corrections, c.Evaluated);
+        EXPECT_EQ(tune.Succeeded(), c.Succeeded) << tune.Instructions().toStdString();
+        if (!c.Evaluated) {
+            EXPECT_EQ(tune.Step(), 7); // still waiting for the trim to settle
+        }
+        tune.Cancel();
+        tune.Close();
+    }
+}
+
+TEST_F(AutoTune, EveryRunThatEndsEarlySaysWhyAndPutsTheMapBack) {
+    struct TCase {
+        const char* Name;
+        int Reach;
+        std::function<void(AutoTune&)> Arrange;
+        TTuneStop Reason;
+        QString Outcome;
+        bool Warned;
+    };
+    const QString stopped = "The engine stopped: the gas map was put back as it was.";
+    const QString pressure = "Pressure is too low. Please check gas lock-off solenoid.";
+    const TCase cases[] = {
+        {"Cancelled", 7, [](AutoTune& f) { f.tune.Cancel(); }, TTuneStop::Cancelled, "", false},
+        {"LinkLost", 7, [](AutoTune& f) { f.tune.Abort(); }, TTuneStop::LinkLost, "", false},
+        {"EngineStalledOnPetrol", 4, [](AutoTune& f) { f.now.EngineState = esStall; },
+         TTuneStop::EngineStopped, stopped, false},
+        // The kit drops to petrol with the engine, just as the gas acquisition begins: no
+        // pressure is measured, and it is the engine that stopped.
+        {"EngineStoppedAsTheGasAcquisitionBegins", 6,
+         [](AutoTune& f) {
+             f.now.EngineState = esEngineOff;
+             f.now.RPM = 0;
+             f.now.OnPetrol = true;
+             f.now.GasPressure = 0;
+         },
+         TTuneStop::EngineStopped, stopped, false},
+        {"BackToPetrolWithoutPressure", 5,
+         [](AutoTune& f) {
+             f.now.GasPressure = 200;
+             f.script = [&f](TDerivedMeasures& m) {
+                 if (f.tune.Step() == 7)
+                     m.OnPetrol = true;
+             };
+         },
+         TTuneStop::LowPressure, pressure, true},
+        {"MapCannotReachTheEngine", 1, [](AutoTune& f) { f.need = 3.0; }, TTuneStop::Unable,
+         "Unable to finish - set the map manually", false},
+    };
+    struct TFresh : AutoTune {
+        void TestBody() override {}
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFresh f; // each case on a fresh model and run
+        f.SetUp();
+        const TMap12x9 before = f.model.Rapporti_Slave_banco1;
+        f.ShowAndStart(TTuneMode::HighSpeed, true);
+        ASSERT_TRUE(f.RunToStep(c.Reach));
+        c.Arrange(f);
+        ASSERT_TRUE(f.TickUntil([&] { return !f.tune.Running(); }, 3000));
+        EXPECT_EQ(f.tune.Step(), 0);
+        EXPECT_EQ(f.tune.StopReason(), c.Reason);
+        EXPECT_EQ(f.tune.Outcome(), c.Outcome);
+        EXPECT_EQ(f.host.Warnings, c.Warned ? QStringList{pressure} : QStringList{});
+        EXPECT_TRUE(SameMap(f.model.Rapporti_Slave_banco1, before));
+        // What the window shows as the corrections: the map is as it was.
+        EXPECT_EQ(f.tune.NetCorrection(1), 0.0);
+        f.tune.Close();
+    }
+}
+
+TEST_F(AutoTune, NoFuelIsAskedForBeforeAStatusReplyTellsWhichOneTheEngineRuns) {
+    struct TCase {
+        const char* Name;
+        bool OnPetrol, Pending;
+        QList<QByteArray> Asked;
+    };
+    const TCase cases[] = {
+        {"OnPetrol", true, false, {}},
+        {"OnGas", false, false, {FuelSwitch(2)}},
+        {"ChangingOverToGas", true, true, {FuelSwitch(1)}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        host.Commands.clear();
+        tune.ShowTuning(TTuneMode::HighSpeed, true);
+        tune.Show(TDerivedMeasures{}); // nothing heard from the ECU yet
+        tune.Tick();
+        EXPECT_FALSE(tune.HasStatus());
+        for (const QByteArray& p : host.Commands)
+            EXPECT_NE(static_cast<quint8>(p[0]), cmdFuelSwitch);
+        host.Commands.clear();
+        now.OnPetrol = c.OnPetrol;
+        now.ChangeoverPending = c.Pending;
+        tune.Sample(now);
+        tune.Sample(now);
+        tune.Tick();
+        QList<QByteArray> asked;
+        for (const QByteArray& p : host.Commands)
+            if (static_cast<quint8>(p[0]) == cmdFuelSwitch)
+                asked << p;
+        EXPECT_EQ(asked, c.Asked);
+        tune.Close();
+    }
+}
+
+TEST_F(AutoTune, CorrectionsShowTheNetChangeOfTheMapWhereTheEngineRuns) {
+    const TConfiguration atStart = model;
+    ShowAndStart(TTuneMode::HighSpeed, true);
+    ASSERT_TRUE(TickUntil([&] { return !tune.Running(); }));
+    ASSERT_TRUE(tune.Succeeded());
+    const double was = TAutoTune::GasMapAt(atStart, false, 1, tune.AverageRpm(), reference);
+    const double is = TAutoTune::GasMapAt(model, false, 1, tune.AverageRpm(), reference);
+    EXPECT_NEAR(tune.NetCorrection(1), (is / was - 1) * 100, 0.5);
+    // The engine needed 1.2 where the map had `was`.
+    EXPECT_NEAR(tune.NetCorrection(1), (need / was - 1) * 100, 4);
+}
+
+TEST_F(AutoTune, ARunThatChangesNothingLeavesTheConfigurationDate) {
+    model.SetClock([] { return QDate(2024, 5, 17); });
+    struct TCase {
+        const char* Name;
+        std::function<void(AutoTune&)> Run;
+        QString Date;
+    };
+    const TCase cases[] = {
+        {"ShownAndClosed", [](AutoTune& f) { f.Tick(3); }, "010120"},
+        {"StartedAndCancelled",
+         [](AutoTune& f) {
+             f.Tick();
+             f.tune.Start();
+             f.Tick(3);
+             f.tune.Cancel();
+         },
+         "010120"},
+        {"CancelledAfterCorrections",
+         [](AutoTune& f) {
+             f.Tick();
+             f.tune.Start();
+             f.TickUntil([&] { return f.tune.Corrections().size() >= 2; });
+             f.tune.Cancel();
+         },
+         "010120"},
+        {"Finished",
+         [](AutoTune& f) {
+             f.Tick();
+             f.tune.Start();
+             f.TickUntil([&] { return !f.tune.Running(); });
+         },
+         "170524"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        model.ConfigDate = "010120";
+        tune.ShowTuning(TTuneMode::HighSpeed, false);
+        tune.Show(now);
+        c.Run(*this);
+        tune.Close();
+        EXPECT_EQ(model.ConfigDate, c.Date);
+    }
 }

@@ -27,6 +27,8 @@ public:
         if (!server.Start())
             return server.ErrorString().toStdString();
         model.SetLink(link);
+        // The model runs the strategy the ECU reports, as the session makes it in the programs.
+        QObject::connect(&link, &TLinkManager::StrategyReported, &model, &TDataMap::OnStrategyReported);
         link.SetAcquisitionModes(&acquisitions);
         link.Start(server.DeviceName(), false);
         link.CheckConnection();

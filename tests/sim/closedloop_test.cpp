@@ -131,6 +131,61 @@ TEST(ClosedLoop, CompensatedKitTrimsItsOwnGasWhileEmulatingTheProbe) {
     EXPECT_NEAR(gas.Trim1, (need / map - 1) * 100, 2.0);
 }
 
+TEST(ClosedLoop, TheGasBalanceTellsHowFarTheMapIsFromWhatTheEngineNeeds) {
+    struct TCase {
+        const char* Name;
+        bool Compensated;
+        double Scale; // the map: the engine's need times this
+        double GasNeed;
+        double Error;
+    };
+    const TCase cases[] = {
+        {"SlaveTrue", false, 1.0, 1.0, 0.0},         {"SlaveRich", false, 1.2, 1.0, 0.2},
+        {"SlaveSmallInjectors", false, 1.0, 2.0, -0.5}, {"CompensatedLean", true, 0.8, 1.0, -0.2},
+        {"CompensatedTrue", true, 1.0, 1.0, 0.0},
+    };
+    for (const TCase& c : cases) {
+        TEngineOptions o = Warm(TDriveScenario::Cruise);
+        o.GasNeed = c.GasNeed;
+        TEngineModel m(o);
+        TConfiguration config = m.Configuration();
+        if (c.Compensated) {
+            m.SetStrategy(TStrategy::Compensated);
+            config.StrategyFlag = strategyCompensated;
+            config.ApplyDefaults(fuelLPG, false, {});
+            // The cells scaled so that the map gives the need times Scale where the engine
+            // cruises (the map is flat enough there for the balance to show it).
+            m.SetConfiguration(config);
+            const double now = 1 + m.GasBalance(1).Error();
+            for (auto& row : config.TempiGas_Comp_banco1)
+                for (double& cell : row)
+                    cell *= c.Scale / now;
+        } else {
+            SetSlaveRatio(config, [](double t, double n) { return TrueGasRatio(t, n); });
+            for (auto& row : config.Rapporti_Slave_banco1)
+                for (double& cell : row)
+                    cell *= c.Scale;
+        }
+        m.SetConfiguration(config);
+        const TGasBalance b = m.GasBalance(1);
+        EXPECT_GT(b.Needed, 1.0) << c.Name;
+        EXPECT_NEAR(b.Error(), c.Error, 0.01) << c.Name;
+    }
+}
+
+TEST(ClosedLoop, InjectorsTooSmallSaturateThePetrolTrim) {
+    TEngineOptions o = Warm(TDriveScenario::Cruise);
+    o.GasNeed = 2.0;
+    TEngineModel m(o);
+    TConfiguration c = m.Configuration();
+    SetSlaveRatio(c, [](double t, double n) { return TrueGasRatio(t, n); });
+    m.SetConfiguration(c);
+    // The car's ECU lengthens its time as far as its trim goes, and the mixture stays lean.
+    TAverages gas;
+    EXPECT_NEAR(GasToPetrolRatio(m, &gas), 1.25, 0.03);
+    EXPECT_LT(gas.Lambda1High, 0.2);
+}
+
 TEST(ClosedLoop, TheSecondBanksPetrolTimeArrivesOnChannelFive) {
     for (const int cylinders : {4, 6, 8}) {
         TEngineModel m(Warm(TDriveScenario::Cruise, 2, cylinders));

@@ -156,6 +156,48 @@ TEST(EngineModel, DisabledSolenoidKeepsTheKitOnPetrol) {
     EXPECT_FALSE(m.Values().OnPetrol);
 }
 
+TEST(EngineModel, AStuckLockOffGivesNoPressureAndTheKitGoesBackToPetrol) {
+    TEngineOptions o;
+    o.StartMs = 120000;
+    o.Scenario = TDriveScenario::Cruise;
+    o.LockOffStuck = true;
+    TEngineModel m(o);
+    // The first change-over of the drive was given up: the kit holds petrol.
+    EXPECT_TRUE(m.Values().OnPetrol);
+    EXPECT_EQ(m.Values().PowerMode, powerForcedPetrol);
+    EXPECT_LT(m.Values().GasPressureMbar, 100);
+    // Asked again, it reaches gas for a moment and gives up once more.
+    m.PressFuelSwitch();
+    qint64 gasMs = 0;
+    for (int i = 0; i < 300; ++i) {
+        m.Advance(20);
+        const TEngineValues v = m.Values();
+        EXPECT_LT(v.GasPressureMbar, 100) << v.TimeMs;
+        if (!v.OnPetrol)
+            gasMs += 20;
+    }
+    EXPECT_NEAR(static_cast<double>(gasMs), 1000, 40);
+    EXPECT_TRUE(m.Values().OnPetrol);
+    EXPECT_EQ(m.Values().PowerMode, powerForcedPetrol);
+}
+
+TEST(EngineModel, StallsComeEverySoOftenInModelTime) {
+    TEngineOptions o;
+    o.StartMs = 45000;
+    o.StallEveryMs = 20000;
+    TEngineModel m(o);
+    QList<qint64> stalls;
+    int previous = m.Values().EngineState;
+    for (qint64 t = 0; t < 50000; t += 100) {
+        m.Advance(100);
+        const int state = m.Values().EngineState;
+        if (state == engineStall && previous != engineStall)
+            stalls << m.TimeMs();
+        previous = state;
+    }
+    EXPECT_EQ(stalls, (QList<qint64>{60000, 80000}));
+}
+
 TEST(EngineModel, WarmLambdaSwingsAroundTheReference) {
     TEngineOptions o;
     o.StartMs = 20000;

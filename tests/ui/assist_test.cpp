@@ -6,6 +6,7 @@
 #include "ui/assist/formautotune.h"
 #include "ui/grids/mapeditors.h"
 #include "ui/main/formmain.h"
+#include "ui/widgets/sweepmeter.h"
 #include "ui/widgets/valueslider.h"
 #include "uitest.h"
 
@@ -36,6 +37,23 @@ protected:
         Window().TimerStepTimer();
     }
     QString Instructions() { return Child<QPlainTextEdit>("Instructions")->toPlainText(); }
+    // The engine holds 3000 rpm and changes fuel as the run asks; on gas its petrol time is
+    // `onGas` times the `petrol` it shows on petrol.
+    void Drive(double petrol, double onGas) {
+        Step([&](TDerivedMeasures& m) {
+            const int step = Window().Tune().Step();
+            if (step >= 2 && step <= 4)
+                m.OnPetrol = true;
+            else if (step >= 5 && step <= 8)
+                m.OnPetrol = false;
+            m.EngineState = esEngineOn;
+            m.RPM = 3000;
+            m.ReducerTemp = 80;
+            m.GasPressure = 1150;
+            m.Lambda1 = m.Lambda1 > 0.5 ? 0.1 : 0.9;
+            m.PetrolTime[0] = m.OnPetrol ? petrol : petrol * onGas;
+        });
+    }
 };
 
 } // namespace
@@ -92,6 +110,50 @@ TEST_F(AutoTuneWindow, StartIsOfferedOnceTheEngineRunsAndCancelGivesTheMapBack) 
     EXPECT_TRUE(Child<QSlider>("SliderRPM")->isEnabled());
     Window().close();
     EXPECT_FALSE(Window().Tune().SampleData());
+}
+
+TEST_F(AutoTuneWindow, CorrectionsReadTheNetChangeOfTheMapWhereTheEngineRuns) {
+    workbench->Action(ui::TActionId::EditTuneMap1)->trigger();
+    Drive(6.0, 1.0);
+    ASSERT_TRUE(Child<QPushButton>("ButtonStart")->isEnabled());
+    Child<QPushButton>("ButtonStart")->click();
+    auto* correction = Child<QLabel>("ValueCorrection1");
+    EXPECT_EQ(correction->text(), "+0.0 %");
+    for (int i = 0; i < 400 && Window().Tune().Corrections().size() < 2; ++i)
+        Drive(6.0, 1.1);
+    ASSERT_EQ(Window().Tune().Corrections().size(), 2);
+    // Pass 1 flattened the map before correcting it: the cumulated factors are not what the
+    // map now holds where the engine runs.
+    const TAutoTune& tune = Window().Tune();
+    EXPECT_EQ(correction->text(), QString::asprintf("%+.1f %%", tune.NetCorrection(1)));
+    EXPECT_NE(correction->text(), QString::asprintf("%+.1f %%", tune.ValueCorrection(1)));
+    // Cancelled, the map is as it was, and so reads the correction.
+    Child<QPushButton>("ButtonCancel")->click();
+    EXPECT_EQ(correction->text(), "+0.0 %");
+    Window().close();
+}
+
+TEST_F(AutoTuneWindow, TheBankMetersShowAPetrolTimeOf6msAndTheBandAroundTheReference) {
+    workbench->Action(ui::TActionId::EditTuneMap1)->trigger();
+    Drive(6.0, 1.0);
+    auto* meter = Child<ui::TSweepMeter>("MeterBank1");
+    // Before the reference: a 3000 rpm petrol time is on the dial.
+    EXPECT_EQ(meter->Minimum(), 0.0);
+    EXPECT_GE(meter->Maximum(), 6.0);
+    Child<QPushButton>("ButtonStart")->click();
+    for (int i = 0; i < 200 && Window().Tune().Step() < 5; ++i)
+        Drive(6.0, 1.0);
+    ASSERT_GE(Window().Tune().Step(), 5);
+    const double reference = Window().Tune().Reference(1);
+    ASSERT_NEAR(reference, 6.0, 0.01);
+    // The 96 to 104 % band lies inside the dial, with room either side.
+    const auto band = Window().Tune().BankBand(1);
+    ASSERT_TRUE(band.has_value());
+    EXPECT_LT(meter->Minimum(), band->first);
+    EXPECT_GT(meter->Maximum(), band->second);
+    EXPECT_GT((band->second - band->first) / (meter->Maximum() - meter->Minimum()), 0.05);
+    Child<QPushButton>("ButtonCancel")->click();
+    Window().close();
 }
 
 #include "ui/assist/formmapcheck.h"
@@ -278,6 +340,57 @@ TEST_F(WizardWindow, WhileItRunsTheMainWindowIsGuidedAndAfterwardsGivenBack) {
     EXPECT_TRUE(checkEngine->isEnabled());
     EXPECT_FALSE(buttonWizard->isHidden());
     EXPECT_EQ(visibleTabs(), allTabs);
+}
+
+TEST_F(WizardWindow, AbortOnACompensatedEcuGivesBackTheStrategyConfigurationPagesAndUndo) {
+    ui::TFormMain& main = workbench->Main();
+    TDataMap& config = workbench->Config();
+    config.SetStrategyFlag(strategyCompensated);
+    config.ResetToDefaults(fuelLPG, false);
+    config.Cylinders = 6;
+    config.TempiGas_Comp_banco1[2][3] = 7.5;
+    config.EncodeImage();
+    config.RefreshViews();
+    config.SaveUndoPoint(); // the installer's own undo point
+    const RMappatura undo = config.UndoRecord();
+    const auto image = [&config] {
+        RMappatura r;
+        TConfiguration(config).EncodeImage(r);
+        return r;
+    };
+    const RMappatura before = image();
+    const auto visibleTabs = [&main] {
+        QList<int> tabs;
+        for (int i = 0; i < main.Pages()->count(); ++i)
+            if (main.Pages()->isTabVisible(i))
+                tabs << i;
+        return tabs;
+    };
+    main.Pages()->setCurrentIndex(ui::pageGasMapComp);
+    const QList<int> tabs = visibleTabs();
+    ASSERT_TRUE(tabs.contains(ui::pageGasMapComp));
+
+    workbench->Action(ui::TActionId::EditWizard)->trigger();
+    TDerivedMeasures& m = workbench->Acquisitions().Measures();
+    m.EngineState = esEngineOn;
+    m.ReducerTemp = 55;
+    m.OnPetrol = true;
+    emit workbench->Acquisitions().MeasuresDerived(cmdReadStatusMin);
+    Child<QPushButton>("ButtonNext")->click();
+    ASSERT_EQ(Window().Run().Step(), 1);
+    ASSERT_EQ(config.StrategyFlag, strategySlave); // cleared to the factory Slave set-up
+    ASSERT_EQ(visibleTabs(), QList<int>{ui::pageGeneral});
+
+    dialogs.Answers.enqueue(QMessageBox::Yes);
+    Child<QPushButton>("ButtonCancel")->click();
+    ASSERT_FALSE(Window().isVisible());
+    EXPECT_EQ(config.StrategyFlag, strategyCompensated);
+    EXPECT_TRUE(image() == before);
+    EXPECT_EQ(config.Cylinders, 6);
+    EXPECT_TRUE(config.UndoAvailable());
+    EXPECT_TRUE(config.UndoRecord() == undo);
+    EXPECT_EQ(visibleTabs(), tabs);
+    EXPECT_EQ(main.Pages()->currentIndex(), ui::pageGasMapComp);
 }
 
 // The demo's simulated driver does what the assistants ask of the installer.

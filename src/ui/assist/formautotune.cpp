@@ -20,6 +20,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace ambrel::ui {
 
 namespace {
@@ -251,14 +254,25 @@ void TFormAutotune::SliderRPMValueChanged(int value) {
 // Scales and bands of the meters, which follow the strategy and the target.
 void TFormAutotune::ShowMeters() {
     const bool compensated = m_config.StrategyFlag == strategyCompensated;
-    for (TSweepMeter* meter : {m_meterBank1, m_meterBank2}) {
+    const TDerivedMeasures& now = Tune().Current();
+    for (const int bank : {1, 2}) {
+        TSweepMeter* meter = bank == 1 ? m_meterBank1 : m_meterBank2;
         if (compensated) {
             meter->SetRange(-15, 15, 6);
             meter->SetFormat("%+2.1f");
-        } else {
-            meter->SetRange(0, 5, 5);
-            meter->SetFormat("%1.2f");
+            continue;
         }
+        // Petrol time: centred on the reference once it is measured, half of it either
+        // side, so that the 96 to 104 % band reads as a band; before that from 0 to the
+        // next 5 ms above what the engine shows (at 3000 rpm it is past 5 ms).
+        const double reference = Tune().Reference(bank);
+        if (reference > 0) {
+            meter->SetRange(0.5 * reference, 1.5 * reference, 4);
+        } else {
+            const double shown = now.PetrolTime[bank == 1 ? 0 : 4];
+            meter->SetRange(0, std::max(5.0, 5 * std::ceil(shown / 5)), 5);
+        }
+        meter->SetFormat("%1.2f");
     }
     const QString unit = compensated ? QStringLiteral("%") : QStringLiteral("ms");
     m_meterBank1->SetCaption(tr("Bank 1") + QLatin1Char(' ') + unit);
@@ -294,8 +308,10 @@ void TFormAutotune::Refresh() {
     m_slider->setEnabled(t.SettingsEnabled());
     m_water->setEnabled(t.SettingsEnabled());
     m_labelTarget->setText(tr("%1 RPM").arg(QString::asprintf("%4.0f", t.TargetRpm())));
-    m_correction1->setText(QString::asprintf("%+.1f %%", t.ValueCorrection(1)));
-    m_correction2->setText(QString::asprintf("%+.1f %%", t.ValueCorrection(2)));
+    // What the run has done to the map where the engine runs: a pass that starts from a
+    // flattened map, or a run put back as it was, adds nothing that the installer must read.
+    m_correction1->setText(QString::asprintf("%+.1f %%", t.NetCorrection(1)));
+    m_correction2->setText(QString::asprintf("%+.1f %%", t.NetCorrection(2)));
 }
 
 void TFormAutotune::ShowWarning(const QString& text) {

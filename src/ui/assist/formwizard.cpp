@@ -257,6 +257,8 @@ void TFormWizard::showEvent(QShowEvent* event) {
         tune->Tune().SetTargetRpm(2500);
     }
     m_memoDetect->clear();
+    if (auto* main = qobject_cast<TFormMain*>(&m_main))
+        m_pageBefore = main->Pages()->currentIndex();
     GuideMainWindow(true);
     m_run.Show();
     m_welcome->setPlainText(
@@ -331,6 +333,10 @@ void TFormWizard::ButtonCancelClick() {
         return;
     m_run.Abort();
     hide();
+    // Abandoned, the wizard leaves the main window on the page it found (its tabs are all
+    // back once it has closed).
+    if (auto* main = qobject_cast<TFormMain*>(&m_main); main && m_pageBefore >= 0)
+        main->Pages()->setCurrentIndex(m_pageBefore);
 }
 
 void TFormWizard::Refresh() {
@@ -415,9 +421,9 @@ TSequenceResult TFormWizard::Sequence() const {
     return m_acquisitions.Sequence();
 }
 
-void TFormWizard::SelectSlave() {
+void TFormWizard::SelectStrategy(int strategyFlag) {
     if (m_session)
-        m_session->SendStrategy(strategySlave, 0);
+        m_session->SendStrategy(strategyFlag, 0);
 }
 
 void TFormWizard::Banner(const QString& text, int ms) {

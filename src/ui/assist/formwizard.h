@@ -51,7 +51,7 @@ public:
     void ClearActivityMasks() override;
     void RequestSequence() override;
     TSequenceResult Sequence() const override;
-    void SelectSlave() override;
+    void SelectStrategy(int strategyFlag) override;
     void Banner(const QString& text, int ms) override;
     void WarningBanner(const QString& text) override;
     void Warning(const QString& text) override;
@@ -86,6 +86,7 @@ private:
     TWizardRun m_run;
     bool m_shown = false;
     bool m_flash = false;
+    int m_pageBefore = -1; // the main window's page in front when the wizard opened
 
     QPushButton* m_abort;
     QPushButton* m_next;
