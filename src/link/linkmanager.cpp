@@ -60,6 +60,28 @@ void TLinkManager::ReportState(TLinkState state, const QString& detail) {
     emit StateChanged(event);
 }
 
+void TLinkManager::ReportOpenFailure(TLinkState otherwise, const QString& reason) {
+    // The port's last open decides: a refusal the user can mend is told as such.
+    TLinkStateEvent event;
+    event.Port = PortLabel();
+    event.Detail = reason;
+    event.Refusal = m_port.Refusal();
+    switch (event.Refusal.Kind) {
+    case TPortRefusalKind::None:
+        event.State = otherwise;
+        break;
+    case TPortRefusalKind::InUse:
+        event.State = TLinkState::InUse;
+        break;
+    case TPortRefusalKind::NotInGroup:
+    case TPortRefusalKind::NeedsLogin:
+    case TPortRefusalKind::Denied:
+        event.State = TLinkState::AccessDenied;
+        break;
+    }
+    emit StateChanged(event);
+}
+
 void TLinkManager::ReportCom(TComEvent event, quint16 code, const QString& detail) {
     emit ComEvent(TComMessage{event, code, detail});
 }
@@ -586,10 +608,18 @@ bool TLinkManager::OpenPort() {
 }
 
 bool TLinkManager::FlushPort() {
-    if (!m_port.IsOpen() || m_port.Flush())
+    // A flush that fails leaves the device where it was: the port stays open and what
+    // waits on it goes on. Only the port's own report that the device is gone (Failed,
+    // possibly raised by this very flush) ends it; then false, and the caller's request
+    // has ended with the port.
+    if (!m_port.IsOpen())
         return true;
-    PortFailure(m_port.ErrorString(), false);
-    return false;
+    const int failures = m_portFailures;
+    if (!m_port.Flush() && m_portFailures == failures) {
+        const TFrame* head = m_queue.HeadFrame();
+        ReportCom(TComEvent::FlushError, head ? head->Code() : 0, m_port.ErrorString());
+    }
+    return m_portFailures == failures;
 }
 
 // ---------------------------------------------------------------- connection state
@@ -609,6 +639,14 @@ void TLinkManager::SetECUisConnected(bool connected) {
 }
 
 void TLinkManager::SavePort() {
+    // A port given for this run (--port, the demo's pseudo-terminal) is not the installer's
+    // choice: stored, the next plain start would open it, by then perhaps another
+    // program's terminal.
+    if (!m_pinned)
+        StorePort();
+}
+
+void TLinkManager::StorePort() {
     m_settings.WriteInteger(kSettingsKey, kComPortValue, PortNumber());
 #ifndef Q_OS_WIN
     m_settings.WriteString(kSettingsKey, kComPortNameValue, m_portName);
@@ -639,6 +677,7 @@ void TLinkManager::FlushLink() {
 }
 
 void TLinkManager::PortFailure(const QString& error, bool ioError) {
+    ++m_portFailures;
     const QString failed = PortLabel();
     const QString reason = error.isEmpty() ? QStringLiteral("unknown error") : error;
     if (m_port.IsOpen())
@@ -659,7 +698,7 @@ void TLinkManager::PortFailure(const QString& error, bool ioError) {
     if (m_pinned) {
         // The named port is the only one: stay on it, closed; the next request tries to
         // open it again.
-        ReportState(m_port.AccessDenied() ? TLinkState::AccessDenied : TLinkState::PortError, reason);
+        ReportOpenFailure(TLinkState::PortError, reason);
     } else if (m_portList.isEmpty()) {
         m_portName.clear();
         ReportState(TLinkState::NoPort);
@@ -668,7 +707,7 @@ void TLinkManager::PortFailure(const QString& error, bool ioError) {
         if (OpenPort()) {
             ReportState(TLinkState::Trying);
         } else {
-            ReportState(m_port.AccessDenied() ? TLinkState::AccessDenied : TLinkState::AlreadyInUse);
+            ReportOpenFailure(TLinkState::AlreadyInUse, m_port.ErrorString());
             m_portName.clear();
         }
     }
@@ -687,7 +726,7 @@ void TLinkManager::ChangePort(const QString& name) {
     m_scanCom = false;
     emit AutoScanLoaded(false);
     if (OpenPort()) {
-        SavePort();
+        StorePort(); // the installer's own choice, kept even on a link started on a given port
         ReportState(TLinkState::Trying);
         emit PortChanged(PortLabel());
     } else {

@@ -90,7 +90,8 @@ public:
     QString PortLabel() const { return m_portName; }
     QStringList PortList() const { return m_portList; }
     void ReadPortList();
-    // The user picked a port: the link forgets the ECU, moves and stores the choice.
+    // The user picked a port: the link forgets the ECU, moves and stores the choice (the
+    // installer's choice is stored even on a link started on a given port).
     void ChangePort(const QString& name);
 
     void FlushLink();
@@ -109,8 +110,11 @@ public:
     // Writes text to the port as it is (only while the bootloader line is held); false
     // when the port is closed or the write failed.
     bool WriteBootloaderText(const QByteArray& text);
-    // Discards what waits in the port's buffers; false when the port failed.
+    // Discards what waits in the port's buffers; false only when the port failed meanwhile
+    // (a flush that the driver refuses leaves the port open).
     bool FlushPortBuffers() { return FlushPort(); }
+    // Stores the port in use as the one to open at the next start (when the ECU answers,
+    // when the auto-scan is switched); not a port given to Start, which is for this run only.
     void SavePort();
     // The port failed or could not be opened: everything waiting on it ends (its
     // requesters hear OnFailure after PortLost), the ECU counts as not connected, and no
@@ -212,6 +216,7 @@ private:
     void SendHead();
     void SetCaptureEnabled(bool on);
     bool OpenPort();
+    void StorePort();
     bool FlushPort();
     void Watchdog();
     void EnterBootMonitor();
@@ -221,6 +226,9 @@ private:
     void FailHeadAndRest();
     void FailWaiting();
     void ReportState(TLinkState state, const QString& detail = {});
+    // A port that would not open: `otherwise` unless the system refused it (in use, no
+    // permission), which the user can mend.
+    void ReportOpenFailure(TLinkState otherwise, const QString& reason);
     void ReportCom(TComEvent event, quint16 code = 0, const QString& detail = {});
     bool HasPort() const { return !m_portName.isEmpty(); }
 
@@ -261,6 +269,7 @@ private:
     int m_hardwareVersion = 5;
     int m_firmwareRelease = 15;
     int m_reportedStrategy = -1;
+    int m_portFailures = 0; // PortFailure runs so far: tells a flush that the port failed under it
 };
 
 } // namespace ambrel

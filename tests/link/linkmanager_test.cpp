@@ -139,7 +139,6 @@ TEST_F(LinkManagerTest, FirstGoodAnswerConnectsAndQueuesTheConnectingSequenceInO
     EXPECT_TRUE(link.ECUisConnected());
     EXPECT_EQ(early.events, QStringList{"failure"}); // connecting clears what waited
     EXPECT_EQ(link.Queue().Count(), 2 + 1 + 16 + 1 + 1);
-    EXPECT_EQ(settings.ReadInteger(kSettingsKey, "COM_Port"), 3);
 
     // Answer every request in turn and record what went out.
     QList<QByteArray> sent;
@@ -564,34 +563,114 @@ TEST_F(LinkManagerTest, PortFailuresMoveToTheFirstListedPort) {
     EXPECT_EQ(panel0.last(), "No COM port found");
 }
 
-// A port the system will not let us open is told apart from a missing one, with how to
-// fix it, whether it was named or found as the fallback.
-TEST_F(LinkManagerTest, APortWeMayNotOpenSaysHowToGetAccess) {
-    QList<TLinkStateEvent> events;
-    QObject::connect(&link, &TLinkManager::StateChanged, [&](const TLinkStateEvent& e) { events << e; });
-    port.Deny.insert("/dev/ttyUSB0");
-    link.Start("/dev/ttyUSB0", false);
-    ASSERT_FALSE(events.isEmpty());
-    EXPECT_EQ(events.last().State, TLinkState::AccessDenied);
-    EXPECT_EQ(events.last().Port, "/dev/ttyUSB0");
-    const QString text = LinkStateText(events.last());
-    EXPECT_EQ(text, PortAccessDeniedText("/dev/ttyUSB0"));
-#if defined(Q_OS_LINUX)
-    EXPECT_TRUE(text.contains("/dev/ttyUSB0") && text.contains("\"dialout\" group")) << text.toStdString();
-#endif
-    link.Shutdown();
+// A port the system will not let us open is told apart from a missing one, a port held by
+// another program apart from one the user may not open, each with what mends it, whether
+// the port was named or found as the fallback after a failure.
+TEST_F(LinkManagerTest, ARefusedPortSaysWhyAndWhatMendsIt) {
+    struct Case {
+        const char* what;
+        TPortRefusal refusal;
+        TLinkState named;    // the state of a named port (--port) that will not open
+        TLinkState fallback; // the state of the first listed port taken after a failure
+        const char* text;    // the status text of the named port
+    };
+    using K = TPortRefusalKind;
+    const Case cases[] = {
+        {"held by another program", {K::InUse, {}}, TLinkState::InUse, TLinkState::InUse,
+         "/dev/ttyUSB0 is in use by another program: close that program and try again."},
+        {"not in the device's group", {K::NotInGroup, "dialout"}, TLinkState::AccessDenied, TLinkState::AccessDenied,
+         "No permission to open /dev/ttyUSB0: add your user to the \"dialout\" group (sudo usermod -aG dialout "
+         "$USER), then log out and log in again."},
+        {"in the group from the next login", {K::NeedsLogin, "uucp"}, TLinkState::AccessDenied,
+         TLinkState::AccessDenied,
+         "No permission to open /dev/ttyUSB0 yet: your user was added to the \"uucp\" group, which counts from the "
+         "next login. Log out and log in again."},
+        {"refused otherwise", {K::Denied, {}}, TLinkState::AccessDenied, TLinkState::AccessDenied,
+         "No permission to open /dev/ttyUSB0 (Permission denied)."},
+        {"missing", {}, TLinkState::PortError, TLinkState::AlreadyInUse, "/dev/ttyUSB0: No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        TFakeSerialPort p;
+        TFakePortDirectory d;
+        d.Ports = {"/dev/ttyUSB0", "/dev/ttyUSB1"};
+        TMemorySettingsStore store;
+        TLinkManager l(p, d, store);
+        QList<TLinkStateEvent> events;
+        QObject::connect(&l, &TLinkManager::StateChanged, [&](const TLinkStateEvent& e) { events << e; });
+        if (c.refusal.Kind == K::None)
+            p.Refuse.insert("/dev/ttyUSB0");
+        else
+            p.Refusals.insert("/dev/ttyUSB0", c.refusal);
 
-    // The fallback port after a failure: denied, not "already in use".
-    events.clear();
-    port.Deny.clear();
-    settings.WriteInteger(kSettingsKey, "COM_Port", 3);
-    link.Start({}, false);
-    ASSERT_EQ(link.PortName(), "COM3");
-    port.Deny.insert("COM1");
-    link.PortFailure("boom", false);
-    EXPECT_EQ(events.last().State, TLinkState::AccessDenied);
-    EXPECT_EQ(events.last().Port, "COM1");
-    link.Shutdown();
+        l.Start("/dev/ttyUSB0", false);
+        ASSERT_FALSE(events.isEmpty()) << c.what;
+        EXPECT_EQ(events.last().State, c.named) << c.what;
+        EXPECT_EQ(events.last().Port, "/dev/ttyUSB0") << c.what;
+        EXPECT_EQ(LinkStateText(events.last()), c.text) << c.what;
+        l.Shutdown();
+
+        // Started on the stored port, which fails: the first listed port is refused too.
+        events.clear();
+        store.WriteString(kSettingsKey, "COM_PortName", "/dev/ttyUSB1");
+        l.Start({}, false);
+        ASSERT_EQ(l.PortName(), "/dev/ttyUSB1") << c.what;
+        p.Unplug();
+        ASSERT_GE(events.size(), 2) << c.what;
+        const TLinkStateEvent& fallback = events[events.size() - 2]; // before "Communication breakdown !"
+        EXPECT_EQ(fallback.State, c.fallback) << c.what;
+        EXPECT_EQ(fallback.Port, "/dev/ttyUSB0") << c.what;
+        EXPECT_EQ(fallback.Refusal, c.refusal) << c.what;
+        l.Shutdown();
+    }
+}
+
+// The port to open at the next start is the installer's: the one the ECU answered on when
+// the link chose it, or the one picked in the ECU menu. A port given for the run (--port,
+// the demo's pseudo-terminal) is never stored, however the run goes.
+TEST_F(LinkManagerTest, OnlyTheInstallersPortIsStored) {
+    enum class TAct { EcuAnswers, AutoScanSwitched, PickedInMenu };
+    struct Case {
+        const char* what;
+        const char* given; // the port given to Start, empty for the link's own choice
+        TAct act;
+        int storedNumber;       // COM_Port afterwards
+        const char* storedName; // COM_PortName afterwards ("" when never written)
+    };
+    const Case cases[] = {
+        {"chosen by the link, the ECU answers", "", TAct::EcuAnswers, 1, "COM1"},
+        {"given, the ECU answers", "COM3", TAct::EcuAnswers, 0, ""},
+        {"the demo's terminal, the ECU answers", "/dev/pts/7", TAct::EcuAnswers, 0, ""},
+        {"given, auto-scan switched", "/dev/pts/7", TAct::AutoScanSwitched, 0, ""},
+        {"given, then another picked in the menu", "/dev/pts/7", TAct::PickedInMenu, 3, "COM3"},
+    };
+    for (const Case& c : cases) {
+        TFakeSerialPort p;
+        TMemorySettingsStore store;
+        TLinkManager l(p, dir, store);
+        l.Start(c.given, false);
+        switch (c.act) {
+        case TAct::EcuAnswers:
+            l.CheckConnection();
+            for (int i = 0; i < 20 && p.Written.isEmpty(); ++i)
+                l.Tick();
+            p.FeedPayload(MakePayload(ReplyCodeFor(cmdCheckConnection)));
+            l.DeliverPendingReplies();
+            ASSERT_TRUE(l.ECUisConnected()) << c.what;
+            break;
+        case TAct::AutoScanSwitched:
+            l.SetScanCOM(true);
+            l.SavePort();
+            break;
+        case TAct::PickedInMenu:
+            l.ChangePort("COM3");
+            break;
+        }
+        EXPECT_EQ(store.ReadInteger(kSettingsKey, "COM_Port"), c.storedNumber) << c.what;
+#ifndef Q_OS_WIN
+        EXPECT_EQ(store.ReadString(kSettingsKey, "COM_PortName"), c.storedName) << c.what;
+#endif
+        l.Shutdown();
+    }
 }
 
 TEST_F(LinkManagerTest, StartUpPortChoice) {
@@ -624,6 +703,114 @@ TEST_F(LinkManagerTest, StartUpPortChoice) {
         EXPECT_EQ(p.IsOpen(), !QString(c.expectedPort).isEmpty());
         l.Shutdown();
     }
+}
+
+// A flush that the driver refuses, while an answer is arriving, is not a lost port: the
+// port stays open, nothing is told as lost, and the exchange goes on to its answer. Every
+// place that flushes is tried.
+TEST_F(LinkManagerTest, AFlushThatFailsKeepsThePortOpenAndTheExchangeCompletes) {
+    struct Case {
+        const char* what;
+        // Disturbs the request in flight in a way that makes the link flush.
+        std::function<void(TLinkManager&, TFakeSerialPort&)> disturb;
+        bool calledOff; // the request itself is dropped by design; the next one completes
+    };
+    const auto answerHalf = [](TFakeSerialPort& p) {
+        p.Feed(EscapeFrame(BuildFrame(MakePayload(ReplyCodeFor(cmdReadIdent), "WUX-04 1.4.12 K35F62T9"))).left(6));
+    };
+    const Case cases[] = {
+        {"an answer cut short", [](TLinkManager&, TFakeSerialPort& p) { p.Feed(QByteArray("\xFE\x01\xFE", 3)); }, false},
+        {"a line error", [](TLinkManager&, TFakeSerialPort& p) { p.RaiseLineError(TLineError::Parity, false); }, false},
+        {"no answer in time",
+         [](TLinkManager& l, TFakeSerialPort& p) {
+             const auto sent = p.Written.size();
+             for (int i = 0; i < 100 && p.Written.size() == sent; ++i)
+                 l.Tick(); // the reply timer runs out: flush, then the request goes again
+         },
+         false},
+        {"Clear TX queue while the answer arrives",
+         [answerHalf](TLinkManager& l, TFakeSerialPort& p) {
+             answerHalf(p);
+             l.FlushLink();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        TFakeSerialPort p;
+        TMemorySettingsStore store;
+        TLinkManager l(p, dir, store);
+        QStringList lost, messages;
+        QObject::connect(&l, &TLinkManager::PortLost, [&](const QString& name, const QString&) { lost << name; });
+        QObject::connect(&l, &TLinkManager::ComEvent, [&](const TComMessage& m) { messages << ComMessageText(m); });
+        l.Start("COM3", false);
+        l.StopPolling(); // only the test's requests
+        p.FailFlush = true;
+
+        TRecorder first;
+        l.QueueCommand(Payload::Plain(cmdReadIdent), &first);
+        for (int i = 0; i < 10 && p.Written.isEmpty(); ++i)
+            l.Tick();
+        ASSERT_EQ(p.Written.size(), 1) << c.what;
+        c.disturb(l, p);
+        EXPECT_TRUE(p.IsOpen()) << c.what;
+        EXPECT_TRUE(lost.isEmpty()) << c.what;
+        EXPECT_TRUE(messages.contains("PC COM port flush error: Flush failed")) << c.what << ": " << messages.join('|').toStdString();
+
+        TRecorder next;
+        TRecorder& answered = c.calledOff ? next : first;
+        if (c.calledOff) {
+            l.DeliverPendingReplies();
+            EXPECT_EQ(first.events, QStringList{"failure"}) << c.what;
+            l.QueueCommand(Payload::Plain(cmdReadIdent), &next);
+        }
+        // The request goes (again) and its answer is taken.
+        const auto sent = p.Written.size();
+        for (int i = 0; i < 100 && p.Written.size() == sent; ++i)
+            l.Tick();
+        ASSERT_GT(p.Written.size(), sent) << c.what;
+        p.FeedPayload(MakePayload(ReplyCodeFor(cmdReadIdent), "WUX-04 1.4.12 K35F62T9"));
+        l.DeliverPendingReplies();
+        EXPECT_EQ(answered.events, QStringList{"reply FFF9"}) << c.what;
+        EXPECT_TRUE(p.IsOpen()) << c.what;
+        EXPECT_TRUE(lost.isEmpty()) << c.what;
+        l.Shutdown();
+    }
+}
+
+// The flasher takes the line for the bootloader with a flush; a refused flush does not
+// keep it from the bootloader.
+TEST_F(LinkManagerTest, AFailedFlushStillHandsTheLineToTheBootloader) {
+    Start();
+    port.FailFlush = true;
+    QByteArray text;
+    QObject::connect(&link, &TLinkManager::BootloaderText, [&](const QByteArray& b) { text += b; });
+    link.HoldBootloaderLine();
+    EXPECT_TRUE(link.BootloaderLineHeld());
+    EXPECT_TRUE(port.IsOpen());
+    EXPECT_EQ(port.Baud, 38400);
+    port.Feed("BOOT>");
+    EXPECT_EQ(text, "BOOT>");
+    EXPECT_TRUE(link.WriteBootloaderText("\x1b"));
+    link.Shutdown();
+}
+
+// A flush that finds the device gone is a port failure, told once with the system's
+// reason; the request under way ends with it.
+TEST_F(LinkManagerTest, AFlushThatFindsTheDeviceGoneEndsThePort) {
+    QStringList lost;
+    QObject::connect(&link, &TLinkManager::PortLost,
+                     [&](const QString& name, const QString& reason) { lost << name + ": " + reason; });
+    Start();
+    link.StopPolling();
+    TRecorder r;
+    link.QueueCommand(Payload::Plain(cmdReadIdent), &r);
+    TickUntilWritten(1);
+    port.LoseOnFlush = true;
+    port.Feed(QByteArray("\xFE\x01\xFE", 3)); // cut short: the link flushes
+    EXPECT_EQ(lost, QStringList{"COM3: Input/output error"});
+    EXPECT_EQ(r.events, QStringList{"failure"});
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_TRUE(panel0.contains("Communication breakdown !"));
 }
 
 TEST_F(LinkManagerTest, WriteErrorClearsTheQueueUntilTheLinkIsFlushed) {

@@ -7,8 +7,8 @@ namespace ambrel::test {
 bool TFakeSerialPort::Open(const QString& name, int baud, int stopBits) {
     m_open = false;
     m_name = name;
-    m_denied = Deny.contains(name);
-    if (m_denied) {
+    m_refusal = Refusals.value(name);
+    if (m_refusal.Kind != TPortRefusalKind::None) {
         m_error = QStringLiteral("Permission denied");
         return false;
     }
@@ -44,6 +44,10 @@ bool TFakeSerialPort::Write(const QByteArray& bytes) {
 
 bool TFakeSerialPort::Flush() {
     ++FlushCount;
+    if (LoseOnFlush) {
+        Unplug();
+        return false;
+    }
     if (FailFlush) {
         m_error = QStringLiteral("Flush failed");
         return false;
