@@ -162,13 +162,13 @@ bool WriteWhole(const QString& path, const QByteArray& bytes) {
     return true;
 }
 
+// A firmware file's bytes: a regular file within the firmware size limit.
 std::optional<QByteArray> ReadWhole(const QString& path) {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
-        TCliSession::Err() << "error: cannot read " << path << ": " << in.errorString() << Qt::endl;
-        return std::nullopt;
-    }
-    return in.readAll();
+    TFirmwareFile f;
+    const std::optional<QByteArray> bytes = ReadLimitedFile(path, kFirmwareFileLimit, &f.Problem);
+    if (!bytes)
+        TCliSession::Err() << "error: " << path << ": " << ProblemText(f) << Qt::endl;
+    return bytes;
 }
 
 // The plain text is checked under the name of the enciphered file it becomes: an installer
@@ -196,7 +196,10 @@ int RunUnpack(TCliSession*, const QStringList& args) {
         return exitFailure;
     const std::optional<QByteArray> text = DecipherFlash(*bytes);
     if (!text) {
-        TCliSession::Err() << "error: " << args[0] << ": Invalid file format" << Qt::endl;
+        TFirmwareFile f;
+        f.Problem = bytes->size() < 32 ? TFirmwareProblem::InvalidFormat : TFirmwareProblem::NotDecipherable;
+        TCliSession::Err() << "error: " << QFileInfo(args[0]).completeBaseName() << " is not a valid file: "
+                           << ProblemText(f) << Qt::endl;
         return exitFailure;
     }
     const TFirmwareFile checked = CheckFirmwareText(args[0], *text);

@@ -226,6 +226,13 @@ std::optional<QByteArray> DecipherFlash(const QByteArray& file) {
 }
 
 QByteArray EncipherFlash(const QByteArray& plain, const QByteArray& iv) {
+    QByteArray key = FirmwareKey();
+    const QByteArray file = EncipherFlash(plain, iv, key);
+    Wipe(key);
+    return file;
+}
+
+QByteArray EncipherFlash(const QByteArray& plain, const QByteArray& iv, const QByteArray& key) {
     const qsizetype full = (plain.size() / 16) * 16;
     const auto rest = static_cast<int>(plain.size() - full);
     QByteArray framed = plain.left(full);
@@ -234,9 +241,7 @@ QByteArray EncipherFlash(const QByteArray& plain, const QByteArray& iv) {
         last[k] = plain.at(full + k);
     last[15] = static_cast<char>(rest);
     framed += last;
-    QByteArray key = FirmwareKey();
     const std::optional<QByteArray> cipher = AesCbc(true, key, iv, framed);
-    Wipe(key);
     return cipher ? iv.left(16) + *cipher : QByteArray();
 }
 
@@ -353,21 +358,51 @@ TFirmwareFile CheckFirmwareText(const QString& path, const QByteArray& text) {
     return f;
 }
 
+std::optional<QByteArray> ReadLimitedFile(const QString& path, qint64 limit, TFirmwareProblem* problem) {
+    const auto fail = [problem](TFirmwareProblem p) -> std::optional<QByteArray> {
+        if (problem)
+            *problem = p;
+        return std::nullopt;
+    };
+    const QFileInfo info(path);
+    if (!info.exists())
+        return fail(TFirmwareProblem::Unreadable);
+    if (!info.isFile())
+        return fail(TFirmwareProblem::NotRegularFile);
+    if (info.size() > limit)
+        return fail(TFirmwareProblem::TooLarge);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(TFirmwareProblem::Unreadable);
+    // One byte more than the limit: a file that grew since it was looked at is refused too.
+    QByteArray bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError)
+        return fail(TFirmwareProblem::Unreadable);
+    if (bytes.size() > limit)
+        return fail(TFirmwareProblem::TooLarge);
+    if (problem)
+        *problem = TFirmwareProblem::None;
+    return bytes;
+}
+
 TFirmwareFile LoadFirmwareFile(const QString& path) {
     TFirmwareFile f;
     f.Path = path;
     f.BaseName = QFileInfo(path).completeBaseName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        f.Problem = TFirmwareProblem::Unreadable;
+    const std::optional<QByteArray> read = ReadLimitedFile(path, kFirmwareFileLimit, &f.Problem);
+    if (!read)
         return f;
-    }
-    const QByteArray bytes = file.readAll();
+    const QByteArray& bytes = *read;
     if (QFileInfo(path).suffix() == QLatin1String("mhx"))
         return CheckFirmwareText(path, bytes);
+    if (bytes.size() < 32) {
+        f.Problem = TFirmwareProblem::InvalidFormat;
+        return f;
+    }
     std::optional<QByteArray> plain = DecipherFlash(bytes);
     if (!plain) {
-        f.Problem = TFirmwareProblem::InvalidFormat;
+        // The count in the last block is noise: the key is not the one it was made with.
+        f.Problem = TFirmwareProblem::NotDecipherable;
         return f;
     }
     f = CheckFirmwareText(path, *plain);
@@ -381,8 +416,14 @@ QString ProblemText(const TFirmwareFile& file) {
         return QStringLiteral("valid");
     case TFirmwareProblem::Unreadable:
         return QStringLiteral("cannot be read");
+    case TFirmwareProblem::NotRegularFile:
+        return QStringLiteral("not a regular file (a device, a pipe or a folder)");
+    case TFirmwareProblem::TooLarge:
+        return QStringLiteral("larger than %1 MB, too large for a firmware file").arg(kFirmwareFileLimit / (1024 * 1024));
     case TFirmwareProblem::InvalidFormat:
         return QStringLiteral("Invalid file format");
+    case TFirmwareProblem::NotDecipherable:
+        return QStringLiteral("does not decipher with the firmware key (made for other firmware, or damaged)");
     case TFirmwareProblem::NoVersionWord:
         return QStringLiteral("the name has no version word with a hardware generation");
     case TFirmwareProblem::Empty:

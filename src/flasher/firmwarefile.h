@@ -49,6 +49,8 @@ std::optional<QByteArray> DecipherFlash(const QByteArray& file);
 // full blocks, and a last block carrying the rest and, in its byte 15, how many bytes of
 // it are plaintext.
 QByteArray EncipherFlash(const QByteArray& plain, const QByteArray& iv);
+// The same with another key (16 bytes): what a file made for other firmware looks like here.
+QByteArray EncipherFlash(const QByteArray& plain, const QByteArray& iv, const QByteArray& key);
 // 16 bytes from the system's random source, for a new file's vector.
 QByteArray RandomVector();
 
@@ -76,7 +78,10 @@ std::optional<TVersionWord> ParseVersionWord(const QString& baseName);
 enum class TFirmwareProblem {
     None,
     Unreadable,       // the file cannot be read
-    InvalidFormat,    // a .flash file too short for one block, or a bad last block
+    NotRegularFile,   // a device, a pipe, a folder: nothing a firmware file can be
+    TooLarge,         // more than the size limit of its kind
+    InvalidFormat,    // a .flash file too short for one ciphertext block
+    NotDecipherable,  // a .flash file whose last block deciphers into noise: made with another key, or damaged
     NoVersionWord,    // the name has no version word, or its hardware field is 0 or no number
     Empty,            // no line at all
     BadCharacters,    // a line that is not "S" and 0-9/A-F
@@ -93,6 +98,18 @@ struct TFirmwareFile {
     int ProblemLine = 0; // 1-based line of BadCharacters / BadRecord / NoTermination
     bool Valid() const { return Problem == TFirmwareProblem::None; }
 };
+
+// The most a firmware file may hold: far more than the S-record text of the ECU's whole
+// flash memory, far less than a device or a runaway file would give.
+inline constexpr qint64 kFirmwareFileLimit = 16 * 1024 * 1024;
+// The most a counters file written beside a backup may hold.
+inline constexpr qint64 kCountersFileLimit = 4096;
+
+// Reads a whole file of at most `limit` bytes. Only a regular file is read (a device such
+// as /dev/zero or a pipe never ends, a folder is no file), and its size is looked at before
+// a byte is read, so a refusal is immediate. Nothing, with the reason in `problem`
+// (Unreadable, NotRegularFile, TooLarge), when it cannot be taken.
+std::optional<QByteArray> ReadLimitedFile(const QString& path, qint64 limit, TFirmwareProblem* problem = nullptr);
 
 // Loads and checks a firmware file: ".mhx" (exact case) is read as plain text, anything
 // else is deciphered as a .flash file; then the name and every line are checked.

@@ -84,6 +84,8 @@ QList<TSimChunk> TSimBootloader::Feed(const QByteArray& text, qint64 nowMs, int 
             continue;
         }
         const QByteArray entry = std::exchange(m_input, {});
+        if (!entry.isEmpty() && heardMs < m_busyUntilMs)
+            m_heardWhileBusy.append(entry);
         if (m_state == TState::Download)
             Line(entry, heardMs, baud, out);
         else
@@ -105,11 +107,12 @@ void TSimBootloader::Command(const QByteArray& command, qint64 nowMs, int baud, 
     if (command.startsWith("ES 0") && command.size() == 5 && command.at(4) >= '0' && command.at(4) <= '9') {
         const int sector = command.at(4) - '0';
         m_erased.append(sector);
-        if (m_applicationValid || !m_records.isEmpty())
+        if ((m_applicationValid || !m_records.isEmpty()) && !m_faults.KeepsConfiguration)
             m_erasedNow = true;
         m_applicationValid = false;
         m_records.clear();
-        m_busyUntilMs = at + (m_faults.EraseMs > 0 ? m_faults.EraseMs : kEraseMs);
+        const bool slow = m_faults.EraseMs > 0 && (m_faults.SlowSector < 0 || m_faults.SlowSector == sector);
+        m_busyUntilMs = at + (slow ? m_faults.EraseMs : kEraseMs);
         out.append(Text(m_busyUntilMs, command + "E\n\rOK.\n\r>", baud));
         return;
     }

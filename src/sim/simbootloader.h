@@ -24,6 +24,10 @@ struct TBootFaults {
     int RefuseLine = 0;             // this download line (1 = first record) is refused ...
     int RefuseTimes = 0;            // ... this many times; -1 = every time
     int EraseMs = 0;                // time an erase takes; 0 = kEraseMs
+    int SlowSector = -1;            // the sector EraseMs applies to; -1 = every sector
+    // The configuration and counters survive an erase (they live apart from the program),
+    // as after an interrupted flash of a real ECU.
+    bool KeepsConfiguration = false;
 };
 
 // The announcement's window for ESC, and how often a bootloader without an application
@@ -60,6 +64,8 @@ public:
     const QList<int>& ErasedSectors() const { return m_erased; }
     const QList<QByteArray>& Commands() const { return m_commands; }
     int Refusals() const { return m_refusals; }
+    // Commands and lines that arrived while an erase was still under way.
+    const QList<QByteArray>& HeardWhileBusy() const { return m_heardWhileBusy; }
     // Set when the application has been erased: the ECU's configuration and counters go
     // back to the factory's (the owner applies it and clears the flag).
     bool TakeErased() { return std::exchange(m_erasedNow, false); }
@@ -81,6 +87,7 @@ private:
     QStringList m_records;
     QList<int> m_erased;
     QList<QByteArray> m_commands;
+    QList<QByteArray> m_heardWhileBusy;
     int m_lineNumber = 0;   // download lines taken so far
     int m_refusedThis = 0;  // refusals of the line being received
     int m_refusals = 0;

@@ -130,6 +130,7 @@ void TSimServer::ReadMaster() {
     }
     if (bytes.isEmpty())
         return;
+    m_bytesReceived += bytes.size();
     const qsizetype before = m_ecu.Received().size();
     const QList<TSimChunk> chunks = m_ecu.Feed(bytes, ElapsedMs());
     for (const auto& chunk : chunks)

@@ -44,6 +44,8 @@ public:
     void SetClock(std::function<qint64()> clock) { m_simulatedClock = std::move(clock); }
     // Bytes waiting to go out (paced, delayed or held back by a full terminal buffer).
     bool HasPendingOutput() const { return !m_outbox.isEmpty() || !m_writeBuffer.isEmpty(); }
+    // Every byte the client has written so far, framed or not.
+    qint64 BytesReceived() const { return m_bytesReceived; }
 
 signals:
     void RequestReceived(quint16 code);
@@ -77,6 +79,7 @@ private:
     QList<TOutgoing> m_outbox;
     double m_lineFreeMs = 0;  // when the paced line has finished its last byte
     QByteArray m_writeBuffer; // released bytes the terminal has not taken yet
+    qint64 m_bytesReceived = 0;
 };
 
 } // namespace ambrel::sim

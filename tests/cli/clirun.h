@@ -17,9 +17,11 @@ struct TRun {
     QString err;
 };
 
-// With an empty device the tool runs offline.
+// With an empty device the tool runs offline. `input` is what the user types (the answers
+// to its questions); its input ends there, so a question nobody answers reads as No.
 inline TRun RunCli(const QString& device, const QStringList& args, int timeoutMs = 60000,
-                   const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+                   const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                   const QByteArray& input = {}) {
     QProcess process;
     process.setProcessEnvironment(environment);
     QEventLoop loop;
@@ -27,6 +29,9 @@ inline TRun RunCli(const QString& device, const QStringList& args, int timeoutMs
     QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     process.start(QStringLiteral(AMBREL_CLI_PATH), device.isEmpty() ? args : QStringList{"--port", device} + args);
+    if (!input.isEmpty())
+        process.write(input);
+    process.closeWriteChannel();
     loop.exec();
     TRun run;
     if (process.state() != QProcess::NotRunning) {

@@ -282,3 +282,57 @@ TEST(FirmwareFilter, FollowsTheHardwareAndFamilyOrEveryFileForABlankEcu) {
     EXPECT_EQ(patterns(FirmwareFileFilters(4, 0, false)), QStringList({"*.flash", "*.mhx", "*"}));
     EXPECT_EQ(FirmwareFileFilters(3, 0, true).first().Caption, "Firmware for HW3 (*.flash)");
 }
+
+// A .flash file made with another key deciphers into noise: either its last block names
+// more bytes than a block holds, or the text is no S-record. Both say "not a valid file",
+// never "Invalid file format", which is kept for a file too short to hold a block.
+TEST_F(FirmwareFiles, AFileMadeWithAnotherKeyIsNeverTakenForFirmware) {
+    int undecipherable = 0;
+    int noise = 0;
+    for (int k = 0; k < 64; ++k) {
+        const QByteArray key = LmdDigest("another passphrase " + QByteArray::number(k));
+        ASSERT_TRUE(WriteFile(Path("WUX-04 1.04.12.flash"), EncipherFlash(text, kIv, key)));
+        const TFirmwareFile f = LoadFirmwareFile(Path("WUX-04 1.04.12.flash"));
+        EXPECT_FALSE(f.Valid());
+        EXPECT_NE(f.Problem, TFirmwareProblem::InvalidFormat);
+        undecipherable += f.Problem == TFirmwareProblem::NotDecipherable ? 1 : 0;
+        noise += f.Problem == TFirmwareProblem::BadCharacters ? 1 : 0;
+    }
+    EXPECT_EQ(undecipherable + noise, 64);
+    EXPECT_GT(undecipherable, 0);
+    EXPECT_GT(noise, 0);
+}
+
+// Only a regular file of at most the limit is read, and a refusal comes before a byte is
+// read: a device or a pipe would never end, a sparse giant would fill the memory.
+TEST_F(FirmwareFiles, OnlyRegularFilesWithinTheLimitAreRead) {
+    struct TCase {
+        QString Path;
+        qint64 Limit;
+        TFirmwareProblem Problem;
+    };
+    QList<TCase> cases;
+    ASSERT_TRUE(WriteFile(Path("small.mhx"), "S9030000FC"));
+    cases << TCase{Path("small.mhx"), 10, TFirmwareProblem::None};
+    cases << TCase{Path("small.mhx"), 9, TFirmwareProblem::TooLarge};
+    cases << TCase{Path("missing.mhx"), 100, TFirmwareProblem::Unreadable};
+    cases << TCase{dir.path(), 100, TFirmwareProblem::NotRegularFile};
+    {
+        QFile sparse(Path("giant.mhx"));
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sparse.resize(kFirmwareFileLimit + 1));
+    }
+    cases << TCase{Path("giant.mhx"), kFirmwareFileLimit, TFirmwareProblem::TooLarge};
+#ifdef Q_OS_UNIX
+    cases << TCase{QStringLiteral("/dev/zero"), kFirmwareFileLimit, TFirmwareProblem::NotRegularFile};
+    ASSERT_EQ(QProcess::execute(QStringLiteral("mkfifo"), {Path("pipe.mhx")}), 0);
+    cases << TCase{Path("pipe.mhx"), kFirmwareFileLimit, TFirmwareProblem::NotRegularFile};
+#endif
+    for (const TCase& c : cases) {
+        TFirmwareProblem problem = TFirmwareProblem::Empty;
+        const std::optional<QByteArray> bytes = ReadLimitedFile(c.Path, c.Limit, &problem);
+        EXPECT_EQ(problem, c.Problem) << c.Path.toStdString();
+        EXPECT_EQ(bytes.has_value(), c.Problem == TFirmwareProblem::None) << c.Path.toStdString();
+    }
+    EXPECT_EQ(LoadFirmwareFile(Path("giant.mhx")).Problem, TFirmwareProblem::TooLarge);
+}
