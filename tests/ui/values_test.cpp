@@ -1,6 +1,7 @@
 // Values as the installer enters them, on the workbench connected to the simulated ECU
 // with settings of its own that start empty (a fresh installation): the decimal separator
-// in every language of the menu, in a number box and in a map cell.
+// in every language of the menu, in a number box and in a map cell, and the range check
+// that a fresh installation has on.
 
 #include "app/windowmodules.h"
 #include "config/configuration.h"
@@ -175,6 +176,28 @@ protected:
 };
 
 } // namespace
+
+// A fresh installation has written no settings: range checking is on, and a value beyond
+// its box's bounds is refused before it reaches the ECU. Reading the setting writes none.
+TEST_F(FreshInstallation, RangeCheckingIsOnAndRefusesAValueBeyondItsBounds) {
+    EXPECT_TRUE(Config().EnableCheckRanges());
+    EXPECT_TRUE(workbench->Action(ui::TActionId::EditEnableRangeCheck1)->isChecked());
+    ShowPage(ui::pageFunctions);
+    const int before = Config().SwitchTemperature;
+    ClearLog();
+    auto* box = Control<ui::TNumberEdit>("EditSwitchTemperature");
+    TypeAndEnter(box, "150");
+    EXPECT_EQ(dialogs.Asked, QStringList{OutOfRange()});
+    EXPECT_EQ(Config().SwitchTemperature, before);
+    EXPECT_EQ(box->text(), QString::number(before));
+    EXPECT_TRUE(Written().isEmpty());
+    EXPECT_EQ(Ecu().SwitchTemperature, before);
+    EXPECT_FALSE(settings.Contains(kSettingsKey, "CheckRange"));
+    // The user may still turn it off; then it is stored.
+    workbench->Action(ui::TActionId::EditEnableRangeCheck1)->trigger();
+    EXPECT_FALSE(Config().EnableCheckRanges());
+    EXPECT_EQ(settings.ReadString(kSettingsKey, "CheckRange"), "0");
+}
 
 // In every language of the menu, and with the system writing numbers the way of that
 // language, "1,5" and "1.5" are one and a half, in a number box (Offset [ms]: block 2, byte
