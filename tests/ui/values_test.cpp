@@ -1,7 +1,8 @@
 // Values as the installer enters them, on the workbench connected to the simulated ECU
 // with settings of its own that start empty (a fresh installation): the decimal separator
-// in every language of the menu, in a number box and in a map cell, and the range check
-// that a fresh installation has on.
+// in every language of the menu, in a number box and in a map cell; the range check that a
+// fresh installation has on; and Enter in every number box of every window, which commits
+// that box and nothing else.
 
 #include "app/windowmodules.h"
 #include "config/configuration.h"
@@ -94,6 +95,33 @@ void TypeAndEnter(QWidget* w, const QString& text, Qt::KeyboardModifiers modifie
     TypeOver(w, text, modifiers);
     Key(w, modifiers & Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return, QStringLiteral("\r"), modifiers);
 }
+
+// Brings the tabs that hold a control to the front, in whichever window.
+void BringForward(QWidget* control) {
+    for (QWidget* w = control; w && w->parentWidget(); w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
+            if (const int index = tabs->indexOf(w); index >= 0)
+                tabs->setCurrentIndex(index);
+}
+
+// Counts every press of a button of a window (a click, or a dialog's default button).
+class TButtonWatch {
+public:
+    explicit TButtonWatch(QWidget* window) {
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            m_connections << QObject::connect(button, &QAbstractButton::clicked, [this, button] {
+                Pressed << button->objectName();
+            });
+    }
+    ~TButtonWatch() {
+        for (const auto& c : m_connections)
+            QObject::disconnect(c);
+    }
+    QStringList Pressed;
+
+private:
+    QList<QMetaObject::Connection> m_connections;
+};
 
 // The workbench on the simulated ECU with a settings store of its own that starts empty
 // and is never written through to the machine: a fresh installation.
@@ -300,5 +328,138 @@ TEST_F(FreshInstallation, ACommaOrAFullStopIsTheDecimalSeparatorInEveryLanguage)
     }
     ASSERT_TRUE(switcher.SwitchTo(QStringLiteral("English")));
     QLocale::setDefault(system);
+}
+
+// Enter in a number box commits that box and does nothing else, in every window: it writes
+// what leaving the box after typing writes, and presses no button (a dialog's default
+// button included).
+TEST_F(FreshInstallation, EnterInEveryNumberBoxOfEveryWindowCommitsThatBoxOnly) {
+    // Every group shown and enabled, so that every box can be reached.
+    Config().SetEnableCheckRanges(false, false);
+    Config().LambdaType = 1;
+    Config().LambdaEmulation = Config().AccelerationControl = Config().TPSCutOff = true;
+    Config().AdaptiveGas = Config().AdaptivePetrol = true;
+    Config().RefreshViews();
+
+    QList<QWidget*> windows{&workbench->Main()};
+    for (const ui::TWindowModule& module : app::WindowModules())
+        if (QWidget* window = workbench->Window(module.Id))
+            windows << window;
+    QStringList tried;
+    for (QWidget* window : windows) {
+        QList<QWidget*> boxes;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            auto* spin = qobject_cast<QAbstractSpinBox*>(w);
+            if ((qobject_cast<ui::TNumberEdit*>(w) || spin) && !(spin && spin->isReadOnly()))
+                boxes << w;
+        }
+        if (boxes.isEmpty())
+            continue;
+        // One window at a time, in front (the special settings are modal).
+        window->show();
+        window->raise();
+        window->activateWindow();
+        EXPECT_TRUE(WaitFor([&] { return window->isActiveWindow(); }, 5000)) << window->objectName().toStdString();
+        for (QWidget* box : boxes) {
+            BringForward(box);
+            WaitForWrites();
+            if (!box->isVisible() || !box->isEnabled() || box->window() != window)
+                continue;
+            const std::string what = (window->objectName() + "/" + box->objectName()).toStdString();
+            // The text to commit: the box's own value again, or for a spin box (which
+            // commits a change only) another value and then its own.
+            QString first = box->property("text").toString();
+            QString second = first;
+            if (auto* spin = qobject_cast<QSpinBox*>(box)) {
+                const int v = spin->value();
+                first = QString::number(v > spin->minimum() ? v - 1 : v + 1);
+                second = QString::number(v);
+            }
+            // Committed by leaving the box...
+            ClearLog();
+            TypeOver(box, first);
+            box->clearFocus();
+            const QStringList byLeaving = Written();
+            // ...and by Enter.
+            ClearLog();
+            TButtonWatch buttons(window);
+            TypeAndEnter(box, second);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(buttons.Pressed.isEmpty()) << what << ": " << buttons.Pressed.join(' ').toStdString();
+            EXPECT_EQ(Written(), byLeaving) << what;
+            EXPECT_TRUE(dialogs.Asked.isEmpty()) << what << ": " << dialogs.Asked.join('|').toStdString();
+            EXPECT_TRUE(window->isVisible()) << what;
+            tried << box->objectName();
+        }
+        if (window != &workbench->Main())
+            window->hide();
+    }
+    // The boxes of the pages, of the special settings (both pages, the spin box too) and
+    // of another window were among them.
+    for (const char* name : {"EditOffset", "EditSwitchRPM", "EditPulsesPerRev", "EditCylinders", "EditAdaptMaxRevs",
+                             "EditAdaptRichThreshold", "EditMaxTrace1"})
+        EXPECT_TRUE(tried.contains(name)) << name << " in " << tried.join(' ').toStdString();
+}
+
+// Under Compensated, with the gas map's "Adaptive" switch just clicked (the last button to
+// have the focus in the dialog), Enter in "Maximum revs" writes the adaptivity page once and
+// leaves the switch alone, whether the value is taken or refused; Enter on a list of the
+// window presses nothing either.
+TEST_F(FreshInstallation, EnterInTheSpecialSettingsLeavesTheAdaptiveSwitchAlone) {
+    SwitchStrategy(strategyCompensated);
+    // No gas map adaptivity without a lambda probe.
+    ShowPage(ui::pageGeneral);
+    auto* lambda = Control<QComboBox>("ComboBoxLambdaType");
+    lambda->setCurrentIndex(1);
+    emit lambda->activated(1);
+    WaitForWrites();
+    ASSERT_EQ(Ecu().LambdaType, 1);
+    ui::TFormSpecialSettings& special = Special();
+    workbench->Action(ui::TActionId::ECUSpecialSettings)->trigger();
+    ASSERT_TRUE(WaitFor([&] { return special.isActiveWindow(); }, 5000));
+    special.findChild<QTabWidget*>("PageControl")->setCurrentIndex(1);
+    WaitForWrites(); // the page's blocks are read again
+    auto* adaptive = Control<QPushButton>("ButtonAdaptiveGas");
+    ASSERT_TRUE(adaptive->isEnabled());
+    if (adaptive->isChecked()) {
+        adaptive->click();
+        WaitForWrites();
+    }
+    ASSERT_FALSE(Config().AdaptiveGas);
+    ClearLog();
+    // A click: the button takes the focus, then switches.
+    adaptive->setFocus(Qt::MouseFocusReason);
+    adaptive->click();
+    EXPECT_EQ(Written(), (QStringList{"2", "9", "5"}));
+    ASSERT_TRUE(Config().AdaptiveGas);
+
+    ClearLog();
+    TypeAndEnter(Control("EditAdaptMaxRevs"), "5500");
+    EXPECT_EQ(Written(), (QStringList{"2", "9", "5"}));
+    EXPECT_TRUE(Config().AdaptiveGas);
+    EXPECT_TRUE(adaptive->isChecked());
+    EXPECT_EQ(Ecu().AdaptMaxRevs, 5500);
+    EXPECT_TRUE(Ecu().AdaptiveGas);
+
+    ClearLog();
+    TypeAndEnter(Control("EditAdaptMaxRevs"), "9000");
+    EXPECT_EQ(dialogs.Asked, QStringList{OutOfRange()});
+    EXPECT_TRUE(Written().isEmpty());
+    EXPECT_TRUE(Config().AdaptiveGas);
+    EXPECT_TRUE(adaptive->isChecked());
+
+    ClearLog();
+    TButtonWatch buttons(&special);
+    special.findChild<QTabWidget*>("PageControl")->setCurrentIndex(0);
+    WaitForWrites();
+    ClearLog();
+    auto* reducer = Control("ComboBoxReducer");
+    reducer->setFocus();
+    Key(reducer, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_TRUE(buttons.Pressed.isEmpty()) << buttons.Pressed.join(' ').toStdString();
+    EXPECT_TRUE(Written().isEmpty());
+    EXPECT_TRUE(Config().AdaptiveGas);
+    EXPECT_TRUE(special.isVisible());
+    special.hide();
 }
 

@@ -6,6 +6,7 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -186,6 +187,15 @@ void TNumberEdit::focusInEvent(QFocusEvent* event) {
 void TNumberEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event); // commits what was typed (editingFinished)
     emit FocusLeft();
+}
+
+void TNumberEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Commit();
+        event->accept(); // the box's own: no default button of a dialog is pressed with it
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 } // namespace ambrel::ui

@@ -8,6 +8,8 @@
 // A value set by the program is kept exactly (the mask only decides how it is shown), so
 // taking the box back into the model never changes a value the user did not type. The user
 // commits a typed value with Enter or by leaving the box: Committed, once per typed value.
+// Enter does nothing else: it is not handed on to the window (a dialog would press its
+// default button with it).
 //
 // Any text may be typed. A comma and a full stop are both taken as the decimal separator
 // in every language, thousands separators never (config/numbertext.h); a box of whole
@@ -72,6 +74,7 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Commit();
