@@ -165,9 +165,11 @@ void TDataMap::Initialise() {
     ResetToDefaults(fuelLPG, false);
     m_ecu.Record = m_raw.Record;
     SetSaved(true);
-    // An installation writes CheckRange; a missing value reads as off, like the other
-    // settings that an installation writes (COM_Port 0, COM_Autoscan off).
-    m_checkRanges = m_settings.ReadBool(kSettingsKey, QStringLiteral("CheckRange"));
+    // Range checking is on unless the user turned it off: a missing value (a fresh
+    // installation, settings that were never written) reads as on, since a value the ECU
+    // cannot hold must not reach it without a word.
+    m_checkRanges = m_settings.ReadString(kSettingsKey, QStringLiteral("CheckRange")).isEmpty() ||
+                    m_settings.ReadBool(kSettingsKey, QStringLiteral("CheckRange"));
     // Whole writes are read back unless the user turned it off (absent: on).
     m_verifyWrites = m_settings.ReadString(kSettingsKey, QStringLiteral("VerifyWrites")) != QLatin1String("0");
     m_mapRefresh = true;

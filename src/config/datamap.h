@@ -41,7 +41,8 @@ struct TFileResult {
     bool Ok() const { return Error.isEmpty(); }
 };
 
-// The value a user typed and the bounds of its control.
+// The value a user typed and the bounds of its control; NaN when the control holds text
+// that is no number.
 struct TEditRange {
     double Value = 0;
     double Lower = 0;
@@ -60,7 +61,8 @@ struct TEdit {
     // Blocks of a given bank written as well (a two-bank map edited in the bank that is
     // not current, or in both banks).
     QList<TBlockBank> BankBlocks;
-    // The edited value and its control's bounds, checked while range checking is on.
+    // The edited value and its control's bounds, checked while range checking is on (a
+    // value that is no number is refused always).
     std::optional<TEditRange> Range;
     // False while the set-up wizard runs: its cancel goes back to the undo point it took
     // when it started, which a point per edit would overwrite.

@@ -5,6 +5,8 @@
 
 #include "link/commands.h"
 
+#include <cmath>
+
 namespace ambrel {
 
 void TDataMap::RefreshViews() {
@@ -13,7 +15,10 @@ void TDataMap::RefreshViews() {
 }
 
 TEditOutcome TDataMap::ApplyEdit(const TEdit& edit) {
-    if (edit.Range && !IsInRange(edit.Range->Value, edit.Range->Lower, edit.Range->Upper)) {
+    // A value that is no number (a box holding text that reads as none) is refused even
+    // with range checking off: nothing could be written for it.
+    if (edit.Range &&
+        (std::isnan(edit.Range->Value) || !IsInRange(edit.Range->Value, edit.Range->Lower, edit.Range->Upper))) {
         m_view->ShowWarning(tr("Parameter out of range."));
         RefreshViews(); // the control shows the model's value again
         return TEditOutcome::OutOfRange;

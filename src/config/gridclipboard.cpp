@@ -1,6 +1,7 @@
 #include "gridclipboard.h"
 
 #include "datamap.h"
+#include "numbertext.h"
 
 #include <initializer_list>
 
@@ -99,16 +100,15 @@ QList<QStringList> TGridClipboard::SplitText(const QString& text) {
     return lines;
 }
 
-TGridClipboard::TParsedText TGridClipboard::ParseText(const QString& text, const QLocale& locale) {
+TGridClipboard::TParsedText TGridClipboard::ParseText(const QString& text) {
     TParsedText parsed;
     const QList<QStringList> lines = SplitText(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QList<double> values;
         for (qsizetype j = 0; j < lines[i].size(); ++j) {
-            bool ok = false;
             const QString cell = lines[i][j].trimmed();
-            const double v = locale.toDouble(cell, &ok);
-            if (!ok) {
+            const std::optional<double> v = ReadUserNumber(cell);
+            if (!v) {
                 parsed.Lines.clear();
                 parsed.Ok = false;
                 parsed.BadLine = static_cast<int>(i) + 1;
@@ -116,7 +116,7 @@ TGridClipboard::TParsedText TGridClipboard::ParseText(const QString& text, const
                 parsed.BadCell = cell;
                 return parsed;
             }
-            values << v;
+            values << *v;
         }
         parsed.Lines << values;
     }
@@ -124,9 +124,9 @@ TGridClipboard::TParsedText TGridClipboard::ParseText(const QString& text, const
 }
 
 TGridClipboard::TParsedText TGridClipboard::PasteText(TMapTypeOfData target, int top, int left, const QString& text,
-                                                      const QLocale& locale, bool saveUndoPoint) {
+                                                      bool saveUndoPoint) {
     Clear();
-    TParsedText parsed = ParseText(text, locale);
+    TParsedText parsed = ParseText(text);
     if (!parsed.Ok)
         return parsed;
     if (saveUndoPoint)

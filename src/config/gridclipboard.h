@@ -43,8 +43,11 @@ public:
     bool PasteBlock(TMapTypeOfData target, int top, int right, int bottom, int left, bool saveUndoPoint = true);
 
     // Text from the system clipboard read as numbers: lines at CR and LF, cells at tabs,
-    // empty lines and cells dropped, quotes keeping separators inside them. A cell that
-    // is not a number in the locale spoils the whole text: it is named in BadCell.
+    // empty lines and cells dropped, quotes keeping separators inside them. Cells are read
+    // as the boxes read a typed number (numbertext.h), whatever the language: a comma or a
+    // full stop is the decimal separator ("1,5" and "1.5" are one and a half; a comma never
+    // parts cells, tabs do) and thousands separators are not read. A cell that is no number
+    // ("1,5,5", "1.234,5", text) spoils the whole text: it is named in BadCell.
     struct TParsedText {
         QList<QList<double>> Lines;
         bool Ok = true;
@@ -52,13 +55,13 @@ public:
         int BadColumn = 0;
         QString BadCell;
     };
-    static TParsedText ParseText(const QString& text, const QLocale& locale = QLocale());
+    static TParsedText ParseText(const QString& text);
     // Pastes text from the system clipboard from the selected cell on; cells that fall
     // outside the map are left out. Text holding a cell that is not a number changes
     // nothing (no undo point either) and comes back with Ok false, so the user hears of
     // it instead of finding a zero or half a block.
     TParsedText PasteText(TMapTypeOfData target, int top, int left, const QString& text,
-                          const QLocale& locale = QLocale(), bool saveUndoPoint = true);
+                          bool saveUndoPoint = true);
     static bool IsCompatible(TMapTypeOfData source, TMapTypeOfData target);
     // The text split as PasteText splits it.
     static QList<QStringList> SplitText(const QString& text);

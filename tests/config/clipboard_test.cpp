@@ -44,7 +44,7 @@ TEST(GridClipboard, PasteAnchorsAtTheSelectionAndStaysInsideIt) {
     EXPECT_NE(map.GetValue(T::TempiGas_Comp_banco2, 5, 6), 12);
     EXPECT_TRUE(map.UndoAvailable());
     // The same block as text fills 3 x 3 cells from the selected one.
-    clip.PasteText(T::TempiGas_Comp_banco2, 7, 2, text, QLocale::c());
+    clip.PasteText(T::TempiGas_Comp_banco2, 7, 2, text);
     EXPECT_DOUBLE_EQ(map.GetValue(T::TempiGas_Comp_banco2, 9, 4), 33);
     EXPECT_DOUBLE_EQ(map.GetValue(T::TempiGas_Comp_banco2, 7, 2), 11);
     // Incompatible: nothing pasted and no undo point.
@@ -69,7 +69,7 @@ TEST(GridClipboard, TextSplitting) {
     for (const Case& k : cases)
         EXPECT_EQ(TGridClipboard::SplitText(QString::fromLatin1(k.text)), k.lines) << k.text;
     TDataMap map;
-    map.GridClipboard().PasteText(T::CorrPressioneGas, 0, 14, "1\t3\t4", QLocale::c());
+    map.GridClipboard().PasteText(T::CorrPressioneGas, 0, 14, "1\t3\t4");
     EXPECT_DOUBLE_EQ(map.GetAxisValue(T::CorrPressioneGas, 14), 1);
     EXPECT_DOUBLE_EQ(map.GetAxisValue(T::CorrPressioneGas, 15), 3); // 4 falls off the curve
 }
@@ -77,7 +77,7 @@ TEST(GridClipboard, TextSplitting) {
 TEST(GridClipboard, TextWithACellThatIsNoNumberChangesNothing) {
     TDataMap map;
     const double before = map.GetAxisValue(T::CorrPressioneGas, 1);
-    const auto parsed = map.GridClipboard().PasteText(T::CorrPressioneGas, 0, 1, "1\t2\r\n3\tabc\t4", QLocale::c());
+    const auto parsed = map.GridClipboard().PasteText(T::CorrPressioneGas, 0, 1, "1\t2\r\n3\tabc\t4");
     EXPECT_FALSE(parsed.Ok);
     EXPECT_EQ(parsed.BadLine, 2);
     EXPECT_EQ(parsed.BadColumn, 2);
@@ -87,27 +87,45 @@ TEST(GridClipboard, TextWithACellThatIsNoNumberChangesNothing) {
 }
 
 // A block as LibreOffice Calc or Excel put it on the clipboard: CR LF lines, tabs, a
-// trailing tab, the user's decimal separator.
+// trailing tab, the user's decimal separator. A comma and a full stop both read as the
+// decimal separator, whatever the system's language (the cells are parted by tabs).
 TEST(GridClipboard, SpreadsheetTextFillsTheCellsFromTheSelectedOne) {
-    struct Case {
-        const char* text;
-        QLocale locale;
+    const char* const texts[] = {
+        "5.1\t5.2\t\r\n6.1\t6.25\t\r\n",
+        "5,1\t5,2\t\r\n6,1\t6,25\t\r\n",
+        "5,1\t5,2\n6,1\t6,25",
+        "5,1\t5.2\n6.1\t6,25",
     };
-    const Case cases[] = {
-        {"5.1\t5.2\t\r\n6.1\t6.25\t\r\n", QLocale::c()},
-        {"5,1\t5,2\t\r\n6,1\t6,25\t\r\n", QLocale(QLocale::German)},
-        {"5,1\t5,2\n6,1\t6,25", QLocale(QLocale::German)},
-    };
-    for (const Case& k : cases) {
+    const QLocale system;
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English), QLocale(QLocale::German)})
+        for (const char* text : texts) {
+            QLocale::setDefault(locale);
+            TDataMap map;
+            const auto parsed = map.GridClipboard().PasteText(T::Benzina_banco1, 3, 4, QString::fromLatin1(text));
+            QLocale::setDefault(system);
+            ASSERT_TRUE(parsed.Ok) << text;
+            const struct {
+                int row, col;
+                double value;
+            } cells[] = {{3, 4, 5.1}, {3, 5, 5.2}, {4, 4, 6.1}, {4, 5, 6.25}, {3, 6, 0}, {5, 4, 0}};
+            for (const auto& c : cells)
+                EXPECT_DOUBLE_EQ(map.GetValue(T::Benzina_banco1, c.row, c.col), c.value)
+                    << text << " in " << locale.name().toStdString();
+        }
+}
+
+// Thousands separators are not read: a cell with two separators is no number, and the
+// paste is refused rather than a value read a thousandfold off; a comma-separated line is
+// one cell, not three.
+TEST(GridClipboard, ACellWithTwoSeparatorsIsNoNumber) {
+    for (const char* cell : {"1.234,5", "1,234.50", "1,5,5"}) {
         TDataMap map;
-        const auto parsed = map.GridClipboard().PasteText(T::Benzina_banco1, 3, 4, QString::fromLatin1(k.text), k.locale);
-        ASSERT_TRUE(parsed.Ok) << k.text;
-        EXPECT_DOUBLE_EQ(map.GetValue(T::Benzina_banco1, 3, 4), 5.1) << k.text;
-        EXPECT_DOUBLE_EQ(map.GetValue(T::Benzina_banco1, 3, 5), 5.2) << k.text;
-        EXPECT_DOUBLE_EQ(map.GetValue(T::Benzina_banco1, 4, 4), 6.1) << k.text;
-        EXPECT_DOUBLE_EQ(map.GetValue(T::Benzina_banco1, 4, 5), 6.25) << k.text;
-        EXPECT_DOUBLE_EQ(map.GetValue(T::Benzina_banco1, 3, 6), 0) << k.text;
-        EXPECT_DOUBLE_EQ(map.GetValue(T::Benzina_banco1, 5, 4), 0) << k.text;
+        const double before = map.GetValue(T::Benzina_banco1, 1, 1);
+        const auto parsed = map.GridClipboard().PasteText(T::Benzina_banco1, 1, 1, QStringLiteral("2\t") + cell);
+        EXPECT_FALSE(parsed.Ok) << cell;
+        EXPECT_EQ(parsed.BadCell, QString::fromLatin1(cell));
+        EXPECT_EQ(parsed.BadColumn, 2);
+        EXPECT_DOUBLE_EQ(map.GetValue(T::Benzina_banco1, 1, 1), before) << cell;
     }
 }
 
@@ -119,7 +137,7 @@ TEST(GridClipboard, CopiedTextPastesBackToEqualValues) {
             for (int c = 1; c <= 9; ++c)
                 map.SetValue(T::TempiGas_Comp_banco1, r, c, 2 + r * 1.25 + c * 0.5);
         const QString text = *map.GridClipboard().CopyBlock(T::TempiGas_Comp_banco1, 1, 9, 12, 1, locale);
-        ASSERT_TRUE(map.GridClipboard().PasteText(T::Benzina_banco2, 1, 1, text, locale).Ok);
+        ASSERT_TRUE(map.GridClipboard().PasteText(T::Benzina_banco2, 1, 1, text).Ok);
         for (int r = 1; r <= 12; ++r)
             for (int c = 1; c <= 9; ++c)
                 ASSERT_DOUBLE_EQ(map.GetValue(T::Benzina_banco2, r, c), map.GetValue(T::TempiGas_Comp_banco1, r, c));

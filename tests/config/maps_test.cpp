@@ -234,11 +234,18 @@ TEST(Parameters, RangeCheckAndRpmRounding) {
 TEST(Parameters, RangeCheckSettingIsStoredAndRead) {
     TMemorySettingsStore settings;
     TDataMap absent(settings);
-    EXPECT_FALSE(absent.EnableCheckRanges()); // an installation that wrote nothing
-    absent.SetEnableCheckRanges(true);
+    EXPECT_TRUE(absent.EnableCheckRanges()); // an installation that wrote nothing: on
+    EXPECT_TRUE(TDataMap().EnableCheckRanges()); // no store at all
+    absent.SetEnableCheckRanges(false);
+    EXPECT_FALSE(TDataMap(settings).EnableCheckRanges());
+    TDataMap(settings).SetEnableCheckRanges(true);
     EXPECT_TRUE(TDataMap(settings).EnableCheckRanges());
-    TDataMap(settings).SetEnableCheckRanges(false);
-    EXPECT_FALSE(TDataMap(settings).EnableCheckRanges());
-    TDataMap(settings).SetEnableCheckRanges(true, false); // the window's refresh: not stored
-    EXPECT_FALSE(TDataMap(settings).EnableCheckRanges());
+    TDataMap(settings).SetEnableCheckRanges(false, false); // the window's refresh: not stored
+    EXPECT_TRUE(TDataMap(settings).EnableCheckRanges());
+    // As an installer or a hand writes it.
+    const std::pair<const char*, bool> stored[] = {{"0", false}, {"1", true}, {"false", false}, {"true", true}};
+    for (const auto& [text, on] : stored) {
+        settings.WriteString(kSettingsKey, "CheckRange", QString::fromLatin1(text));
+        EXPECT_EQ(TDataMap(settings).EnableCheckRanges(), on) << text;
+    }
 }

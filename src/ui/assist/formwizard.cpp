@@ -3,6 +3,7 @@
 #include "formautotune.h"
 
 #include "config/datamap.h"
+#include "config/numbertext.h"
 #include "link/linkmanager.h"
 #include "measure/acquisitions.h"
 #include "session/session.h"
@@ -186,10 +187,9 @@ TFormWizard::TFormWizard(const TWindowContext& c)
     connect(m_abort, &QPushButton::clicked, this, &TFormWizard::ButtonCancelClick);
     connect(m_ok, &QPushButton::clicked, this, &QWidget::hide);
     connect(m_max1, &QLineEdit::returnPressed, this, [this] {
-        bool ok = false;
-        const double v = m_max1->text().toDouble(&ok);
-        if (ok)
-            m_run.SetTimingCeiling(v);
+        // A comma or a full stop, as in every number box.
+        if (const std::optional<double> v = ReadUserNumber(m_max1->text()))
+            m_run.SetTimingCeiling(*v);
     });
     connect(&m_run, &TWizardRun::Changed, this, &TFormWizard::Refresh);
     connect(&m_acquisitions, &TAcquisitions::MeasuresDerived, this, [this](quint16) {

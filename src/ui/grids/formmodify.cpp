@@ -1,6 +1,7 @@
 #include "formmodify.h"
 
 #include "config/datamap.h"
+#include "config/numbertext.h"
 #include "link/linkmanager.h"
 #include "measure/acquisitions.h"
 #include "newdrawgrid.h"
@@ -135,7 +136,10 @@ void TFormModify::Modify(TNewDrawGrid* grid, TMapTypeOfData type, QChar key, int
         m_lastCol = lastRow;
         m_firstRow = m_lastRow = 0;
     }
-    const QLocale locale;
+    // The system's decimal separator, without thousands separators: the box is read back
+    // with one separator at most.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     if (key.isDigit() || key == QLatin1Char('-')) {
         const double v = key == QLatin1Char('-') ? -1 : key.digitValue();
         m_value->setText(locale.toString(v, 'f', 2));
@@ -174,12 +178,14 @@ void TFormModify::Modify(TNewDrawGrid* grid, TMapTypeOfData type, QChar key, int
 
 bool TFormModify::Apply() {
     TDataMap& m = m_context.Config;
-    bool ok = false;
-    const double entered = QLocale().toDouble(m_value->text().trimmed(), &ok);
-    if (!ok) {
+    // A comma or a full stop, whatever the language: the box starts in the system's way of
+    // writing numbers, and the keypad's decimal key types the language's separator.
+    const std::optional<double> typed = ReadUserNumber(m_value->text());
+    if (!typed) {
         m_context.Dialogs.Error(this, tr("\"%1\" is not a number.").arg(m_value->text()));
         return false;
     }
+    const double entered = *typed;
     const TModifyMode mode = Mode();
     QList<TMapTypeOfData> types{m_type};
     if (!m_bothBanks->isHidden() && m_bothBanks->isChecked())

@@ -1,6 +1,7 @@
 #include "formresample.h"
 
 #include "config/datamap.h"
+#include "config/numbertext.h"
 #include "config/resample.h"
 #include "ui/main/dialogservice.h"
 #include "ui/main/formdialog.h"
@@ -15,6 +16,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
+#include <limits>
 
 namespace ambrel::ui {
 
@@ -145,17 +148,22 @@ bool TFormResampleMap::Apply() {
     const TResampleLayout* layout = ResampleLayout(m_block);
     if (!layout)
         return false;
-    const QLocale locale;
+    // A comma or a full stop as the decimal separator, whatever the language; the RPM
+    // breakpoints are whole numbers.
     QList<double> rows;
     QList<int> columns;
     bool ok = true;
     for (int i = 0; i < m_rows->columnCount() && ok; ++i) {
         const QTableWidgetItem* item = m_rows->item(0, i);
-        rows << locale.toDouble(item ? item->text().trimmed() : QString(), &ok);
+        const std::optional<double> v = ReadUserNumber(item ? item->text() : QString());
+        ok = v.has_value();
+        rows << v.value_or(0);
     }
     for (int i = 0; i < m_columns->columnCount() && ok; ++i) {
         const QTableWidgetItem* item = m_columns->item(0, i);
-        columns << locale.toInt(item ? item->text().trimmed() : QString(), &ok);
+        const std::optional<double> v = ReadUserNumber(item ? item->text() : QString(), true);
+        ok = v && std::abs(*v) <= std::numeric_limits<int>::max();
+        columns << (ok ? static_cast<int>(*v) : 0);
     }
     if (!ok) {
         m_context.Dialogs.Error(this, tr("Error in new values. Please check."));

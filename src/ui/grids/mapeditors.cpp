@@ -547,7 +547,7 @@ void TMapEditors::EditWinPasteExecute() {
         return;
     m.SetEnableMapRefresh(false);
     TEdit edit;
-    edit.Change = [&](TDataMap& model) { model.GridClipboard().PasteText(kind, top, left, text, QLocale(), false); };
+    edit.Change = [&](TDataMap& model) { model.GridClipboard().PasteText(kind, top, left, text, false); };
     edit.BankBlocks = m.MapTypeWrites(kind);
     m.ApplyEdit(edit);
     UpdateMapColourRanges();

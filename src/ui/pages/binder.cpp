@@ -20,8 +20,9 @@ namespace {
 
 constexpr int kTextLength = 20; // CarMake and CarModel hold at most 20 characters
 
-// The Enter key in an editable list commits its text (and is not handed on, so the list
-// neither inserts the text nor reports a choice as well).
+// The Enter key in a control commits it and does nothing else: it is not handed on, so an
+// editable list neither inserts the text nor reports a choice as well, and no window (a
+// dialog with its default button) acts on it too.
 class TEnterKeyFilter final : public QObject {
 public:
     TEnterKeyFilter(QObject* parent, std::function<void()> entered) : QObject(parent), m_entered(std::move(entered)) {}
@@ -229,6 +230,11 @@ void TParameterBinder::ConnectEdits(QObject* context, const std::function<void(Q
             auto* spin = static_cast<QSpinBox*>(control);
             spin->setKeyboardTracking(false); // a typed number commits once, not per digit
             QObject::connect(spin, &QSpinBox::valueChanged, context, fire);
+            // Enter takes the typed number in (a changed value commits) and stops there.
+            spin->installEventFilter(new TEnterKeyFilter(spin, [spin] {
+                spin->interpretText();
+                spin->selectAll();
+            }));
             break;
         }
         case TBindKind::List:

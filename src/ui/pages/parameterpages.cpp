@@ -21,6 +21,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace ambrel::ui {
 
@@ -93,14 +94,20 @@ TEditOutcome TParameterPages::GUIChangedExecute(QWidget* control, const TPipelin
     // A refresh copies the model into the controls: what it changes is no edit.
     if (GuiRefreshing())
         return TEditOutcome::Applied;
+    // A box that holds text that is no number is refused by the range check, whether
+    // range checking is on or not.
+    auto* changedBox = qobject_cast<TNumberEdit*>(control);
+    const bool number = !changedBox || changedBox->HoldsNumber();
     // The RPM thresholds are edited in whole hundreds, whichever control changed.
     for (const char* name : kHundredBoxes)
         for (TParameterPage* p : m_pages)
             if (auto* box = qobject_cast<TNumberEdit*>(p->Binder().Control(QLatin1String(name))))
-                box->SetValue(TDataMap::RoundToHundred(box->Value()));
+                if (box != changedBox || number)
+                    box->SetValue(TDataMap::RoundToHundred(box->Value()));
     TEdit edit;
-    if (auto* box = qobject_cast<TNumberEdit*>(control))
-        edit.Range = TEditRange{box->Value(), box->Lower(), box->Upper()};
+    if (changedBox)
+        edit.Range = TEditRange{number ? changedBox->Value() : std::numeric_limits<double>::quiet_NaN(),
+                                changedBox->Lower(), changedBox->Upper()};
     edit.UndoPoint = !WizardVisible();
     edit.Change = extras.Change;
     edit.WholeWrite = extras.WholeWrite;

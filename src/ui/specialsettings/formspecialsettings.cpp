@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QPushButton>
 
 namespace ambrel::ui {
 
@@ -55,6 +56,13 @@ TFormSpecialSettings::TFormSpecialSettings(TFormMain& main, TParameterPages& pag
     setWindowModality(Qt::ApplicationModal);
     ui->EditAdaptLeanThreshold->setStyleSheet(QStringLiteral("color: blue;"));
     ui->EditAdaptRichThreshold->setStyleSheet(QStringLiteral("color: red;"));
+    // No button of the window is a default button: the switches (and Close) act on a click
+    // or the space bar only. As the dialog's default, the last button clicked would also be
+    // pressed by every Enter typed into a list of the window.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
     m_binder.Bind(this, kBindings);
     m_binder.ConnectEdits(this, [this](QWidget* control) { Edited(control); });
     connect(ui->PageControl, &QTabWidget::currentChanged, this, &TFormSpecialSettings::PageControlChange);

@@ -1,42 +1,18 @@
 #include "numberedit.h"
 
+#include "config/numbertext.h"
+
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QRegularExpression>
-#include <QValidator>
 #include <cmath>
 
 namespace ambrel::ui {
 
 namespace {
-
-// Digits with an optional sign (and, for a decimal box, one "."); an empty text or a lone
-// sign or point is still being typed.
-class TNumberValidator final : public QValidator {
-public:
-    TNumberValidator(bool integer, QObject* parent) : QValidator(parent), m_integer(integer) {}
-    State validate(QString& input, int&) const override {
-        bool digit = false;
-        bool point = false;
-        for (qsizetype i = 0; i < input.size(); ++i) {
-            const QChar c = input.at(i);
-            if (c.isDigit() && c.unicode() < 128)
-                digit = true;
-            else if (c == QLatin1Char('-') && i == 0)
-                continue;
-            else if (c == QLatin1Char('.') && !m_integer && !point)
-                point = true;
-            else
-                return Invalid;
-        }
-        return digit ? Acceptable : Intermediate;
-    }
-
-private:
-    bool m_integer;
-};
 
 // The box's value and bounds for screen readers and accessibility-driven tests.
 class TNumberEditAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -117,7 +93,6 @@ TNumberEdit::TNumberEdit(QWidget* parent) : QLineEdit(parent) {
         return true;
     }();
     (void)installed;
-    setValidator(new TNumberValidator(m_integer, this));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setMaxLength(12);
     connect(this, &QLineEdit::editingFinished, this, &TNumberEdit::Commit);
@@ -133,8 +108,6 @@ void TNumberEdit::SetInteger(bool integer) {
     if (integer == m_integer)
         return;
     m_integer = integer;
-    delete validator();
-    setValidator(new TNumberValidator(m_integer, this));
     SetValue(m_value);
 }
 
@@ -144,24 +117,32 @@ QString TNumberEdit::Format(double value) const {
     return FormatMask(m_mask, value);
 }
 
+std::optional<double> TNumberEdit::Typed() const {
+    const std::optional<double> typed = ReadUserNumber(text(), m_integer);
+    if (typed && m_integer)
+        return std::nearbyint(*typed);
+    return typed;
+}
+
 double TNumberEdit::Value() const {
     if (!isModified())
         return m_value;
-    bool ok = false;
-    const double typed = text().toDouble(&ok);
-    if (!ok)
-        return m_value;
-    return m_integer ? std::nearbyint(typed) : typed;
+    return Typed().value_or(m_value);
+}
+
+bool TNumberEdit::HoldsNumber() const {
+    return !m_refused && (!isModified() || Typed().has_value());
 }
 
 void TNumberEdit::SetValue(double value) {
     m_value = m_integer ? std::nearbyint(value) : value;
+    m_refused = false;
     setText(Format(m_value)); // also clears the typed-in mark
 }
 
 bool TNumberEdit::InRange() const {
     const double value = Value();
-    return m_lower <= value && value <= m_upper;
+    return HoldsNumber() && m_lower <= value && value <= m_upper;
 }
 
 QString TNumberEdit::RangeText(const QString& minWord, const QString& maxWord) const {
@@ -174,10 +155,25 @@ QString TNumberEdit::RangeText(const QString& minWord, const QString& maxWord) c
 void TNumberEdit::Commit() {
     if (!isModified())
         return;
-    const double typed = Value();
+    // An emptied box was not given a value: it shows the one it held.
+    if (text().trimmed().isEmpty()) {
+        SetValue(m_value);
+        return;
+    }
+    const std::optional<double> typed = Typed();
+    // Not typed in any more before anyone hears of it: a message box that the commit
+    // opens takes the focus, and leaving the box must not commit the same text again.
     setModified(false);
-    m_value = typed;
+    if (typed) {
+        m_value = *typed;
+        emit Committed();
+        return;
+    }
+    m_refused = true;
     emit Committed();
+    // Whoever heard of it has shown a value by now; if nobody did, the held one returns.
+    if (m_refused)
+        SetValue(m_value);
 }
 
 void TNumberEdit::focusInEvent(QFocusEvent* event) {
@@ -189,11 +185,17 @@ void TNumberEdit::focusInEvent(QFocusEvent* event) {
 }
 
 void TNumberEdit::focusOutEvent(QFocusEvent* event) {
-    // A text that is no number yet (empty, a lone sign) goes back to the value held.
-    if (isModified() && !hasAcceptableInput())
-        SetValue(m_value);
-    QLineEdit::focusOutEvent(event);
+    QLineEdit::focusOutEvent(event); // commits what was typed (editingFinished)
     emit FocusLeft();
+}
+
+void TNumberEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Commit();
+        event->accept(); // the box's own: no default button of a dialog is pressed with it
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 } // namespace ambrel::ui

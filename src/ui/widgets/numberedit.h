@@ -8,9 +8,20 @@
 // A value set by the program is kept exactly (the mask only decides how it is shown), so
 // taking the box back into the model never changes a value the user did not type. The user
 // commits a typed value with Enter or by leaving the box: Committed, once per typed value.
+// Enter does nothing else: it is not handed on to the window (a dialog would press its
+// default button with it).
+//
+// Any text may be typed. A comma and a full stop are both taken as the decimal separator
+// in every language, thousands separators never (config/numbertext.h); a box of whole
+// numbers takes no separator at all. A committed text that is no number ("abc", "1,5,5")
+// is still Committed, with HoldsNumber() false, so that the edit pipeline refuses it where
+// the user sees it; then the box shows the value it held again. A box emptied and left
+// goes back to its value without a word.
+//
 // Screen readers get the value and the bounds through QAccessibleValueInterface.
 
 #include <QLineEdit>
+#include <optional>
 
 namespace ambrel::ui {
 
@@ -40,11 +51,14 @@ public:
     bool IsInteger() const { return m_integer; }
     void SetInteger(bool integer);
 
-    // The value the box holds: what the user typed, or else exactly what the program set.
+    // The value the box holds: what the user typed, or else exactly what the program set
+    // (also while the typed text is no number).
     double Value() const;
+    // Whether the box holds a number: false while a committed or typed text is none.
+    bool HoldsNumber() const;
     // Shows a value; not an edit (no Committed), and the box no longer counts as typed in.
     void SetValue(double value);
-    // Whether the value the box holds lies within its bounds (both ends included).
+    // Whether the box holds a number within its bounds (both ends included).
     bool InRange() const;
     // "Min= 0.0 - Max= 25.5": the range hint's text (the words translated by the caller).
     QString RangeText(const QString& minWord, const QString& maxWord) const;
@@ -60,15 +74,19 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Commit();
+    // The typed text read as a number of this box's kind.
+    std::optional<double> Typed() const;
 
     double m_lower = 0;
     double m_upper = 255;
     QString m_mask = QStringLiteral("#0.#");
     bool m_integer = true;
     double m_value = 0;
+    bool m_refused = false; // a committed text that is no number, until the box shows a value
 };
 
 } // namespace ambrel::ui

@@ -1,0 +1,465 @@
+// Values as the installer enters them, on the workbench connected to the simulated ECU
+// with settings of its own that start empty (a fresh installation): the decimal separator
+// in every language of the menu, in a number box and in a map cell; the range check that a
+// fresh installation has on; and Enter in every number box of every window, which commits
+// that box and nothing else.
+
+#include "app/windowmodules.h"
+#include "config/configuration.h"
+#include "link/commands.h"
+#include "support/qtprinters.h"
+#include "ui/grids/formmodify.h"
+#include "ui/grids/newdrawgrid.h"
+#include "ui/main/languages.h"
+#include "ui/pages/parameterpages.h"
+#include "ui/specialsettings/formspecialsettings.h"
+#include "ui/widgets/numberedit.h"
+#include "uitest.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace ambrel;
+using namespace ambrel::test;
+using T = TMapTypeOfData;
+
+namespace {
+
+// The configuration the simulated ECU holds, decoded as the workbench decodes a read.
+TConfiguration EcuConfiguration(sim::TSimServer& sim, int strategyFlag) {
+    TDataMap ecu;
+    ecu.StrategyFlag = static_cast<quint8>(strategyFlag);
+    for (int block = 1; block <= kBlockCount; ++block)
+        for (int bank = 1; bank <= (IsBankedBlock(block) ? 2 : 1); ++bank)
+            ecu.RawData().ParseBlockImage(sim.Ecu().BlockImage(block, bank));
+    ecu.DecodeMaps(ecu.RawData().Record);
+    ecu.DecodeParameters(ecu.RawData().Record);
+    return static_cast<const TConfiguration&>(ecu);
+}
+
+// The key a character is typed with on a keyboard (the German keypad's decimal key types
+// a comma: Key_Comma with the keypad modifier).
+int KeyOf(QChar c) {
+    if (c.isDigit())
+        return Qt::Key_0 + c.digitValue();
+    if (c.isLetter())
+        return Qt::Key_A + (c.toUpper().unicode() - 'A');
+    switch (c.unicode()) {
+    case ',': return Qt::Key_Comma;
+    case '.': return Qt::Key_Period;
+    case '-': return Qt::Key_Minus;
+    case ' ': return Qt::Key_Space;
+    default: return Qt::Key_unknown;
+    }
+}
+
+void Key(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+void Type(QWidget* w, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    for (const QChar c : text)
+        Key(w, KeyOf(c), QString(c), modifiers);
+}
+
+// The whole text of a box replaced by typing, as the user does after clicking into it.
+void TypeOver(QWidget* w, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    w->setFocus();
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        line->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+        spin->selectAll();
+    else if (auto* list = qobject_cast<QComboBox*>(w); list && list->lineEdit())
+        list->lineEdit()->selectAll();
+    Type(w, text, modifiers);
+}
+
+void TypeAndEnter(QWidget* w, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    TypeOver(w, text, modifiers);
+    Key(w, modifiers & Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return, QStringLiteral("\r"), modifiers);
+}
+
+// Brings the tabs that hold a control to the front, in whichever window.
+void BringForward(QWidget* control) {
+    for (QWidget* w = control; w && w->parentWidget(); w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
+            if (const int index = tabs->indexOf(w); index >= 0)
+                tabs->setCurrentIndex(index);
+}
+
+// Counts every press of a button of a window (a click, or a dialog's default button).
+class TButtonWatch {
+public:
+    explicit TButtonWatch(QWidget* window) {
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            m_connections << QObject::connect(button, &QAbstractButton::clicked, [this, button] {
+                Pressed << button->objectName();
+            });
+    }
+    ~TButtonWatch() {
+        for (const auto& c : m_connections)
+            QObject::disconnect(c);
+    }
+    QStringList Pressed;
+
+private:
+    QList<QMetaObject::Connection> m_connections;
+};
+
+// The workbench on the simulated ECU with a settings store of its own that starts empty
+// and is never written through to the machine: a fresh installation.
+class FreshInstallation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app::TWorkbenchOptions options;
+        options.Demo = true;
+        options.Dialogs = &dialogs;
+        options.Settings = &settings;
+        workbench = std::make_unique<app::TWorkbench>(options);
+        ASSERT_TRUE(workbench->Start());
+        ASSERT_TRUE(WaitFor([&] { return workbench->Link().ECUisConnected(); }));
+        WaitForTransfers();
+    }
+    // Until no block request waits and no whole write runs (after at least the first read).
+    void WaitForTransfers() {
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                int reads = 0;
+                for (const auto& r : workbench->Simulator()->Ecu().Received())
+                    reads += r.Code == cmdReadBlock ? 1 : 0;
+                return reads >= kImageRecordCount && !workbench->Link().Queue().Contains(cmdReadBlock) &&
+                       !workbench->Link().Queue().Contains(cmdWriteBlock) && !workbench->Config().WholeWriteRunning();
+            },
+            20000));
+        QCoreApplication::processEvents();
+    }
+    void WaitForWrites() {
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                return !workbench->Link().Queue().Contains(cmdWriteBlock) &&
+                       !workbench->Link().Queue().Contains(cmdReadBlock) && !workbench->Config().WholeWriteRunning();
+            },
+            20000));
+        QCoreApplication::processEvents();
+    }
+    // What the ECU was sent since the log was cleared, once every write has gone.
+    QStringList Written() {
+        WaitForWrites();
+        return WrittenBlocks(*workbench->Simulator());
+    }
+    void ClearLog() {
+        WaitForWrites();
+        workbench->Simulator()->Ecu().ClearReceived();
+        dialogs.Asked.clear();
+    }
+    TConfiguration Ecu() { return EcuConfiguration(*workbench->Simulator(), Config().StrategyFlag); }
+    TDataMap& Config() { return workbench->Config(); }
+    ui::TParameterPages& Pages() {
+        return *workbench->Main().findChild<ui::TParameterPages*>(QStringLiteral("ParameterPages"));
+    }
+    ui::TFormSpecialSettings& Special() {
+        return workbench->Window<ui::TFormSpecialSettings>(ui::TWindowId::SpecialSettings);
+    }
+    template <class W = QWidget>
+    W* Control(const char* name) {
+        W* w = workbench->Main().findChild<W*>(QLatin1String(name));
+        if (!w)
+            w = Special().findChild<W*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void ShowPage(ui::TPageIndex page) {
+        workbench->Main().Pages()->setCurrentIndex(page);
+        WaitForWrites(); // the page's blocks are read again
+    }
+    void SwitchStrategy(int strategyFlag) {
+        if (Config().StrategyFlag == strategyFlag)
+            return;
+        workbench->Session().SendStrategy(strategyFlag, 1);
+        ASSERT_TRUE(WaitFor([&] { return Config().StrategyFlag == strategyFlag; }));
+        WaitForWrites();
+    }
+    QString OutOfRange() const { return TDataMap::tr("Parameter out of range."); }
+
+    TScriptedDialogs dialogs;
+    TMemorySettingsStore settings;
+    std::unique_ptr<app::TWorkbench> workbench;
+};
+
+} // namespace
+
+// A fresh installation has written no settings: range checking is on, and a value beyond
+// its box's bounds is refused before it reaches the ECU. Reading the setting writes none.
+TEST_F(FreshInstallation, RangeCheckingIsOnAndRefusesAValueBeyondItsBounds) {
+    EXPECT_TRUE(Config().EnableCheckRanges());
+    EXPECT_TRUE(workbench->Action(ui::TActionId::EditEnableRangeCheck1)->isChecked());
+    ShowPage(ui::pageFunctions);
+    const int before = Config().SwitchTemperature;
+    ClearLog();
+    auto* box = Control<ui::TNumberEdit>("EditSwitchTemperature");
+    TypeAndEnter(box, "150");
+    EXPECT_EQ(dialogs.Asked, QStringList{OutOfRange()});
+    EXPECT_EQ(Config().SwitchTemperature, before);
+    EXPECT_EQ(box->text(), QString::number(before));
+    EXPECT_TRUE(Written().isEmpty());
+    EXPECT_EQ(Ecu().SwitchTemperature, before);
+    EXPECT_FALSE(settings.Contains(kSettingsKey, "CheckRange"));
+    // The user may still turn it off; then it is stored.
+    workbench->Action(ui::TActionId::EditEnableRangeCheck1)->trigger();
+    EXPECT_FALSE(Config().EnableCheckRanges());
+    EXPECT_EQ(settings.ReadString(kSettingsKey, "CheckRange"), "0");
+}
+
+// In every language of the menu, and with the system writing numbers the way of that
+// language, "1,5" and "1.5" are one and a half, in a number box (Offset [ms]: block 2, byte
+// 10 holds tenths) and in a map cell (the Slave gas map: block 8, 128ths). A text that is
+// no number is refused where the user sees it and nothing is written.
+TEST_F(FreshInstallation, ACommaOrAFullStopIsTheDecimalSeparatorInEveryLanguage) {
+    TMemorySettingsStore languageSettings;
+    ui::TLanguageSwitcher switcher({QStringLiteral(AMBREL_QM_DIR)}, languageSettings);
+    workbench->Commands().SetLanguageSwitcher(&switcher);
+    const QLocale system;
+    struct Language {
+        const char* Native;
+        QLocale Locale;
+    };
+    const Language languages[] = {
+        {"English", QLocale(QLocale::English, QLocale::UnitedStates)},
+        {"Deutsche", QLocale(QLocale::German, QLocale::Germany)},
+        {"Fran\u00e7ais", QLocale(QLocale::French, QLocale::France)},
+        {"Italiano", QLocale(QLocale::Italian, QLocale::Italy)},
+        {"Polski", QLocale(QLocale::Polish, QLocale::Poland)},
+        {"Srbski", QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia)},
+    };
+    struct Typed {
+        const char* Text;
+        bool Number;
+        Qt::KeyboardModifiers Modifiers = Qt::NoModifier;
+    };
+    const Typed typed[] = {
+        {"1,5", true},
+        {"1.5", true},
+        {"1,5", true, Qt::KeypadModifier}, // the keypad's decimal key of a German keyboard
+        {"1,5,5", false},
+        {"abc", false},
+    };
+    auto* offset = Control<ui::TNumberEdit>("EditOffset");
+    ASSERT_EQ(Config().StrategyFlag, strategySlave);
+    auto* gasMap = Control<ui::TNewDrawGrid>("MappaGas_Slave");
+    auto& modify = workbench->Window<ui::TFormModify>(ui::TWindowId::Modify);
+    auto* modifyValue = modify.findChild<QLineEdit*>("EditValue");
+    ASSERT_NE(modifyValue, nullptr);
+    constexpr int kRow = 3, kCol = 4;
+
+    for (const Language& language : languages) {
+        const std::string name = QString::fromUtf8(language.Native).toStdString();
+        QLocale::setDefault(language.Locale);
+        ASSERT_TRUE(switcher.SwitchTo(QString::fromUtf8(language.Native))) << name;
+        QCoreApplication::processEvents();
+        for (const Typed& t : typed) {
+            const QString text = QString::fromLatin1(t.Text);
+            const std::string what = name + " \"" + t.Text + "\"";
+
+            // A number box.
+            ShowPage(ui::pageInjectors);
+            workbench->Main().activateWindow();
+            Config().Offset = 0.8;
+            Config().RefreshViews();
+            ClearLog();
+            TypeAndEnter(offset, text, t.Modifiers);
+            if (t.Number) {
+                EXPECT_TRUE(dialogs.Asked.isEmpty()) << what << dialogs.Asked.join('|').toStdString();
+                EXPECT_DOUBLE_EQ(Config().Offset, 1.5) << what;
+                EXPECT_EQ(Written(), QStringList{"2"}) << what;
+                EXPECT_EQ(static_cast<quint8>(workbench->Simulator()->Ecu().BlockImage(2).at(10)), 15) << what;
+                EXPECT_EQ(offset->text(), "1.5") << what;
+            } else {
+                EXPECT_EQ(dialogs.Asked, QStringList{OutOfRange()}) << what;
+                EXPECT_DOUBLE_EQ(Config().Offset, 0.8) << what;
+                EXPECT_TRUE(Written().isEmpty()) << what;
+                EXPECT_EQ(offset->text(), "0.8") << what; // the value held, shown again
+            }
+
+            // A map cell, through the dialog a key opens on it.
+            ShowPage(ui::pageGasMapSlave);
+            Config().SetValue(T::Rapporti_Slave_banco1, kRow, kCol, 0.8);
+            Config().RefreshViews();
+            ClearLog();
+            ASSERT_TRUE(gasMap->isVisible());
+            gasMap->setFocus();
+            gasMap->SetSelection(kCol, kRow, kCol, kRow);
+            Key(gasMap, Qt::Key_1, QStringLiteral("1"));
+            ASSERT_TRUE(modify.isVisible()) << what;
+            modify.findChild<QRadioButton*>("RadioSet")->setChecked(true);
+            TypeAndEnter(modifyValue, text, t.Modifiers);
+            if (t.Number) {
+                EXPECT_FALSE(modify.isVisible()) << what;
+                EXPECT_TRUE(dialogs.Asked.isEmpty()) << what << dialogs.Asked.join('|').toStdString();
+                EXPECT_DOUBLE_EQ(Config().GetValue(T::Rapporti_Slave_banco1, kRow, kCol), 1.5) << what;
+                EXPECT_EQ(Written(), QStringList{"8/1"}) << what;
+                EXPECT_DOUBLE_EQ(Ecu().GetValue(T::Rapporti_Slave_banco1, kRow, kCol), 1.5) << what;
+            } else {
+                // The dialog names what is no number and stays open for a correction.
+                EXPECT_EQ(dialogs.Asked, QStringList{ui::TFormModify::tr("\"%1\" is not a number.").arg(text)})
+                    << what;
+                EXPECT_TRUE(modify.isVisible()) << what;
+                modify.reject();
+                EXPECT_DOUBLE_EQ(Config().GetValue(T::Rapporti_Slave_banco1, kRow, kCol), 0.8) << what;
+                EXPECT_TRUE(Written().isEmpty()) << what;
+            }
+        }
+    }
+    ASSERT_TRUE(switcher.SwitchTo(QStringLiteral("English")));
+    QLocale::setDefault(system);
+}
+
+// Enter in a number box commits that box and does nothing else, in every window: it writes
+// what leaving the box after typing writes, and presses no button (a dialog's default
+// button included).
+TEST_F(FreshInstallation, EnterInEveryNumberBoxOfEveryWindowCommitsThatBoxOnly) {
+    // Every group shown and enabled, so that every box can be reached.
+    Config().SetEnableCheckRanges(false, false);
+    Config().LambdaType = 1;
+    Config().LambdaEmulation = Config().AccelerationControl = Config().TPSCutOff = true;
+    Config().AdaptiveGas = Config().AdaptivePetrol = true;
+    Config().RefreshViews();
+
+    QList<QWidget*> windows{&workbench->Main()};
+    for (const ui::TWindowModule& module : app::WindowModules())
+        if (QWidget* window = workbench->Window(module.Id))
+            windows << window;
+    QStringList tried;
+    for (QWidget* window : windows) {
+        QList<QWidget*> boxes;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            auto* spin = qobject_cast<QAbstractSpinBox*>(w);
+            if ((qobject_cast<ui::TNumberEdit*>(w) || spin) && !(spin && spin->isReadOnly()))
+                boxes << w;
+        }
+        if (boxes.isEmpty())
+            continue;
+        // One window at a time, in front (the special settings are modal).
+        window->show();
+        window->raise();
+        window->activateWindow();
+        EXPECT_TRUE(WaitFor([&] { return window->isActiveWindow(); }, 5000)) << window->objectName().toStdString();
+        for (QWidget* box : boxes) {
+            BringForward(box);
+            WaitForWrites();
+            if (!box->isVisible() || !box->isEnabled() || box->window() != window)
+                continue;
+            const std::string what = (window->objectName() + "/" + box->objectName()).toStdString();
+            // The text to commit: the box's own value again, or for a spin box (which
+            // commits a change only) another value and then its own.
+            QString first = box->property("text").toString();
+            QString second = first;
+            if (auto* spin = qobject_cast<QSpinBox*>(box)) {
+                const int v = spin->value();
+                first = QString::number(v > spin->minimum() ? v - 1 : v + 1);
+                second = QString::number(v);
+            }
+            // Committed by leaving the box...
+            ClearLog();
+            TypeOver(box, first);
+            box->clearFocus();
+            const QStringList byLeaving = Written();
+            // ...and by Enter.
+            ClearLog();
+            TButtonWatch buttons(window);
+            TypeAndEnter(box, second);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(buttons.Pressed.isEmpty()) << what << ": " << buttons.Pressed.join(' ').toStdString();
+            EXPECT_EQ(Written(), byLeaving) << what;
+            EXPECT_TRUE(dialogs.Asked.isEmpty()) << what << ": " << dialogs.Asked.join('|').toStdString();
+            EXPECT_TRUE(window->isVisible()) << what;
+            tried << box->objectName();
+        }
+        if (window != &workbench->Main())
+            window->hide();
+    }
+    // The boxes of the pages, of the special settings (both pages, the spin box too) and
+    // of another window were among them.
+    for (const char* name : {"EditOffset", "EditSwitchRPM", "EditPulsesPerRev", "EditCylinders", "EditAdaptMaxRevs",
+                             "EditAdaptRichThreshold", "EditMaxTrace1"})
+        EXPECT_TRUE(tried.contains(name)) << name << " in " << tried.join(' ').toStdString();
+}
+
+// Under Compensated, with the gas map's "Adaptive" switch just clicked (the last button to
+// have the focus in the dialog), Enter in "Maximum revs" writes the adaptivity page once and
+// leaves the switch alone, whether the value is taken or refused; Enter on a list of the
+// window presses nothing either.
+TEST_F(FreshInstallation, EnterInTheSpecialSettingsLeavesTheAdaptiveSwitchAlone) {
+    SwitchStrategy(strategyCompensated);
+    // No gas map adaptivity without a lambda probe.
+    ShowPage(ui::pageGeneral);
+    auto* lambda = Control<QComboBox>("ComboBoxLambdaType");
+    lambda->setCurrentIndex(1);
+    emit lambda->activated(1);
+    WaitForWrites();
+    ASSERT_EQ(Ecu().LambdaType, 1);
+    ui::TFormSpecialSettings& special = Special();
+    workbench->Action(ui::TActionId::ECUSpecialSettings)->trigger();
+    ASSERT_TRUE(WaitFor([&] { return special.isActiveWindow(); }, 5000));
+    special.findChild<QTabWidget*>("PageControl")->setCurrentIndex(1);
+    WaitForWrites(); // the page's blocks are read again
+    auto* adaptive = Control<QPushButton>("ButtonAdaptiveGas");
+    ASSERT_TRUE(adaptive->isEnabled());
+    if (adaptive->isChecked()) {
+        adaptive->click();
+        WaitForWrites();
+    }
+    ASSERT_FALSE(Config().AdaptiveGas);
+    ClearLog();
+    // A click: the button takes the focus, then switches.
+    adaptive->setFocus(Qt::MouseFocusReason);
+    adaptive->click();
+    EXPECT_EQ(Written(), (QStringList{"2", "9", "5"}));
+    ASSERT_TRUE(Config().AdaptiveGas);
+
+    ClearLog();
+    TypeAndEnter(Control("EditAdaptMaxRevs"), "5500");
+    EXPECT_EQ(Written(), (QStringList{"2", "9", "5"}));
+    EXPECT_TRUE(Config().AdaptiveGas);
+    EXPECT_TRUE(adaptive->isChecked());
+    EXPECT_EQ(Ecu().AdaptMaxRevs, 5500);
+    EXPECT_TRUE(Ecu().AdaptiveGas);
+
+    ClearLog();
+    TypeAndEnter(Control("EditAdaptMaxRevs"), "9000");
+    EXPECT_EQ(dialogs.Asked, QStringList{OutOfRange()});
+    EXPECT_TRUE(Written().isEmpty());
+    EXPECT_TRUE(Config().AdaptiveGas);
+    EXPECT_TRUE(adaptive->isChecked());
+
+    ClearLog();
+    TButtonWatch buttons(&special);
+    special.findChild<QTabWidget*>("PageControl")->setCurrentIndex(0);
+    WaitForWrites();
+    ClearLog();
+    auto* reducer = Control("ComboBoxReducer");
+    reducer->setFocus();
+    Key(reducer, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_TRUE(buttons.Pressed.isEmpty()) << buttons.Pressed.join(' ').toStdString();
+    EXPECT_TRUE(Written().isEmpty());
+    EXPECT_TRUE(Config().AdaptiveGas);
+    EXPECT_TRUE(special.isVisible());
+    special.hide();
+}
+
