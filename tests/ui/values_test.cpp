@@ -1,8 +1,8 @@
 // Values as the installer enters them, on the workbench connected to the simulated ECU
 // with settings of its own that start empty (a fresh installation): the decimal separator
 // in every language of the menu, in a number box and in a map cell; the range check that a
-// fresh installation has on; and Enter in every number box of every window, which commits
-// that box and nothing else.
+// fresh installation has on; Enter in every number box of every window, which commits that
+// box and nothing else; and the car make typed by hand.
 
 #include "app/windowmodules.h"
 #include "config/configuration.h"
@@ -461,5 +461,47 @@ TEST_F(FreshInstallation, EnterInTheSpecialSettingsLeavesTheAdaptiveSwitchAlone)
     EXPECT_TRUE(Config().AdaptiveGas);
     EXPECT_TRUE(special.isVisible());
     special.hide();
+}
+
+// A make typed by hand is taken with Enter, or when the user leaves the list, and is
+// written at once; choosing a make from the list is too.
+TEST_F(FreshInstallation, AMakeTypedByHandIsWrittenOnEnterAndOnLeavingTheList) {
+    ShowPage(ui::pageGeneral);
+    workbench->Main().activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return workbench->Main().isActiveWindow(); }, 5000));
+    auto* brand = Control<QComboBox>("ComboBoxBrand");
+    struct Case {
+        const char* Make;
+        bool Enter; // otherwise the user leaves the list for the model's box
+    };
+    for (const Case& k : {Case{"Tata Nano", true}, Case{"Lada Niva", false}}) {
+        ClearLog();
+        TypeOver(brand, QString::fromLatin1(k.Make));
+        if (k.Enter)
+            Key(brand, Qt::Key_Return, QStringLiteral("\r"));
+        else
+            Control("EditCarType")->setFocus();
+        EXPECT_EQ(Written(), QStringList{"1"}) << k.Make;
+        EXPECT_EQ(Config().CarMake, k.Make);
+        EXPECT_EQ(Ecu().CarMake, k.Make);
+        EXPECT_EQ(brand->currentText(), k.Make);
+        // Nothing is left to go with the next edit: leaving again writes nothing.
+        ClearLog();
+        brand->setFocus();
+        Control("EditCarType")->setFocus();
+        EXPECT_TRUE(Written().isEmpty()) << k.Make;
+    }
+    // The model's text likewise.
+    ClearLog();
+    TypeOver(Control("EditCarType"), "Sport");
+    brand->setFocus();
+    EXPECT_EQ(Written(), QStringList{"1"});
+    EXPECT_EQ(Ecu().CarModel, "Sport");
+    ClearLog();
+    const int audi = brand->findText("Audi");
+    brand->setCurrentIndex(audi);
+    emit brand->activated(audi);
+    EXPECT_EQ(Written(), QStringList{"1"});
+    EXPECT_EQ(Ecu().CarMake, "Audi");
 }
 
