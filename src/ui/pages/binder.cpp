@@ -261,7 +261,10 @@ void TParameterBinder::ConnectEdits(QObject* context, const std::function<void(Q
             break;
         case TBindKind::Check:
         case TBindKind::Switch:
-            QObject::connect(static_cast<QAbstractButton*>(control), &QAbstractButton::clicked, context, fire);
+            // Every change of the tick is the user's: a click, the space bar, or a screen
+            // reader's toggle (which clicks nothing). The refreshes change it with the
+            // signals blocked.
+            QObject::connect(static_cast<QAbstractButton*>(control), &QAbstractButton::toggled, context, fire);
             break;
         case TBindKind::Slider:
             QObject::connect(static_cast<TValueSlider*>(control), &TValueSlider::Committed, context, fire);
