@@ -1,8 +1,9 @@
 // Values as the installer enters them, on the workbench connected to the simulated ECU
 // with settings of its own that start empty (a fresh installation): the decimal separator
 // in every language of the menu, in a number box and in a map cell; the range check that a
-// fresh installation has on; and Enter in every number box of every window, which commits
-// that box and nothing else.
+// fresh installation has on; Enter in every number box of every window, which commits that
+// box and nothing else; the car make typed by hand; and the check boxes and switches
+// changed by a screen reader, which edit as a click does.
 
 #include "app/windowmodules.h"
 #include "config/configuration.h"
@@ -463,3 +464,114 @@ TEST_F(FreshInstallation, EnterInTheSpecialSettingsLeavesTheAdaptiveSwitchAlone)
     special.hide();
 }
 
+// A make typed by hand is taken with Enter, or when the user leaves the list, and is
+// written at once; choosing a make from the list is too.
+TEST_F(FreshInstallation, AMakeTypedByHandIsWrittenOnEnterAndOnLeavingTheList) {
+    ShowPage(ui::pageGeneral);
+    workbench->Main().activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return workbench->Main().isActiveWindow(); }, 5000));
+    auto* brand = Control<QComboBox>("ComboBoxBrand");
+    struct Case {
+        const char* Make;
+        bool Enter; // otherwise the user leaves the list for the model's box
+    };
+    for (const Case& k : {Case{"Tata Nano", true}, Case{"Lada Niva", false}}) {
+        ClearLog();
+        TypeOver(brand, QString::fromLatin1(k.Make));
+        if (k.Enter)
+            Key(brand, Qt::Key_Return, QStringLiteral("\r"));
+        else
+            Control("EditCarType")->setFocus();
+        EXPECT_EQ(Written(), QStringList{"1"}) << k.Make;
+        EXPECT_EQ(Config().CarMake, k.Make);
+        EXPECT_EQ(Ecu().CarMake, k.Make);
+        EXPECT_EQ(brand->currentText(), k.Make);
+        // Nothing is left to go with the next edit: leaving again writes nothing.
+        ClearLog();
+        brand->setFocus();
+        Control("EditCarType")->setFocus();
+        EXPECT_TRUE(Written().isEmpty()) << k.Make;
+    }
+    // The model's text likewise.
+    ClearLog();
+    TypeOver(Control("EditCarType"), "Sport");
+    brand->setFocus();
+    EXPECT_EQ(Written(), QStringList{"1"});
+    EXPECT_EQ(Ecu().CarModel, "Sport");
+    ClearLog();
+    const int audi = brand->findText("Audi");
+    brand->setCurrentIndex(audi);
+    emit brand->activated(audi);
+    EXPECT_EQ(Written(), QStringList{"1"});
+    EXPECT_EQ(Ecu().CarMake, "Audi");
+}
+
+// A screen reader's "Toggle" on a check box or a switch, and a value it sets in a number
+// box, edit as the mouse and the keyboard do: written at once, with the controls that
+// depend on them following; the next unrelated edit writes nothing stale.
+TEST_F(FreshInstallation, AScreenReadersToggleEditsAsAClickDoes) {
+    Config().LambdaType = 1;
+    Config().RefreshViews();
+    struct Case {
+        ui::TPageIndex Page; // of the main window; the special settings' switch otherwise
+        const char* Control;
+        QStringList Blocks;
+        bool TConfiguration::* Field;
+        const char* Dependent; // enabled (a group's box) or shown (a group) with the tick
+    };
+    const Case cases[] = {
+        {ui::pageEmulation, "EnableLambdaEmulation", {"5"}, &TConfiguration::LambdaEmulation, "EditEmulationHigh"},
+        {ui::pageFunctions, "CheckBoxBackupIdle", {"2"}, &TConfiguration::BackupIdle, nullptr},
+        {ui::pageDrivability, "EnableAccelerationControl", {"7"}, &TConfiguration::AccelerationControl, nullptr},
+        {ui::pageGeneral, "ButtonAdaptiveGas", {"2", "9", "5"}, &TConfiguration::AdaptiveGas, "BoxAdaptBoundingBox"},
+    };
+    for (const Case& k : cases) {
+        auto* button = Control<QAbstractButton>(k.Control);
+        const bool special = Special().isAncestorOf(button);
+        if (special) {
+            workbench->Action(ui::TActionId::ECUSpecialSettings)->trigger();
+            Special().findChild<QTabWidget*>("PageControl")->setCurrentIndex(1);
+        } else {
+            Special().hide();
+            ShowPage(k.Page);
+        }
+        WaitForWrites();
+        for (int round = 0; round < 2; ++round) {
+            const bool before = Config().*k.Field;
+            ClearLog();
+            QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(button);
+            ASSERT_NE(acc, nullptr) << k.Control;
+            ASSERT_NE(acc->actionInterface(), nullptr) << k.Control;
+            acc->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            EXPECT_EQ(button->isChecked(), !before) << k.Control;
+            EXPECT_EQ(Config().*k.Field, !before) << k.Control;
+            EXPECT_EQ(Written(), k.Blocks) << k.Control;
+            EXPECT_EQ(Ecu().*k.Field, !before) << k.Control;
+            if (k.Dependent) {
+                QWidget* dependent = Control(k.Dependent);
+                EXPECT_EQ(special ? !dependent->isHidden() : dependent->isEnabled(), !before) << k.Dependent;
+            }
+        }
+    }
+    Special().hide();
+
+    // A value set in a number box is committed as a typed one.
+    ShowPage(ui::pageInjectors);
+    ClearLog();
+    auto* offset = Control<ui::TNumberEdit>("EditOffset");
+    QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(offset)->valueInterface();
+    ASSERT_NE(value, nullptr);
+    value->setCurrentValue(1.5);
+    EXPECT_DOUBLE_EQ(Config().Offset, 1.5);
+    EXPECT_EQ(Written(), QStringList{"2"});
+    EXPECT_EQ(static_cast<quint8>(workbench->Simulator()->Ecu().BlockImage(2).at(10)), 15);
+
+    // The next unrelated edit carries nothing stale: the ECU holds what the window shows.
+    ShowPage(ui::pageFunctions);
+    ClearLog();
+    TypeAndEnter(Control("EditSwitchTemperature"), "40");
+    EXPECT_EQ(Written(), QStringList{"2"});
+    const TConfiguration ecu = Ecu();
+    EXPECT_EQ(ecu.SwitchTemperature, 40);
+    EXPECT_EQ(ecu.BackupIdle, Control<QCheckBox>("CheckBoxBackupIdle")->isChecked());
+}

@@ -41,6 +41,25 @@ private:
     std::function<void()> m_entered;
 };
 
+// A typed text commits with Enter, or when the user leaves it after typing (a text left
+// uncommitted would reach the ECU with the next unrelated edit). `keys` is the widget that
+// receives the keys: the line itself, or the editable list around it.
+void CommitTextOnEnterAndLeave(QLineEdit* line, QWidget* keys, QObject* context, const std::function<void()>& fire) {
+    auto* enter = new TEnterKeyFilter(keys, [line, fire] {
+        line->setModified(false);
+        fire();
+    });
+    keys->installEventFilter(enter);
+    if (keys != line)
+        line->installEventFilter(enter);
+    QObject::connect(line, &QLineEdit::editingFinished, context, [line, fire] {
+        if (!line->isModified())
+            return;
+        line->setModified(false);
+        fire();
+    });
+}
+
 void SetField(TConfiguration& c, const TParamField& field, double value, unsigned flags) {
     if (const auto* f = std::get_if<int TConfiguration::*>(&field)) {
         c.*(*f) = (flags & bfHundreds) ? TDataMap::RoundToHundred(value) : static_cast<int>(std::nearbyint(value));
@@ -242,19 +261,24 @@ void TParameterBinder::ConnectEdits(QObject* context, const std::function<void(Q
             break;
         case TBindKind::Check:
         case TBindKind::Switch:
-            QObject::connect(static_cast<QAbstractButton*>(control), &QAbstractButton::clicked, context, fire);
+            // Every change of the tick is the user's: a click, the space bar, or a screen
+            // reader's toggle (which clicks nothing). The refreshes change it with the
+            // signals blocked.
+            QObject::connect(static_cast<QAbstractButton*>(control), &QAbstractButton::toggled, context, fire);
             break;
         case TBindKind::Slider:
             QObject::connect(static_cast<TValueSlider*>(control), &TValueSlider::Committed, context, fire);
             break;
         case TBindKind::Text:
-            QObject::connect(static_cast<QLineEdit*>(control), &QLineEdit::returnPressed, context, fire);
+            CommitTextOnEnterAndLeave(static_cast<QLineEdit*>(control), control, context, fire);
             break;
         case TBindKind::EditableText: {
             auto* list = static_cast<QComboBox*>(control);
             QObject::connect(list, &QComboBox::activated, context, fire);
+            // The list hands the keys typed into it to its edit line itself, past any filter
+            // of the line: Enter is caught on the list.
             if (QLineEdit* line = list->lineEdit())
-                line->installEventFilter(new TEnterKeyFilter(list, fire));
+                CommitTextOnEnterAndLeave(line, list, context, fire);
             break;
         }
         }

@@ -33,7 +33,7 @@ public:
         return QAccessibleWidget::interface_cast(t);
     }
     QVariant currentValue() const override { return Edit()->Value(); }
-    void setCurrentValue(const QVariant& value) override { Edit()->SetValue(value.toDouble()); }
+    void setCurrentValue(const QVariant& value) override { Edit()->EnterValue(value.toDouble()); }
     QVariant maximumValue() const override { return Edit()->Upper(); }
     QVariant minimumValue() const override { return Edit()->Lower(); }
     QVariant minimumStepSize() const override {
@@ -138,6 +138,11 @@ void TNumberEdit::SetValue(double value) {
     m_value = m_integer ? std::nearbyint(value) : value;
     m_refused = false;
     setText(Format(m_value)); // also clears the typed-in mark
+}
+
+void TNumberEdit::EnterValue(double value) {
+    SetValue(value);
+    emit Committed();
 }
 
 bool TNumberEdit::InRange() const {

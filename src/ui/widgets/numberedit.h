@@ -18,7 +18,8 @@
 // the user sees it; then the box shows the value it held again. A box emptied and left
 // goes back to its value without a word.
 //
-// Screen readers get the value and the bounds through QAccessibleValueInterface.
+// Screen readers get the value and the bounds through QAccessibleValueInterface; a value
+// they set is committed as a typed one.
 
 #include <QLineEdit>
 #include <optional>
@@ -58,6 +59,9 @@ public:
     bool HoldsNumber() const;
     // Shows a value; not an edit (no Committed), and the box no longer counts as typed in.
     void SetValue(double value);
+    // A value entered by other means than the keyboard (a screen reader): shown and
+    // committed as a typed one.
+    void EnterValue(double value);
     // Whether the box holds a number within its bounds (both ends included).
     bool InRange() const;
     // "Min= 0.0 - Max= 25.5": the range hint's text (the words translated by the caller).
