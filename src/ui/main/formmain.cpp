@@ -357,6 +357,11 @@ void TFormMain::HideUnsupportedControls(QWidget* root) {
 void TFormMain::ApplyFeatureLevel() {
     ShowFeatureControls(m_pages);
     HideUnsupportedControls(m_pages);
+    // Showing the tagged controls again must not bring back what the strategy hides (the
+    // Slave's emulation delays under Compensated): the panels' strategy rules run after
+    // the tags, and they apply the tags once more to what they show.
+    for (TConfigPanel* panel : m_panels)
+        panel->ApplyVisibilityRules(StrategyFlag());
 }
 
 QString TFormMain::StatusPanelText(int panel) const {
