@@ -34,6 +34,13 @@ TAcquisitions::TAcquisitions(TLinkManager& link, QObject* parent)
     m_clock = [this] { return m_monotonic.elapsed(); };
     m_liveTimes.push_back(0);
     m_link.RegisterPoll(&m_poll);
+    connect(&m_link, &TLinkManager::PollingChanged, this, [this](bool on) {
+        // With the link's polling stopped nothing is measured: a recording ends with its
+        // file complete instead of claiming to save what nobody reads.
+        if (!on)
+            SetRecording(false);
+        UpdateButtons();
+    });
 }
 
 TAcquisitions::~TAcquisitions() {
