@@ -353,9 +353,10 @@ TEST_F(MetersOnFakeLine, DisablingTheStatusUpdateShowsWhatStillRuns) {
     EXPECT_TRUE(acq->StatusUpdate()) << "the answer sets the flag again, as any answer does";
     EXPECT_TRUE(Menu(TActionId::DiagnosticsEnableStatusUpdate1)->isEnabled());
     EXPECT_FALSE(Menu(TActionId::DiagnosticsDisableStatusUpdate1)->isEnabled());
-    // The recording ended with its file whole.
+    // The recording ended with its file whole; Save waits for the polling to come back.
     EXPECT_FALSE(acq->Recording());
     EXPECT_EQ(window->windowTitle(), "Display");
+    EXPECT_FALSE(Save()->isEnabled());
     TTraceSummary summary;
     ASSERT_FALSE(SummariseTrace(FileBytes(dir.filePath("drive.txt")), summary).Failed());
     EXPECT_EQ(summary.DataLines, acq->LinesWritten());
@@ -367,8 +368,40 @@ TEST_F(MetersOnFakeLine, DisablingTheStatusUpdateShowsWhatStillRuns) {
     Menu(TActionId::DiagnosticsEnableStatusUpdate1)->trigger();
     EXPECT_FALSE(Menu(TActionId::DiagnosticsEnableStatusUpdate1)->isEnabled());
     EXPECT_TRUE(Menu(TActionId::DiagnosticsDisableStatusUpdate1)->isEnabled());
+    EXPECT_TRUE(Save()->isEnabled());
     Run(50);
     EXPECT_GT(port.Written.size(), sent) << "the meters are polled again";
+}
+
+// Save is offered whenever the meters' acquisition runs against an ECU that answers: also
+// when the ECU answered only once the window was open, and after the link came back from a
+// status request the ECU left unanswered. Coming back reads the configuration once.
+TEST_F(MetersOnFakeLine, SaveFollowsTheLinkAndAReconnectReadsTheConfigurationOnce) {
+    // The meters are opened before the ECU answers: nothing to record yet.
+    answering = false;
+    workbench->Action(TActionId::DiagnosticsDisplay1)->trigger();
+    Run(300);
+    ASSERT_FALSE(workbench->Link().ECUisConnected());
+    EXPECT_FALSE(Save()->isEnabled());
+    answering = true;
+    Connect();
+    EXPECT_EQ(connects, 1);
+    EXPECT_TRUE(acq->StandardAcquisition());
+    EXPECT_TRUE(Save()->isEnabled());
+
+    // One status request goes unanswered three times: the ECU counts as lost, answers the
+    // next connection check, and the link is back. Then 30 s of steady running.
+    ecu.ClearReceived();
+    silentStatus = 3;
+    Run(3000);
+    EXPECT_EQ(silentStatus, 0);
+    EXPECT_EQ(disconnects, 1);
+    EXPECT_EQ(connects, 2);
+    EXPECT_TRUE(workbench->Link().ECUisConnected());
+    // The 16 blocks and block 1 of the connecting sequence, once.
+    EXPECT_EQ(BlockReads(), 17);
+    EXPECT_TRUE(acq->StandardAcquisition());
+    EXPECT_TRUE(Save()->isEnabled());
 }
 
 // What the meters take from the configuration when the window shows.
