@@ -163,7 +163,10 @@ void TLinkManager::StartPolling() {
     m_replyTimer = -1;
     for (TPollEntry* entry : std::as_const(m_polls))
         entry->Countdown = entry->StartCountdown();
+    const bool was = m_polling;
     m_polling = true;
+    if (!was)
+        emit PollingChanged(true);
 }
 
 void TLinkManager::RegisterPoll(TPollEntry* entry) {
@@ -206,8 +209,11 @@ void TLinkManager::ForgetConsumer(const TConsumerInterface* consumer) {
 }
 
 void TLinkManager::StopPolling() {
+    const bool was = m_polling;
     m_polling = false;
     m_replyTimer = -1;
+    if (was)
+        emit PollingChanged(false);
 }
 
 // ---------------------------------------------------------------- sending

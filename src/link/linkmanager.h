@@ -191,6 +191,8 @@ signals:
     void PortMenuChanged();
     void AutoScanLoaded(bool on);
     void BootMonitorChanged(bool active);
+    // The periodic requests were started or stopped (StartPolling, StopPolling).
+    void PollingChanged(bool on);
     // Text from the bootloader while its line is held.
     void BootloaderText(const QByteArray& bytes);
     // After every master tick (step machines that run on the link's time).

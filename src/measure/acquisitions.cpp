@@ -26,6 +26,16 @@ TAcquisitions::TAcquisitions(TLinkManager& link, QObject* parent)
     m_clock = [this] { return m_monotonic.elapsed(); };
     m_liveTimes.push_back(0);
     m_link.RegisterPoll(&m_poll);
+    // The Save button follows whether the acquisition really runs.
+    connect(&m_link, &TLinkManager::EcuConnected, this, &TAcquisitions::UpdateButtons);
+    connect(&m_link, &TLinkManager::EcuDisconnected, this, &TAcquisitions::UpdateButtons);
+    connect(&m_link, &TLinkManager::PollingChanged, this, [this](bool on) {
+        // With the link's polling stopped nothing is measured: a recording ends with its
+        // file complete instead of claiming to save what nobody reads.
+        if (!on)
+            SetRecording(false);
+        UpdateButtons();
+    });
 }
 
 TAcquisitions::~TAcquisitions() {
@@ -157,7 +167,6 @@ void TAcquisitions::EnterAcquisition() {
 void TAcquisitions::SetStandardAcquisition(bool on) {
     const bool was = m_standard;
     m_standard = on;
-    m_saveEnabled = on;
     UpdateButtons();
     m_view->ShowAcquisitionMode(on, !on);
     if (on && !was)
@@ -169,7 +178,6 @@ void TAcquisitions::SetStandardAcquisition(bool on) {
 void TAcquisitions::SetMinimumsAcquisition(bool on) {
     const bool was = m_minimums;
     m_minimums = on;
-    m_saveEnabled = on;
     UpdateButtons();
     m_view->ShowAcquisitionMode(!on, on);
     if (on && !was)
@@ -190,8 +198,15 @@ void TAcquisitions::SetStatusUpdate(bool on) {
 
 // ---------------------------------------------------------------- traces
 
+bool TAcquisitions::SaveButtonEnabled() const {
+    // A recording can always be stopped. One can start only while the meters' acquisition
+    // runs: a mode on, the link polling an ECU that answers, and no file playing back.
+    return m_recording ||
+           ((m_standard || m_minimums) && !m_playback && m_link.Polling() && m_link.ECUisConnected());
+}
+
 void TAcquisitions::UpdateButtons() {
-    m_view->SetSaveButton(m_saveEnabled, m_savePressed);
+    m_view->SetSaveButton(SaveButtonEnabled(), m_savePressed);
     m_view->SetLoadButton(m_loadEnabled, m_loadPressed);
 }
 
@@ -363,7 +378,6 @@ bool TAcquisitions::StartPlayback() {
             m_view->TraceSettingChanged(i);
     m_played = std::move(data);
     ShowPlaybackData();
-    m_saveEnabled = false;
     m_savePressed = false;
     UpdateButtons();
     m_view->SetTimeAxis(0, report.PlayedLastTime);
@@ -379,7 +393,6 @@ void TAcquisitions::StopPlayback() {
     ClearTraces();
     m_view->ResetTraceAxes();
     m_view->ShowRecorderState(TRecorderState::Idle, tr("Display"));
-    m_saveEnabled = m_standard;
     m_savePressed = false;
     UpdateButtons();
 }

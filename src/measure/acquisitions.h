@@ -126,7 +126,7 @@ public:
     void SetTraceMax(int trace, double max) { m_traces[Index(trace)].Max = max; }
     void SetTraceShown(int trace, bool shown) { m_traces[Index(trace)].Shown = shown; }
 
-    bool SaveButtonEnabled() const { return m_saveEnabled; }
+    bool SaveButtonEnabled() const;
     bool SaveButtonPressed() const { return m_savePressed; }
     bool LoadButtonEnabled() const { return m_loadEnabled; }
     bool LoadButtonPressed() const { return m_loadPressed; }
@@ -191,7 +191,7 @@ private:
     double m_lastTime = 0;           // last time of trace 0
     std::deque<double> m_liveTimes;  // times of trace 0's points on the live chart
     qint64 m_previousMs = 0;
-    bool m_saveEnabled = false, m_savePressed = false;
+    bool m_savePressed = false;
     bool m_loadEnabled = true, m_loadPressed = false;
 };
 

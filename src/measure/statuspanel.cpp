@@ -23,13 +23,18 @@ constexpr const char* kTextNames[kPanelTextCount] = {
 // Tank level (percent) from which each of the four level lamps lights.
 constexpr double kLevelSteps[4] = {12, 38, 63, 87};
 
+// The ECU reports a petrol pulse that never ends as the largest word it can send (µs).
+constexpr long kEndlessPulseWord = 0xFFFF;
+
 // A petrol time as the panel words it: while the engine is keyed on, running, cranking or
-// stalled, no pulse at all reads "cut-off" and a pulse that never ends reads "open".
+// stalled, no pulse at all reads "cut-off" and a pulse that never ends reads "open". The
+// time is in ms; the endless pulse is told by the ECU's word in µs, since 0xFFFF µs is
+// only 65.535 ms.
 QString PetrolTimeText(double time, int engineState) {
     const bool engineActive = engineState >= esKeyOn && engineState <= esStall;
     if (engineActive && time == 0)
         return Tr(QT_TRANSLATE_NOOP("TStatusPanel", "cut-off"));
-    if (engineActive && time >= 65535)
+    if (engineActive && std::lround(time * 1000.0) >= kEndlessPulseWord)
         return Tr(QT_TRANSLATE_NOOP("TStatusPanel", "open"));
     return LocaleFixed(time, 4, 2);
 }

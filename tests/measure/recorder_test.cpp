@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <functional>
 #include <sys/stat.h>
 
 using namespace ambrel;
@@ -34,6 +35,15 @@ protected:
         acq.SetTraceView(&view);
         acq.SetClock([this] { return nowMs; });
         acq.SetTraceFileName(Path());
+        // The meters record from an ECU that answers the link's polling.
+        ports.Ports = {"COM3"};
+        link.Start("COM3", false);
+        link.CheckConnection();
+        for (int i = 0; i < 100 && port.Written.isEmpty(); ++i)
+            link.Tick();
+        port.FeedPayload(MakePayload(ReplyCodeFor(cmdCheckConnection)));
+        link.DeliverPendingReplies();
+        ASSERT_TRUE(link.ECUisConnected());
         acq.SetStandardAcquisition(true);
         acq.Derive(); // as the acquisition's first answer does
     }
@@ -254,6 +264,47 @@ TEST_F(RecorderTest, WrittenFileReadsBackAsTheSameTraces) {
     EXPECT_EQ(view.State, TRecorderState::Idle);
     EXPECT_TRUE(view.SaveEnabled);
     EXPECT_FALSE(view.LoadPressed);
+}
+
+// Save starts a recording only while one can run (an acquisition on, the link polling an
+// ECU that answers, no file playing back) and always stops one that runs; with the
+// polling stopped nothing is measured, and a recording ends with its file complete.
+TEST_F(RecorderTest, SaveIsOfferedWhileARecordingCanRunAndPollingStopsOne) {
+    struct Step {
+        const char* What;
+        std::function<void()> Do;
+        bool SaveEnabled;
+        bool Recording;
+    };
+    const Step steps[] = {
+        {"Standard against an answering ECU", [] {}, true, false},
+        {"polling stopped", [&] { link.StopPolling(); }, false, false},
+        {"polling again", [&] { link.StartPolling(); }, true, false},
+        {"Minimums instead",
+         [&] {
+             acq.SetStandardAcquisition(false);
+             acq.SetMinimumsAcquisition(true);
+         },
+         true, false},
+        {"recording", [&] { acq.SetRecording(true); }, true, true},
+        {"the ECU lost while recording: still stoppable", [&] { link.SetECUisConnected(false); }, true, true},
+        {"polling stopped while recording", [&] { link.StopPolling(); }, false, false},
+        {"polling again, no ECU yet", [&] { link.StartPolling(); }, false, false},
+        {"no acquisition", [&] { acq.SetMinimumsAcquisition(false); }, false, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.What);
+        step.Do();
+        EXPECT_EQ(acq.SaveButtonEnabled(), step.SaveEnabled);
+        EXPECT_EQ(view.SaveEnabled, step.SaveEnabled);
+        EXPECT_EQ(acq.Recording(), step.Recording);
+        EXPECT_EQ(view.SavePressed, step.Recording);
+    }
+    // The recording that the stopped polling ended is whole: header, lines, scaling line.
+    EXPECT_EQ(view.State, TRecorderState::Idle);
+    const QList<QByteArray> lines = Lines(Path());
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines.last().startsWith("SCALING"));
 }
 
 TEST_F(RecorderTest, InvalidFileIsReportedAndPlaybackStaysOff) {

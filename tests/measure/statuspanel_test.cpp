@@ -44,9 +44,17 @@ INSTANTIATE_TEST_SUITE_P(
                       TTimeCase{"6000 rpm, 19.99 ms", 6000, 19.99, esEngineOn, "19.99", TPanelTint::PetrolTime},
                       TTimeCase{"6000 rpm, exactly 20 ms", 6000, 20, esEngineOn, "20.00", TPanelTint::Alarm},
                       TTimeCase{"running, no pulse", 850, 0, esEngineOn, "cut-off", TPanelTint::PetrolTime},
-                      TTimeCase{"running, endless pulse", 850, 65535, esEngineOn, "open", TPanelTint::Alarm},
+                      // The ECU's endless pulse is the word 0xFFFF in µs: 65.535 ms, within
+                      // two revolutions at idle.
+                      TTimeCase{"running, endless pulse", 850, 0xFFFF / 1000.0, esEngineOn, "open",
+                                TPanelTint::PetrolTime},
+                      TTimeCase{"2000 rpm, endless pulse", 2000, 0xFFFF / 1000.0, esEngineOn, "open",
+                                TPanelTint::Alarm},
+                      TTimeCase{"cranking, one µs short of endless", 200, 0xFFFE / 1000.0, esWaiting, "65.53",
+                                TPanelTint::PetrolTime},
                       TTimeCase{"engine off, no pulse", 0, 0, esEngineOff, "0.00", TPanelTint::PetrolTime},
-                      TTimeCase{"engine off, 65535", 0, 65535, esEngineOff, "65535.00", TPanelTint::Alarm},
+                      TTimeCase{"engine off, endless pulse", 0, 0xFFFF / 1000.0, esEngineOff, "65.53",
+                                TPanelTint::PetrolTime},
                       TTimeCase{"no state reported", 850, 0, esNone, "0.00", TPanelTint::PetrolTime}));
 
 TEST(StatusPanelView, TwoBanksFillBothSidesAndPetrolEmptiesTheGasFields) {

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QFile>
 #include <QFileInfo>
@@ -445,4 +446,97 @@ TEST_F(FakeWorkbench, DrivabilityUploadAsksForTheSequenceOnlyWithTheEngineOn) {
     ASSERT_EQ(workbench->Acquisitions().Measures().EngineState, 2);
     workbench->Config().UploadPage();
     EXPECT_TRUE(queuedSequence());
+}
+
+// Bringing a page to the front reads its blocks again from the ECU (the maps the ECU
+// adapts by itself among them), and the Drivability page asks for the injection sequence
+// while the engine runs. Tabs that the rules hide or show read nothing, and without an
+// ECU nothing is asked.
+TEST_F(FakeWorkbench, APageBroughtToTheFrontIsReadAgainFromTheEcu) {
+    ui::TFormMain& main = workbench->Main();
+    workbench->Link().CheckConnection();
+    AnswerNext();
+    workbench->Link().FlushLink();
+    workbench->Link().StopPolling(); // only what the page asks for goes out
+    const auto engine = [&](int state) {
+        sim::TEngineValues values;
+        values.EngineState = state;
+        workbench->Acquisitions().OnReply(TFrame{
+            BuildFrame(MakePayload(ReplyCodeFor(cmdReadStatusMin), sim::StatusMinRecord(sim::RawMeasures(values)))),
+            nullptr, 0, 0});
+    };
+    // What goes out until the line is quiet, each answered as the ECU would.
+    const auto requests = [&]() -> QString {
+        QStringList sent;
+        for (int quiet = 0; quiet < 30;) {
+            const auto before = port.Written.size();
+            workbench->Link().Tick();
+            if (port.Written.size() == before) {
+                ++quiet;
+                continue;
+            }
+            quiet = 0;
+            const QByteArray data = FrameData(port.Frames().last());
+            const quint16 code = port.WrittenCodes().last();
+            QByteArray reply;
+            if (code == cmdReadBlock) {
+                const int block = static_cast<quint8>(data.at(0));
+                const int bank = data.size() > 1 ? static_cast<quint8>(data.at(1)) : 1;
+                sent << (IsBankedBlock(block) ? QStringLiteral("%1/%2").arg(block).arg(bank) : QString::number(block));
+                reply = workbench->Config().RawData().BuildBlock(block, bank);
+            } else {
+                sent << (code == cmdReadTable32 ? QStringLiteral("sequence") : QString::number(code, 16));
+                reply = QByteArray(code == cmdReadTable32 ? 32 : 0, '\0');
+            }
+            port.FeedPayload(MakePayload(ReplyCodeFor(code), reply));
+            workbench->Link().DeliverPendingReplies();
+        }
+        return sent.join(' ');
+    };
+    struct Case {
+        ui::TPageIndex Page;
+        int Strategy;
+        int EngineState;
+        const char* Reads;
+    };
+    const Case cases[] = {
+        {ui::pageGeneral, strategySlave, sim::engineOff, "1 9"},
+        {ui::pageFunctions, strategySlave, sim::engineOff, "2 7"},
+        {ui::pageInjectors, strategySlave, sim::engineOff, "2 13"},
+        {ui::pagePetrolMap, strategySlave, sim::engineOff, "3/1"},
+        {ui::pageGasMapSlave, strategySlave, sim::engineOff, "8/1"},
+        {ui::pageEmulation, strategySlave, sim::engineOff, "5 10"},
+        {ui::pageCorrections, strategySlave, sim::engineOff, "6"},
+        {ui::pageDrivability, strategySlave, sim::engineOff, "7 11"},
+        {ui::pageTimeAdvance, strategySlave, sim::engineOn, "11"},
+        {ui::pageDrivability, strategySlave, sim::engineOn, "7 11 sequence"},
+        {ui::pageSensors, strategySlave, sim::engineOn, "1 12"},
+        {ui::pageGasMapComp, strategyCompensated, sim::engineOff, "4/1"},
+        {ui::pageFuelTrim, strategyCompensated, sim::engineOff, "5"},
+    };
+    main.Pages()->setCurrentIndex(ui::pageCorrections);
+    requests();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Page);
+        workbench->Config().SetStrategyFlag(k.Strategy);
+        engine(k.EngineState);
+        ASSERT_EQ(requests(), QString()) << "setting up asks nothing";
+        main.Pages()->tabBar()->setCurrentIndex(k.Page);
+        ASSERT_EQ(main.Pages()->currentIndex(), k.Page);
+        EXPECT_EQ(requests(), QString(k.Reads));
+    }
+
+    // The Compensated gas map's tab goes with the strategy: the page that comes to the
+    // front instead was not chosen, and nothing is read.
+    main.Pages()->setCurrentIndex(ui::pageGasMapComp);
+    requests();
+    workbench->Config().SetStrategyFlag(strategySlave);
+    EXPECT_NE(main.Pages()->currentIndex(), ui::pageGasMapComp);
+    EXPECT_EQ(requests(), QString());
+
+    // No ECU: nothing to read (connecting reads everything).
+    workbench->Link().SetECUisConnected(false);
+    main.Pages()->setCurrentIndex(ui::pageGeneral);
+    main.Pages()->setCurrentIndex(ui::pageSensors);
+    EXPECT_TRUE(workbench->Link().Queue().IsEmpty());
 }

@@ -5,6 +5,7 @@
 
 #include "measure/acquisitions.h"
 #include "measure/tracefile.h"
+#include "sim/simecu.h"
 #include "sim/simtrace.h"
 #include "config/configuration.h"
 #include "ui/meters/displaymeters.h"
@@ -302,6 +303,165 @@ TEST_F(MetersWindow, RecordingOntoAnExistingFileAsksFirst) {
     EXPECT_TRUE(dialogs.Asked.isEmpty()) << dialogs.Asked.join('\n').toStdString();
     dialogs.Answers << QMessageBox::Yes;
     save->click();
+}
+
+namespace {
+
+// The window over the in-memory port, ticked by hand, with a simulated ECU answering what
+// the link writes at once; the test can keep it from answering status requests.
+class MetersOnFakeLine : public FakeWorkbench {
+protected:
+    void SetUp() override {
+        FakeWorkbench::SetUp();
+        window = workbench->Window(TWindowId::Meters);
+        ASSERT_NE(window, nullptr);
+        acq = &workbench->Acquisitions();
+        QObject::connect(&workbench->Link(), &TLinkManager::EcuConnected, [this] { ++connects; });
+        QObject::connect(&workbench->Link(), &TLinkManager::EcuDisconnected, [this] { ++disconnects; });
+    }
+    // `ticks` of the link, the ECU answering every request as it goes out (unless told not to).
+    void Run(int ticks) {
+        for (int t = 0; t < ticks; ++t) {
+            workbench->Link().Tick();
+            now += 10;
+            Answer();
+            QCoreApplication::sendPostedEvents();
+        }
+    }
+    void Answer() {
+        for (; seen < port.Written.size(); ++seen) {
+            TPacketCapture capture;
+            QByteArray packet;
+            const quint16 code = capture.Feed(port.Written[seen], packet) ? FrameCode(UnescapeFrame(packet)) : 0;
+            if (!answering)
+                continue;
+            if (code == cmdReadStatus && silentStatus > 0) {
+                --silentStatus;
+                continue;
+            }
+            QByteArray reply;
+            for (const auto& chunk : ecu.Feed(port.Written[seen], now))
+                if (chunk.Kind == sim::TSimChunkKind::Reply)
+                    reply += chunk.Bytes;
+            if (code == cmdReadStatus && holdStatus) {
+                held = reply;
+                holdStatus = false;
+                continue;
+            }
+            port.Feed(reply);
+            workbench->Link().DeliverPendingReplies();
+        }
+    }
+    // Ticks until the ECU is connected and its configuration read.
+    void Connect() {
+        workbench->Link().CheckConnection();
+        for (int t = 0; t < 3000 && (!workbench->Link().ECUisConnected() || BlockReads() < 17); ++t)
+            Run(1);
+        ASSERT_TRUE(workbench->Link().ECUisConnected());
+        Run(100);
+    }
+    int BlockReads() const {
+        int reads = 0;
+        for (const auto& r : ecu.Received())
+            reads += r.Code == cmdReadBlock ? 1 : 0;
+        return reads;
+    }
+    QPushButton* Save() { return window->findChild<QPushButton*>("ButtonSave"); }
+    QAction* Menu(TActionId id) { return workbench->Action(id); }
+
+    sim::TSimEcu ecu;
+    QWidget* window = nullptr;
+    TAcquisitions* acq = nullptr;
+    bool answering = true;
+    int silentStatus = 0;    // status requests the ECU leaves unanswered
+    bool holdStatus = false; // the next status answer waits in `held`
+    QByteArray held;
+    qsizetype seen = 0;
+    qint64 now = 0;
+    int connects = 0, disconnects = 0;
+};
+
+} // namespace
+
+// "Disable status update" stops the link's polling. An answer still on its way does not
+// bring the menu back to "Disable" (nothing is asked for any more), and a recording with
+// the meters open ends with its file complete instead of saying "saving to" while nothing
+// is written. "Enable" gives both back.
+TEST_F(MetersOnFakeLine, DisablingTheStatusUpdateShowsWhatStillRuns) {
+    Connect();
+    QTemporaryDir dir;
+    workbench->Action(TActionId::DiagnosticsDisplay1)->trigger();
+    Run(50);
+    ASSERT_TRUE(acq->StandardAcquisition());
+    ASSERT_TRUE(Save()->isEnabled());
+    dialogs.FileNames << dir.filePath("drive.txt");
+    Save()->click();
+    ASSERT_TRUE(acq->Recording());
+    Run(100);
+    ASSERT_GT(acq->LinesWritten(), 0);
+    ASSERT_TRUE(Menu(TActionId::DiagnosticsDisableStatusUpdate1)->isEnabled());
+
+    // A status request is out, its answer not yet back, when the user disables the update.
+    holdStatus = true;
+    for (int t = 0; t < 100 && held.isEmpty(); ++t)
+        Run(1);
+    ASSERT_FALSE(held.isEmpty());
+    Menu(TActionId::DiagnosticsDisableStatusUpdate1)->trigger();
+    port.Feed(held);
+    workbench->Link().DeliverPendingReplies();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(acq->StatusUpdate()) << "the answer sets the flag again, as any answer does";
+    EXPECT_TRUE(Menu(TActionId::DiagnosticsEnableStatusUpdate1)->isEnabled());
+    EXPECT_FALSE(Menu(TActionId::DiagnosticsDisableStatusUpdate1)->isEnabled());
+    // The recording ended with its file whole; Save waits for the polling to come back.
+    EXPECT_FALSE(acq->Recording());
+    EXPECT_EQ(window->windowTitle(), "Display");
+    EXPECT_FALSE(Save()->isEnabled());
+    TTraceSummary summary;
+    ASSERT_FALSE(SummariseTrace(FileBytes(dir.filePath("drive.txt")), summary).Failed());
+    EXPECT_EQ(summary.DataLines, acq->LinesWritten());
+    EXPECT_EQ(summary.Scaling.size(), kTraceCount);
+    const auto sent = port.Written.size();
+    Run(300);
+    EXPECT_EQ(port.Written.size(), sent) << "nothing is polled";
+
+    Menu(TActionId::DiagnosticsEnableStatusUpdate1)->trigger();
+    EXPECT_FALSE(Menu(TActionId::DiagnosticsEnableStatusUpdate1)->isEnabled());
+    EXPECT_TRUE(Menu(TActionId::DiagnosticsDisableStatusUpdate1)->isEnabled());
+    EXPECT_TRUE(Save()->isEnabled());
+    Run(50);
+    EXPECT_GT(port.Written.size(), sent) << "the meters are polled again";
+}
+
+// Save is offered whenever the meters' acquisition runs against an ECU that answers: also
+// when the ECU answered only once the window was open, and after the link came back from a
+// status request the ECU left unanswered. Coming back reads the configuration once.
+TEST_F(MetersOnFakeLine, SaveFollowsTheLinkAndAReconnectReadsTheConfigurationOnce) {
+    // The meters are opened before the ECU answers: nothing to record yet.
+    answering = false;
+    workbench->Action(TActionId::DiagnosticsDisplay1)->trigger();
+    Run(300);
+    ASSERT_FALSE(workbench->Link().ECUisConnected());
+    EXPECT_FALSE(Save()->isEnabled());
+    answering = true;
+    Connect();
+    EXPECT_EQ(connects, 1);
+    EXPECT_TRUE(acq->StandardAcquisition());
+    EXPECT_TRUE(Save()->isEnabled());
+
+    // One status request goes unanswered three times: the ECU counts as lost, answers the
+    // next connection check, and the link is back. Then 30 s of steady running.
+    ecu.ClearReceived();
+    silentStatus = 3;
+    Run(3000);
+    EXPECT_EQ(silentStatus, 0);
+    EXPECT_EQ(disconnects, 1);
+    EXPECT_EQ(connects, 2);
+    EXPECT_TRUE(workbench->Link().ECUisConnected());
+    // The 16 blocks and block 1 of the connecting sequence, once.
+    EXPECT_EQ(BlockReads(), 17);
+    EXPECT_TRUE(acq->StandardAcquisition());
+    EXPECT_TRUE(Save()->isEnabled());
 }
 
 // What the meters take from the configuration when the window shows.

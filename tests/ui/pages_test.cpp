@@ -27,6 +27,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <cmath>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace ambrel;
@@ -629,6 +630,51 @@ TEST_F(PagesDemo, StrategyAndFirmwareShowTheRightPagesAndControls) {
             EXPECT_EQ(Control<QLabel>("LabelBackupFullThrottleMAP")->text(), slave ? "Time [ms]" : "MAP [mbar]");
             EXPECT_EQ(Control<ui::TNumberEdit>("EditBackupFullThrottleMAP")->Upper(), slave ? 25.5 : 2500);
         }
+    }
+}
+
+// The identification that follows a connection and every strategy switch shows the
+// firmware's tagged controls again; the strategy's rules still have the last word, so the
+// Slave's emulation delays never show (and cannot be edited) under Compensated.
+TEST_F(PagesDemo, TheStrategyRulesWinOverTheFirmwareTagsAfterEveryIdentification) {
+    struct Case {
+        const char* What;
+        sim::TStrategy EcuRuns;
+        std::optional<int> SwitchTo;
+        bool DelaysShown;
+    };
+    const Case cases[] = {
+        {"connected to a Compensated ECU", sim::TStrategy::Compensated, std::nullopt, false},
+        {"connected to a Slave ECU", sim::TStrategy::Slave, std::nullopt, true},
+        {"switched to Compensated while connected", sim::TStrategy::Slave, strategyCompensated, false},
+        {"switched to Slave while connected", sim::TStrategy::Compensated, strategySlave, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.What);
+        workbench.reset();
+        StartDemo(false);
+        workbench->Simulator()->Ecu().SetStrategy(k.EcuRuns);
+        int identifications = 0;
+        QObject::connect(&workbench->Link(), &TLinkManager::IdentificationChanged, [&] { ++identifications; });
+        Start();
+        ASSERT_GE(identifications, 1);
+        if (k.SwitchTo) {
+            const int before = identifications;
+            workbench->Session().SendStrategy(*k.SwitchTo, 1);
+            ASSERT_TRUE(WaitFor([&] { return Config().StrategyFlag == *k.SwitchTo; }));
+            // The ECU is asked who it is again after the strategy's defaults are written.
+            ASSERT_TRUE(WaitFor([&] { return identifications > before; }, 20000));
+            WaitForWrites();
+        }
+        const bool slave = Config().StrategyFlag == strategySlave;
+        ASSERT_EQ(slave, k.DelaysShown) << "the strategy the case is about";
+        ShowPage(ui::pageEmulation);
+        EXPECT_EQ(!Control("BoxEmulationDelay")->isHidden(), k.DelaysShown);
+        EXPECT_EQ(Control("MappaRitardiEmulazione")->isVisibleTo(&workbench->Main()), k.DelaysShown);
+        EXPECT_EQ(!Control("BoxSlaveDelays")->isHidden(), k.DelaysShown);
+        // The firmware's tags still apply beside the strategy's rules.
+        EXPECT_FALSE(Control("BoxOpenLoop")->isHidden());
+        EXPECT_EQ(workbench->Main().Pages()->isTabVisible(ui::pageFuelTrim), !slave);
     }
 }
 

@@ -14,6 +14,9 @@
 #include "uitest.h"
 
 #include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QAccessibleValueInterface>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -25,6 +28,8 @@
 #include <QTabWidget>
 #include <QRegularExpression>
 #include <QSlider>
+#include <QWheelEvent>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace ambrel;
@@ -151,6 +156,81 @@ TEST_F(TestModeByHand, HidingTheWindowWithoutAskingStillLeavesTestMode) {
     form->hide();
     Expect(Bytes({0x18, 0x00, 0x02}), Bytes({0x02}));
     EXPECT_EQ(workbench->Link().ExclusivePoll(), nullptr);
+}
+
+// However a slider is moved, the voltage it then shows is the one sent to the ECU; a
+// drag sends once, when the knob is let go. Outside test mode nothing can be sent, and a
+// value set all the same (by a screen reader) goes back.
+TEST_F(TestModeByHand, EveryWayOfMovingALambdaSliderSendsTheVoltageItShows) {
+    Enter();
+    struct Way {
+        const char* Name;
+        int Output;
+        std::function<void(QSlider*)> Move;
+    };
+    const auto key = [](int k) {
+        return [k](QSlider* s) {
+            QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+            QCoreApplication::sendEvent(s, &press);
+        };
+    };
+    const auto wheel = [](int steps) {
+        return [steps](QSlider* s) {
+            const QPointF at(s->width() / 2.0, s->height() / 2.0);
+            QWheelEvent event(at, s->mapToGlobal(at), {}, QPoint(0, 120 * steps), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(s, &event);
+        };
+    };
+    const auto screenReader = [](double value) {
+        return [value](QSlider* s) {
+            QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(s);
+            ASSERT_NE(acc, nullptr);
+            ASSERT_NE(acc->valueInterface(), nullptr);
+            acc->valueInterface()->setCurrentValue(value);
+        };
+    };
+    const Way ways[] = {
+        {"arrow key", 0, key(Qt::Key_Right)},
+        {"page key", 1, key(Qt::Key_PageUp)},
+        {"mouse wheel", 0, wheel(1)},
+        {"mouse wheel back", 0, wheel(-1)},
+        {"screen reader", 1, screenReader(4)},
+        {"drag, sent when let go",
+         0,
+         [](QSlider* s) {
+             s->setSliderDown(true);
+             s->setSliderPosition(7);
+             s->setSliderPosition(8);
+             s->setSliderDown(false);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.Name);
+        auto* slider = form->findChild<QSlider*>(QStringLiteral("SliderEmulated%1").arg(way.Output + 1));
+        ASSERT_NE(slider, nullptr);
+        const int before = slider->value();
+        const auto sent = port.Written.size();
+        way.Move(slider);
+        ASSERT_NE(slider->value(), before) << "the way moved nothing";
+        EXPECT_EQ(port.Written.size(), sent) << "nothing leaves outside the link's tick";
+        EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("IndicatorEmulated%1").arg(way.Output + 1))->text(),
+                  QString::number(slider->value() / 10.0, 'f', 1) + " V");
+        Expect(Bytes({0x19, 0, 8, way.Output, slider->value()}), Bytes({8}));
+        // One request per movement: nothing else is waiting.
+        EXPECT_FALSE(workbench->Link().Queue().Contains(cmdTestCommand));
+    }
+
+    // Out of test mode (the ECU left it): the sliders are disabled, and a value a screen
+    // reader sets all the same is taken back, since nothing could be sent.
+    form->Session().Close();
+    Expect(Bytes({0x18, 0x00, 0x02}), Bytes({0x02}));
+    auto* slider = form->findChild<QSlider*>("SliderEmulated2");
+    EXPECT_FALSE(slider->isEnabled());
+    const int shown = slider->value();
+    screenReader(9)(slider);
+    EXPECT_EQ(slider->value(), shown);
+    EXPECT_FALSE(workbench->Link().Queue().Contains(cmdTestCommand));
 }
 
 namespace {

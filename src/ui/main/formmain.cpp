@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -211,12 +212,22 @@ void TFormMain::CreatePages() {
         page->setObjectName(QLatin1String(row.Name));
         m_pages->addTab(page, QString());
     }
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] { PageControlGeneralChange(); });
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("PanelMain"));
     m_centralLayout = new QVBoxLayout(central);
     m_centralLayout->setContentsMargins(4, 4, 4, 4);
     m_centralLayout->addWidget(m_pages, 1);
     setCentralWidget(central);
+}
+
+void TFormMain::PageControlGeneralChange() {
+    // The page in front is read again from the ECU: the maps it adapts by itself, the
+    // values on the page, and on the Drivability page the injection sequence while the
+    // engine runs. Without an ECU nothing is asked: connecting reads everything.
+    if (m_rulesMovePage || !m_workflow.Connected())
+        return;
+    m_config.UploadPage();
 }
 
 QWidget* TFormMain::Page(TPageIndex index) const {
@@ -308,6 +319,8 @@ void TFormMain::ApplyVisibilityRules() {
         if (!IsArrayAction(static_cast<TActionId>(i)))
             Action(static_cast<TActionId>(i))->setVisible(true);
     const bool compensated = StrategyFlag() == strategyCompensated;
+    // Tabs that come and go move the current page: that is no page the user chose.
+    const QScopedValueRollback<bool> rules(m_rulesMovePage, true);
     for (int i = 0; i < kPageCount; ++i) {
         bool visible = true;
         if (i == pageGasMapComp || i == pageFuelTrim)
@@ -357,6 +370,11 @@ void TFormMain::HideUnsupportedControls(QWidget* root) {
 void TFormMain::ApplyFeatureLevel() {
     ShowFeatureControls(m_pages);
     HideUnsupportedControls(m_pages);
+    // Showing the tagged controls again must not bring back what the strategy hides (the
+    // Slave's emulation delays under Compensated): the panels' strategy rules run after
+    // the tags, and they apply the tags once more to what they show.
+    for (TConfigPanel* panel : m_panels)
+        panel->ApplyVisibilityRules(StrategyFlag());
 }
 
 QString TFormMain::StatusPanelText(int panel) const {

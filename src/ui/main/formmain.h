@@ -138,6 +138,8 @@ private:
     bool FormCloseQuery();
     bool OpenConfigFile(const QString& path);
     void EditUndo1Execute();
+    // The user brought another page to the front.
+    void PageControlGeneralChange();
 
     TDataMap& m_config;
     TMainWorkflow& m_workflow;
@@ -153,6 +155,7 @@ private:
     QAction* m_bankButton = nullptr; // the tool bar shows or hides ButtonBank through its action
     QTabWidget* m_pages = nullptr;
     std::optional<QList<TPageIndex>> m_pageLimit;
+    bool m_rulesMovePage = false; // the visibility rules are showing and hiding tabs
     QVBoxLayout* m_centralLayout = nullptr;
     QList<TConfigPanel*> m_panels;
     QLabel* m_statusPanels[2] = {nullptr, nullptr};

@@ -77,7 +77,8 @@ TMainCommands::TMainCommands(TActionRegistry& actions, TMainWorkflow& workflow, 
     connect(&m_link, &TLinkManager::AutoScanLoaded, this,
             [this](bool scan) { Action(TActionId::ECUScanCOM)->setChecked(scan); });
     connect(&m_acquisitions, &TAcquisitions::StatusUpdateChanged, this, &TMainCommands::FollowStatusUpdate);
-    FollowStatusUpdate(m_acquisitions.StatusUpdate());
+    connect(&m_link, &TLinkManager::PollingChanged, this, &TMainCommands::FollowStatusUpdate);
+    FollowStatusUpdate();
     connect(&m_workflow, &TMainWorkflow::SolenoidChecked, this,
             [this](bool checked) { Action(TActionId::DiagnosticsSolenoid1)->setChecked(checked); });
     RefreshPortMenu();
@@ -95,8 +96,11 @@ bool TMainCommands::Confirm(const QString& question) {
     return m_dialogs.Question(&m_window, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-void TMainCommands::FollowStatusUpdate(bool on) {
-    // Exactly one of the two is offered: the one that changes the present state.
+void TMainCommands::FollowStatusUpdate() {
+    // Exactly one of the two is offered: the one that changes the present state. The
+    // status is updated only while the link polls: an answer that arrives after "Disable"
+    // sets the flag again, but nothing is asked for until "Enable".
+    const bool on = m_acquisitions.StatusUpdate() && m_link.Polling();
     Action(TActionId::DiagnosticsEnableStatusUpdate1)->setEnabled(!on);
     Action(TActionId::DiagnosticsDisableStatusUpdate1)->setEnabled(on);
 }

@@ -39,7 +39,7 @@ public:
 private:
     QAction* Action(TActionId id) const { return m_actions.Action(id); }
     bool Confirm(const QString& question);
-    void FollowStatusUpdate(bool on);
+    void FollowStatusUpdate();
     void EditResetAllExecute();
     void EditWriteDateExecute();
     void ECUBuzzer1Execute();

@@ -197,8 +197,7 @@ void TFormDisplay::showEvent(QShowEvent* event) {
     m_acq.SetStandardAcquisition(true);
     m_standard->setChecked(true);
     m_minimums->setChecked(false);
-    if (!m_link.ECUisConnected())
-        m_save->setEnabled(false);
+    // Save is offered only while an ECU answers (the recorder decides, and follows the link).
 }
 
 void TFormDisplay::hideEvent(QHideEvent* event) {

@@ -57,18 +57,19 @@ TFormTestMode::TFormTestMode(TLinkManager& link, TDataMap& config, TDialogServic
         m_sliders[i] = new QSlider(Qt::Horizontal, m_outputs);
         m_sliders[i]->setObjectName(QStringLiteral("SliderEmulated%1").arg(i + 1));
         m_sliderValues[i] = new QLabel(m_outputs);
+        m_sliderValues[i]->setObjectName(QStringLiteral("IndicatorEmulated%1").arg(i + 1));
         m_sliderValues[i]->setMinimumWidth(48);
         out->addWidget(m_sliderCaptions[i], 3 + i, 0);
         out->addWidget(m_sliders[i], 3 + i, 1);
         out->addWidget(m_sliderValues[i], 3 + i, 2);
-        connect(m_sliders[i], &QSlider::valueChanged, this, [this, i] { ShowSliderValue(i); });
-        // The voltage is sent once the knob is let go (or moved by keyboard), not on every pixel.
-        connect(m_sliders[i], &QSlider::sliderReleased, this,
-                [this, i] { m_session.SetLambdaVoltage(i, m_sliders[i]->value() / 10.0); });
-        connect(m_sliders[i], &QSlider::actionTriggered, this, [this, i](int action) {
-            if (action != QAbstractSlider::SliderMove)
-                QTimer::singleShot(0, this, [this, i] { m_session.SetLambdaVoltage(i, m_sliders[i]->value() / 10.0); });
+        // Every way of moving the knob sends the voltage (keys, wheel, a click beside the knob,
+        // a screen reader setting the value); a drag sends it once, when the knob is let go.
+        connect(m_sliders[i], &QSlider::valueChanged, this, [this, i] {
+            ShowSliderValue(i);
+            if (!m_sliders[i]->isSliderDown())
+                SendSliderValue(i);
         });
+        connect(m_sliders[i], &QSlider::sliderReleased, this, [this, i] { SendSliderValue(i); });
     }
     m_ledCaption = new QLabel(m_outputs);
     m_ledPattern = new QComboBox(m_outputs);
@@ -206,8 +207,25 @@ void TFormTestMode::SetFullScale() {
     for (int i = 0; i < 2; ++i) {
         const QSignalBlocker block(m_sliders[i]);
         m_sliders[i]->setRange(0, static_cast<int>(std::lround(m_fullScale * 10)));
+        m_sentTenths[i] = std::min(m_sentTenths[i], m_sliders[i]->maximum());
         ShowSliderValue(i);
     }
+}
+
+void TFormTestMode::SendSliderValue(int output) {
+    QSlider* slider = m_sliders[output];
+    const int tenths = slider->value();
+    if (tenths == m_sentTenths[output])
+        return;
+    if (m_session.SetLambdaVoltage(output, tenths / 10.0)) {
+        m_sentTenths[output] = tenths;
+        return;
+    }
+    // Nothing went out (the ECU is not in test mode, or the line would not take it): the
+    // knob goes back to the voltage last sent, so it never shows one the ECU was not asked for.
+    const QSignalBlocker block(slider);
+    slider->setValue(m_sentTenths[output]);
+    ShowSliderValue(output);
 }
 
 void TFormTestMode::ShowSliderValue(int output) {

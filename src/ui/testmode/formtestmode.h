@@ -58,6 +58,9 @@ private:
     void FillChannels();
     void SetFullScale();
     void ShowSliderValue(int output);
+    // Sends the slider's voltage unless it is the one sent last; what cannot be sent is
+    // taken back on the slider.
+    void SendSliderValue(int output);
 
     TLinkManager& m_link;
     TDataMap& m_config;
@@ -73,6 +76,7 @@ private:
     std::array<QSlider*, 2> m_sliders{};
     std::array<QLabel*, 2> m_sliderCaptions{};
     std::array<QLabel*, 2> m_sliderValues{};
+    std::array<int, 2> m_sentTenths{}; // the voltage each slider last sent, in tenths of a volt
     QLabel* m_ledCaption;
     QComboBox* m_ledPattern;
     QLabel* m_gasCaption;
