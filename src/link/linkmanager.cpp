@@ -609,6 +609,14 @@ void TLinkManager::SetECUisConnected(bool connected) {
 }
 
 void TLinkManager::SavePort() {
+    // A port given for this run (--port, the demo's pseudo-terminal) is not the installer's
+    // choice: stored, the next plain start would open it, by then perhaps another
+    // program's terminal.
+    if (!m_pinned)
+        StorePort();
+}
+
+void TLinkManager::StorePort() {
     m_settings.WriteInteger(kSettingsKey, kComPortValue, PortNumber());
 #ifndef Q_OS_WIN
     m_settings.WriteString(kSettingsKey, kComPortNameValue, m_portName);
@@ -687,7 +695,7 @@ void TLinkManager::ChangePort(const QString& name) {
     m_scanCom = false;
     emit AutoScanLoaded(false);
     if (OpenPort()) {
-        SavePort();
+        StorePort(); // the installer's own choice, kept even on a link started on a given port
         ReportState(TLinkState::Trying);
         emit PortChanged(PortLabel());
     } else {

@@ -90,7 +90,8 @@ public:
     QString PortLabel() const { return m_portName; }
     QStringList PortList() const { return m_portList; }
     void ReadPortList();
-    // The user picked a port: the link forgets the ECU, moves and stores the choice.
+    // The user picked a port: the link forgets the ECU, moves and stores the choice (the
+    // installer's choice is stored even on a link started on a given port).
     void ChangePort(const QString& name);
 
     void FlushLink();
@@ -111,6 +112,8 @@ public:
     bool WriteBootloaderText(const QByteArray& text);
     // Discards what waits in the port's buffers; false when the port failed.
     bool FlushPortBuffers() { return FlushPort(); }
+    // Stores the port in use as the one to open at the next start (when the ECU answers,
+    // when the auto-scan is switched); not a port given to Start, which is for this run only.
     void SavePort();
     // The port failed or could not be opened: everything waiting on it ends (its
     // requesters hear OnFailure after PortLost), the ECU counts as not connected, and no
@@ -212,6 +215,7 @@ private:
     void SendHead();
     void SetCaptureEnabled(bool on);
     bool OpenPort();
+    void StorePort();
     bool FlushPort();
     void Watchdog();
     void EnterBootMonitor();

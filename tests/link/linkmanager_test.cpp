@@ -139,7 +139,6 @@ TEST_F(LinkManagerTest, FirstGoodAnswerConnectsAndQueuesTheConnectingSequenceInO
     EXPECT_TRUE(link.ECUisConnected());
     EXPECT_EQ(early.events, QStringList{"failure"}); // connecting clears what waited
     EXPECT_EQ(link.Queue().Count(), 2 + 1 + 16 + 1 + 1);
-    EXPECT_EQ(settings.ReadInteger(kSettingsKey, "COM_Port"), 3);
 
     // Answer every request in turn and record what went out.
     QList<QByteArray> sent;
@@ -592,6 +591,55 @@ TEST_F(LinkManagerTest, APortWeMayNotOpenSaysHowToGetAccess) {
     EXPECT_EQ(events.last().State, TLinkState::AccessDenied);
     EXPECT_EQ(events.last().Port, "COM1");
     link.Shutdown();
+}
+
+// The port to open at the next start is the installer's: the one the ECU answered on when
+// the link chose it, or the one picked in the ECU menu. A port given for the run (--port,
+// the demo's pseudo-terminal) is never stored, however the run goes.
+TEST_F(LinkManagerTest, OnlyTheInstallersPortIsStored) {
+    enum class TAct { EcuAnswers, AutoScanSwitched, PickedInMenu };
+    struct Case {
+        const char* what;
+        const char* given; // the port given to Start, empty for the link's own choice
+        TAct act;
+        int storedNumber;       // COM_Port afterwards
+        const char* storedName; // COM_PortName afterwards ("" when never written)
+    };
+    const Case cases[] = {
+        {"chosen by the link, the ECU answers", "", TAct::EcuAnswers, 1, "COM1"},
+        {"given, the ECU answers", "COM3", TAct::EcuAnswers, 0, ""},
+        {"the demo's terminal, the ECU answers", "/dev/pts/7", TAct::EcuAnswers, 0, ""},
+        {"given, auto-scan switched", "/dev/pts/7", TAct::AutoScanSwitched, 0, ""},
+        {"given, then another picked in the menu", "/dev/pts/7", TAct::PickedInMenu, 3, "COM3"},
+    };
+    for (const Case& c : cases) {
+        TFakeSerialPort p;
+        TMemorySettingsStore store;
+        TLinkManager l(p, dir, store);
+        l.Start(c.given, false);
+        switch (c.act) {
+        case TAct::EcuAnswers:
+            l.CheckConnection();
+            for (int i = 0; i < 20 && p.Written.isEmpty(); ++i)
+                l.Tick();
+            p.FeedPayload(MakePayload(ReplyCodeFor(cmdCheckConnection)));
+            l.DeliverPendingReplies();
+            ASSERT_TRUE(l.ECUisConnected()) << c.what;
+            break;
+        case TAct::AutoScanSwitched:
+            l.SetScanCOM(true);
+            l.SavePort();
+            break;
+        case TAct::PickedInMenu:
+            l.ChangePort("COM3");
+            break;
+        }
+        EXPECT_EQ(store.ReadInteger(kSettingsKey, "COM_Port"), c.storedNumber) << c.what;
+#ifndef Q_OS_WIN
+        EXPECT_EQ(store.ReadString(kSettingsKey, "COM_PortName"), c.storedName) << c.what;
+#endif
+        l.Shutdown();
+    }
 }
 
 TEST_F(LinkManagerTest, StartUpPortChoice) {

@@ -1,0 +1,56 @@
+// What a run of the window leaves behind for the next one: the port to open at the next
+// start is the installer's choice, never the port given for this run.
+
+#include "uitest.h"
+
+#include "link/settings.h"
+
+using namespace ambrel;
+using namespace ambrel::test;
+
+namespace {
+
+// The values of the program's own store, put back as they were when the test ends.
+class TStoredPort {
+public:
+    TStoredPort() : m_number(m_store.ReadInteger(kSettingsKey, "COM_Port")), m_name(m_store.ReadString(kSettingsKey, "COM_PortName")) {}
+    ~TStoredPort() {
+        m_store.WriteInteger(kSettingsKey, "COM_Port", m_number);
+        m_store.WriteString(kSettingsKey, "COM_PortName", m_name);
+    }
+    TQtSettingsStore& Store() { return m_store; }
+
+private:
+    TQtSettingsStore m_store;
+    int m_number;
+    QString m_name;
+};
+
+} // namespace
+
+TEST_F(DemoFixture, TheDemosTerminalIsNotStoredForTheNextStart) {
+    TStoredPort stored;
+    stored.Store().WriteInteger(kSettingsKey, "COM_Port", 3);
+    stored.Store().WriteString(kSettingsKey, "COM_PortName", "/dev/ttyUSB0");
+    StartDemo(true);
+    ASSERT_TRUE(workbench->Link().PortName().startsWith("/dev/pts/"));
+    // The ECU menu's auto-scan switch stores the port in use as well.
+    workbench->Action(ui::TActionId::ECUScanCOM)->trigger();
+    workbench.reset();
+    EXPECT_EQ(stored.Store().ReadInteger(kSettingsKey, "COM_Port"), 3);
+    EXPECT_EQ(stored.Store().ReadString(kSettingsKey, "COM_PortName"), "/dev/ttyUSB0");
+}
+
+TEST_F(FakeWorkbench, APortGivenOnTheCommandLineIsNotStored) {
+    // The fixture starts on COM3 as --port does; the ECU answers there.
+    workbench->Link().CheckConnection();
+    AnswerNext();
+    ASSERT_TRUE(workbench->Link().ECUisConnected());
+    EXPECT_EQ(settings.ReadInteger(kSettingsKey, "COM_Port"), 0);
+    EXPECT_EQ(settings.ReadString(kSettingsKey, "COM_PortName"), "");
+    // The installer's pick in the ECU menu is stored.
+    workbench->Commands().RefreshPortMenu();
+    workbench->Action(ui::TActionId::ECUCom3)->trigger();
+    EXPECT_EQ(settings.ReadInteger(kSettingsKey, "COM_Port"), 4);
+}
+
