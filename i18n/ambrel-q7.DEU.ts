@@ -1857,6 +1857,10 @@ Bitte prüfen.</translation>
         <translation>Break-Fehler am COM-Port des PCs</translation>
     </message>
     <message>
+        <source>PC COM port flush error: </source>
+        <translation>Fehler beim Leeren der Puffer des COM-Ports des PCs: </translation>
+    </message>
+    <message>
         <source>PC COM port framing error</source>
         <translation>Rahmenfehler am COM-Port des PCs</translation>
     </message>

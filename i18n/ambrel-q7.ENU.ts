@@ -1857,6 +1857,10 @@ Please check.</translation>
         <translation>PC COM line break error</translation>
     </message>
     <message>
+        <source>PC COM port flush error: </source>
+        <translation>PC COM port flush error: </translation>
+    </message>
+    <message>
         <source>PC COM port framing error</source>
         <translation>PC COM port framing error</translation>
     </message>

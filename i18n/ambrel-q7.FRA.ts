@@ -1857,6 +1857,10 @@ Veuillez vérifier.</translation>
         <translation>Erreur de rupture de ligne (break) sur le port COM du PC</translation>
     </message>
     <message>
+        <source>PC COM port flush error: </source>
+        <translation>Erreur de vidage des tampons du port COM du PC : </translation>
+    </message>
+    <message>
         <source>PC COM port framing error</source>
         <translation>Erreur de trame sur le port COM du PC</translation>
     </message>

@@ -1857,6 +1857,10 @@ Verificare.</translation>
         <translation>Errore di interruzione linea (break) sulla porta COM del PC</translation>
     </message>
     <message>
+        <source>PC COM port flush error: </source>
+        <translation>Errore nello svuotamento dei buffer della porta COM del PC: </translation>
+    </message>
+    <message>
         <source>PC COM port framing error</source>
         <translation>Errore di framing sulla porta COM del PC</translation>
     </message>

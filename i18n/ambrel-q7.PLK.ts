@@ -1857,6 +1857,10 @@ Sprawdź go.</translation>
         <translation>Błąd przerwania linii (break) portu COM komputera</translation>
     </message>
     <message>
+        <source>PC COM port flush error: </source>
+        <translation>Błąd opróżniania buforów portu COM komputera: </translation>
+    </message>
+    <message>
         <source>PC COM port framing error</source>
         <translation>Błąd ramki portu COM komputera</translation>
     </message>

@@ -1857,6 +1857,10 @@ Proverite ga.</translation>
         <translation>Greška prekida linije (break) na COM portu računara</translation>
     </message>
     <message>
+        <source>PC COM port flush error: </source>
+        <translation>Greška pri pražnjenju bafera COM porta računara: </translation>
+    </message>
+    <message>
         <source>PC COM port framing error</source>
         <translation>Greška okvira na COM portu računara</translation>
     </message>

@@ -37,6 +37,7 @@ struct TLinkStateEvent {
 enum class TComEvent {
     QueueFull,      // the transmit queue refused the request
     WriteError,     // the port would not take the request; Detail: the reason
+    FlushError,     // the port's buffers could not be emptied (the port stays open); Detail: the reason
     Incomplete,     // the answer broke off
     ChecksumIn,     // the answer came with a wrong checksum
     Unexpected,     // an answer that is not this request's

@@ -586,10 +586,18 @@ bool TLinkManager::OpenPort() {
 }
 
 bool TLinkManager::FlushPort() {
-    if (!m_port.IsOpen() || m_port.Flush())
+    // A flush that fails leaves the device where it was: the port stays open and what
+    // waits on it goes on. Only the port's own report that the device is gone (Failed,
+    // possibly raised by this very flush) ends it; then false, and the caller's request
+    // has ended with the port.
+    if (!m_port.IsOpen())
         return true;
-    PortFailure(m_port.ErrorString(), false);
-    return false;
+    const int failures = m_portFailures;
+    if (!m_port.Flush() && m_portFailures == failures) {
+        const TFrame* head = m_queue.HeadFrame();
+        ReportCom(TComEvent::FlushError, head ? head->Code() : 0, m_port.ErrorString());
+    }
+    return m_portFailures == failures;
 }
 
 // ---------------------------------------------------------------- connection state
@@ -647,6 +655,7 @@ void TLinkManager::FlushLink() {
 }
 
 void TLinkManager::PortFailure(const QString& error, bool ioError) {
+    ++m_portFailures;
     const QString failed = PortLabel();
     const QString reason = error.isEmpty() ? QStringLiteral("unknown error") : error;
     if (m_port.IsOpen())

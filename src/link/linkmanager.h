@@ -110,7 +110,8 @@ public:
     // Writes text to the port as it is (only while the bootloader line is held); false
     // when the port is closed or the write failed.
     bool WriteBootloaderText(const QByteArray& text);
-    // Discards what waits in the port's buffers; false when the port failed.
+    // Discards what waits in the port's buffers; false only when the port failed meanwhile
+    // (a flush that the driver refuses leaves the port open).
     bool FlushPortBuffers() { return FlushPort(); }
     // Stores the port in use as the one to open at the next start (when the ECU answers,
     // when the auto-scan is switched); not a port given to Start, which is for this run only.
@@ -265,6 +266,7 @@ private:
     int m_hardwareVersion = 5;
     int m_firmwareRelease = 15;
     int m_reportedStrategy = -1;
+    int m_portFailures = 0; // PortFailure runs so far: tells a flush that the port failed under it
 };
 
 } // namespace ambrel

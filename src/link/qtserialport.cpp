@@ -2,13 +2,19 @@
 
 #include "portdiscovery.h"
 
+#ifdef Q_OS_UNIX
+#include <termios.h>
+#endif
+
 namespace ambrel {
 
 TQtSerialPort::TQtSerialPort(QObject* parent) : TSerialPort(parent) {
     connect(&m_port, &QSerialPort::readyRead, this, [this] {
         const QByteArray bytes = m_port.readAll();
-        if (!bytes.isEmpty())
-            emit BytesReceived(bytes);
+        if (bytes.isEmpty())
+            return;
+        m_passingErrors = 0;
+        emit BytesReceived(bytes);
     });
     connect(&m_port, &QSerialPort::bytesWritten, this, &TSerialPort::BytesSent);
     connect(&m_port, &QSerialPort::errorOccurred, this, &TQtSerialPort::HandleError);
@@ -48,6 +54,7 @@ bool TQtSerialPort::Open(const QString& name, int baud, int stopBits) {
     m_port.setRequestToSend(false);
     m_port.clearError();
     m_error.clear();
+    m_passingErrors = 0;
     return true;
 }
 
@@ -95,10 +102,27 @@ bool TQtSerialPort::Write(const QByteArray& bytes) {
 bool TQtSerialPort::Flush() {
     if (!m_port.isOpen())
         return true;
+    // A flush that the driver refuses leaves the device as it was: the port stays open.
+    // The read after a flush may find nothing (below): that error is the flush's, not the
+    // device's, and does not count towards a failing device.
+    m_passingErrors = 0;
     const bool ok = m_port.clear(QSerialPort::AllDirections);
-    if (!ok)
+    if (!ok && m_port.isOpen()) {
         m_error = m_port.errorString();
+        m_port.clearError();
+    }
     return ok;
+}
+
+bool TQtSerialPort::DeviceAnswers() const {
+#ifdef Q_OS_UNIX
+    // A device that is gone (unplugged, the other end of a pseudo-terminal closed) is hung
+    // up: every request on it fails. One that still reports its line settings is there.
+    termios settings{};
+    return ::tcgetattr(static_cast<int>(m_port.handle()), &settings) == 0;
+#else
+    return false;
+#endif
 }
 
 QString TQtSerialPort::ErrorString() const {
@@ -108,6 +132,13 @@ QString TQtSerialPort::ErrorString() const {
 // Qt 6 no longer reports parity, framing or break conditions, so this port never raises
 // LineErrorOccurred; a corrupted byte then shows up as a frame with a bad checksum, which
 // the exchange engine retries the same way.
+//
+// A read error is not always a lost device: when a flush discards the input between the
+// moment the system said bytes were waiting and the read, the read finds nothing and
+// QSerialPort reports it as an error ("Inappropriate ioctl for device" on Linux). While
+// the device still answers, such an error passes: the port stays open and reading goes
+// on. Only a device that no longer answers, or errors that keep coming without a byte
+// read or a flush between them, count as the port failing.
 void TQtSerialPort::HandleError(QSerialPort::SerialPortError error) {
     switch (error) {
     case QSerialPort::NoError:
@@ -118,8 +149,13 @@ void TQtSerialPort::HandleError(QSerialPort::SerialPortError error) {
         if (!m_port.isOpen())
             return;
         m_error = m_port.errorString();
-        // Close first: an unplugged device keeps raising the same error otherwise.
         m_port.clearError();
+        if (DeviceAnswers() && ++m_passingErrors <= kMaxPassingErrors) {
+            // QSerialPort stops reading after some of these errors; this starts it again.
+            m_port.setReadBufferSize(m_port.readBufferSize());
+            return;
+        }
+        // Close first: an unplugged device keeps raising the same error otherwise.
         m_port.close();
         emit Failed(m_error, true);
         return;

@@ -5,8 +5,10 @@
 
 namespace ambrel {
 
-// TSerialPort over QSerialPort. A read or resource error closes the port at once and is
-// reported once through Failed: QSerialPort would otherwise repeat it in a tight loop.
+// TSerialPort over QSerialPort. A read, write or resource error of a device that is gone
+// closes the port at once and is reported once through Failed: QSerialPort would otherwise
+// repeat it in a tight loop. The same error from a device that is still there (a read
+// that a flush left with nothing to read) passes, and the port stays open.
 class TQtSerialPort final : public TSerialPort {
     Q_OBJECT
 public:
@@ -24,10 +26,16 @@ public:
     bool AccessDenied() const override { return m_accessDenied; }
 
 private:
+    // Errors in a row, without a byte read or a flush between them, that a device still
+    // there may raise before it counts as failed.
+    static constexpr int kMaxPassingErrors = 8;
+
     void HandleError(QSerialPort::SerialPortError error);
+    bool DeviceAnswers() const;
     QSerialPort m_port;
     QString m_error;
     bool m_accessDenied = false;
+    int m_passingErrors = 0;
 };
 
 // The ports of this system through QSerialPortInfo, on Windows too (portdiscovery.h).

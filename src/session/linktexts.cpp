@@ -71,6 +71,8 @@ QString ComMessageText(const TComMessage& m) {
     case TComEvent::WriteError:
         return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "PC COM port write error, command 0x")) + code +
                QStringLiteral(": ") + m.Detail;
+    case TComEvent::FlushError:
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "PC COM port flush error: ")) + m.Detail;
     case TComEvent::Incomplete:
         return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "Incoming frame incomplete, command 0x")) + code;
     case TComEvent::ChecksumIn:

@@ -674,6 +674,114 @@ TEST_F(LinkManagerTest, StartUpPortChoice) {
     }
 }
 
+// A flush that the driver refuses, while an answer is arriving, is not a lost port: the
+// port stays open, nothing is told as lost, and the exchange goes on to its answer. Every
+// place that flushes is tried.
+TEST_F(LinkManagerTest, AFlushThatFailsKeepsThePortOpenAndTheExchangeCompletes) {
+    struct Case {
+        const char* what;
+        // Disturbs the request in flight in a way that makes the link flush.
+        std::function<void(TLinkManager&, TFakeSerialPort&)> disturb;
+        bool calledOff; // the request itself is dropped by design; the next one completes
+    };
+    const auto answerHalf = [](TFakeSerialPort& p) {
+        p.Feed(EscapeFrame(BuildFrame(MakePayload(ReplyCodeFor(cmdReadIdent), "WUX-04 1.4.12 K35F62T9"))).left(6));
+    };
+    const Case cases[] = {
+        {"an answer cut short", [](TLinkManager&, TFakeSerialPort& p) { p.Feed(QByteArray("\xFE\x01\xFE", 3)); }, false},
+        {"a line error", [](TLinkManager&, TFakeSerialPort& p) { p.RaiseLineError(TLineError::Parity, false); }, false},
+        {"no answer in time",
+         [](TLinkManager& l, TFakeSerialPort& p) {
+             const auto sent = p.Written.size();
+             for (int i = 0; i < 100 && p.Written.size() == sent; ++i)
+                 l.Tick(); // the reply timer runs out: flush, then the request goes again
+         },
+         false},
+        {"Clear TX queue while the answer arrives",
+         [answerHalf](TLinkManager& l, TFakeSerialPort& p) {
+             answerHalf(p);
+             l.FlushLink();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        TFakeSerialPort p;
+        TMemorySettingsStore store;
+        TLinkManager l(p, dir, store);
+        QStringList lost, messages;
+        QObject::connect(&l, &TLinkManager::PortLost, [&](const QString& name, const QString&) { lost << name; });
+        QObject::connect(&l, &TLinkManager::ComEvent, [&](const TComMessage& m) { messages << ComMessageText(m); });
+        l.Start("COM3", false);
+        l.StopPolling(); // only the test's requests
+        p.FailFlush = true;
+
+        TRecorder first;
+        l.QueueCommand(Payload::Plain(cmdReadIdent), &first);
+        for (int i = 0; i < 10 && p.Written.isEmpty(); ++i)
+            l.Tick();
+        ASSERT_EQ(p.Written.size(), 1) << c.what;
+        c.disturb(l, p);
+        EXPECT_TRUE(p.IsOpen()) << c.what;
+        EXPECT_TRUE(lost.isEmpty()) << c.what;
+        EXPECT_TRUE(messages.contains("PC COM port flush error: Flush failed")) << c.what << ": " << messages.join('|').toStdString();
+
+        TRecorder next;
+        TRecorder& answered = c.calledOff ? next : first;
+        if (c.calledOff) {
+            l.DeliverPendingReplies();
+            EXPECT_EQ(first.events, QStringList{"failure"}) << c.what;
+            l.QueueCommand(Payload::Plain(cmdReadIdent), &next);
+        }
+        // The request goes (again) and its answer is taken.
+        const auto sent = p.Written.size();
+        for (int i = 0; i < 100 && p.Written.size() == sent; ++i)
+            l.Tick();
+        ASSERT_GT(p.Written.size(), sent) << c.what;
+        p.FeedPayload(MakePayload(ReplyCodeFor(cmdReadIdent), "WUX-04 1.4.12 K35F62T9"));
+        l.DeliverPendingReplies();
+        EXPECT_EQ(answered.events, QStringList{"reply FFF9"}) << c.what;
+        EXPECT_TRUE(p.IsOpen()) << c.what;
+        EXPECT_TRUE(lost.isEmpty()) << c.what;
+        l.Shutdown();
+    }
+}
+
+// The flasher takes the line for the bootloader with a flush; a refused flush does not
+// keep it from the bootloader.
+TEST_F(LinkManagerTest, AFailedFlushStillHandsTheLineToTheBootloader) {
+    Start();
+    port.FailFlush = true;
+    QByteArray text;
+    QObject::connect(&link, &TLinkManager::BootloaderText, [&](const QByteArray& b) { text += b; });
+    link.HoldBootloaderLine();
+    EXPECT_TRUE(link.BootloaderLineHeld());
+    EXPECT_TRUE(port.IsOpen());
+    EXPECT_EQ(port.Baud, 38400);
+    port.Feed("BOOT>");
+    EXPECT_EQ(text, "BOOT>");
+    EXPECT_TRUE(link.WriteBootloaderText("\x1b"));
+    link.Shutdown();
+}
+
+// A flush that finds the device gone is a port failure, told once with the system's
+// reason; the request under way ends with it.
+TEST_F(LinkManagerTest, AFlushThatFindsTheDeviceGoneEndsThePort) {
+    QStringList lost;
+    QObject::connect(&link, &TLinkManager::PortLost,
+                     [&](const QString& name, const QString& reason) { lost << name + ": " + reason; });
+    Start();
+    link.StopPolling();
+    TRecorder r;
+    link.QueueCommand(Payload::Plain(cmdReadIdent), &r);
+    TickUntilWritten(1);
+    port.LoseOnFlush = true;
+    port.Feed(QByteArray("\xFE\x01\xFE", 3)); // cut short: the link flushes
+    EXPECT_EQ(lost, QStringList{"COM3: Input/output error"});
+    EXPECT_EQ(r.events, QStringList{"failure"});
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_TRUE(panel0.contains("Communication breakdown !"));
+}
+
 TEST_F(LinkManagerTest, WriteErrorClearsTheQueueUntilTheLinkIsFlushed) {
     Start();
     TRecorder r;

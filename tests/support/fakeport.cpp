@@ -44,6 +44,10 @@ bool TFakeSerialPort::Write(const QByteArray& bytes) {
 
 bool TFakeSerialPort::Flush() {
     ++FlushCount;
+    if (LoseOnFlush) {
+        Unplug();
+        return false;
+    }
     if (FailFlush) {
         m_error = QStringLiteral("Flush failed");
         return false;

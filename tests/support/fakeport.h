@@ -42,7 +42,8 @@ public:
     QSet<QString> Refuse;       // names that fail to open
     QSet<QString> Deny;         // names that exist but the system will not let us open
     bool FailWrites = false;
-    bool FailFlush = false;
+    bool FailFlush = false;  // a flush the driver refuses: the port stays open
+    bool LoseOnFlush = false; // the flush finds the device gone: unplugged under it
 
 private:
     QString m_name;
