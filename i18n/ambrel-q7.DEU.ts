@@ -1785,8 +1785,8 @@ Bitte prüfen.</translation>
         <translation> abgelehnt</translation>
     </message>
     <message>
-        <source>Access to %1 denied: the port is in use by another program. Close that program and try again.</source>
-        <translation>Zugriff auf %1 verweigert: Der Port wird von einem anderen Programm verwendet. Dieses Programm schließen und erneut versuchen.</translation>
+        <source>%1 is in use by another program: close that program and try again.</source>
+        <translation>%1 wird von einem anderen Programm verwendet: Dieses Programm schließen und erneut versuchen.</translation>
     </message>
     <message>
         <source>Auto-scan on </source>
@@ -1845,12 +1845,16 @@ Bitte prüfen.</translation>
         <translation>Kein COM-Port gefunden</translation>
     </message>
     <message>
-        <source>No permission to open %1.</source>
-        <translation>Keine Berechtigung zum Öffnen von %1.</translation>
+        <source>No permission to open %1 (%2).</source>
+        <translation>Keine Berechtigung zum Öffnen von %1 (%2).</translation>
     </message>
     <message>
-        <source>No permission to open %1: add your user to the &quot;dialout&quot; group (sudo usermod -aG dialout $USER), then log out and log in again.</source>
-        <translation>Keine Berechtigung zum Öffnen von %1: Den eigenen Benutzer zur Gruppe „dialout“ hinzufügen (sudo usermod -aG dialout $USER), dann ab- und wieder anmelden.</translation>
+        <source>No permission to open %1 yet: your user was added to the &quot;%2&quot; group, which counts from the next login. Log out and log in again.</source>
+        <translation>Noch keine Berechtigung zum Öffnen von %1: Der Benutzer wurde zur Gruppe „%2“ hinzugefügt, was erst ab der nächsten Anmeldung gilt. Ab- und wieder anmelden.</translation>
+    </message>
+    <message>
+        <source>No permission to open %1: add your user to the &quot;%2&quot; group (sudo usermod -aG %2 $USER), then log out and log in again.</source>
+        <translation>Keine Berechtigung zum Öffnen von %1: Den eigenen Benutzer zur Gruppe „%2“ hinzufügen (sudo usermod -aG %2 $USER), dann ab- und wieder anmelden.</translation>
     </message>
     <message>
         <source>PC COM line break error</source>

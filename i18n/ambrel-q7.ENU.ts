@@ -1785,8 +1785,8 @@ Please check.</translation>
         <translation> refused</translation>
     </message>
     <message>
-        <source>Access to %1 denied: the port is in use by another program. Close that program and try again.</source>
-        <translation>Access to %1 denied: the port is in use by another program. Close that program and try again.</translation>
+        <source>%1 is in use by another program: close that program and try again.</source>
+        <translation>%1 is in use by another program: close that program and try again.</translation>
     </message>
     <message>
         <source>Auto-scan on </source>
@@ -1845,12 +1845,16 @@ Please check.</translation>
         <translation>No COM port found</translation>
     </message>
     <message>
-        <source>No permission to open %1.</source>
-        <translation>No permission to open %1.</translation>
+        <source>No permission to open %1 (%2).</source>
+        <translation>No permission to open %1 (%2).</translation>
     </message>
     <message>
-        <source>No permission to open %1: add your user to the &quot;dialout&quot; group (sudo usermod -aG dialout $USER), then log out and log in again.</source>
-        <translation>No permission to open %1: add your user to the &quot;dialout&quot; group (sudo usermod -aG dialout $USER), then log out and log in again.</translation>
+        <source>No permission to open %1 yet: your user was added to the &quot;%2&quot; group, which counts from the next login. Log out and log in again.</source>
+        <translation>No permission to open %1 yet: your user was added to the &quot;%2&quot; group, which counts from the next login. Log out and log in again.</translation>
+    </message>
+    <message>
+        <source>No permission to open %1: add your user to the &quot;%2&quot; group (sudo usermod -aG %2 $USER), then log out and log in again.</source>
+        <translation>No permission to open %1: add your user to the &quot;%2&quot; group (sudo usermod -aG %2 $USER), then log out and log in again.</translation>
     </message>
     <message>
         <source>PC COM line break error</source>

@@ -1785,8 +1785,8 @@ Veuillez vérifier.</translation>
         <translation> refusée</translation>
     </message>
     <message>
-        <source>Access to %1 denied: the port is in use by another program. Close that program and try again.</source>
-        <translation>Accès à %1 refusé : le port est utilisé par un autre programme. Fermez ce programme et réessayez.</translation>
+        <source>%1 is in use by another program: close that program and try again.</source>
+        <translation>%1 est utilisé par un autre programme : fermez ce programme et réessayez.</translation>
     </message>
     <message>
         <source>Auto-scan on </source>
@@ -1845,12 +1845,16 @@ Veuillez vérifier.</translation>
         <translation>Aucun port COM trouvé</translation>
     </message>
     <message>
-        <source>No permission to open %1.</source>
-        <translation>Pas d&apos;autorisation pour ouvrir %1.</translation>
+        <source>No permission to open %1 (%2).</source>
+        <translation>Pas d&apos;autorisation pour ouvrir %1 (%2).</translation>
     </message>
     <message>
-        <source>No permission to open %1: add your user to the &quot;dialout&quot; group (sudo usermod -aG dialout $USER), then log out and log in again.</source>
-        <translation>Pas d&apos;autorisation pour ouvrir %1 : ajoutez votre utilisateur au groupe &quot;dialout&quot; (sudo usermod -aG dialout $USER), puis fermez la session et reconnectez-vous.</translation>
+        <source>No permission to open %1 yet: your user was added to the &quot;%2&quot; group, which counts from the next login. Log out and log in again.</source>
+        <translation>Pas encore d&apos;autorisation pour ouvrir %1 : votre utilisateur a été ajouté au groupe &quot;%2&quot;, ce qui ne compte qu&apos;à partir de la prochaine connexion. Fermez la session et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>No permission to open %1: add your user to the &quot;%2&quot; group (sudo usermod -aG %2 $USER), then log out and log in again.</source>
+        <translation>Pas d&apos;autorisation pour ouvrir %1 : ajoutez votre utilisateur au groupe &quot;%2&quot; (sudo usermod -aG %2 $USER), puis fermez la session et reconnectez-vous.</translation>
     </message>
     <message>
         <source>PC COM line break error</source>

@@ -1785,8 +1785,8 @@ Verificare.</translation>
         <translation> rifiutato</translation>
     </message>
     <message>
-        <source>Access to %1 denied: the port is in use by another program. Close that program and try again.</source>
-        <translation>Accesso a %1 negato: la porta è usata da un altro programma. Chiudere quel programma e riprovare.</translation>
+        <source>%1 is in use by another program: close that program and try again.</source>
+        <translation>%1 è usata da un altro programma: chiudere quel programma e riprovare.</translation>
     </message>
     <message>
         <source>Auto-scan on </source>
@@ -1845,12 +1845,16 @@ Verificare.</translation>
         <translation>Nessuna porta COM trovata</translation>
     </message>
     <message>
-        <source>No permission to open %1.</source>
-        <translation>Nessun permesso per aprire %1.</translation>
+        <source>No permission to open %1 (%2).</source>
+        <translation>Nessun permesso per aprire %1 (%2).</translation>
     </message>
     <message>
-        <source>No permission to open %1: add your user to the &quot;dialout&quot; group (sudo usermod -aG dialout $USER), then log out and log in again.</source>
-        <translation>Nessun permesso per aprire %1: aggiungere il proprio utente al gruppo &quot;dialout&quot; (sudo usermod -aG dialout $USER), poi chiudere la sessione e accedere di nuovo.</translation>
+        <source>No permission to open %1 yet: your user was added to the &quot;%2&quot; group, which counts from the next login. Log out and log in again.</source>
+        <translation>Non ancora il permesso per aprire %1: il proprio utente è stato aggiunto al gruppo &quot;%2&quot;, che vale dal prossimo accesso. Chiudere la sessione e accedere di nuovo.</translation>
+    </message>
+    <message>
+        <source>No permission to open %1: add your user to the &quot;%2&quot; group (sudo usermod -aG %2 $USER), then log out and log in again.</source>
+        <translation>Nessun permesso per aprire %1: aggiungere il proprio utente al gruppo &quot;%2&quot; (sudo usermod -aG %2 $USER), poi chiudere la sessione e accedere di nuovo.</translation>
     </message>
     <message>
         <source>PC COM line break error</source>

@@ -1785,8 +1785,8 @@ Sprawdź go.</translation>
         <translation> odrzucone</translation>
     </message>
     <message>
-        <source>Access to %1 denied: the port is in use by another program. Close that program and try again.</source>
-        <translation>Odmowa dostępu do %1: port jest używany przez inny program. Zamknij ten program i spróbuj ponownie.</translation>
+        <source>%1 is in use by another program: close that program and try again.</source>
+        <translation>%1 jest używany przez inny program: zamknij ten program i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Auto-scan on </source>
@@ -1845,12 +1845,16 @@ Sprawdź go.</translation>
         <translation>Nie znaleziono portu COM</translation>
     </message>
     <message>
-        <source>No permission to open %1.</source>
-        <translation>Brak uprawnień do otwarcia %1.</translation>
+        <source>No permission to open %1 (%2).</source>
+        <translation>Brak uprawnień do otwarcia %1 (%2).</translation>
     </message>
     <message>
-        <source>No permission to open %1: add your user to the &quot;dialout&quot; group (sudo usermod -aG dialout $USER), then log out and log in again.</source>
-        <translation>Brak uprawnień do otwarcia %1: dodaj swojego użytkownika do grupy „dialout” (sudo usermod -aG dialout $USER), a następnie wyloguj się i zaloguj ponownie.</translation>
+        <source>No permission to open %1 yet: your user was added to the &quot;%2&quot; group, which counts from the next login. Log out and log in again.</source>
+        <translation>Jeszcze brak uprawnień do otwarcia %1: użytkownik został dodany do grupy „%2”, co obowiązuje od następnego logowania. Wyloguj się i zaloguj ponownie.</translation>
+    </message>
+    <message>
+        <source>No permission to open %1: add your user to the &quot;%2&quot; group (sudo usermod -aG %2 $USER), then log out and log in again.</source>
+        <translation>Brak uprawnień do otwarcia %1: dodaj swojego użytkownika do grupy „%2” (sudo usermod -aG %2 $USER), a następnie wyloguj się i zaloguj ponownie.</translation>
     </message>
     <message>
         <source>PC COM line break error</source>

@@ -1785,8 +1785,8 @@ Proverite ga.</translation>
         <translation> odbijena</translation>
     </message>
     <message>
-        <source>Access to %1 denied: the port is in use by another program. Close that program and try again.</source>
-        <translation>Pristup portu %1 je odbijen: port koristi drugi program. Zatvorite taj program i pokušajte ponovo.</translation>
+        <source>%1 is in use by another program: close that program and try again.</source>
+        <translation>%1 koristi drugi program: zatvorite taj program i pokušajte ponovo.</translation>
     </message>
     <message>
         <source>Auto-scan on </source>
@@ -1845,12 +1845,16 @@ Proverite ga.</translation>
         <translation>Nije pronađen COM port</translation>
     </message>
     <message>
-        <source>No permission to open %1.</source>
-        <translation>Nemate dozvolu da otvorite %1.</translation>
+        <source>No permission to open %1 (%2).</source>
+        <translation>Nemate dozvolu da otvorite %1 (%2).</translation>
     </message>
     <message>
-        <source>No permission to open %1: add your user to the &quot;dialout&quot; group (sudo usermod -aG dialout $USER), then log out and log in again.</source>
-        <translation>Nemate dozvolu da otvorite %1: dodajte svog korisnika u grupu „dialout“ (sudo usermod -aG dialout $USER), zatim se odjavite i ponovo prijavite.</translation>
+        <source>No permission to open %1 yet: your user was added to the &quot;%2&quot; group, which counts from the next login. Log out and log in again.</source>
+        <translation>Još nemate dozvolu da otvorite %1: vaš korisnik je dodat u grupu „%2“, što važi od sledeće prijave. Odjavite se i ponovo prijavite.</translation>
+    </message>
+    <message>
+        <source>No permission to open %1: add your user to the &quot;%2&quot; group (sudo usermod -aG %2 $USER), then log out and log in again.</source>
+        <translation>Nemate dozvolu da otvorite %1: dodajte svog korisnika u grupu „%2“ (sudo usermod -aG %2 $USER), zatim se odjavite i ponovo prijavite.</translation>
     </message>
     <message>
         <source>PC COM line break error</source>

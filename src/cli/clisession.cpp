@@ -128,8 +128,8 @@ int TCliSession::OpenPort() {
         m_link->Start(port, true);
     }
     if (!m_port.IsOpen() || m_link->PortName() != port) {
-        if (m_port.AccessDenied())
-            Err() << "error: " << PortAccessDeniedText(port) << Qt::endl;
+        if (m_port.Refusal().Kind != TPortRefusalKind::None)
+            Err() << "error: " << PortRefusalText(port, m_port.Refusal(), m_port.ErrorString()) << Qt::endl;
         else
             Err() << "error: cannot open " << port << ": " << m_port.ErrorString() << Qt::endl;
         return exitNoAnswer;

@@ -5,6 +5,8 @@
 // word them; the window and the command line turn them into the texts the user reads with
 // the functions of session/linktexts.h.
 
+#include "serialport.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -17,7 +19,8 @@ enum class TLinkState {
     NoPort,        // no port in the system
     AlreadyInUse,  // the fallback port could not be opened
     PortError,     // a named port failed or would not open; Detail: the system's reason
-    AccessDenied,  // the system refused access to the port (see TSerialPort::AccessDenied)
+    InUse,         // another program holds the port (Refusal; Detail: the system's reason)
+    AccessDenied,  // the system will not let this user open the port (Refusal; Detail: the reason)
     Breakdown,     // the port failed with an I/O error
     Modem,         // the request came back as an echo
     NotConnected,  // the ECU stopped answering (status panel 1 is emptied too)
@@ -31,6 +34,7 @@ struct TLinkStateEvent {
     int HardwareVersion = 0; // Connected
     QString Version;         // Connected: the firmware version text
     QString Serial;          // Connected: the last word of the identification
+    TPortRefusal Refusal;    // InUse, AccessDenied: what the user can do about it
 };
 
 // A line of the communication list, about the request with `Code`.

@@ -60,6 +60,28 @@ void TLinkManager::ReportState(TLinkState state, const QString& detail) {
     emit StateChanged(event);
 }
 
+void TLinkManager::ReportOpenFailure(TLinkState otherwise, const QString& reason) {
+    // The port's last open decides: a refusal the user can mend is told as such.
+    TLinkStateEvent event;
+    event.Port = PortLabel();
+    event.Detail = reason;
+    event.Refusal = m_port.Refusal();
+    switch (event.Refusal.Kind) {
+    case TPortRefusalKind::None:
+        event.State = otherwise;
+        break;
+    case TPortRefusalKind::InUse:
+        event.State = TLinkState::InUse;
+        break;
+    case TPortRefusalKind::NotInGroup:
+    case TPortRefusalKind::NeedsLogin:
+    case TPortRefusalKind::Denied:
+        event.State = TLinkState::AccessDenied;
+        break;
+    }
+    emit StateChanged(event);
+}
+
 void TLinkManager::ReportCom(TComEvent event, quint16 code, const QString& detail) {
     emit ComEvent(TComMessage{event, code, detail});
 }
@@ -676,7 +698,7 @@ void TLinkManager::PortFailure(const QString& error, bool ioError) {
     if (m_pinned) {
         // The named port is the only one: stay on it, closed; the next request tries to
         // open it again.
-        ReportState(m_port.AccessDenied() ? TLinkState::AccessDenied : TLinkState::PortError, reason);
+        ReportOpenFailure(TLinkState::PortError, reason);
     } else if (m_portList.isEmpty()) {
         m_portName.clear();
         ReportState(TLinkState::NoPort);
@@ -685,7 +707,7 @@ void TLinkManager::PortFailure(const QString& error, bool ioError) {
         if (OpenPort()) {
             ReportState(TLinkState::Trying);
         } else {
-            ReportState(m_port.AccessDenied() ? TLinkState::AccessDenied : TLinkState::AlreadyInUse);
+            ReportOpenFailure(TLinkState::AlreadyInUse, m_port.ErrorString());
             m_portName.clear();
         }
     }

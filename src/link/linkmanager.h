@@ -226,6 +226,9 @@ private:
     void FailHeadAndRest();
     void FailWaiting();
     void ReportState(TLinkState state, const QString& detail = {});
+    // A port that would not open: `otherwise` unless the system refused it (in use, no
+    // permission), which the user can mend.
+    void ReportOpenFailure(TLinkState otherwise, const QString& reason);
     void ReportCom(TComEvent event, quint16 code = 0, const QString& detail = {});
     bool HasPort() const { return !m_portName.isEmpty(); }
 

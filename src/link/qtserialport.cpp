@@ -1,5 +1,6 @@
 #include "qtserialport.h"
 
+#include "portaccess.h"
 #include "portdiscovery.h"
 
 #ifdef Q_OS_UNIX
@@ -33,13 +34,30 @@ static QString DeviceName(const QString& name) {
 #endif
 }
 
+// QSerialPort reports a port held by another program and one the user may not open alike,
+// as a permission error (on Linux: its lock file taken, EBUSY, EACCES). The device is
+// looked at again to tell them apart (portaccess.h). On Windows a port refused to us is one
+// that another program holds.
+static TPortRefusal RefusalOf(const QString& device) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(device);
+    return {TPortRefusalKind::InUse, {}};
+#else
+    TPortRefusal refusal = ClassifyRefusal(ReadDeviceAccess(device));
+    if (refusal.Kind == TPortRefusalKind::None)
+        refusal.Kind = TPortRefusalKind::Denied; // refused, though the node is not there to look at
+    return refusal;
+#endif
+}
+
 bool TQtSerialPort::Open(const QString& name, int baud, int stopBits) {
     Close();
     m_port.setPortName(DeviceName(name));
-    m_accessDenied = false;
+    m_refusal = {};
     if (!m_port.open(QIODevice::ReadWrite)) {
         m_error = m_port.errorString();
-        m_accessDenied = m_port.error() == QSerialPort::PermissionError;
+        if (m_port.error() == QSerialPort::PermissionError)
+            m_refusal = RefusalOf(DeviceName(name));
         return false;
     }
     if (!SetLineSettings(baud, stopBits) || !m_port.setDataBits(QSerialPort::Data8) ||

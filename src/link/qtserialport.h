@@ -23,7 +23,7 @@ public:
     bool Write(const QByteArray& bytes) override;
     bool Flush() override;
     QString ErrorString() const override;
-    bool AccessDenied() const override { return m_accessDenied; }
+    TPortRefusal Refusal() const override { return m_refusal; }
 
 private:
     // Errors in a row, without a byte read or a flush between them, that a device still
@@ -34,7 +34,7 @@ private:
     bool DeviceAnswers() const;
     QSerialPort m_port;
     QString m_error;
-    bool m_accessDenied = false;
+    TPortRefusal m_refusal;
     int m_passingErrors = 0;
 };
 

@@ -12,6 +12,22 @@ namespace ambrel {
 
 enum class TLineError { Overrun, Parity, Framing, TxFull, Other };
 
+// Why the system would not let us open a port that exists. What the user can do about it
+// differs: close the other program, join the device's group, or log in again.
+enum class TPortRefusalKind {
+    None,       // not refused: opened, or failed for another reason (missing, broken)
+    InUse,      // another program holds the device (its lock file, or the device's exclusive use)
+    NotInGroup, // only the members of the device's group may use it, and the user is not one
+    NeedsLogin, // the user was added to that group; it counts from the next login
+    Denied,     // refused for a reason that joining a group does not mend
+};
+
+struct TPortRefusal {
+    TPortRefusalKind Kind = TPortRefusalKind::None;
+    QString Group; // NotInGroup, NeedsLogin: the device's group ("dialout")
+    bool operator==(const TPortRefusal&) const = default;
+};
+
 class TSerialPort : public QObject {
     Q_OBJECT
 public:
@@ -28,11 +44,10 @@ public:
     // Discards whatever waits in the input and output buffers.
     virtual bool Flush() = 0;
     virtual QString ErrorString() const = 0;
-    // True when the last Open failed because the system refused access to a device that
-    // exists: on Linux the user is not in the group that owns the serial devices, on
-    // Windows another program holds the port. The user can fix that, so it is told apart
-    // from a port that is missing or broken.
-    virtual bool AccessDenied() const { return false; }
+    // Why the last Open failed when the system refused a device that exists (Kind None
+    // otherwise). The user can mend a refusal, so it is told apart from a port that is
+    // missing or broken, and a port in use apart from one the user may not open.
+    virtual TPortRefusal Refusal() const { return {}; }
 
 signals:
     void BytesReceived(const QByteArray& bytes);

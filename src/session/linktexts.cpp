@@ -24,8 +24,9 @@ QString LinkStateText(const TLinkStateEvent& e) {
         return e.Port + QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("TLinkTexts", "already in use"));
     case TLinkState::PortError:
         return e.Port + QStringLiteral(": ") + e.Detail;
+    case TLinkState::InUse:
     case TLinkState::AccessDenied:
-        return PortAccessDeniedText(e.Port);
+        return PortRefusalText(e.Port, e.Refusal, e.Detail);
     case TLinkState::Breakdown:
         return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "Communication breakdown !"));
     case TLinkState::Modem:
@@ -44,22 +45,25 @@ QString LinkStateText(const TLinkStateEvent& e) {
     return {};
 }
 
-QString PortAccessDeniedText(const QString& port) {
-#if defined(Q_OS_WIN)
-    // Windows refuses a port that another program holds open.
-    return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "Access to %1 denied: the port is in use by another program. "
-                                              "Close that program and try again."))
-        .arg(port);
-#elif defined(Q_OS_MACOS)
-    return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "No permission to open %1.")).arg(port);
-#else
-    // Serial devices belong to the "dialout" group on Debian, Ubuntu and their kin; a new
-    // group membership counts from the next login.
-    return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "No permission to open %1: add your user to the \"dialout\" "
-                                              "group (sudo usermod -aG dialout "
-                                              "$USER), then log out and log in again."))
-        .arg(port);
-#endif
+QString PortRefusalText(const QString& port, const TPortRefusal& refusal, const QString& reason) {
+    switch (refusal.Kind) {
+    case TPortRefusalKind::InUse:
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "%1 is in use by another program: close that program and try again."))
+            .arg(port);
+    case TPortRefusalKind::NotInGroup:
+        // A new group membership counts from the next login.
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "No permission to open %1: add your user to the \"%2\" group "
+                                                  "(sudo usermod -aG %2 $USER), then log out and log in again."))
+            .arg(port, refusal.Group);
+    case TPortRefusalKind::NeedsLogin:
+        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "No permission to open %1 yet: your user was added to the \"%2\" "
+                                                  "group, which counts from the next login. Log out and log in again."))
+            .arg(port, refusal.Group);
+    case TPortRefusalKind::Denied:
+    case TPortRefusalKind::None:
+        break;
+    }
+    return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "No permission to open %1 (%2).")).arg(port, reason);
 }
 
 QString ComMessageText(const TComMessage& m) {

@@ -12,8 +12,9 @@ namespace ambrel {
 QString LinkStateText(const TLinkStateEvent& event);
 QString ComMessageText(const TComMessage& message);
 QString LinkNoticeText(TLinkNotice notice);
-// What to tell a user whom the system refused access to `port`, with how to fix it.
-QString PortAccessDeniedText(const QString& port);
+// What to tell a user whom the system refused `port`, with how to mend it; `reason` is the
+// system's, shown where nothing better is known.
+QString PortRefusalText(const QString& port, const TPortRefusal& refusal, const QString& reason);
 // How long a notice stays on screen, in milliseconds (0: an error box that waits).
 int LinkNoticeMilliseconds(TLinkNotice notice);
 

@@ -1,6 +1,7 @@
 // What the tool must do before and around talking to the ECU: refuse wrong arguments
 // before it opens anything, and leave the window's stored settings as they were.
 
+#include "link/qtserialport.h"
 #include "sim/simserver.h"
 #include "support/qtprinters.h"
 
@@ -72,4 +73,17 @@ TEST_F(CliWorkflow, ConnectingLeavesTheWindowsStoredPortAlone) {
         EXPECT_EQ(window.value("COM_PortName").toString(), "/dev/ttyUSB0") << args.join(' ').toStdString();
         EXPECT_EQ(window.value("COM_Autoscan").toInt(), 1) << args.join(' ').toStdString();
     }
+}
+
+// A port that another program holds is told as such, not as a permission the user lacks:
+// the tool ends with the ECU unreached (status 3) and says which program to close.
+TEST_F(CliWorkflow, APortHeldByAnotherProgramIsToldAsInUse) {
+    TQtSerialPort holder;
+    ASSERT_TRUE(holder.Open(server.DeviceName(), 9600, 1)) << holder.ErrorString().toStdString();
+    const TRun run = RunCli(server.DeviceName(), {"ident"});
+    EXPECT_EQ(run.exitCode, 3) << run.err.toStdString();
+    EXPECT_EQ(run.err.trimmed(), "error: " + server.DeviceName() +
+                                     " is in use by another program: close that program and try again.");
+    EXPECT_FALSE(run.err.contains("dialout"));
+    EXPECT_TRUE(server.Ecu().Received().isEmpty());
 }

@@ -563,34 +563,65 @@ TEST_F(LinkManagerTest, PortFailuresMoveToTheFirstListedPort) {
     EXPECT_EQ(panel0.last(), "No COM port found");
 }
 
-// A port the system will not let us open is told apart from a missing one, with how to
-// fix it, whether it was named or found as the fallback.
-TEST_F(LinkManagerTest, APortWeMayNotOpenSaysHowToGetAccess) {
-    QList<TLinkStateEvent> events;
-    QObject::connect(&link, &TLinkManager::StateChanged, [&](const TLinkStateEvent& e) { events << e; });
-    port.Deny.insert("/dev/ttyUSB0");
-    link.Start("/dev/ttyUSB0", false);
-    ASSERT_FALSE(events.isEmpty());
-    EXPECT_EQ(events.last().State, TLinkState::AccessDenied);
-    EXPECT_EQ(events.last().Port, "/dev/ttyUSB0");
-    const QString text = LinkStateText(events.last());
-    EXPECT_EQ(text, PortAccessDeniedText("/dev/ttyUSB0"));
-#if defined(Q_OS_LINUX)
-    EXPECT_TRUE(text.contains("/dev/ttyUSB0") && text.contains("\"dialout\" group")) << text.toStdString();
-#endif
-    link.Shutdown();
+// A port the system will not let us open is told apart from a missing one, a port held by
+// another program apart from one the user may not open, each with what mends it, whether
+// the port was named or found as the fallback after a failure.
+TEST_F(LinkManagerTest, ARefusedPortSaysWhyAndWhatMendsIt) {
+    struct Case {
+        const char* what;
+        TPortRefusal refusal;
+        TLinkState named;    // the state of a named port (--port) that will not open
+        TLinkState fallback; // the state of the first listed port taken after a failure
+        const char* text;    // the status text of the named port
+    };
+    using K = TPortRefusalKind;
+    const Case cases[] = {
+        {"held by another program", {K::InUse, {}}, TLinkState::InUse, TLinkState::InUse,
+         "/dev/ttyUSB0 is in use by another program: close that program and try again."},
+        {"not in the device's group", {K::NotInGroup, "dialout"}, TLinkState::AccessDenied, TLinkState::AccessDenied,
+         "No permission to open /dev/ttyUSB0: add your user to the \"dialout\" group (sudo usermod -aG dialout "
+         "$USER), then log out and log in again."},
+        {"in the group from the next login", {K::NeedsLogin, "uucp"}, TLinkState::AccessDenied,
+         TLinkState::AccessDenied,
+         "No permission to open /dev/ttyUSB0 yet: your user was added to the \"uucp\" group, which counts from the "
+         "next login. Log out and log in again."},
+        {"refused otherwise", {K::Denied, {}}, TLinkState::AccessDenied, TLinkState::AccessDenied,
+         "No permission to open /dev/ttyUSB0 (Permission denied)."},
+        {"missing", {}, TLinkState::PortError, TLinkState::AlreadyInUse, "/dev/ttyUSB0: No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        TFakeSerialPort p;
+        TFakePortDirectory d;
+        d.Ports = {"/dev/ttyUSB0", "/dev/ttyUSB1"};
+        TMemorySettingsStore store;
+        TLinkManager l(p, d, store);
+        QList<TLinkStateEvent> events;
+        QObject::connect(&l, &TLinkManager::StateChanged, [&](const TLinkStateEvent& e) { events << e; });
+        if (c.refusal.Kind == K::None)
+            p.Refuse.insert("/dev/ttyUSB0");
+        else
+            p.Refusals.insert("/dev/ttyUSB0", c.refusal);
 
-    // The fallback port after a failure: denied, not "already in use".
-    events.clear();
-    port.Deny.clear();
-    settings.WriteInteger(kSettingsKey, "COM_Port", 3);
-    link.Start({}, false);
-    ASSERT_EQ(link.PortName(), "COM3");
-    port.Deny.insert("COM1");
-    link.PortFailure("boom", false);
-    EXPECT_EQ(events.last().State, TLinkState::AccessDenied);
-    EXPECT_EQ(events.last().Port, "COM1");
-    link.Shutdown();
+        l.Start("/dev/ttyUSB0", false);
+        ASSERT_FALSE(events.isEmpty()) << c.what;
+        EXPECT_EQ(events.last().State, c.named) << c.what;
+        EXPECT_EQ(events.last().Port, "/dev/ttyUSB0") << c.what;
+        EXPECT_EQ(LinkStateText(events.last()), c.text) << c.what;
+        l.Shutdown();
+
+        // Started on the stored port, which fails: the first listed port is refused too.
+        events.clear();
+        store.WriteString(kSettingsKey, "COM_PortName", "/dev/ttyUSB1");
+        l.Start({}, false);
+        ASSERT_EQ(l.PortName(), "/dev/ttyUSB1") << c.what;
+        p.Unplug();
+        ASSERT_GE(events.size(), 2) << c.what;
+        const TLinkStateEvent& fallback = events[events.size() - 2]; // before "Communication breakdown !"
+        EXPECT_EQ(fallback.State, c.fallback) << c.what;
+        EXPECT_EQ(fallback.Port, "/dev/ttyUSB0") << c.what;
+        EXPECT_EQ(fallback.Refusal, c.refusal) << c.what;
+        l.Shutdown();
+    }
 }
 
 // The port to open at the next start is the installer's: the one the ECU answered on when

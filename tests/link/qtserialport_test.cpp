@@ -112,3 +112,16 @@ TEST(QtSerialPortTest, ADeviceThatGoesFailsThePort) {
     EXPECT_FALSE(port.IsOpen());
 }
 
+// A port that another program holds is refused as in use, also to root, whom no
+// permission stops (the serial library's lock file keeps a second opener out).
+TEST(QtSerialPortTest, APortHeldByAnotherIsInUse) {
+    TTerminal terminal;
+    TQtSerialPort holder;
+    ASSERT_TRUE(holder.Open(terminal.Name(), 9600, 1)) << holder.ErrorString().toStdString();
+    TQtSerialPort second;
+    EXPECT_FALSE(second.Open(terminal.Name(), 9600, 1));
+    EXPECT_EQ(second.Refusal().Kind, TPortRefusalKind::InUse) << second.ErrorString().toStdString();
+    holder.Close();
+    EXPECT_TRUE(second.Open(terminal.Name(), 9600, 1)) << second.ErrorString().toStdString();
+    EXPECT_EQ(second.Refusal().Kind, TPortRefusalKind::None);
+}

@@ -7,8 +7,8 @@ namespace ambrel::test {
 bool TFakeSerialPort::Open(const QString& name, int baud, int stopBits) {
     m_open = false;
     m_name = name;
-    m_denied = Deny.contains(name);
-    if (m_denied) {
+    m_refusal = Refusals.value(name);
+    if (m_refusal.Kind != TPortRefusalKind::None) {
         m_error = QStringLiteral("Permission denied");
         return false;
     }

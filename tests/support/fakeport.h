@@ -5,6 +5,7 @@
 
 #include "link/serialport.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 
@@ -23,7 +24,7 @@ public:
     bool Write(const QByteArray& bytes) override;
     bool Flush() override;
     QString ErrorString() const override { return m_error; }
-    bool AccessDenied() const override { return m_denied; }
+    TPortRefusal Refusal() const override { return m_refusal; }
 
     // Test side.
     void Feed(const QByteArray& bytes) { emit BytesReceived(bytes); }
@@ -40,7 +41,8 @@ public:
     int Baud = 0;
     int StopBits = 0;
     QSet<QString> Refuse;       // names that fail to open
-    QSet<QString> Deny;         // names that exist but the system will not let us open
+    // Names that exist but the system will not let us open, and why.
+    QHash<QString, TPortRefusal> Refusals;
     bool FailWrites = false;
     bool FailFlush = false;  // a flush the driver refuses: the port stays open
     bool LoseOnFlush = false; // the flush finds the device gone: unplugged under it
@@ -49,7 +51,7 @@ private:
     QString m_name;
     QString m_error;
     bool m_open = false;
-    bool m_denied = false;
+    TPortRefusal m_refusal;
 };
 
 class TFakePortDirectory final : public TPortDirectory {

@@ -188,10 +188,10 @@ TEST_F(FakeWorkbench, PortMenuListsTheFirstSixPortsAndChecksTheOpenOne) {
 TEST_F(FakeWorkbench, APortWeMayNotOpenIsExplainedOnceWithTheFix) {
     ui::TFormMain& main = workbench->Main();
     workbench->Commands().RefreshPortMenu();
-    port.Deny.insert("COM4");
+    port.Refusals.insert("COM4", {TPortRefusalKind::NotInGroup, "dialout"});
     dialogs.Asked.clear();
     main.Action(ui::TActionId::ECUCom3)->trigger();
-    const QString advice = PortAccessDeniedText("COM4");
+    const QString advice = PortRefusalText("COM4", {TPortRefusalKind::NotInGroup, "dialout"}, {});
     EXPECT_EQ(main.StatusPanelText(0), advice);
     ASSERT_TRUE(WaitFor([&] { return dialogs.Asked.contains(advice); }));
     main.Action(ui::TActionId::ECUCom3)->trigger();

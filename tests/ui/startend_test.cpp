@@ -4,6 +4,7 @@
 #include "uitest.h"
 
 #include "link/settings.h"
+#include "session/linktexts.h"
 
 using namespace ambrel;
 using namespace ambrel::test;
@@ -54,3 +55,25 @@ TEST_F(FakeWorkbench, APortGivenOnTheCommandLineIsNotStored) {
     EXPECT_EQ(settings.ReadInteger(kSettingsKey, "COM_Port"), 4);
 }
 
+// Picking a port that the system refuses says why in the status bar and once in a box: in
+// use by another program, or how this user gets access.
+TEST_F(FakeWorkbench, ARefusedPortIsExplainedAsInUseOrNotPermitted) {
+    const TPortRefusal refusals[] = {
+        {TPortRefusalKind::InUse, {}},
+        {TPortRefusalKind::NotInGroup, "dialout"},
+        {TPortRefusalKind::NeedsLogin, "dialout"},
+    };
+    ui::TFormMain& main = workbench->Main();
+    workbench->Commands().RefreshPortMenu();
+    for (const TPortRefusal& refusal : refusals) {
+        port.Refusals.insert("COM4", refusal);
+        dialogs.Asked.clear();
+        main.Action(ui::TActionId::ECUCom1)->trigger(); // away, so that COM4 is new to the box
+        main.Action(ui::TActionId::ECUCom3)->trigger();
+        const QString text = PortRefusalText("COM4", refusal, "Permission denied");
+        EXPECT_EQ(main.StatusPanelText(0), text);
+        EXPECT_TRUE(WaitFor([&] { return dialogs.Asked.contains(text); })) << text.toStdString();
+    }
+    EXPECT_TRUE(PortRefusalText("COM4", refusals[0], {}).contains("COM4 is in use by another program"));
+    EXPECT_FALSE(PortRefusalText("COM4", refusals[0], {}).contains("dialout"));
+}

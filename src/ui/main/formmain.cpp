@@ -380,10 +380,11 @@ void TFormMain::ShowLinkState(const TLinkStateEvent& event) {
     if (event.State == TLinkState::NotConnected)
         SetStatusText(1, QString());
     // A port the system will not open for us needs the user to act, and the advice is too
-    // long for the status bar: it is told once per port in a box as well. The box opens
-    // from the event loop, never inside the link's tick that reported the state.
-    if (event.State == TLinkState::AccessDenied && event.Port != m_accessDeniedTold) {
-        m_accessDeniedTold = event.Port;
+    // long for the status bar: it is told once per port and reason in a box as well. The
+    // box opens from the event loop, never inside the link's tick that reported the state.
+    if ((event.State == TLinkState::AccessDenied || event.State == TLinkState::InUse) &&
+        LinkStateText(event) != m_accessDeniedTold) {
+        m_accessDeniedTold = LinkStateText(event);
         QMetaObject::invokeMethod(
             this, [this, event] { m_dialogs.Warning(this, LinkStateText(event), QMessageBox::Ok); },
             Qt::QueuedConnection);

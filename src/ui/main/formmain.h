@@ -161,7 +161,7 @@ private:
     QString m_progressText;
     TLinkStateEvent m_linkState;
     bool m_hasLinkState = false;
-    QString m_accessDeniedTold; // the port whose refused access the user was told of in a box
+    QString m_accessDeniedTold; // the refusal of a port that the user was last told of in a box
 };
 
 } // namespace ambrel::ui
