@@ -5,8 +5,11 @@
 #include "link/version.h"
 #include "workbench.h"
 
+#include "session/endsignals.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -31,6 +34,8 @@ int main(int argc, char** argv) {
     else
         application = std::make_unique<QApplication>(argc, argv);
     QCoreApplication& app = *application;
+    // From here a signal waits for the event loop instead of killing the program.
+    ambrel::TEndSignals endSignals;
     ambrel::app::SetApplicationIdentity(QStringLiteral("Ambrel Q7"));
 
     QCommandLineParser parser;
@@ -62,6 +67,18 @@ int main(int argc, char** argv) {
     options.Demo = parser.isSet(demoOption);
     options.DemoDriver = options.Demo;
     ambrel::app::TWorkbench workbench(options);
+    // Ended from outside (logout, shutdown, kill, Ctrl+C or a closed terminal): the end
+    // goes through the program's own shutdown, so that the ECU is taken out of test mode
+    // first; the status is 128 + the signal's number, as a shell reports it.
+    int endedBy = 0;
+    QObject::connect(&endSignals, &ambrel::TEndSignals::Received, &app, [&](int signal) {
+        if (endedBy)
+            return;
+        endedBy = signal;
+        std::fprintf(stderr, "ambrel-q7: ended by %s\n", qPrintable(ambrel::SignalName(signal)));
+        workbench.EndNow();
+        QCoreApplication::exit(128 + signal);
+    });
     if (parser.isSet(reportOption)) {
         QObject::connect(&workbench.Link(), &ambrel::TLinkManager::EcuConnected, [] {
             std::printf("connected\n");
@@ -73,6 +90,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ambrel-q7: cannot start the simulated ECU: %s\n", qPrintable(error));
         return 1;
     }
+    // The desktop session ends: asked as when the window is closed where the session
+    // manager lets us ask, otherwise ended at once the same way.
+    // Past --help and --version the application is always the window system's.
+    auto* guiApp = static_cast<QGuiApplication*>(&app);
+    QObject::connect(guiApp, &QGuiApplication::commitDataRequest, guiApp, [&](QSessionManager& manager) {
+        const bool mayAsk = manager.allowsInteraction();
+        if (!workbench.EndOfSession(mayAsk))
+            manager.cancel();
+        else if (!mayAsk)
+            QCoreApplication::exit(0);
+        if (mayAsk)
+            manager.release();
+    });
+    if (endedBy) // ended while starting
+        return 128 + endedBy;
     workbench.Main().showMaximized();
     if (parser.isSet(reportOption)) {
         QTimer::singleShot(0, [] { // after the first paint of the shown window

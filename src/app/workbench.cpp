@@ -139,12 +139,29 @@ void TWorkbench::CreateWindows() {
 
 void TWorkbench::ShutDown() {
     // The link first: the waiting requests fail while their requesters still exist. Then
-    // the other windows close.
+    // the other windows close; when nobody may be asked, they are hidden (a window asking
+    // whether to close would hold the end up).
     m_link->Shutdown();
     for (auto& window : m_windows)
-        if (window)
-            window->close();
+        if (window) {
+            if (m_endingNow)
+                window->hide();
+            else
+                window->close();
+        }
     m_formDialog->close();
+}
+
+void TWorkbench::EndNow() {
+    m_endingNow = true;
+    m_formMain->ShutDown(); // tells ShuttingDown once: ShutDown above
+}
+
+bool TWorkbench::EndOfSession(bool mayAsk) {
+    if (mayAsk)
+        return m_formMain->close(); // the close question; the window's close shuts down
+    EndNow();
+    return true;
 }
 
 TWorkbench::~TWorkbench() {

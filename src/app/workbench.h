@@ -56,6 +56,14 @@ public:
     // Opens the port and shows the main window; false with a message when the simulated
     // ECU cannot start.
     bool Start(QString* error = nullptr);
+    // The program ends now and nobody is asked (a signal, the end of the session): the
+    // link is shut down at once, writing its last words (an ECU in test mode is taken out
+    // of it) before the port closes, and the other windows are hidden. The caller then
+    // leaves the event loop.
+    void EndNow();
+    // The desktop session is ending. With `mayAsk` the user is asked as when closing the
+    // main window and may keep the program (false); without, the program ends as EndNow.
+    bool EndOfSession(bool mayAsk);
 
     TLinkManager& Link() { return *m_link; }
     TDataMap& Config() { return *m_config; }
@@ -109,6 +117,7 @@ private:
     std::unique_ptr<ui::TMainCommands> m_commands;
     std::array<std::unique_ptr<QWidget>, static_cast<std::size_t>(ui::TWindowId::Count)> m_windows;
     std::unique_ptr<ui::TLanguageSwitcher> m_languages;
+    bool m_endingNow = false; // EndNow: the windows go without asking
 };
 
 } // namespace ambrel::app

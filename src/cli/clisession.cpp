@@ -102,6 +102,16 @@ void TCliSession::Every(int ms, QObject* owner, const std::function<void()>& wor
     timer->start(ms);
 }
 
+void TCliSession::EndNow(int signal) {
+    if (m_endedBy)
+        return;
+    m_endedBy = signal;
+    if (m_time)
+        m_time->Stop();
+    m_link->Shutdown();
+    QCoreApplication::exit(128 + signal);
+}
+
 int TCliSession::OpenPort() {
     QString port = m_options.Port;
     if (m_options.Simulated) {
@@ -175,9 +185,12 @@ int TCliSession::Connect() {
         loop.quit();
     });
     m_link->CheckConnection();
-    loop.exec();
+    if (!m_endedBy)
+        loop.exec();
     for (const auto& c : {c1, c2, c3, c4, c5})
         disconnect(c);
+    if (m_endedBy)
+        return exitFailure;
     if (result == exitNoAnswer)
         Err() << "error: the ECU does not answer on " << port << " ("
               << (m_lastStatus.isEmpty() ? QStringLiteral("no answer") : m_lastStatus) << ")" << Qt::endl;
@@ -200,6 +213,8 @@ bool TCliSession::WaitUntil(const std::function<bool()>& done, int deadlineMs) {
 }
 
 TExchangeResult TCliSession::Exchange(const QByteArray& payload, quint8 flag) {
+    if (m_endedBy)
+        return {};
     QEventLoop loop;
     TWaiter waiter(loop);
     const quint16 code = PayloadCode(payload);
@@ -253,6 +268,8 @@ int TCliSession::ReadSensorConfiguration() {
 }
 
 int TCliSession::ReportFailure(const TExchangeResult& result, const QByteArray& payload) {
+    if (m_endedBy)
+        return exitFailure; // the tool's end is what it says
     const quint16 code = PayloadCode(payload);
     const QString name = CommandName(code).isEmpty() ? QStringLiteral("command 0x") + HexWord(code)
                                                      : CommandName(code);

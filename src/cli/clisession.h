@@ -88,6 +88,12 @@ public:
     qint64 NowMs() const;
     // Calls `work` every `ms` of the session's clock until `owner` goes.
     void Every(int ms, QObject* owner, const std::function<void()>& work);
+    // The tool is ended by `signal`: the link is shut down at once (its last words, such
+    // as the leave request of test mode, are written before the port closes) and every
+    // waiting event loop returns. Requests asked after this fail at once, and quietly.
+    void EndNow(int signal);
+    // The signal that ended the tool, 0 while it runs.
+    int EndedBy() const { return m_endedBy; }
     QString PortLabel() const { return m_link->PortLabel(); }
 
     static QTextStream& Err();
@@ -106,6 +112,7 @@ private:
     std::unique_ptr<TDataMap> m_model; // after the link: gone before it
     std::unique_ptr<TSession> m_controller;
     QString m_lastStatus;
+    int m_endedBy = 0;
 };
 
 } // namespace ambrel::cli

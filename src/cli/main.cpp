@@ -4,8 +4,11 @@
 #include "clicommands.h"
 #include "clisession.h"
 
+#include "session/endsignals.h"
+
 #include <QCoreApplication>
 
+using namespace ambrel;
 using namespace ambrel::cli;
 
 int main(int argc, char** argv) {
@@ -72,9 +75,19 @@ int main(int argc, char** argv) {
         return exitUsage;
     }
     options.SimulatedTime = options.Simulated && command->SimulatedTime;
+    // Ended from outside while it talks to the ECU (Ctrl+C, SIGTERM at logout or shutdown,
+    // the terminal closed): the session ends the link at once, which takes an ECU in test
+    // mode out of it, and the tool ends with 128 + the signal's number as a shell reports it.
+    // (Before a port is opened a signal ends the tool the usual way.)
+    TEndSignals endSignals;
     TCliSession session(options);
-    const int connected = command->PortOnly ? session.OpenPort() : session.Connect();
-    if (connected != exitOk)
-        return connected;
-    return command->Run(&session, commandArgs);
+    QObject::connect(&endSignals, &TEndSignals::Received, &session, [&session](int signal) { session.EndNow(signal); });
+    int status = command->PortOnly ? session.OpenPort() : session.Connect();
+    if (status == exitOk && !session.EndedBy())
+        status = command->Run(&session, commandArgs);
+    if (const int signal = session.EndedBy()) {
+        TCliSession::Err() << "ambrel-q7-cli: ended by " << SignalName(signal) << Qt::endl;
+        return 128 + signal;
+    }
+    return status;
 }

@@ -136,7 +136,11 @@ void TLinkManager::Shutdown() {
     m_queue.SetEnabled(false);
     m_queue.Clear();
     if (m_port.IsOpen()) {
-        m_port.Flush();
+        // With last words to say, a request still leaving is let finish rather than
+        // flushed: cut short on a slow line, its bytes would run into the last words'
+        // frame, and the ECU could take neither.
+        if (m_lastWords.isEmpty())
+            m_port.Flush();
         for (const auto& [owner, payload] : std::as_const(m_lastWords)) {
             const QByteArray frame = BuildFrame(payload);
             if (m_port.Write(EscapeFrame(frame)))

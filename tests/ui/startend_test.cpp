@@ -1,10 +1,24 @@
-// What a run of the window leaves behind for the next one: the port to open at the next
-// start is the installer's choice, never the port given for this run.
+// What a run of the window leaves behind: the port to open at the next start is the
+// installer's choice, never the port given for this run; and however the program ends
+// (a signal, the end of the session, the window closed), an ECU in test mode is taken out
+// of it first, as it is when the cable comes back after it was pulled.
 
 #include "uitest.h"
 
+#include "link/framecodec.h"
 #include "link/settings.h"
+#include "session/endsignals.h"
 #include "session/linktexts.h"
+#include "ui/testmode/formtestmode.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <unistd.h>
 
 using namespace ambrel;
 using namespace ambrel::test;
@@ -76,4 +90,181 @@ TEST_F(FakeWorkbench, ARefusedPortIsExplainedAsInUseOrNotPermitted) {
     }
     EXPECT_TRUE(PortRefusalText("COM4", refusals[0], {}).contains("COM4 is in use by another program"));
     EXPECT_FALSE(PortRefusalText("COM4", refusals[0], {}).contains("dialout"));
+}
+
+// ---------------------------------------------------------------- how the program ends
+
+namespace {
+
+class EndInTestMode : public DemoFixture {
+protected:
+    sim::TSimEcu& Ecu() { return workbench->Simulator()->Ecu(); }
+    // Opens the test mode window and has the ECU drive the gas solenoid.
+    void DriveTheSolenoid() {
+        auto& form = workbench->Window<ui::TFormTestMode>(ui::TWindowId::TestMode);
+        workbench->Action(ui::TActionId::DiagnosticsTestMode1)->trigger();
+        ASSERT_TRUE(WaitFor([&] { return form.Session().Active(); }));
+        auto* solenoid = form.findChild<QCheckBox*>("SwitchEV");
+        ASSERT_NE(solenoid, nullptr);
+        solenoid->click();
+        ASSERT_TRUE(WaitFor([&] { return form.Session().Outputs().Solenoid; }));
+        ASSERT_TRUE(Ecu().InTestMode());
+    }
+    // Where in what the ECU received the solenoid was switched on and test mode last left.
+    std::pair<qsizetype, qsizetype> SolenoidAndLeave() {
+        qsizetype solenoid = -1, leave = -1;
+        const auto& received = Ecu().Received();
+        for (qsizetype i = 0; i < received.size(); ++i) {
+            if (received[i].Code == cmdTestCommand && received[i].Data == QByteArray::fromHex("0101"))
+                solenoid = i;
+            if (received[i].Code == cmdTestMode && received[i].Data == QByteArray(1, 2))
+                leave = i;
+        }
+        return {solenoid, leave};
+    }
+};
+
+} // namespace
+
+// Logout, shutdown, Ctrl+C in the terminal that started it, the terminal closed: the
+// program is ended by a signal while the ECU drives its gas solenoid in test mode. The
+// signal reaches the event loop as the program wires it, and the program's end writes the
+// leave request before the port closes.
+TEST_F(EndInTestMode, EndedByASignalTheEcuLeavesTestModeFirst) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        StartDemo(true);
+        DriveTheSolenoid();
+        TEndSignals endSignals;
+        ASSERT_TRUE(endSignals.Installed());
+        int ended = 0;
+        QObject::connect(&endSignals, &TEndSignals::Received, [&](int s) {
+            ended = s;
+            workbench->EndNow();
+        });
+        const auto before = SolenoidAndLeave();
+        ASSERT_GE(before.first, 0);
+        ASSERT_LT(before.second, 0);
+        ::kill(::getpid(), signal);
+        ASSERT_TRUE(WaitFor([&] { return ended != 0; })) << signal;
+        EXPECT_EQ(ended, signal);
+        EXPECT_FALSE(workbench->SerialPort().IsOpen()) << signal;
+        ASSERT_TRUE(WaitFor([&] { return !Ecu().InTestMode(); })) << signal;
+        const auto after = SolenoidAndLeave();
+        EXPECT_GT(after.second, after.first) << signal;
+        EXPECT_EQ(after.second, Ecu().Received().size() - 1) << signal << ": the leave request is the last";
+        EXPECT_FALSE(dialogs.Asked.contains("Do you really want to exit ?")) << "nobody is there to answer";
+        workbench.reset();
+    }
+}
+
+// The desktop session ends (logout, shutdown). Where the session lets the program ask, the
+// user is asked as when closing the window and may keep it; otherwise, and once the user
+// agrees, the ECU leaves test mode before the program goes.
+TEST_F(EndInTestMode, AtTheSessionsEndTheEcuLeavesTestMode) {
+    StartDemo(true);
+    DriveTheSolenoid();
+    dialogs.Answers.enqueue(QMessageBox::Cancel);
+    EXPECT_FALSE(workbench->EndOfSession(true));
+    EXPECT_TRUE(dialogs.Asked.contains("Exit now?"));
+    EXPECT_TRUE(workbench->SerialPort().IsOpen());
+    EXPECT_TRUE(Ecu().InTestMode());
+
+    EXPECT_TRUE(workbench->EndOfSession(false));
+    EXPECT_FALSE(workbench->SerialPort().IsOpen());
+    ASSERT_TRUE(WaitFor([&] { return !Ecu().InTestMode(); }));
+    EXPECT_GT(SolenoidAndLeave().second, SolenoidAndLeave().first);
+}
+
+// The cable is pulled while the ECU drives its outputs, and comes back: the ECU did not
+// hear that the window went away from it, so it is told to leave test mode as soon as it
+// answers again, with the window still open.
+TEST_F(FakeWorkbench, APulledCableInTestModeIsFollowedByTheLeaveOnceTheEcuAnswers) {
+    // Ticks until a request with `code` goes out, answering every other one as the ECU would.
+    auto tickUntilSent = [&](quint16 code) {
+        for (int i = 0; i < 1000; ++i) {
+            const auto before = port.Written.size();
+            workbench->Link().Tick();
+            if (port.Written.size() == before)
+                continue;
+            const QByteArray frame = port.Frames().last();
+            if (FrameCode(frame) == code)
+                return true;
+            QByteArray data = FrameData(frame);
+            if (FrameCode(frame) == cmdReadIdent)
+                data = "WUX-04 1.4.12 K35F62T9";
+            else if (FrameCode(frame) == cmdStrategy)
+                data = QByteArray(1, 1);
+            else if (FrameCode(frame) == cmdReadBlock)
+                data = workbench->Config().RawData().BuildBlock(static_cast<quint8>(data.at(0)),
+                                                               data.size() > 1 ? static_cast<quint8>(data.at(1)) : 1);
+            port.FeedPayload(MakePayload(ReplyCodeFor(FrameCode(frame)), data));
+            workbench->Link().DeliverPendingReplies();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        }
+        return false;
+    };
+    auto& form = workbench->Window<ui::TFormTestMode>(ui::TWindowId::TestMode);
+    workbench->Link().CheckConnection();
+    ASSERT_TRUE(tickUntilSent(cmdCheckConnection));
+    port.FeedPayload(MakePayload(ReplyCodeFor(cmdCheckConnection)));
+    workbench->Link().DeliverPendingReplies();
+    workbench->Link().FlushLink();
+    workbench->Action(ui::TActionId::DiagnosticsTestMode1)->trigger();
+    ASSERT_TRUE(tickUntilSent(cmdTestMode));
+    port.FeedPayload(MakePayload(ReplyCodeFor(cmdTestMode), QByteArray(1, 1)));
+    workbench->Link().DeliverPendingReplies();
+    ASSERT_TRUE(form.Session().Active());
+
+    port.Unplug();
+    EXPECT_FALSE(form.Session().Active());
+    EXPECT_TRUE(form.isVisible());
+    // The port opens again for the watchdog's check; once the ECU answers, test mode is left.
+    ASSERT_TRUE(tickUntilSent(cmdCheckConnection));
+    port.FeedPayload(MakePayload(ReplyCodeFor(cmdCheckConnection)));
+    workbench->Link().DeliverPendingReplies();
+    ASSERT_TRUE(tickUntilSent(cmdTestMode));
+    EXPECT_EQ(FrameData(port.Frames().last()), QByteArray(1, 2));
+}
+
+// The window program itself, started as the user starts it (--port on the simulated ECU,
+// and --demo) and ended by SIGTERM as at logout: it ends through its own shutdown (status
+// 128 + 15, not killed), and the port it was given is not stored for the next start.
+TEST(WindowProgram, EndedBySigtermItEndsItselfAndLeavesTheStoredPortAlone) {
+    sim::TSimServer server;
+    ASSERT_TRUE(server.Start()) << server.ErrorString().toStdString();
+    for (const QStringList& given : {QStringList{"--port", server.DeviceName()}, QStringList{"--demo"}}) {
+        const std::string what = given.join(' ').toStdString();
+        QTemporaryDir home;
+        const QString file = QDir(home.path()).filePath("Norvane/Ambrel Q7.conf");
+        {
+            QSettings stored(file, QSettings::IniFormat);
+            stored.setValue("COM_Port", 3);
+            stored.setValue("COM_PortName", "/dev/ttyUSB0");
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", home.path());
+        environment.insert("XDG_DATA_HOME", home.filePath("data"));
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(AMBREL_WINDOW_PATH), given + QStringList{"--report-startup"});
+        QByteArray out;
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                out += program.readAllStandardOutput();
+                return out.contains("connected") || program.state() == QProcess::NotRunning;
+            },
+            60000))
+            << what;
+        ASSERT_TRUE(out.contains("connected")) << what << ": " << program.readAllStandardError().toStdString();
+
+        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        ASSERT_TRUE(WaitFor([&] { return program.state() == QProcess::NotRunning; }, 60000)) << what;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << what;
+        EXPECT_EQ(program.exitCode(), 128 + SIGTERM) << what;
+        EXPECT_TRUE(program.readAllStandardError().contains("ended by SIGTERM")) << what;
+        QSettings stored(file, QSettings::IniFormat);
+        EXPECT_EQ(stored.value("COM_Port").toInt(), 3) << what;
+        EXPECT_EQ(stored.value("COM_PortName").toString(), "/dev/ttyUSB0") << what;
+    }
 }
