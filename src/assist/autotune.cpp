@@ -132,6 +132,12 @@ QString TAutoTune::StepMessage() const {
     }
 }
 
+QString TAutoTune::StepText() const {
+    if (m_step >= 1 && m_step <= 8)
+        return StepMessage();
+    return m_instructions.section(QLatin1Char('\n'), -1); // under the outcome of the last run
+}
+
 // The step's message with one to three dots that come and go, so the installer sees the
 // run is alive.
 void TAutoTune::UpdateInstructions() {

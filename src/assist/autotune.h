@@ -154,6 +154,9 @@ public:
     double WaterTarget() const { return m_waterTarget; }
     void SetWaterTarget(double celsius) { m_waterTarget = celsius; }
     QString Instructions() const { return m_instructions; }
+    // The step's own text, without the dots that show the run is alive and without the
+    // outcome of the last run: what a log prints once each time it changes.
+    QString StepText() const;
     // Why the last run ended without finishing, and the text the window showed for it
     // (empty for a cancel or a lost link).
     TTuneStop StopReason() const { return m_stop; }

@@ -49,6 +49,43 @@ private:
 };
 } // namespace
 
+QString ParseSimulatedCar(const QString& list, TSimulatedCar& car) {
+    for (const QString& item : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString name = item.section(QLatin1Char('='), 0, 0).trimmed();
+        const bool hasValue = item.contains(QLatin1Char('='));
+        const QString value = item.section(QLatin1Char('='), 1).trimmed();
+        bool* flag = name == QLatin1String("compensated")      ? &car.Compensated
+                     : name == QLatin1String("engine-off")     ? &car.EngineOff
+                     : name == QLatin1String("lock-off-stuck") ? &car.LockOffStuck
+                                                               : nullptr;
+        if (flag) {
+            if (hasValue)
+                return QStringLiteral("--sim: %1 takes no value").arg(name);
+            *flag = true;
+            continue;
+        }
+        bool ok = false;
+        if (name == QLatin1String("stall-every")) {
+            const int seconds = value.toInt(&ok);
+            ok = ok && seconds > 0;
+            car.StallEverySeconds = ok ? seconds : 0;
+        } else if (name == QLatin1String("gas-need")) {
+            const double factor = value.toDouble(&ok);
+            ok = ok && factor >= 0.5 && factor <= 4;
+            car.GasNeed = ok ? factor : 1.0;
+        } else {
+            return QStringLiteral("--sim: unknown condition \"%1\" (compensated, engine-off, stall-every=S, "
+                                  "lock-off-stuck, gas-need=F)")
+                .arg(name);
+        }
+        if (!ok)
+            return QStringLiteral("--sim: \"%1\" needs a number: stall-every=S (seconds, above 0), "
+                                  "gas-need=F (0.5 to 4)")
+                .arg(item);
+    }
+    return {};
+}
+
 QTextStream& TCliSession::Err() {
     static QTextStream stream(stderr);
     return stream;
@@ -117,9 +154,16 @@ int TCliSession::OpenPort() {
     if (m_options.Simulated) {
         // The in-process ECU comes with its engine warm and running on gas, so that a first
         // look at the live values shows an engine at work rather than one not yet started.
+        const TSimulatedCar& car = m_options.Car;
         sim::TEngineOptions engine;
-        engine.StartMs = 45000;
+        engine.StartMs = car.EngineOff ? 0 : 45000;
+        engine.Frozen = car.EngineOff; // the drive never starts: the key stays out
+        engine.StallEveryMs = car.StallEverySeconds * qint64{1000};
+        engine.LockOffStuck = car.LockOffStuck;
+        engine.GasNeed = car.GasNeed;
         m_sim = std::make_unique<sim::TSimServer>(engine);
+        if (car.Compensated)
+            m_sim->Ecu().SetStrategy(sim::TStrategy::Compensated);
         if (!m_sim->Start()) {
             Err() << "error: cannot start the simulated ECU: " << m_sim->ErrorString() << Qt::endl;
             return exitFailure;

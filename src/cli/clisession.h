@@ -41,9 +41,22 @@ struct TExchangeResult {
     bool Ok() const { return Outcome == TOutcome::Reply; }
 };
 
+// The simulated car of --sim=LIST: the strategy its ECU runs and the faults of its
+// installation, to try a script against what a real car may do.
+struct TSimulatedCar {
+    bool Compensated = false;  // "compensated": the ECU runs the Compensated strategy
+    bool EngineOff = false;    // "engine-off": the key is never turned
+    int StallEverySeconds = 0; // "stall-every=S": the engine stalls (and starts again)
+    bool LockOffStuck = false; // "lock-off-stuck": the gas lock-off solenoid does not open
+    double GasNeed = 1.0;      // "gas-need=F": injectors too small, the engine needs F times the gas
+};
+// Reads a comma-separated list of the names above into `car`; the usage error, or empty.
+QString ParseSimulatedCar(const QString& list, TSimulatedCar& car);
+
 struct TSessionOptions {
     QString Port;       // device to open
     bool Simulated = false; // start the simulated ECU in-process
+    TSimulatedCar Car;      // and the car it runs
     bool Verbose = false;   // link status texts and messages on stderr
     // The in-process ECU and the link on simulated time (Simulated only).
     bool SimulatedTime = false;

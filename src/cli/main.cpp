@@ -38,6 +38,12 @@ int main(int argc, char** argv) {
             options.Port = a.mid(7);
         } else if (a == QLatin1String("--sim")) {
             options.Simulated = true;
+        } else if (a.startsWith(QLatin1String("--sim="))) {
+            options.Simulated = true;
+            if (const QString error = ParseSimulatedCar(a.mid(6), options.Car); !error.isEmpty()) {
+                TCliSession::Err() << "error: " << error << Qt::endl;
+                return exitUsage;
+            }
         } else if (a == QLatin1String("--verbose") || a == QLatin1String("-v")) {
             options.Verbose = true;
         } else if (a.startsWith(QLatin1String("--")) && rest.isEmpty()) {
