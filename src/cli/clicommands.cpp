@@ -122,12 +122,8 @@ const TCliCommand* FindCliCommand(const QString& name) {
 }
 
 QString CliUsage() {
-    QString text = QStringLiteral("usage: ambrel-q7-cli (--port NAME | --sim[=CONDITIONS]) [--verbose] COMMAND [ARGS]
-"
-                                  "       ambrel-q7-cli --help | --version
-
-commands:
-");
+    QString text = QStringLiteral("usage: ambrel-q7-cli (--port NAME | --sim[=CONDITIONS]) [--verbose] COMMAND [ARGS]\n"
+                                  "       ambrel-q7-cli --help | --version\n\ncommands:\n");
     for (const TCliCommand& c : CliCommands())
         text += QStringLiteral("  %1 %2\n      %3\n")
                     .arg(QLatin1String(c.Name), QLatin1String(c.Arguments), QLatin1String(c.Help));
