@@ -33,9 +33,13 @@ public:
     QString File;
     QString ChooseFirmwareFile(const QList<TFileFilter>&) override { return std::exchange(File, {}); }
     bool ConfirmFlash(const TFirmwareFile&) override { return true; }
+    bool FlashOtherHardware(const TFirmwareFile&, const THardwareMismatch&) override { return false; }
+    bool FlashWithoutBackup() override { return false; }
+    bool KeepEcuConfiguration() override { return false; }
+    bool RestoreBackup(const QString&) override { return false; }
     bool AskResetToDefaults() override { return true; }
-    bool FlashWithoutConfiguration() override { return false; }
     void ShowError(const QString& text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
+    void ShowWarning(const QString& text) override { std::fprintf(stderr, "warning: %s\n", qPrintable(text)); }
     void ShowTimedMessage(const QString&, int) override {}
 };
 

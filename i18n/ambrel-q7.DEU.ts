@@ -764,6 +764,22 @@
         <translation> und </translation>
     </message>
     <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 is firmware for %2, but the connected ECU is %3: nothing has been changed.</source>
+        <translation>%1 ist Firmware für %2, das angeschlossene Steuergerät ist aber %3: Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware file (more than %2 MB).</source>
+        <translation>%1 ist zu groß für eine Firmware-Datei (mehr als %2 MB).</translation>
+    </message>
+    <message>
         <source>Absolute file (*.mhx)</source>
         <translation>Absolutdatei (*.mhx)</translation>
     </message>
@@ -796,8 +812,8 @@
         <translation>Speicher wird gelöscht</translation>
     </message>
     <message>
-        <source>Error erasing flash RAM: please retry.</source>
-        <translation>Fehler beim Löschen des Flash-Speichers: Bitte erneut versuchen.</translation>
+        <source>Error erasing flash RAM (sector %1): please retry.</source>
+        <translation>Fehler beim Löschen des Flash-Speichers (Sektor %1): Bitte erneut versuchen.</translation>
     </message>
     <message>
         <source>Error flashing memory: please retry.</source>
@@ -816,6 +832,10 @@
         <translation>Neue Firmware wird geflasht</translation>
     </message>
     <message>
+        <source>Flashing without a backup of the configuration.</source>
+        <translation>Es wird ohne Sicherung der Konfiguration geflasht.</translation>
+    </message>
+    <message>
         <source>Initializing</source>
         <translation>Initialisierung</translation>
     </message>
@@ -824,8 +844,16 @@
         <translation>Ungültiges Dateiformat</translation>
     </message>
     <message>
+        <source>No backup of this ECU was found in %1.</source>
+        <translation>In %1 wurde keine Sicherung dieses Steuergeräts gefunden.</translation>
+    </message>
+    <message>
         <source>No firmware file was chosen.</source>
         <translation>Es wurde keine Firmware-Datei gewählt.</translation>
+    </message>
+    <message>
+        <source>Reading the configuration the ECU holds</source>
+        <translation>Die Konfiguration im Steuergerät wird gelesen</translation>
     </message>
     <message>
         <source>Resetting ECU</source>
@@ -840,6 +868,10 @@
         <translation>Bootloader wird gestartet</translation>
     </message>
     <message>
+        <source>The ECU keeps the configuration it still held.</source>
+        <translation>Das Steuergerät behält die Konfiguration, die es noch enthielt.</translation>
+    </message>
+    <message>
         <source>The ECU&apos;s bootloader did not announce itself.</source>
         <translation>Der Bootloader des Steuergeräts hat sich nicht gemeldet.</translation>
     </message>
@@ -848,12 +880,20 @@
         <translation>Der Monitor des Bootloaders hat sich nach %1 Resets nicht geöffnet.</translation>
     </message>
     <message>
-        <source>The configuration could not be read.</source>
-        <translation>Die Konfiguration konnte nicht gelesen werden.</translation>
+        <source>The configuration could not be read before the flash, and none was written: the ECU keeps what it holds.</source>
+        <translation>Die Konfiguration konnte vor dem Flashen nicht gelesen werden, und es wurde keine geschrieben: Das Steuergerät behält, was es enthält.</translation>
     </message>
     <message>
-        <source>The configuration could not be read: nothing has been changed.</source>
-        <translation>Die Konfiguration konnte nicht gelesen werden: Es wurde nichts geändert.</translation>
+        <source>The configuration could not be read before the flash: the ECU now has the default configuration.</source>
+        <translation>Die Konfiguration konnte vor dem Flashen nicht gelesen werden: Das Steuergerät hat jetzt die Standardkonfiguration.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so there is no backup of it: nothing has been changed.</source>
+        <translation>Die Konfiguration konnte nicht gelesen werden, daher gibt es keine Sicherung davon: Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read.</source>
+        <translation>Die Konfiguration konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The configuration could not be saved in %1: nothing has been changed.</source>
@@ -864,8 +904,20 @@
         <translation>Die vor dem Flashen gelesene Konfiguration ist in %1 gespeichert.</translation>
     </message>
     <message>
+        <source>The configuration was written back from %1.</source>
+        <translation>Die Konfiguration wurde aus %1 zurückgeschrieben.</translation>
+    </message>
+    <message>
+        <source>The counters could not be read before the flash, so they could not be written back.</source>
+        <translation>Die Zähler konnten vor dem Flashen nicht gelesen und daher nicht zurückgeschrieben werden.</translation>
+    </message>
+    <message>
         <source>The counters could not be saved in %1: nothing has been changed.</source>
         <translation>Die Zähler konnten nicht in %1 gespeichert werden: Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The counters were written back from %1.</source>
+        <translation>Die Zähler wurden aus %1 zurückgeschrieben.</translation>
     </message>
     <message>
         <source>The flash was not confirmed.</source>
@@ -878,6 +930,14 @@
     <message>
         <source>The new firmware runs, but %1 could not be written back.</source>
         <translation>Die neue Firmware läuft, aber Folgendes konnte nicht zurückgeschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>The new firmware runs, but not everything the ECU held before the flash is back.</source>
+        <translation>Die neue Firmware läuft, aber nicht alles, was das Steuergerät vor dem Flashen enthielt, ist wieder da.</translation>
+    </message>
+    <message>
+        <source>The newest backup of this ECU is %1.</source>
+        <translation>Die neueste Sicherung dieses Steuergeräts ist %1.</translation>
     </message>
     <message>
         <source>The port %1 failed: %2</source>
@@ -3826,6 +3886,14 @@ Fortfahren?</translation>
 <context>
     <name>ambrel::ui::TFormFirmwareUpgrade</name>
     <message>
+        <source>%1 is firmware for %2, but the connected ECU is %3.
+Firmware made for other hardware can leave the ECU without a working program.
+Flash it anyway ?</source>
+        <translation>%1 ist Firmware für %2, das angeschlossene Steuergerät ist aber %3.
+Firmware für andere Hardware kann das Steuergerät ohne funktionierendes Programm zurücklassen.
+Trotzdem flashen?</translation>
+    </message>
+    <message>
         <source>Choose a file</source>
         <translation>Datei wählen</translation>
     </message>
@@ -3864,10 +3932,24 @@ Firmware-Flasher wirklich schließen?</translation>
         <translation>Steuergerät auf die Slave-LPG-Standardkonfiguration zurücksetzen?</translation>
     </message>
     <message>
-        <source>The configuration could not be read from the ECU and would be lost.
-Flash new firmware anyway ?</source>
-        <translation>Die Konfiguration konnte nicht aus dem Steuergerät gelesen werden und ginge verloren.
-Neue Firmware trotzdem flashen?</translation>
+        <source>The ECU still holds a whole configuration after the flash.
+Keep the configuration the ECU holds ?</source>
+        <translation>Das Steuergerät enthält nach dem Flashen noch eine vollständige Konfiguration.
+Die Konfiguration im Steuergerät behalten?</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read from the ECU, so there is no backup of it.
+Flashing now can lose the ECU&apos;s configuration and counters for good: the ECU would have to be set up again.
+Flash without a backup ?</source>
+        <translation>Die Konfiguration konnte nicht aus dem Steuergerät gelesen werden, daher gibt es keine Sicherung davon.
+Wenn jetzt geflasht wird, können Konfiguration und Zähler des Steuergeräts endgültig verloren gehen: Das Steuergerät müsste neu eingerichtet werden.
+Ohne Sicherung flashen?</translation>
+    </message>
+    <message>
+        <source>Write back the newest backup of this ECU ?
+%1</source>
+        <translation>Die neueste Sicherung dieses Steuergeräts zurückschreiben?
+%1</translation>
     </message>
 </context>
 <context>

@@ -764,6 +764,22 @@
         <translation> and </translation>
     </message>
     <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>%1 is firmware for %2, but the connected ECU is %3: nothing has been changed.</source>
+        <translation>%1 is firmware for %2, but the connected ECU is %3: nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 is not a regular file.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware file (more than %2 MB).</source>
+        <translation>%1 is too large for a firmware file (more than %2 MB).</translation>
+    </message>
+    <message>
         <source>Absolute file (*.mhx)</source>
         <translation>Absolute file (*.mhx)</translation>
     </message>
@@ -796,8 +812,8 @@
         <translation>Erasing memory</translation>
     </message>
     <message>
-        <source>Error erasing flash RAM: please retry.</source>
-        <translation>Error erasing flash RAM: please retry.</translation>
+        <source>Error erasing flash RAM (sector %1): please retry.</source>
+        <translation>Error erasing flash RAM (sector %1): please retry.</translation>
     </message>
     <message>
         <source>Error flashing memory: please retry.</source>
@@ -816,6 +832,10 @@
         <translation>Flashing new firmware</translation>
     </message>
     <message>
+        <source>Flashing without a backup of the configuration.</source>
+        <translation>Flashing without a backup of the configuration.</translation>
+    </message>
+    <message>
         <source>Initializing</source>
         <translation>Initializing</translation>
     </message>
@@ -824,8 +844,16 @@
         <translation>Invalid file format</translation>
     </message>
     <message>
+        <source>No backup of this ECU was found in %1.</source>
+        <translation>No backup of this ECU was found in %1.</translation>
+    </message>
+    <message>
         <source>No firmware file was chosen.</source>
         <translation>No firmware file was chosen.</translation>
+    </message>
+    <message>
+        <source>Reading the configuration the ECU holds</source>
+        <translation>Reading the configuration the ECU holds</translation>
     </message>
     <message>
         <source>Resetting ECU</source>
@@ -840,6 +868,10 @@
         <translation>Starting bootloader</translation>
     </message>
     <message>
+        <source>The ECU keeps the configuration it still held.</source>
+        <translation>The ECU keeps the configuration it still held.</translation>
+    </message>
+    <message>
         <source>The ECU&apos;s bootloader did not announce itself.</source>
         <translation>The ECU&apos;s bootloader did not announce itself.</translation>
     </message>
@@ -848,12 +880,20 @@
         <translation>The bootloader&apos;s monitor did not open after %1 resets.</translation>
     </message>
     <message>
-        <source>The configuration could not be read.</source>
-        <translation>The configuration could not be read.</translation>
+        <source>The configuration could not be read before the flash, and none was written: the ECU keeps what it holds.</source>
+        <translation>The configuration could not be read before the flash, and none was written: the ECU keeps what it holds.</translation>
     </message>
     <message>
-        <source>The configuration could not be read: nothing has been changed.</source>
-        <translation>The configuration could not be read: nothing has been changed.</translation>
+        <source>The configuration could not be read before the flash: the ECU now has the default configuration.</source>
+        <translation>The configuration could not be read before the flash: the ECU now has the default configuration.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so there is no backup of it: nothing has been changed.</source>
+        <translation>The configuration could not be read, so there is no backup of it: nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read.</source>
+        <translation>The configuration could not be read.</translation>
     </message>
     <message>
         <source>The configuration could not be saved in %1: nothing has been changed.</source>
@@ -864,8 +904,20 @@
         <translation>The configuration read before the flash is saved in %1.</translation>
     </message>
     <message>
+        <source>The configuration was written back from %1.</source>
+        <translation>The configuration was written back from %1.</translation>
+    </message>
+    <message>
+        <source>The counters could not be read before the flash, so they could not be written back.</source>
+        <translation>The counters could not be read before the flash, so they could not be written back.</translation>
+    </message>
+    <message>
         <source>The counters could not be saved in %1: nothing has been changed.</source>
         <translation>The counters could not be saved in %1: nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>The counters were written back from %1.</source>
+        <translation>The counters were written back from %1.</translation>
     </message>
     <message>
         <source>The flash was not confirmed.</source>
@@ -878,6 +930,14 @@
     <message>
         <source>The new firmware runs, but %1 could not be written back.</source>
         <translation>The new firmware runs, but %1 could not be written back.</translation>
+    </message>
+    <message>
+        <source>The new firmware runs, but not everything the ECU held before the flash is back.</source>
+        <translation>The new firmware runs, but not everything the ECU held before the flash is back.</translation>
+    </message>
+    <message>
+        <source>The newest backup of this ECU is %1.</source>
+        <translation>The newest backup of this ECU is %1.</translation>
     </message>
     <message>
         <source>The port %1 failed: %2</source>
@@ -3826,6 +3886,14 @@ Do you want to proceed ?</translation>
 <context>
     <name>ambrel::ui::TFormFirmwareUpgrade</name>
     <message>
+        <source>%1 is firmware for %2, but the connected ECU is %3.
+Firmware made for other hardware can leave the ECU without a working program.
+Flash it anyway ?</source>
+        <translation>%1 is firmware for %2, but the connected ECU is %3.
+Firmware made for other hardware can leave the ECU without a working program.
+Flash it anyway ?</translation>
+    </message>
+    <message>
         <source>Choose a file</source>
         <translation>Choose a file</translation>
     </message>
@@ -3864,10 +3932,24 @@ Are you sure you want to close the firmware flasher ?</translation>
         <translation>Reset ECU to default Slave LPG configuration ?</translation>
     </message>
     <message>
-        <source>The configuration could not be read from the ECU and would be lost.
-Flash new firmware anyway ?</source>
-        <translation>The configuration could not be read from the ECU and would be lost.
-Flash new firmware anyway ?</translation>
+        <source>The ECU still holds a whole configuration after the flash.
+Keep the configuration the ECU holds ?</source>
+        <translation>The ECU still holds a whole configuration after the flash.
+Keep the configuration the ECU holds ?</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read from the ECU, so there is no backup of it.
+Flashing now can lose the ECU&apos;s configuration and counters for good: the ECU would have to be set up again.
+Flash without a backup ?</source>
+        <translation>The configuration could not be read from the ECU, so there is no backup of it.
+Flashing now can lose the ECU&apos;s configuration and counters for good: the ECU would have to be set up again.
+Flash without a backup ?</translation>
+    </message>
+    <message>
+        <source>Write back the newest backup of this ECU ?
+%1</source>
+        <translation>Write back the newest backup of this ECU ?
+%1</translation>
     </message>
 </context>
 <context>

@@ -764,6 +764,22 @@
         <translation> et </translation>
     </message>
     <message>
+        <source>%1 cannot be read.</source>
+        <translation>Impossible de lire %1.</translation>
+    </message>
+    <message>
+        <source>%1 is firmware for %2, but the connected ECU is %3: nothing has been changed.</source>
+        <translation>%1 est un firmware pour %2, mais le calculateur connecté est %3 : rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware file (more than %2 MB).</source>
+        <translation>%1 est trop volumineux pour un fichier firmware (plus de %2 Mo).</translation>
+    </message>
+    <message>
         <source>Absolute file (*.mhx)</source>
         <translation>Fichier absolu (*.mhx)</translation>
     </message>
@@ -796,8 +812,8 @@
         <translation>Effacement de la mémoire</translation>
     </message>
     <message>
-        <source>Error erasing flash RAM: please retry.</source>
-        <translation>Erreur d&apos;effacement de la mémoire flash : veuillez réessayer.</translation>
+        <source>Error erasing flash RAM (sector %1): please retry.</source>
+        <translation>Erreur d&apos;effacement de la mémoire flash (secteur %1) : veuillez réessayer.</translation>
     </message>
     <message>
         <source>Error flashing memory: please retry.</source>
@@ -816,6 +832,10 @@
         <translation>Programmation du nouveau firmware</translation>
     </message>
     <message>
+        <source>Flashing without a backup of the configuration.</source>
+        <translation>Programmation sans sauvegarde de la configuration.</translation>
+    </message>
+    <message>
         <source>Initializing</source>
         <translation>Initialisation</translation>
     </message>
@@ -824,8 +844,16 @@
         <translation>Format de fichier non valide</translation>
     </message>
     <message>
+        <source>No backup of this ECU was found in %1.</source>
+        <translation>Aucune sauvegarde de ce calculateur n&apos;a été trouvée dans %1.</translation>
+    </message>
+    <message>
         <source>No firmware file was chosen.</source>
         <translation>Aucun fichier firmware n&apos;a été choisi.</translation>
+    </message>
+    <message>
+        <source>Reading the configuration the ECU holds</source>
+        <translation>Lecture de la configuration du calculateur</translation>
     </message>
     <message>
         <source>Resetting ECU</source>
@@ -840,6 +868,10 @@
         <translation>Démarrage du bootloader</translation>
     </message>
     <message>
+        <source>The ECU keeps the configuration it still held.</source>
+        <translation>Le calculateur garde la configuration qu&apos;il contenait encore.</translation>
+    </message>
+    <message>
         <source>The ECU&apos;s bootloader did not announce itself.</source>
         <translation>Le bootloader du calculateur ne s&apos;est pas manifesté.</translation>
     </message>
@@ -848,12 +880,20 @@
         <translation>Le moniteur du bootloader ne s&apos;est pas ouvert après %1 réinitialisations.</translation>
     </message>
     <message>
-        <source>The configuration could not be read.</source>
-        <translation>Impossible de lire la configuration.</translation>
+        <source>The configuration could not be read before the flash, and none was written: the ECU keeps what it holds.</source>
+        <translation>Impossible de lire la configuration avant la programmation, et aucune n&apos;a été écrite : le calculateur garde ce qu&apos;il contient.</translation>
     </message>
     <message>
-        <source>The configuration could not be read: nothing has been changed.</source>
-        <translation>Impossible de lire la configuration : rien n&apos;a été modifié.</translation>
+        <source>The configuration could not be read before the flash: the ECU now has the default configuration.</source>
+        <translation>Impossible de lire la configuration avant la programmation : le calculateur a maintenant la configuration par défaut.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so there is no backup of it: nothing has been changed.</source>
+        <translation>Impossible de lire la configuration, il n&apos;en existe donc aucune sauvegarde : rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read.</source>
+        <translation>Impossible de lire la configuration.</translation>
     </message>
     <message>
         <source>The configuration could not be saved in %1: nothing has been changed.</source>
@@ -864,8 +904,20 @@
         <translation>La configuration lue avant la programmation est enregistrée dans %1.</translation>
     </message>
     <message>
+        <source>The configuration was written back from %1.</source>
+        <translation>La configuration a été réécrite depuis %1.</translation>
+    </message>
+    <message>
+        <source>The counters could not be read before the flash, so they could not be written back.</source>
+        <translation>Impossible de lire les compteurs avant la programmation : ils n&apos;ont donc pas pu être réécrits.</translation>
+    </message>
+    <message>
         <source>The counters could not be saved in %1: nothing has been changed.</source>
         <translation>Impossible d&apos;enregistrer les compteurs dans %1 : rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The counters were written back from %1.</source>
+        <translation>Les compteurs ont été réécrits depuis %1.</translation>
     </message>
     <message>
         <source>The flash was not confirmed.</source>
@@ -878,6 +930,14 @@
     <message>
         <source>The new firmware runs, but %1 could not be written back.</source>
         <translation>Le nouveau firmware fonctionne, mais impossible de réécrire %1.</translation>
+    </message>
+    <message>
+        <source>The new firmware runs, but not everything the ECU held before the flash is back.</source>
+        <translation>Le nouveau firmware fonctionne, mais tout ce que le calculateur contenait avant la programmation n&apos;a pas été rétabli.</translation>
+    </message>
+    <message>
+        <source>The newest backup of this ECU is %1.</source>
+        <translation>La sauvegarde la plus récente de ce calculateur est %1.</translation>
     </message>
     <message>
         <source>The port %1 failed: %2</source>
@@ -3826,6 +3886,14 @@ Voulez-vous continuer ?</translation>
 <context>
     <name>ambrel::ui::TFormFirmwareUpgrade</name>
     <message>
+        <source>%1 is firmware for %2, but the connected ECU is %3.
+Firmware made for other hardware can leave the ECU without a working program.
+Flash it anyway ?</source>
+        <translation>%1 est un firmware pour %2, mais le calculateur connecté est %3.
+Un firmware prévu pour un autre matériel peut laisser le calculateur sans programme fonctionnel.
+Programmer quand même ?</translation>
+    </message>
+    <message>
         <source>Choose a file</source>
         <translation>Choisir un fichier</translation>
     </message>
@@ -3864,10 +3932,24 @@ Voulez-vous vraiment fermer la mise à jour du firmware ?</translation>
         <translation>Rétablir dans le calculateur la configuration par défaut GPL Slave ?</translation>
     </message>
     <message>
-        <source>The configuration could not be read from the ECU and would be lost.
-Flash new firmware anyway ?</source>
-        <translation>Impossible de lire la configuration du calculateur : elle serait perdue.
-Programmer quand même le nouveau firmware ?</translation>
+        <source>The ECU still holds a whole configuration after the flash.
+Keep the configuration the ECU holds ?</source>
+        <translation>Le calculateur contient encore une configuration complète après la programmation.
+Garder la configuration du calculateur ?</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read from the ECU, so there is no backup of it.
+Flashing now can lose the ECU&apos;s configuration and counters for good: the ECU would have to be set up again.
+Flash without a backup ?</source>
+        <translation>Impossible de lire la configuration du calculateur : il n&apos;en existe donc aucune sauvegarde.
+Programmer maintenant peut faire perdre définitivement la configuration et les compteurs du calculateur : il faudrait le paramétrer à nouveau.
+Programmer sans sauvegarde ?</translation>
+    </message>
+    <message>
+        <source>Write back the newest backup of this ECU ?
+%1</source>
+        <translation>Réécrire la sauvegarde la plus récente de ce calculateur ?
+%1</translation>
     </message>
 </context>
 <context>

@@ -764,6 +764,22 @@
         <translation> e </translation>
     </message>
     <message>
+        <source>%1 cannot be read.</source>
+        <translation>Impossibile leggere %1.</translation>
+    </message>
+    <message>
+        <source>%1 is firmware for %2, but the connected ECU is %3: nothing has been changed.</source>
+        <translation>%1 è un firmware per %2, ma la centralina collegata è %3: non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 non è un file normale.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware file (more than %2 MB).</source>
+        <translation>%1 è troppo grande per un file firmware (più di %2 MB).</translation>
+    </message>
+    <message>
         <source>Absolute file (*.mhx)</source>
         <translation>File assoluto (*.mhx)</translation>
     </message>
@@ -796,8 +812,8 @@
         <translation>Cancellazione memoria</translation>
     </message>
     <message>
-        <source>Error erasing flash RAM: please retry.</source>
-        <translation>Errore di cancellazione della memoria flash: riprovare.</translation>
+        <source>Error erasing flash RAM (sector %1): please retry.</source>
+        <translation>Errore di cancellazione della memoria flash (settore %1): riprovare.</translation>
     </message>
     <message>
         <source>Error flashing memory: please retry.</source>
@@ -816,6 +832,10 @@
         <translation>Programmazione nuovo firmware</translation>
     </message>
     <message>
+        <source>Flashing without a backup of the configuration.</source>
+        <translation>Programmazione senza backup della configurazione.</translation>
+    </message>
+    <message>
         <source>Initializing</source>
         <translation>Inizializzazione</translation>
     </message>
@@ -824,8 +844,16 @@
         <translation>Formato file non valido</translation>
     </message>
     <message>
+        <source>No backup of this ECU was found in %1.</source>
+        <translation>Nessun backup di questa centralina trovato in %1.</translation>
+    </message>
+    <message>
         <source>No firmware file was chosen.</source>
         <translation>Nessun file firmware selezionato.</translation>
+    </message>
+    <message>
+        <source>Reading the configuration the ECU holds</source>
+        <translation>Lettura della configurazione presente nella centralina</translation>
     </message>
     <message>
         <source>Resetting ECU</source>
@@ -840,6 +868,10 @@
         <translation>Avvio bootloader</translation>
     </message>
     <message>
+        <source>The ECU keeps the configuration it still held.</source>
+        <translation>La centralina mantiene la configurazione che conteneva ancora.</translation>
+    </message>
+    <message>
         <source>The ECU&apos;s bootloader did not announce itself.</source>
         <translation>Il bootloader della centralina non si è presentato.</translation>
     </message>
@@ -848,12 +880,20 @@
         <translation>Il monitor del bootloader non si è aperto dopo %1 reset.</translation>
     </message>
     <message>
-        <source>The configuration could not be read.</source>
-        <translation>Impossibile leggere la configurazione.</translation>
+        <source>The configuration could not be read before the flash, and none was written: the ECU keeps what it holds.</source>
+        <translation>Impossibile leggere la configurazione prima della programmazione e non ne è stata scritta nessuna: la centralina mantiene ciò che contiene.</translation>
     </message>
     <message>
-        <source>The configuration could not be read: nothing has been changed.</source>
-        <translation>Impossibile leggere la configurazione: non è stato modificato nulla.</translation>
+        <source>The configuration could not be read before the flash: the ECU now has the default configuration.</source>
+        <translation>Impossibile leggere la configurazione prima della programmazione: la centralina ha ora la configurazione predefinita.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so there is no backup of it: nothing has been changed.</source>
+        <translation>Impossibile leggere la configurazione, quindi non ne esiste un backup: non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read.</source>
+        <translation>Impossibile leggere la configurazione.</translation>
     </message>
     <message>
         <source>The configuration could not be saved in %1: nothing has been changed.</source>
@@ -864,8 +904,20 @@
         <translation>La configurazione letta prima della programmazione è salvata in %1.</translation>
     </message>
     <message>
+        <source>The configuration was written back from %1.</source>
+        <translation>La configurazione è stata riscritta da %1.</translation>
+    </message>
+    <message>
+        <source>The counters could not be read before the flash, so they could not be written back.</source>
+        <translation>Impossibile leggere i contatori prima della programmazione, quindi non è stato possibile riscriverli.</translation>
+    </message>
+    <message>
         <source>The counters could not be saved in %1: nothing has been changed.</source>
         <translation>Impossibile salvare i contatori in %1: non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The counters were written back from %1.</source>
+        <translation>I contatori sono stati riscritti da %1.</translation>
     </message>
     <message>
         <source>The flash was not confirmed.</source>
@@ -878,6 +930,14 @@
     <message>
         <source>The new firmware runs, but %1 could not be written back.</source>
         <translation>Il nuovo firmware funziona, ma non è stato possibile riscrivere %1.</translation>
+    </message>
+    <message>
+        <source>The new firmware runs, but not everything the ECU held before the flash is back.</source>
+        <translation>Il nuovo firmware funziona, ma non tutto ciò che la centralina conteneva prima della programmazione è stato ripristinato.</translation>
+    </message>
+    <message>
+        <source>The newest backup of this ECU is %1.</source>
+        <translation>Il backup più recente di questa centralina è %1.</translation>
     </message>
     <message>
         <source>The port %1 failed: %2</source>
@@ -3826,6 +3886,14 @@ Procedere?</translation>
 <context>
     <name>ambrel::ui::TFormFirmwareUpgrade</name>
     <message>
+        <source>%1 is firmware for %2, but the connected ECU is %3.
+Firmware made for other hardware can leave the ECU without a working program.
+Flash it anyway ?</source>
+        <translation>%1 è un firmware per %2, ma la centralina collegata è %3.
+Un firmware per un altro hardware può lasciare la centralina senza un programma funzionante.
+Programmare comunque?</translation>
+    </message>
+    <message>
         <source>Choose a file</source>
         <translation>Scegliere un file</translation>
     </message>
@@ -3864,10 +3932,24 @@ Chiudere davvero l&apos;aggiornamento firmware?</translation>
         <translation>Ripristinare nella centralina la configurazione predefinita GPL Slave?</translation>
     </message>
     <message>
-        <source>The configuration could not be read from the ECU and would be lost.
-Flash new firmware anyway ?</source>
-        <translation>Impossibile leggere la configurazione dalla centralina: andrebbe persa.
-Programmare comunque il nuovo firmware?</translation>
+        <source>The ECU still holds a whole configuration after the flash.
+Keep the configuration the ECU holds ?</source>
+        <translation>Dopo la programmazione la centralina contiene ancora una configurazione completa.
+Mantenere la configurazione presente nella centralina?</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read from the ECU, so there is no backup of it.
+Flashing now can lose the ECU&apos;s configuration and counters for good: the ECU would have to be set up again.
+Flash without a backup ?</source>
+        <translation>Impossibile leggere la configurazione dalla centralina, quindi non ne esiste un backup.
+Programmando ora, la configurazione e i contatori della centralina possono andare persi definitivamente: la centralina andrebbe configurata di nuovo.
+Programmare senza backup?</translation>
+    </message>
+    <message>
+        <source>Write back the newest backup of this ECU ?
+%1</source>
+        <translation>Riscrivere il backup più recente di questa centralina?
+%1</translation>
     </message>
 </context>
 <context>

@@ -764,6 +764,22 @@
         <translation> i </translation>
     </message>
     <message>
+        <source>%1 cannot be read.</source>
+        <translation>Nie można odczytać %1.</translation>
+    </message>
+    <message>
+        <source>%1 is firmware for %2, but the connected ECU is %3: nothing has been changed.</source>
+        <translation>%1 to firmware dla %2, a podłączony sterownik to %3: nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 nie jest zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware file (more than %2 MB).</source>
+        <translation>%1 jest za duży jak na plik firmware (ponad %2 MB).</translation>
+    </message>
+    <message>
         <source>Absolute file (*.mhx)</source>
         <translation>Plik absolutny (*.mhx)</translation>
     </message>
@@ -796,8 +812,8 @@
         <translation>Kasowanie pamięci</translation>
     </message>
     <message>
-        <source>Error erasing flash RAM: please retry.</source>
-        <translation>Błąd kasowania pamięci flash: spróbuj ponownie.</translation>
+        <source>Error erasing flash RAM (sector %1): please retry.</source>
+        <translation>Błąd kasowania pamięci flash (sektor %1): spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Error flashing memory: please retry.</source>
@@ -816,6 +832,10 @@
         <translation>Programowanie nowego firmware</translation>
     </message>
     <message>
+        <source>Flashing without a backup of the configuration.</source>
+        <translation>Programowanie bez kopii zapasowej konfiguracji.</translation>
+    </message>
+    <message>
         <source>Initializing</source>
         <translation>Inicjalizacja</translation>
     </message>
@@ -824,8 +844,16 @@
         <translation>Nieprawidłowy format pliku</translation>
     </message>
     <message>
+        <source>No backup of this ECU was found in %1.</source>
+        <translation>W %1 nie znaleziono kopii zapasowej tego sterownika.</translation>
+    </message>
+    <message>
         <source>No firmware file was chosen.</source>
         <translation>Nie wybrano pliku firmware.</translation>
+    </message>
+    <message>
+        <source>Reading the configuration the ECU holds</source>
+        <translation>Odczyt konfiguracji zapisanej w sterowniku</translation>
     </message>
     <message>
         <source>Resetting ECU</source>
@@ -840,6 +868,10 @@
         <translation>Uruchamianie bootloadera</translation>
     </message>
     <message>
+        <source>The ECU keeps the configuration it still held.</source>
+        <translation>Sterownik zachowuje konfigurację, którą jeszcze zawierał.</translation>
+    </message>
+    <message>
         <source>The ECU&apos;s bootloader did not announce itself.</source>
         <translation>Bootloader sterownika nie zgłosił się.</translation>
     </message>
@@ -848,12 +880,20 @@
         <translation>Monitor bootloadera nie otworzył się po %1 resetach.</translation>
     </message>
     <message>
-        <source>The configuration could not be read.</source>
-        <translation>Nie udało się odczytać konfiguracji.</translation>
+        <source>The configuration could not be read before the flash, and none was written: the ECU keeps what it holds.</source>
+        <translation>Nie udało się odczytać konfiguracji przed programowaniem i żadna nie została zapisana: sterownik zachowuje to, co zawiera.</translation>
     </message>
     <message>
-        <source>The configuration could not be read: nothing has been changed.</source>
-        <translation>Nie udało się odczytać konfiguracji: nic nie zostało zmienione.</translation>
+        <source>The configuration could not be read before the flash: the ECU now has the default configuration.</source>
+        <translation>Nie udało się odczytać konfiguracji przed programowaniem: sterownik ma teraz konfigurację domyślną.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so there is no backup of it: nothing has been changed.</source>
+        <translation>Nie udało się odczytać konfiguracji, więc nie ma jej kopii zapasowej: nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read.</source>
+        <translation>Nie udało się odczytać konfiguracji.</translation>
     </message>
     <message>
         <source>The configuration could not be saved in %1: nothing has been changed.</source>
@@ -864,8 +904,20 @@
         <translation>Konfiguracja odczytana przed programowaniem jest zapisana w %1.</translation>
     </message>
     <message>
+        <source>The configuration was written back from %1.</source>
+        <translation>Konfiguracja została ponownie zapisana z %1.</translation>
+    </message>
+    <message>
+        <source>The counters could not be read before the flash, so they could not be written back.</source>
+        <translation>Nie udało się odczytać liczników przed programowaniem, więc nie można było ich ponownie zapisać.</translation>
+    </message>
+    <message>
         <source>The counters could not be saved in %1: nothing has been changed.</source>
         <translation>Nie udało się zapisać liczników w %1: nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>The counters were written back from %1.</source>
+        <translation>Liczniki zostały ponownie zapisane z %1.</translation>
     </message>
     <message>
         <source>The flash was not confirmed.</source>
@@ -878,6 +930,14 @@
     <message>
         <source>The new firmware runs, but %1 could not be written back.</source>
         <translation>Nowy firmware działa, ale nie udało się ponownie zapisać %1.</translation>
+    </message>
+    <message>
+        <source>The new firmware runs, but not everything the ECU held before the flash is back.</source>
+        <translation>Nowy firmware działa, ale nie wszystko, co sterownik zawierał przed programowaniem, zostało przywrócone.</translation>
+    </message>
+    <message>
+        <source>The newest backup of this ECU is %1.</source>
+        <translation>Najnowsza kopia zapasowa tego sterownika to %1.</translation>
     </message>
     <message>
         <source>The port %1 failed: %2</source>
@@ -3830,6 +3890,14 @@ Czy kontynuować?</translation>
 <context>
     <name>ambrel::ui::TFormFirmwareUpgrade</name>
     <message>
+        <source>%1 is firmware for %2, but the connected ECU is %3.
+Firmware made for other hardware can leave the ECU without a working program.
+Flash it anyway ?</source>
+        <translation>%1 to firmware dla %2, a podłączony sterownik to %3.
+Firmware dla innego sprzętu może pozostawić sterownik bez działającego programu.
+Zaprogramować mimo to?</translation>
+    </message>
+    <message>
         <source>Choose a file</source>
         <translation>Wybierz plik</translation>
     </message>
@@ -3868,10 +3936,24 @@ Czy na pewno zamknąć programowanie firmware?</translation>
         <translation>Przywrócić w sterowniku domyślną konfigurację Slave LPG?</translation>
     </message>
     <message>
-        <source>The configuration could not be read from the ECU and would be lost.
-Flash new firmware anyway ?</source>
-        <translation>Nie udało się odczytać konfiguracji ze sterownika i zostałaby ona utracona.
-Zaprogramować mimo to nowy firmware?</translation>
+        <source>The ECU still holds a whole configuration after the flash.
+Keep the configuration the ECU holds ?</source>
+        <translation>Po programowaniu sterownik nadal zawiera pełną konfigurację.
+Zachować konfigurację zapisaną w sterowniku?</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read from the ECU, so there is no backup of it.
+Flashing now can lose the ECU&apos;s configuration and counters for good: the ECU would have to be set up again.
+Flash without a backup ?</source>
+        <translation>Nie udało się odczytać konfiguracji ze sterownika, więc nie ma jej kopii zapasowej.
+Programowanie teraz może trwale usunąć konfigurację i liczniki sterownika: trzeba by go skonfigurować od nowa.
+Programować bez kopii zapasowej?</translation>
+    </message>
+    <message>
+        <source>Write back the newest backup of this ECU ?
+%1</source>
+        <translation>Zapisać ponownie najnowszą kopię zapasową tego sterownika?
+%1</translation>
     </message>
 </context>
 <context>

@@ -764,6 +764,22 @@
         <translation> i </translation>
     </message>
     <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 ne može da se pročita.</translation>
+    </message>
+    <message>
+        <source>%1 is firmware for %2, but the connected ECU is %3: nothing has been changed.</source>
+        <translation>%1 je firmver za %2, ali povezana upravljačka jedinica je %3: ništa nije promenjeno.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 nije obična datoteka.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a firmware file (more than %2 MB).</source>
+        <translation>%1 je prevelika za datoteku firmvera (više od %2 MB).</translation>
+    </message>
+    <message>
         <source>Absolute file (*.mhx)</source>
         <translation>Apsolutna datoteka (*.mhx)</translation>
     </message>
@@ -796,8 +812,8 @@
         <translation>Brisanje memorije</translation>
     </message>
     <message>
-        <source>Error erasing flash RAM: please retry.</source>
-        <translation>Greška pri brisanju flash memorije: pokušajte ponovo.</translation>
+        <source>Error erasing flash RAM (sector %1): please retry.</source>
+        <translation>Greška pri brisanju flash memorije (sektor %1): pokušajte ponovo.</translation>
     </message>
     <message>
         <source>Error flashing memory: please retry.</source>
@@ -816,6 +832,10 @@
         <translation>Programiranje novog firmvera</translation>
     </message>
     <message>
+        <source>Flashing without a backup of the configuration.</source>
+        <translation>Programiranje bez rezervne kopije konfiguracije.</translation>
+    </message>
+    <message>
         <source>Initializing</source>
         <translation>Inicijalizacija</translation>
     </message>
@@ -824,8 +844,16 @@
         <translation>Neispravan format datoteke</translation>
     </message>
     <message>
+        <source>No backup of this ECU was found in %1.</source>
+        <translation>U %1 nije pronađena rezervna kopija ove upravljačke jedinice.</translation>
+    </message>
+    <message>
         <source>No firmware file was chosen.</source>
         <translation>Nije izabrana datoteka firmvera.</translation>
+    </message>
+    <message>
+        <source>Reading the configuration the ECU holds</source>
+        <translation>Očitavanje konfiguracije iz upravljačke jedinice</translation>
     </message>
     <message>
         <source>Resetting ECU</source>
@@ -840,6 +868,10 @@
         <translation>Pokretanje bootloadera</translation>
     </message>
     <message>
+        <source>The ECU keeps the configuration it still held.</source>
+        <translation>Upravljačka jedinica zadržava konfiguraciju koju je još sadržala.</translation>
+    </message>
+    <message>
         <source>The ECU&apos;s bootloader did not announce itself.</source>
         <translation>Bootloader upravljačke jedinice se nije javio.</translation>
     </message>
@@ -848,12 +880,20 @@
         <translation>Monitor bootloadera se nije otvorio ni posle %1 resetovanja.</translation>
     </message>
     <message>
-        <source>The configuration could not be read.</source>
-        <translation>Konfiguracija nije mogla da se očita.</translation>
+        <source>The configuration could not be read before the flash, and none was written: the ECU keeps what it holds.</source>
+        <translation>Konfiguracija nije mogla da se očita pre programiranja, a nijedna nije upisana: upravljačka jedinica zadržava ono što sadrži.</translation>
     </message>
     <message>
-        <source>The configuration could not be read: nothing has been changed.</source>
-        <translation>Konfiguracija nije mogla da se očita: ništa nije promenjeno.</translation>
+        <source>The configuration could not be read before the flash: the ECU now has the default configuration.</source>
+        <translation>Konfiguracija nije mogla da se očita pre programiranja: upravljačka jedinica sada ima podrazumevanu konfiguraciju.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read, so there is no backup of it: nothing has been changed.</source>
+        <translation>Konfiguracija nije mogla da se očita, pa ne postoji njena rezervna kopija: ništa nije promenjeno.</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read.</source>
+        <translation>Konfiguracija nije mogla da se očita.</translation>
     </message>
     <message>
         <source>The configuration could not be saved in %1: nothing has been changed.</source>
@@ -864,8 +904,20 @@
         <translation>Konfiguracija očitana pre programiranja sačuvana je u %1.</translation>
     </message>
     <message>
+        <source>The configuration was written back from %1.</source>
+        <translation>Konfiguracija je ponovo upisana iz %1.</translation>
+    </message>
+    <message>
+        <source>The counters could not be read before the flash, so they could not be written back.</source>
+        <translation>Brojači nisu mogli da se očitaju pre programiranja, pa nisu mogli ni da se ponovo upišu.</translation>
+    </message>
+    <message>
         <source>The counters could not be saved in %1: nothing has been changed.</source>
         <translation>Brojači nisu mogli da se sačuvaju u %1: ništa nije promenjeno.</translation>
+    </message>
+    <message>
+        <source>The counters were written back from %1.</source>
+        <translation>Brojači su ponovo upisani iz %1.</translation>
     </message>
     <message>
         <source>The flash was not confirmed.</source>
@@ -878,6 +930,14 @@
     <message>
         <source>The new firmware runs, but %1 could not be written back.</source>
         <translation>Novi firmver radi, ali nije bilo moguće ponovo upisati %1.</translation>
+    </message>
+    <message>
+        <source>The new firmware runs, but not everything the ECU held before the flash is back.</source>
+        <translation>Novi firmver radi, ali nije vraćeno sve što je upravljačka jedinica sadržala pre programiranja.</translation>
+    </message>
+    <message>
+        <source>The newest backup of this ECU is %1.</source>
+        <translation>Najnovija rezervna kopija ove upravljačke jedinice je %1.</translation>
     </message>
     <message>
         <source>The port %1 failed: %2</source>
@@ -3830,6 +3890,14 @@ Da li želite da nastavite?</translation>
 <context>
     <name>ambrel::ui::TFormFirmwareUpgrade</name>
     <message>
+        <source>%1 is firmware for %2, but the connected ECU is %3.
+Firmware made for other hardware can leave the ECU without a working program.
+Flash it anyway ?</source>
+        <translation>%1 je firmver za %2, ali povezana upravljačka jedinica je %3.
+Firmver za drugi hardver može ostaviti upravljačku jedinicu bez ispravnog programa.
+Ipak programirati?</translation>
+    </message>
+    <message>
         <source>Choose a file</source>
         <translation>Izaberite datoteku</translation>
     </message>
@@ -3868,10 +3936,24 @@ Da li ste sigurni da želite da zatvorite programiranje firmvera?</translation>
         <translation>Vratiti upravljačku jedinicu na podrazumevanu Slave LPG konfiguraciju?</translation>
     </message>
     <message>
-        <source>The configuration could not be read from the ECU and would be lost.
-Flash new firmware anyway ?</source>
-        <translation>Konfiguracija nije mogla da se očita iz upravljačke jedinice i bila bi izgubljena.
-Ipak programirati novi firmver?</translation>
+        <source>The ECU still holds a whole configuration after the flash.
+Keep the configuration the ECU holds ?</source>
+        <translation>Upravljačka jedinica posle programiranja i dalje sadrži celu konfiguraciju.
+Zadržati konfiguraciju iz upravljačke jedinice?</translation>
+    </message>
+    <message>
+        <source>The configuration could not be read from the ECU, so there is no backup of it.
+Flashing now can lose the ECU&apos;s configuration and counters for good: the ECU would have to be set up again.
+Flash without a backup ?</source>
+        <translation>Konfiguracija nije mogla da se očita iz upravljačke jedinice, pa ne postoji njena rezervna kopija.
+Programiranje sada može trajno izbrisati konfiguraciju i brojače upravljačke jedinice: morala bi ponovo da se podesi.
+Programirati bez rezervne kopije?</translation>
+    </message>
+    <message>
+        <source>Write back the newest backup of this ECU ?
+%1</source>
+        <translation>Ponovo upisati najnoviju rezervnu kopiju ove upravljačke jedinice?
+%1</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,9 @@
 // same procedure as the flasher window, and the tools of the people who prepare firmware
 // files (pack, unpack, check). Where the window would wait for the user without end (a
 // monitor that never opens, an ECU that never answers) the command gives up after a few
-// tries with exit status 3.
+// tries with exit status 3. The flash question is asked before a byte is sent; `--yes`
+// answers it and nothing else: flashing without a backup of the configuration and
+// flashing firmware made for other hardware each take their own option.
 
 #include "clicommands.h"
 #include "clisession.h"
@@ -11,9 +13,9 @@
 #include "link/commands.h"
 #include "link/framecodec.h"
 #include "flasher/firmwarefile.h"
+#include "flasher/flashbackups.h"
 #include "flasher/flashprocedure.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -38,25 +40,49 @@ bool AskYes(const QString& question) {
     return answer[0] == 'y' || answer[0] == 'Y';
 }
 
+const QString kYes = QStringLiteral("--yes");
+const QString kWithoutBackup = QStringLiteral("--without-backup");
+const QString kForceOtherHardware = QStringLiteral("--force-other-hardware");
+
+// The command line's answers. The file was chosen and the flash confirmed before the run;
+// the risky cases are answered by their options, and the choice of configuration after a
+// flash through the bootloader is asked on the terminal (no answer: nothing is written).
 class TCliFlasherView final : public TFlasherView {
 public:
-    TCliFlasherView(QString path, bool yes) : m_path(std::move(path)), m_yes(yes) {}
-    QString ChooseFirmwareFile(const QList<TFileFilter>&) override { return std::exchange(m_path, {}); }
-    bool ConfirmFlash(const TFirmwareFile& file) override {
-        return m_yes || AskYes(QStringLiteral("Flash new firmware %1 ?").arg(file.BaseName));
+    TCliFlasherView(bool withoutBackup, bool otherHardware)
+        : m_withoutBackup(withoutBackup), m_otherHardware(otherHardware) {}
+    QString ChooseFirmwareFile(const QList<TFileFilter>&) override { return {}; }
+    bool ConfirmFlash(const TFirmwareFile&) override { return true; }
+    bool FlashOtherHardware(const TFirmwareFile&, const THardwareMismatch&) override {
+        if (!m_otherHardware)
+            m_hint = QStringLiteral("run again with %1 to flash firmware made for other hardware").arg(kForceOtherHardware);
+        return m_otherHardware;
     }
-    bool AskResetToDefaults() override {
-        return m_yes || AskYes(QStringLiteral("Reset ECU to default Slave LPG configuration ?"));
+    bool FlashWithoutBackup() override {
+        if (!m_withoutBackup)
+            m_hint = QStringLiteral("run again with %1 to flash without a backup (the configuration and counters "
+                                    "may be lost)")
+                         .arg(kWithoutBackup);
+        return m_withoutBackup;
     }
-    bool FlashWithoutConfiguration() override {
-        return m_yes || AskYes(QStringLiteral("The configuration could not be read and would be lost. Flash anyway ?"));
+    bool KeepEcuConfiguration() override {
+        return AskYes(QStringLiteral("The ECU still holds a whole configuration. Keep it ?"));
     }
+    bool RestoreBackup(const QString& path) override {
+        return AskYes(QStringLiteral("Write back the newest backup of this ECU, %1 ?").arg(path));
+    }
+    bool AskResetToDefaults() override { return AskYes(QStringLiteral("Reset ECU to default Slave LPG configuration ?")); }
     void ShowError(const QString& text) override { TCliSession::Err() << "error: " << text << Qt::endl; }
+    void ShowWarning(const QString& text) override { TCliSession::Err() << "warning: " << text << Qt::endl; }
     void ShowTimedMessage(const QString& text, int) override { TCliSession::Err() << text << Qt::endl; }
 
+    // What would have let the run go on, after the error that ended it.
+    QString Hint() const { return m_hint; }
+
 private:
-    QString m_path;
-    bool m_yes;
+    bool m_withoutBackup;
+    bool m_otherHardware;
+    QString m_hint;
 };
 
 int ExitFor(TFlashOutcome outcome) {
@@ -71,30 +97,38 @@ int ExitFor(TFlashOutcome outcome) {
     case TFlashOutcome::FlashFailed:
     case TFlashOutcome::BackupFailed:
     case TFlashOutcome::RestoreFailed:
+    case TFlashOutcome::Incomplete:
         break;
     }
     return exitFailure;
 }
 
 QString CheckFlash(const QStringList& args) {
-    if (args.size() == 2 && args[1] != QLatin1String("--yes"))
-        return QStringLiteral("unknown option ") + args[1];
+    for (const QString& a : args.mid(1))
+        if (a != kYes && a != kWithoutBackup && a != kForceOtherHardware)
+            return QStringLiteral("unknown option ") + a;
     return {};
 }
 
 int RunFlash(TCliSession* session, const QStringList& args) {
     const QString path = args[0];
-    const bool yes = args.size() > 1;
-    // The file is checked before anything is said to the ECU.
+    const QStringList options = args.mid(1);
+    // The file is checked, and the flash confirmed, before a byte is sent to the ECU:
+    // declining costs nothing, not even a restart.
     const TFirmwareFile file = LoadFirmwareFile(path);
     if (!file.Valid()) {
         TCliSession::Err() << "error: " << file.BaseName << " is not a valid file: " << ProblemText(file) << Qt::endl;
         return exitFailure;
     }
     TCliSession::Err() << "firmware " << file.BaseName << ": " << file.Lines.size() << " lines" << Qt::endl;
+    if (!options.contains(kYes) && !AskYes(QStringLiteral("Flash new firmware %1 ?").arg(file.BaseName))) {
+        TCliSession::Err() << "not flashed: nothing has been sent to the ECU" << Qt::endl;
+        return exitFailure;
+    }
 
-    TCliFlasherView view(path, yes);
+    TCliFlasherView view(options.contains(kWithoutBackup), options.contains(kForceOtherHardware));
     TFlashProcedure procedure(session->Link(), session->Model(), view);
+    procedure.PresetFirmware(file);
     procedure.SetBackupFolder(session->Model().BackupFolder());
     procedure.SetLimits(kCliLimits);
     QObject::connect(&procedure, &TFlashProcedure::StepStarted, [](int, const QString& text) {
@@ -104,8 +138,8 @@ int RunFlash(TCliSession* session, const QStringList& args) {
         if (!text.isEmpty())
             TCliSession::Err() << "current revision: " << text << Qt::endl;
     });
-    QObject::connect(&procedure, &TFlashProcedure::SectorErasing, [](int sector, int retry) {
-        TCliSession::Err() << "erasing sector " << sector << (retry > 0 ? " (again)" : "") << Qt::endl;
+    QObject::connect(&procedure, &TFlashProcedure::SectorErasing, [](int sector, int waits) {
+        TCliSession::Err() << "erasing sector " << sector << (waits > 0 ? " (still erasing, waiting)" : "") << Qt::endl;
     });
     QObject::connect(&procedure, &TFlashProcedure::LineSending, [](int index, int count, int retries) {
         if (index == 0)
@@ -138,14 +172,18 @@ int RunFlash(TCliSession* session, const QStringList& args) {
         if (!procedure.CountersBackupPath().isEmpty())
             TCliSession::Err() << "counters saved before the flash: " << procedure.CountersBackupPath() << Qt::endl;
     }
-    if (outcome == TFlashOutcome::Succeeded) {
+    if (outcome == TFlashOutcome::Succeeded || outcome == TFlashOutcome::Incomplete) {
+        // The new firmware runs; what did not come back was said above.
         TCliSession::Out() << "flashed " << file.BaseName << Qt::endl;
-        return exitOk;
+        return ExitFor(outcome);
     }
+    // Those with a box of their own have said their text already.
     if (outcome != TFlashOutcome::EraseFailed && outcome != TFlashOutcome::FlashFailed &&
         outcome != TFlashOutcome::RestoreFailed && outcome != TFlashOutcome::BackupFailed &&
         outcome != TFlashOutcome::PortLost)
         TCliSession::Err() << "error: " << text << Qt::endl;
+    if (!view.Hint().isEmpty())
+        TCliSession::Err() << view.Hint() << Qt::endl;
     if (outcome == TFlashOutcome::GaveUp || outcome == TFlashOutcome::PortLost ||
         outcome == TFlashOutcome::EraseFailed || outcome == TFlashOutcome::FlashFailed)
         TCliSession::Err() << "the flash can be run again: an ECU without its program still answers with its bootloader"
@@ -224,19 +262,11 @@ int RunCheck(TCliSession*, const QStringList& args) {
 
 // The bytes of a counters file written beside a configuration backup before a flash.
 std::optional<QByteArray> CountersFileBytes(const QString& path) {
-    const std::optional<QByteArray> text = ReadWhole(path);
-    if (!text)
-        return std::nullopt;
-    for (const QByteArray& line : text->split('\n')) {
-        const QByteArray l = line.trimmed();
-        if (!l.startsWith("bytes "))
-            continue;
-        const QByteArray bytes = QByteArray::fromHex(l.mid(6).replace(' ', ""));
-        if (bytes.size() == 12)
-            return bytes;
-    }
-    TCliSession::Err() << "error: " << path << " holds no counters (a line \"bytes\" with 12 bytes)" << Qt::endl;
-    return std::nullopt;
+    QString problem;
+    const std::optional<QByteArray> bytes = ReadCountersFile(path, &problem);
+    if (!bytes)
+        TCliSession::Err() << "error: " << path << ": " << problem << Qt::endl;
+    return bytes;
 }
 
 QString CheckRestoreCounters(const QStringList& args) {
@@ -264,9 +294,9 @@ int RunRestoreCounters(TCliSession* session, const QStringList& args) {
 
 const QList<TCliCommand>& FlasherCliCommands() {
     static const QList<TCliCommand> commands = {
-        {"flash", "FILE.flash|FILE.mhx [--yes]",
+        {"flash", "FILE.flash|FILE.mhx [--yes] [--without-backup] [--force-other-hardware]",
          "write new firmware through the bootloader; the configuration and counters are saved first and written back",
-         false, 1, 2, RunFlash, CheckFlash, [](const QStringList&) { return true; }, /*PortOnly=*/true},
+         false, 1, 4, RunFlash, CheckFlash, [](const QStringList&) { return true; }, /*PortOnly=*/true},
         {"pack-firmware", "IN.mhx OUT.flash", "encipher a plain S-record file (a fresh random vector every time)",
          false, 2, 2, RunPack},
         {"unpack-firmware", "IN.flash OUT.mhx", "decipher a firmware file into plain S-records", false, 2, 2,

@@ -440,6 +440,29 @@ QString ProblemText(const TFirmwareFile& file) {
     return {};
 }
 
+int FirmwareFamily(const QString& baseName) {
+    if (baseName.startsWith(QLatin1String("WUX")))
+        return 0;
+    if (baseName.startsWith(QLatin1String("AMBRL")))
+        return 1;
+    return -1;
+}
+
+std::optional<THardwareMismatch> HardwareMismatch(const TFirmwareFile& file, int ecuFamily, int ecuHardware) {
+    if (ecuHardware <= 0)
+        return std::nullopt;
+    const int fileFamily = FirmwareFamily(file.BaseName);
+    const bool otherFamily = fileFamily >= 0 && fileFamily != ecuFamily;
+    const int fileHardware = file.Version.HardwareGeneration;
+    if (!otherFamily && fileHardware == ecuHardware)
+        return std::nullopt;
+    const auto tag = [](int family) { return family == 0 ? QStringLiteral("WUX") : QStringLiteral("AMBRL"); };
+    THardwareMismatch m;
+    m.File = (fileFamily >= 0 ? tag(fileFamily) + QLatin1Char(' ') : QString()) + QStringLiteral("HW%1").arg(fileHardware);
+    m.Ecu = tag(ecuFamily) + QStringLiteral(" HW%1").arg(ecuHardware);
+    return m;
+}
+
 QList<TFileFilter> FirmwareFileFilters(int hardwareVersion, int ecuFamily, bool configurationRead) {
     const auto Tr = [](const char* text) { return QCoreApplication::translate("TFormFirmwareUpgrade", text); };
     const QString tag = ecuFamily == 0 ? QStringLiteral("WUX") : QStringLiteral("AMBRL");

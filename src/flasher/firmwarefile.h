@@ -119,6 +119,16 @@ TFirmwareFile CheckFirmwareText(const QString& path, const QByteArray& text);
 // What is wrong, in plain English, for logs and the command line.
 QString ProblemText(const TFirmwareFile& file);
 
+// The ECU family a file name is made for by its tag: 0 "WUX", 1 "AMBRL", -1 neither.
+int FirmwareFamily(const QString& baseName);
+// A firmware made for another family or hardware generation than the ECU's, in words
+// ("WUX HW4"); nothing when it fits or the ECU's hardware is not known (`ecuHardware` 0).
+struct THardwareMismatch {
+    QString File;
+    QString Ecu;
+};
+std::optional<THardwareMismatch> HardwareMismatch(const TFirmwareFile& file, int ecuFamily, int ecuHardware);
+
 // One entry of the file dialog's filter: the caption the user reads and the name pattern.
 struct TFileFilter {
     QString Caption;

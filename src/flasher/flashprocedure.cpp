@@ -1,15 +1,11 @@
 #include "flashprocedure.h"
 
-#include "config/backups.h"
-#include "config/cfgfile.h"
+#include "flashprocedureimpl.h"
+
 #include "config/datamap.h"
-#include "link/bytequeue.h"
 #include "link/commands.h"
 #include "link/framecodec.h"
 #include "link/linkmanager.h"
-
-#include <QCoreApplication>
-#include <QDateTime>
 
 #include <iterator>
 
@@ -28,10 +24,6 @@ const QByteArray kDownloadAnswer = QByteArrayLiteral("\n\r>HEXDWL");
 const QByteArray kLastLineAnswer = QByteArray(1, kAck) + QByteArrayLiteral("\n\r>");
 // The received text kept for the triggers: more than any answer they wait for.
 constexpr qsizetype kReceivedKept = 4096;
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TFormFirmwareUpgrade", text);
-}
 
 // The step texts, untranslated; an empty entry leaves the text as it was.
 constexpr const char* kStepTexts[] = {
@@ -57,32 +49,27 @@ const char* const kResetting = QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Resett
 const char* const kStartingBootloader = QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Starting bootloader");
 const char* const kTurnOffOn = QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Turn the ECU off then on");
 
-// The blocks read before the flash: 13 down to 2, the two-bank blocks once per bank;
-// block 1 comes last, with the flag that marks the end of the read.
-struct TBlockRead {
-    int Block;
-    int Bank;
-};
-constexpr TBlockRead kReadOrder[] = {
-    {13, 1}, {12, 1}, {11, 1}, {10, 1}, {9, 1}, {8, 1}, {8, 2}, {7, 1},
-    {6, 1},  {5, 1},  {4, 1},  {4, 2},  {3, 1}, {3, 2}, {2, 1},
-};
-constexpr int kWholeWriteBlocks = 16;
+// The box for a file that cannot be flashed: what keeps it from being read at all, "Invalid
+// file format" for a .flash file too short for one block, and "<name> is not a valid file."
+// for everything else (a file made with another key included).
+QString FileProblemText(const TFirmwareFile& file) {
+    switch (file.Problem) {
+    case TFirmwareProblem::Unreadable:
+        return Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "%1 cannot be read.")).arg(file.Path);
+    case TFirmwareProblem::NotRegularFile:
+        return Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "%1 is not a regular file.")).arg(file.Path);
+    case TFirmwareProblem::TooLarge:
+        return Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "%1 is too large for a firmware file (more than %2 MB)."))
+            .arg(file.Path)
+            .arg(kFirmwareFileLimit / (1024 * 1024));
+    case TFirmwareProblem::InvalidFormat:
+        return Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Invalid file format"));
+    default:
+        return file.BaseName + QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "is not a valid file."));
+    }
+}
 
 } // namespace
-
-class TFlashProcedure::TConsumer final : public TConsumerInterface {
-public:
-    TConsumer(TFlashProcedure& owner, TRequest kind) : m_owner(owner), m_kind(kind) {}
-    void OnReply(const TFrame& reply) override { m_owner.OnReply(m_kind, reply); }
-    void OnFailure() override { m_owner.OnFailed(m_kind, false); }
-    void OnTimeout() override { m_owner.OnFailed(m_kind, true); }
-    TRequest Kind() const { return m_kind; }
-
-private:
-    TFlashProcedure& m_owner;
-    TRequest m_kind;
-};
 
 const char* TFlashProcedure::StepSourceText(int step) {
     return step >= 0 && step < static_cast<int>(std::size(kStepTexts)) ? kStepTexts[step] : "";
@@ -92,14 +79,26 @@ TFlashProcedure::TFlashProcedure(TLinkManager& link, TDataMap& model, TFlasherVi
     : QObject(parent), m_link(link), m_model(model), m_view(view) {
     for (const TRequest kind :
          {TRequest::Ident, TRequest::Counters, TRequest::Strategy, TRequest::Block, TRequest::Reset, TRequest::Check,
-          TRequest::CountersWrite, TRequest::TroubleClear, TRequest::StrategyWrite, TRequest::BlockWrite})
+          TRequest::CountersWrite, TRequest::TroubleClear, TRequest::StrategyWrite, TRequest::BlockWrite,
+          TRequest::IdentAfter, TRequest::ReadBack})
         m_consumers << new TConsumer(*this, kind);
     connect(&m_link, &TLinkManager::Ticked, this, &TFlashProcedure::OnTick);
     connect(&m_link, &TLinkManager::BootloaderText, this, &TFlashProcedure::OnText);
     connect(&m_link, &TLinkManager::PortLost, this, [this](const QString& port, const QString& reason) {
+        // Also after the run ended (a failure leaves the window open with the monitor open):
+        // closing must not then send RST to whatever the link opened since.
+        if (m_flashPort.isEmpty() || port != m_flashPort)
+            return;
+        PortGone();
         if (m_running)
-            Stop(TFlashOutcome::PortLost, Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The port %1 failed: %2")).arg(port, reason), true);
+            Stop(TFlashOutcome::PortLost, Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The port %1 failed: %2")).arg(port, reason), TBox::Error);
     });
+}
+
+void TFlashProcedure::PortGone() {
+    m_portLost = true;
+    // The monitor is open on a line this program no longer has: nothing can close it from here.
+    m_monitorOpen = false;
 }
 
 TFlashProcedure::~TFlashProcedure() {
@@ -134,6 +133,10 @@ void TFlashProcedure::Start() {
     NormalLinkSettings();
 
     m_firmware = {};
+    m_otherHardwareAccepted.clear();
+    m_identification.clear();
+    m_flashPort = m_link.PortName();
+    m_portLost = false;
     m_backupPath.clear();
     m_countersPath.clear();
     m_resets = 0;
@@ -144,6 +147,15 @@ void TFlashProcedure::Start() {
     m_writesPending = 0;
     m_readFailed = false;
     m_askWithoutConfig = false;
+    m_choice = TRestoreChoice::None;
+    m_readBackDone = false;
+    m_readBackFailed = false;
+    m_readBackPending = 0;
+    m_identAfter.clear();
+    m_restoredFrom.clear();
+    m_newestBackup.clear();
+    m_countersQueued = false;
+    m_countersFromBackup = false;
     m_running = true;
     m_step = stepCheckRevision;
     m_noSavedConfig = true;
@@ -154,7 +166,8 @@ void TFlashProcedure::Start() {
 }
 
 void TFlashProcedure::Close() {
-    const bool monitor = m_monitorOpen;
+    // RST goes only to the port the flash ran on, and only while the link still has it.
+    const bool monitor = m_monitorOpen && !m_portLost && m_link.PortName() == m_flashPort;
     m_stepTimer = false;
     m_running = false;
     m_step = stepWait;
@@ -167,8 +180,8 @@ void TFlashProcedure::Close() {
         m_link.StartPolling();
         m_link.SetECUisConnected(false);
     };
+    m_monitorOpen = false;
     if (monitor) {
-        m_monitorOpen = false;
         CloseBootloader(normal);
     } else {
         NormalLinkSettings();
@@ -209,7 +222,7 @@ void TFlashProcedure::OnTick() {
     }
     if (m_powerCycleTicks > 0 && --m_powerCycleTicks == 0) {
         m_powerCycleTicks = -1;
-        Stop(TFlashOutcome::GaveUp, Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The ECU's bootloader did not announce itself.")), false);
+        Stop(TFlashOutcome::GaveUp, Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The ECU's bootloader did not announce itself.")), TBox::None);
     }
     if (m_stepTimer && --m_stepCountdown <= 0) {
         m_stepCountdown = kStepTicks;
@@ -246,6 +259,12 @@ void TFlashProcedure::RunStep() {
     case stepUploadConfig:
         SetStepText(kStepTexts[stepUploadConfig]);
         m_step = stepWait;
+        // A file given beforehand is held against the ECU now, before anything is changed.
+        if (HasPreset() && !HardwareAccepted(m_preset)) {
+            if (m_running)
+                Finish(TFlashOutcome::Cancelled, OtherHardwareRefusedText(m_preset));
+            break;
+        }
         Queue(Payload::CountersRead(), TRequest::Counters);
         // The strategy decides how the blocks are read and is set again after the flash.
         Queue(Payload::Strategy(Payload::TStrategyRequest::Query), TRequest::Strategy);
@@ -268,11 +287,12 @@ void TFlashProcedure::RunStep() {
             // flashing now would lose it, so the user decides.
             m_askWithoutConfig = false;
             m_step = stepWait;
-            if (!m_view.FlashWithoutConfiguration()) {
+            if (!m_view.FlashWithoutBackup()) {
                 if (m_running)
-                    Finish(TFlashOutcome::Cancelled, Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The configuration could not be read: nothing has been changed.")));
+                    Finish(TFlashOutcome::Cancelled, Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The configuration could not be read, so there is no backup of it: nothing has been changed.")));
                 break;
             }
+            Log(Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Flashing without a backup of the configuration.")) + QLatin1Char('\n'));
             if (m_running)
                 m_step = stepResetEcu;
             break;
@@ -282,8 +302,8 @@ void TFlashProcedure::RunStep() {
             break;
         if (m_limits.MaxResets > 0 && ++m_resets > m_limits.MaxResets) {
             NormalLinkSettings();
-            Stop(TFlashOutcome::GaveUp,
-                 Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The bootloader's monitor did not open after %1 resets.")).arg(m_limits.MaxResets), false);
+                Stop(TFlashOutcome::GaveUp,
+                 Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The bootloader's monitor did not open after %1 resets.")).arg(m_limits.MaxResets), TBox::None);
             break;
         }
         m_link.FlushLink();
@@ -296,21 +316,30 @@ void TFlashProcedure::RunStep() {
     case stepChooseFile: {
         SetStepText(kStepTexts[stepChooseFile]);
         m_step = stepWait;
-        const QString path = m_view.ChooseFirmwareFile(
-            FirmwareFileFilters(m_hardwareVersion, m_link.EcuFamily(), !m_noSavedConfig));
+        const bool preset = HasPreset();
+        const QString path = preset ? m_preset.Path
+                                    : m_view.ChooseFirmwareFile(
+                                          FirmwareFileFilters(m_hardwareVersion, m_link.EcuFamily(), !m_noSavedConfig));
         if (!m_running)
             break; // closed while the dialog was open
         if (path.isEmpty()) {
             Finish(TFlashOutcome::Cancelled, Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "No firmware file was chosen.")));
             break;
         }
-        TFirmwareFile file = LoadFirmwareFile(path);
+        TFirmwareFile file = preset ? m_preset : LoadFirmwareFile(path);
         if (!file.Valid()) {
             Log(file.BaseName + QStringLiteral(": ") + ProblemText(file) + QLatin1Char('\n'));
-            m_view.ShowError(file.Problem == TFirmwareProblem::InvalidFormat
-                                 ? Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Invalid file format"))
-                                 : file.BaseName + QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "is not a valid file.")));
+            m_view.ShowError(FileProblemText(file));
             m_step = stepChooseFile;
+            break;
+        }
+        if (!HardwareAccepted(file)) {
+            if (!m_running)
+                break;
+            if (preset)
+                Finish(TFlashOutcome::Cancelled, OtherHardwareRefusedText(file));
+            else
+                m_step = stepChooseFile; // another file
             break;
         }
         m_firmware = file;
@@ -325,7 +354,6 @@ void TFlashProcedure::RunStep() {
         SetStepText(kStepTexts[stepErase]);
         SetProgress(0);
         m_sectorIndex = 0;
-        m_eraseRetries = 1;
         m_link.FlushPortBuffers();
         m_step = stepErasing;
         After(kEraseWaitTicks, [this] {
@@ -355,14 +383,15 @@ void TFlashProcedure::RunStep() {
     case stepSensing:
         SetStepText(kStepTexts[stepSensing]);
         if (m_limits.MaxSensing > 0 && ++m_sensing > m_limits.MaxSensing) {
-            Stop(TFlashOutcome::GaveUp, Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The new firmware does not answer.")), false);
+            Stop(TFlashOutcome::GaveUp, Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The new firmware does not answer.")), TBox::None);
             break;
         }
         m_step = stepWait;
         Queue(Payload::Plain(cmdCheckConnection), TRequest::Check);
         break;
     case stepRestore:
-        SetStepText(kStepTexts[stepRestore]);
+        if (m_stepText != kStepTexts[stepRestore])
+            SetStepText(kStepTexts[stepRestore]);
         m_step = stepWait;
         Restore();
         break;
@@ -374,6 +403,25 @@ void TFlashProcedure::RunStep() {
     }
 }
 
+bool TFlashProcedure::HardwareAccepted(const TFirmwareFile& file) {
+    if (m_identification.isEmpty())
+        return true; // a blank ECU tells nothing to compare with
+    const std::optional<THardwareMismatch> mismatch = HardwareMismatch(file, m_link.EcuFamily(), m_hardwareVersion);
+    if (!mismatch || m_otherHardwareAccepted == file.Path)
+        return true;
+    Log(QStringLiteral("%1 is firmware for %2, the ECU is %3\n").arg(file.BaseName, mismatch->File, mismatch->Ecu));
+    if (!m_view.FlashOtherHardware(file, *mismatch))
+        return false;
+    m_otherHardwareAccepted = file.Path;
+    return true;
+}
+
+QString TFlashProcedure::OtherHardwareRefusedText(const TFirmwareFile& file) const {
+    const std::optional<THardwareMismatch> m = HardwareMismatch(file, m_link.EcuFamily(), m_hardwareVersion);
+    return Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "%1 is firmware for %2, but the connected ECU is %3: nothing has been changed."))
+        .arg(file.BaseName, m ? m->File : QString(), m ? m->Ecu : QString());
+}
+
 void TFlashProcedure::Finish(TFlashOutcome outcome, const QString& text) {
     m_stepTimer = false;
     m_step = stepWait;
@@ -382,7 +430,7 @@ void TFlashProcedure::Finish(TFlashOutcome outcome, const QString& text) {
     emit Finished(outcome, text);
 }
 
-void TFlashProcedure::Stop(TFlashOutcome outcome, const QString& text, bool showBox) {
+void TFlashProcedure::Stop(TFlashOutcome outcome, const QString& text, TBox box) {
     DisarmTimer();
     ClearTriggers();
     m_stepTimer = false;
@@ -390,8 +438,10 @@ void TFlashProcedure::Stop(TFlashOutcome outcome, const QString& text, bool show
     m_running = false;
     m_powerCycleTicks = -1;
     Log(text + QLatin1Char('\n'));
-    if (showBox)
+    if (box == TBox::Error)
         m_view.ShowError(text);
+    else if (box == TBox::Warning)
+        m_view.ShowWarning(text);
     emit Finished(outcome, text);
 }
 
@@ -439,6 +489,7 @@ void TFlashProcedure::OnReply(TRequest kind, const TFrame& reply) {
         m_step = stepUploadConfig;
         break;
     case TRequest::Counters:
+        // Counters that do not come are not written back, and the end of the run says so.
         if (!data.isEmpty() && static_cast<quint8>(data.at(0)) == 1)
             m_savedCounters = data.mid(1);
         break;
@@ -453,7 +504,10 @@ void TFlashProcedure::OnReply(TRequest kind, const TFrame& reply) {
         plain.Flag = 0; // no progress display
         m_model.OnReply(plain);
         m_model.SetEnableMapRefresh(false);
-        if (reply.Flag != 0) {
+        // Block 1 ends the read. A read with a block missing is no configuration to save or
+        // to write back: the defaults would stand in for the missing block, so it counts as
+        // not read, and the user decides whether to flash without a backup.
+        if (reply.Flag != 0 && !m_readFailed) {
             m_noSavedConfig = false;
             SaveBackup();
             if (m_running)
@@ -476,6 +530,17 @@ void TFlashProcedure::OnReply(TRequest kind, const TFrame& reply) {
         if (--m_writesPending == 0)
             RestoreEnded();
         break;
+    case TRequest::IdentAfter:
+        m_identAfter = QString::fromLatin1(data).trimmed();
+        break;
+    case TRequest::ReadBack: {
+        TFrame plain = reply;
+        plain.Flag = 0;
+        m_model.OnReply(plain);
+        m_model.SetEnableMapRefresh(false);
+        ReadBackAnswered();
+        break;
+    }
     }
 }
 
@@ -507,6 +572,7 @@ void TFlashProcedure::OnFailed(TRequest kind, bool timedOut) {
         m_step = stepSensing;
         break;
     case TRequest::CountersWrite:
+        m_countersQueued = false; // not back after all
         m_restoreProblems << Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "the counters"));
         if (--m_writesPending == 0)
             RestoreEnded();
@@ -526,95 +592,15 @@ void TFlashProcedure::OnFailed(TRequest kind, bool timedOut) {
         if (--m_writesPending == 0)
             RestoreEnded();
         break;
+    case TRequest::ReadBack:
+        m_readBackFailed = true;
+        ReadBackAnswered();
+        break;
     case TRequest::Counters:
     case TRequest::Strategy:
+    case TRequest::IdentAfter:
         break;
     }
-}
-
-// ---------------------------------------------------------------- backup and restore
-
-void TFlashProcedure::SaveBackup() {
-    if (m_backupFolder.isEmpty())
-        return;
-    const QDateTime now = QDateTime::currentDateTime();
-    m_backupPath = ambrel::SaveBackup(m_backupFolder, m_identification,
-                                      ConfigFileBytes(m_model.RawData(), m_model.StrategyFlag), now,
-                                      QStringLiteral("before flash"));
-    if (m_backupPath.isEmpty()) {
-        Stop(TFlashOutcome::BackupFailed,
-             Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The configuration could not be saved in %1: nothing has been changed.")).arg(m_backupFolder), true);
-        return;
-    }
-    Log(Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Configuration saved in %1")).arg(m_backupPath) + QLatin1Char('\n'));
-    if (m_savedCounters.isEmpty())
-        return;
-    // The counters as the ECU sent them (three long words) and in words, for people.
-    TByteQueue q(m_savedCounters);
-    quint32 cycles = 0, gas = 0, petrol = 0;
-    q.ReadLongWord(cycles);
-    q.ReadLongWord(gas);
-    q.ReadLongWord(petrol);
-    const QByteArray text = "bytes " + m_savedCounters.toHex(' ').toUpper() + "\r\ndriving-cycles " +
-                            QByteArray::number(cycles) + "\r\nminutes-on-gas " + QByteArray::number(gas) +
-                            "\r\nminutes-on-petrol " + QByteArray::number(petrol) + "\r\n";
-    m_countersPath = SaveBackupCompanion(m_backupPath, QStringLiteral("counters"), text);
-    if (m_countersPath.isEmpty()) {
-        Stop(TFlashOutcome::BackupFailed,
-             Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The counters could not be saved in %1: nothing has been changed.")).arg(m_backupFolder), true);
-        return;
-    }
-}
-
-void TFlashProcedure::Restore() {
-    bool defaults = false;
-    if (m_noSavedConfig) {
-        defaults = m_view.AskResetToDefaults();
-        if (!m_running)
-            return;
-        if (defaults) {
-            m_model.ResetToDefaults(fuelLPG, false);
-            m_model.SetStrategyFlag(strategySlave);
-        }
-    }
-    m_writesPending = 0;
-    m_restoreProblems.clear();
-    const auto queue = [this](const QByteArray& payload, TRequest kind, quint8 flag) {
-        ++m_writesPending;
-        Queue(payload, kind, flag);
-    };
-    if (!m_savedCounters.isEmpty())
-        queue(MakePayload(cmdCounters, QByteArray(1, 3) + m_savedCounters), TRequest::CountersWrite, 0);
-    queue(Payload::TroubleCodes(Payload::TTroubleAction::Clear), TRequest::TroubleClear, 0);
-    if (defaults) {
-        // A configuration that the ECU never held: the defaults with the buzzer on.
-        m_model.Buzzer = true;
-        m_model.EncodeImage();
-        m_model.RefreshViews();
-    }
-    if (!m_noSavedConfig || defaults) {
-        queue(Payload::Strategy(m_model.StrategyFlag == strategyCompensated
-                                    ? Payload::TStrategyRequest::SelectCompensated
-                                    : Payload::TStrategyRequest::SelectSlave),
-              TRequest::StrategyWrite, 0);
-        // The image as it was read goes back byte for byte.
-        m_writesPending += kWholeWriteBlocks;
-        m_model.DownloadAllTo(m_consumers[static_cast<qsizetype>(TRequest::BlockWrite)], 1);
-    }
-}
-
-void TFlashProcedure::RestoreEnded() {
-    if (!m_running)
-        return;
-    if (m_restoreProblems.isEmpty()) {
-        m_view.ShowTimedMessage(Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Upgrade successful")), 1000);
-        m_step = stepDone;
-        return;
-    }
-    QString text = Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The new firmware runs, but %1 could not be written back.")).arg(m_restoreProblems.join(Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", " and "))));
-    if (!m_backupPath.isEmpty())
-        text += QLatin1Char('\n') + Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The configuration read before the flash is saved in %1.")).arg(m_backupPath);
-    Stop(TFlashOutcome::RestoreFailed, text, true);
 }
 
 // ---------------------------------------------------------------- the bootloader line
@@ -633,8 +619,9 @@ bool TFlashProcedure::Send(const QByteArray& text) {
     m_rx.clear();
     if (m_link.WriteBootloaderText(text))
         return true;
+    PortGone();
     if (m_running)
-        Stop(TFlashOutcome::PortLost, Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The port is closed: the bootloader cannot be reached.")), true);
+        Stop(TFlashOutcome::PortLost, Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The port is closed: the bootloader cannot be reached.")), TBox::Error);
     return false;
 }
 
@@ -735,15 +722,23 @@ void TFlashProcedure::OnTimerTrigger() {
         ClearTriggers();
         m_step = stepResetEcu;
     } else if (m_step == stepErasing) {
-        ClearTriggers();
-        if (m_eraseRetries > kMaxEraseRetries) {
+        // The erase is not asked for again: the bootloader may still be erasing, and the
+        // answer to the first request would then pass for the second's while the sector is
+        // still being erased, and the next request would reach a busy bootloader. Each
+        // sector waits for its own answer, or fails by name.
+        if (m_eraseWaits >= kMaxEraseWaits) {
+            ClearTriggers();
             Log(QStringLiteral("failed\n"));
-            Stop(TFlashOutcome::EraseFailed, Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Error erasing flash RAM: please retry.")), true);
+            Stop(TFlashOutcome::EraseFailed,
+                 Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Error erasing flash RAM (sector %1): please retry."))
+                     .arg(m_sector, 2, 10, QLatin1Char('0')),
+                 TBox::Error);
             return;
         }
-        ++m_eraseRetries;
-        Log(QStringLiteral("timed-out, retrying\n"));
-        EraseSector();
+        ++m_eraseWaits;
+        Log(QStringLiteral("timed-out, waiting..."));
+        emit SectorErasing(m_sector, m_eraseWaits);
+        ArmTimer(kTriggerTicks);
     } else if (m_step == stepFlashing) {
         ClearTriggers();
         EntryRefused(true);
@@ -754,7 +749,8 @@ void TFlashProcedure::EraseSector() {
     m_sector = kSectors[m_sectorIndex];
     Log(QString::asprintf("Erasing Sector %2.2d...", m_sector));
     SetProgress(m_sector);
-    emit SectorErasing(m_sector, m_eraseRetries - 1);
+    m_eraseWaits = 0;
+    emit SectorErasing(m_sector, 0);
     const QByteArray digit = QByteArray::number(m_sector);
     SetTriggers({"ES 0" + digit + "E\n\rOK.\n\r>"});
     if (!Send("ES 0" + digit + "\r"))
@@ -790,7 +786,7 @@ void TFlashProcedure::EntryRefused(bool timedOut) {
     if (!timedOut)
         Log(QStringLiteral(" NACK"));
     if (m_lineRetries > kMaxLineRetries - 1) {
-        Stop(TFlashOutcome::FlashFailed, Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Error flashing memory: please retry.")), true);
+        Stop(TFlashOutcome::FlashFailed, Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Error flashing memory: please retry.")), TBox::Error);
         return;
     }
     ++m_lineRetries;

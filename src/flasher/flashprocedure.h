@@ -4,7 +4,9 @@
 // reads and saves its counters and configuration (to the backups folder too, before
 // anything is erased), restarts the ECU into its bootloader, opens the monitor, erases the
 // flash sectors, sends the firmware line by line, closes the bootloader, waits for the new
-// firmware and writes the configuration and counters back.
+// firmware and writes the configuration and counters back. When none could be read before
+// (a blank ECU, an interrupted flash) it offers what the ECU still holds, the newest backup
+// of this ECU, then the defaults; nothing is written over the ECU unasked.
 //
 // Framed requests go through the link's queue with this object's consumers. The
 // bootloader's plain-text dialogue runs on the line the link holds for it (38400 baud,
@@ -42,13 +44,27 @@ public:
     virtual QString ChooseFirmwareFile(const QList<TFileFilter>& filters) = 0;
     // "Flash new firmware ?" (OK / Cancel).
     virtual bool ConfirmFlash(const TFirmwareFile& file) = 0;
+    // The file is made for another ECU family or hardware generation than the connected
+    // ECU's: flash it anyway? (Yes / No; No chooses another file, or ends a run whose file
+    // was given beforehand with nothing changed.)
+    virtual bool FlashOtherHardware(const TFirmwareFile& file, const THardwareMismatch& mismatch) = 0;
+    // The ECU answered but its configuration could not be read whole, so there is no
+    // backup of it: flash without one, and risk losing the configuration and counters?
+    // (Yes / No; No ends the run before anything is changed.)
+    virtual bool FlashWithoutBackup() = 0;
+    // After a flash through the bootloader with no configuration read before it, the
+    // configuration to give the ECU, asked in this order until one is taken: the one it
+    // still holds (asked only when it reads back whole), the newest backup of this ECU
+    // (asked only when there is one), the defaults.
+    virtual bool KeepEcuConfiguration() = 0;
+    virtual bool RestoreBackup(const QString& path) = 0;
     // "Reset ECU to default Slave LPG configuration ?" (Yes / No).
     virtual bool AskResetToDefaults() = 0;
-    // The ECU answered but its configuration could not be read whole: flash anyway, and
-    // lose the configuration? (Yes / No; No ends the run with nothing changed.)
-    virtual bool FlashWithoutConfiguration() = 0;
     // An error box (the file's, the erase's, the flash's).
     virtual void ShowError(const QString& text) = 0;
+    // The new firmware runs, but not everything the ECU held is back: what is missing and
+    // where the backup is.
+    virtual void ShowWarning(const QString& text) = 0;
     // A message that goes away by itself after `ms`.
     virtual void ShowTimedMessage(const QString& text, int ms) = 0;
 };
@@ -62,7 +78,8 @@ enum class TFlashOutcome {
     GaveUp,         // a wait that the limits end (the command line): no monitor, no answer
     PortLost,       // the port failed under the dialogue
     BackupFailed,   // the configuration could not be saved: nothing was touched
-    RestoreFailed,  // the new firmware runs, but the configuration or counters did not all go back
+    RestoreFailed,  // the new firmware runs, but writing the configuration or counters back failed
+    Incomplete,     // the new firmware runs, but the configuration or counters of before are not all back
 };
 
 // Limits of the waits that the window leaves to the user (0: wait for ever). The command
@@ -101,7 +118,9 @@ public:
     static constexpr int kEraseWaitTicks = 10;
     static constexpr int kResetPauseTicks = 50;
     static constexpr int kMaxLineRetries = 10;
-    static constexpr int kMaxEraseRetries = 2;
+    // Time limits an erase may run over before it counts as failed: a slow flash part
+    // takes longer than one limit, and its answer is waited for, never asked for again.
+    static constexpr int kMaxEraseWaits = 2;
     // The flash sectors erased, in this order (sector 3 is left alone).
     static constexpr int kSectors[] = {0, 1, 2, 4};
 
@@ -111,12 +130,18 @@ public:
     // Where the configuration and counters are saved before anything is erased; empty: not saved.
     void SetBackupFolder(const QString& folder) { m_backupFolder = folder; }
     void SetLimits(const TFlashLimits& limits) { m_limits = limits; }
+    // The firmware chosen before the run (the command line): it is held against the ECU's
+    // identification as soon as that has come, before anything is changed, and it is
+    // taken instead of the file dialog. None (the default) leaves the choice to the dialog.
+    void PresetFirmware(const TFirmwareFile& file) { m_preset = file; }
 
     // Opening the flasher: polling and the live updates stop, the link is flushed and back
     // to its normal settings, and the run starts at step 1.
     void Start();
     // Closing the flasher: the bootloader is closed with RST when its monitor is open,
-    // the normal link comes back, polling starts again and the link reconnects.
+    // the normal link comes back, polling starts again and the link reconnects. After the
+    // flash's port was lost nothing is sent: the bootloader is on a line this program no
+    // longer has, and whatever the link opened since may be another device.
     void Close();
     // Whether closing now could leave the ECU without a program (erasing or flashing).
     bool CloseNeedsQuestion() const { return m_step >= stepErase && m_step <= stepFlashing; }
@@ -140,6 +165,8 @@ public:
     // The backup written before the flash (configuration, counters beside it); empty when none.
     QString BackupPath() const { return m_backupPath; }
     QString CountersBackupPath() const { return m_countersPath; }
+    // After a flash with no configuration read before it: the backup written back, empty when none.
+    QString RestoredBackup() const { return m_restoredFrom; }
     int LineIndex() const { return m_lineIndex; }
     int LineRetries() const { return m_lineRetries; }
     int Sector() const { return m_sector; }
@@ -155,14 +182,17 @@ signals:
     void BootLogChanged();
     // For the command line's progress: a step began, a sector is erased, a line is sent.
     void StepStarted(int step, const QString& text);
-    void SectorErasing(int sector, int retry);
+    // A sector's erase was asked for (`waits` 0), or its answer is still awaited after a time limit.
+    void SectorErasing(int sector, int waits);
     void LineSending(int index, int count, int retries);
     // The run ended; a failure leaves the flasher open until it is closed.
     void Finished(ambrel::flasher::TFlashOutcome outcome, const QString& text);
 
 private:
     enum class TRequest { Ident, Counters, Strategy, Block, Reset, Check, CountersWrite, TroubleClear,
-                          StrategyWrite, BlockWrite };
+                          StrategyWrite, BlockWrite, IdentAfter, ReadBack };
+    // What the ECU's configuration became after the flash.
+    enum class TRestoreChoice { None, ReadBefore, Kept, Backup, Defaults };
     class TConsumer;
     friend class TConsumer;
 
@@ -177,7 +207,8 @@ private:
     void Queue(const QByteArray& payload, TRequest kind, quint8 flag = 0);
     void OnReply(TRequest kind, const TFrame& reply);
     void OnFailed(TRequest kind, bool timedOut);
-    void Stop(TFlashOutcome outcome, const QString& text, bool showBox);
+    enum class TBox { None, Error, Warning };
+    void Stop(TFlashOutcome outcome, const QString& text, TBox box);
     void Finish(TFlashOutcome outcome, const QString& text);
 
     // The bootloader line.
@@ -194,12 +225,21 @@ private:
     void WaitForBootloader(int powerCycleTicks);
     void After(int ticks, std::function<void()> then);
 
+    bool HasPreset() const { return !m_preset.Path.isEmpty() && m_preset.Valid(); }
+    bool HardwareAccepted(const TFirmwareFile& file);
+    QString OtherHardwareRefusedText(const TFirmwareFile& file) const;
+    void PortGone();
     void SaveBackup();
     void EraseSector();
     void SendEntry();
     void EntryRefused(bool timedOut);
     void Restore();
+    void ReadBack();
+    void ReadBackAnswered();
+    void ChooseRecovery();
+    void QueueRestoreWrites(TRestoreChoice choice, const QByteArray& counters);
     void RestoreEnded();
+    QString RestoreSummary(bool configurationBack, bool countersBack) const;
 
     TLinkManager& m_link;
     TDataMap& m_model;
@@ -237,7 +277,7 @@ private:
     qsizetype m_counterAt = -1; // where "Flashing line " ends in the log
     int m_sectorIndex = 0;
     int m_sector = 0;
-    int m_eraseRetries = 1;
+    int m_eraseWaits = 0;
     int m_lineIndex = 0;
     int m_lineRetries = 0;
 
@@ -248,6 +288,23 @@ private:
     bool m_restoreWrites = false;
     bool m_readFailed = false; // a block of the configuration did not come
     bool m_askWithoutConfig = false;
+
+    TFirmwareFile m_preset;
+    QString m_otherHardwareAccepted; // the file the user took for other hardware
+
+    QString m_flashPort; // the port the run started on
+    bool m_portLost = false;
+
+    // The restore after a flash with no configuration read before it.
+    TRestoreChoice m_choice = TRestoreChoice::None;
+    bool m_readBackDone = false;
+    bool m_readBackFailed = false;
+    int m_readBackPending = 0;
+    QString m_identAfter;
+    QString m_restoredFrom;
+    QString m_newestBackup;
+    bool m_countersQueued = false;
+    bool m_countersFromBackup = false;
 };
 
 } // namespace ambrel::flasher

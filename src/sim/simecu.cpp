@@ -143,7 +143,9 @@ void TSimEcu::HandlePacket(const QByteArray& captured, qint64 nowMs, QList<TSimC
     if (!FrameChecksumOK(frame)) {
         request.Treatment = TSimTreatment::BadChecksum;
         payload = MakePayload(replyBadChecksum);
-    } else if (m_faults.NackCodes.contains(request.Code)) {
+    } else if (m_faults.NackCodes.contains(request.Code) ||
+               (request.Code == cmdReadBlock && !request.Data.isEmpty() &&
+                m_faults.NackBlockReads.contains(static_cast<quint8>(request.Data.at(0))))) {
         request.Treatment = TSimTreatment::Nacked;
         payload = MakePayload(replyNack);
     } else {

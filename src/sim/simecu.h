@@ -30,6 +30,7 @@ struct TSimFaults {
     int DropEvery = 0;       // ignore every K-th request
     int CorruptEvery = 0;    // the reply to every K-th request carries a wrong checksum
     QSet<quint16> NackCodes; // request codes refused with 0x0707
+    QSet<int> NackBlockReads; // blocks whose reads are refused with 0x0707 (the others answer)
     int EchoEvery = 0;       // every K-th request is echoed back before its reply
     int IncompleteEvery = 0; // the reply to every K-th request breaks off after 5 bytes
     int AnswerDelayMs = 0;   // think time before each reply

@@ -336,3 +336,32 @@ TEST_F(FirmwareFiles, OnlyRegularFilesWithinTheLimitAreRead) {
     }
     EXPECT_EQ(LoadFirmwareFile(Path("giant.mhx")).Problem, TFirmwareProblem::TooLarge);
 }
+
+struct THardwareCase {
+    const char* Name;
+    const char* File;
+    int EcuFamily;
+    int EcuHardware;
+    const char* Mismatch; // file / ECU; empty: the file fits
+};
+
+class HardwareFit : public ::testing::TestWithParam<THardwareCase> {};
+
+TEST_P(HardwareFit, FamilyTagAndHardwareGenerationMustMatchTheEcu) {
+    const THardwareCase c = GetParam();
+    TFirmwareFile file;
+    file.BaseName = QString::fromLatin1(c.File);
+    file.Version = ParseVersionWord(file.BaseName).value_or(TVersionWord{});
+    const std::optional<THardwareMismatch> m = HardwareMismatch(file, c.EcuFamily, c.EcuHardware);
+    EXPECT_EQ(m ? m->File + " / " + m->Ecu : QString(), QString::fromLatin1(c.Mismatch));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, HardwareFit,
+    ::testing::Values(THardwareCase{"Fits", "WUX-04 1.04.13", 0, 4, ""},
+                      THardwareCase{"OtherGeneration", "WUX-04 1.04.13", 0, 5, "WUX HW4 / WUX HW5"},
+                      THardwareCase{"OtherFamily", "AMBRL 1.05.1", 0, 5, "AMBRL HW5 / WUX HW5"},
+                      THardwareCase{"NoTagOnlyTheGenerationCounts", "Custom 1.04.1", 1, 4, ""},
+                      THardwareCase{"NoTagOtherGeneration", "Custom 1.04.1", 1, 3, "HW4 / AMBRL HW3"},
+                      THardwareCase{"BlankEcuTellsNothing", "WUX-04 1.04.13", 0, 0, ""}),
+    [](const ::testing::TestParamInfo<THardwareCase>& p) { return std::string(p.param.Name); });

@@ -1,9 +1,12 @@
 // The firmware flasher window on the demo workbench (the simulated ECU with its bootloader,
 // in-process): a whole flash by the window's controls and scripted answers, the close
-// question while the flash memory is erased, "Details", and "Close bootloader (RST)".
+// question while the flash memory is erased, "Details", "Close bootloader (RST)", and the
+// questions that stop a flash unless answered Yes (firmware for other hardware, an ECU
+// whose configuration cannot be read).
 
 #include "ui/flasher/formfirmwareupgrade.h"
 
+#include "link/commands.h"
 #include "sim/simbootloader.h"
 #include "sim/simserver.h"
 #include "sim/srecords.h"
@@ -105,4 +108,42 @@ TEST_F(FlasherWindow, CloseBootloaderCommandSendsRstAndGivesTheLineBack) {
     EXPECT_TRUE(workbench->Link().BootloaderLineHeld());
     ASSERT_TRUE(WaitFor([&] { return !workbench->Link().BootloaderLineHeld(); }, 5000));
     EXPECT_TRUE(WaitFor([&] { return workbench->Link().ECUisConnected(); }, 15000));
+}
+
+// Firmware made for another hardware generation than the ECU's is flashed only when the
+// warning that names both is answered Yes; No goes back to the file choice.
+TEST_F(FlasherWindow, FirmwareForOtherHardwareAsksFirstAndNoChoosesAnotherFile) {
+    Ecu().SetIdent("WUX-05 1.5.2 K35F62T9");
+    dialogs.FileNames.enqueue(path);
+    dialogs.Answers.enqueue(QMessageBox::No);
+    workbench->Action(TActionId::ECUUpgradeFirmware1)->trigger();
+    ASSERT_TRUE(WaitFor([&] { return !form->isVisible(); }, 60000)) << form->Procedure().BootLog().toStdString();
+    const QStringList asked = dialogs.Asked.filter("is firmware for");
+    ASSERT_EQ(asked.size(), 1) << dialogs.Asked.join(" | ").toStdString();
+    EXPECT_EQ(asked[0], "WUX-04 1.04.13 is firmware for WUX HW4, but the connected ECU is WUX HW5.\n"
+                        "Firmware made for other hardware can leave the ECU without a working program.\n"
+                        "Flash it anyway ?");
+    EXPECT_EQ(dialogs.FileDialogs.size(), 2); // chosen again after No, then cancelled
+    EXPECT_TRUE(dialogs.Asked.filter("Flash new firmware").isEmpty());
+    EXPECT_TRUE(Ecu().Bootloader().ErasedSectors().isEmpty());
+}
+
+// No backup of the configuration can be made: the warning names the risk, and No leaves the
+// ECU as it was, not even reset into its bootloader.
+TEST_F(FlasherWindow, AnEcuWhoseConfigurationCannotBeReadIsFlashedOnlyAfterTheWarningNamingTheRisk) {
+    sim::TSimFaults faults;
+    faults.NackCodes = {cmdReadBlock};
+    Ecu().SetFaults(faults);
+    Ecu().ClearReceived();
+    dialogs.Answers.enqueue(QMessageBox::No);
+    workbench->Action(TActionId::ECUUpgradeFirmware1)->trigger();
+    ASSERT_TRUE(WaitFor([&] { return !form->isVisible(); }, 60000)) << form->Procedure().BootLog().toStdString();
+    const QStringList asked = dialogs.Asked.filter("no backup");
+    ASSERT_EQ(asked.size(), 1) << dialogs.Asked.join(" | ").toStdString();
+    EXPECT_TRUE(asked[0].contains("configuration and counters for good")) << asked[0].toStdString();
+    EXPECT_TRUE(asked[0].endsWith("Flash without a backup ?")) << asked[0].toStdString();
+    EXPECT_TRUE(dialogs.FileDialogs.isEmpty());
+    for (const sim::TReceivedRequest& r : Ecu().Received())
+        EXPECT_NE(r.Code, cmdResetECU);
+    EXPECT_TRUE(Ecu().Bootloader().ErasedSectors().isEmpty());
 }

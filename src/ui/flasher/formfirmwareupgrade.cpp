@@ -190,20 +190,48 @@ bool TFormFirmwareUpgrade::ConfirmFlash(const flasher::TFirmwareFile&) {
            QMessageBox::Ok;
 }
 
+bool TFormFirmwareUpgrade::FlashOtherHardware(const flasher::TFirmwareFile& file,
+                                              const flasher::THardwareMismatch& mismatch) {
+    return m_dialogs.Warning(this,
+                             tr("%1 is firmware for %2, but the connected ECU is %3.\n"
+                                "Firmware made for other hardware can leave the ECU without a working program.\n"
+                                "Flash it anyway ?")
+                                 .arg(file.BaseName, mismatch.File, mismatch.Ecu),
+                             QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool TFormFirmwareUpgrade::FlashWithoutBackup() {
+    return m_dialogs.Warning(this,
+                             tr("The configuration could not be read from the ECU, so there is no backup of it.\n"
+                                "Flashing now can lose the ECU's configuration and counters for good: "
+                                "the ECU would have to be set up again.\n"
+                                "Flash without a backup ?"),
+                             QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool TFormFirmwareUpgrade::KeepEcuConfiguration() {
+    return m_dialogs.Question(this,
+                              tr("The ECU still holds a whole configuration after the flash.\n"
+                                 "Keep the configuration the ECU holds ?"),
+                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool TFormFirmwareUpgrade::RestoreBackup(const QString& path) {
+    return m_dialogs.Question(this, tr("Write back the newest backup of this ECU ?\n%1").arg(path),
+                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
 bool TFormFirmwareUpgrade::AskResetToDefaults() {
     return m_dialogs.Question(this, tr("Reset ECU to default Slave LPG configuration ?"),
                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-bool TFormFirmwareUpgrade::FlashWithoutConfiguration() {
-    return m_dialogs.Warning(this,
-                             tr("The configuration could not be read from the ECU and would be lost.\n"
-                                "Flash new firmware anyway ?"),
-                             QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-}
-
 void TFormFirmwareUpgrade::ShowError(const QString& text) {
     m_dialogs.Error(this, text);
+}
+
+void TFormFirmwareUpgrade::ShowWarning(const QString& text) {
+    m_dialogs.Warning(this, text, QMessageBox::Ok);
 }
 
 void TFormFirmwareUpgrade::ShowTimedMessage(const QString& text, int ms) {

@@ -47,9 +47,13 @@ private:
     // TFlasherView
     QString ChooseFirmwareFile(const QList<flasher::TFileFilter>& filters) override;
     bool ConfirmFlash(const flasher::TFirmwareFile& file) override;
+    bool FlashOtherHardware(const flasher::TFirmwareFile& file, const flasher::THardwareMismatch& mismatch) override;
+    bool FlashWithoutBackup() override;
+    bool KeepEcuConfiguration() override;
+    bool RestoreBackup(const QString& path) override;
     bool AskResetToDefaults() override;
-    bool FlashWithoutConfiguration() override;
     void ShowError(const QString& text) override;
+    void ShowWarning(const QString& text) override;
     void ShowTimedMessage(const QString& text, int ms) override;
 
     void ButtonVerboseToggled(bool down);

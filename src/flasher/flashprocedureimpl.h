@@ -1,0 +1,43 @@
+#pragma once
+// What the two halves of TFlashProcedure share (flashprocedure.cpp: the steps and the
+// bootloader's dialogue; flashrestore.cpp: the backup before the flash and the restore
+// after it): the consumer of its framed requests, the block read order, the translation.
+
+#include "flashprocedure.h"
+
+#include "link/frame.h"
+
+#include <QCoreApplication>
+
+namespace ambrel::flasher {
+
+inline QString Tr(const char* text) {
+    return QCoreApplication::translate("TFormFirmwareUpgrade", text);
+}
+
+// The blocks read before the flash: 13 down to 2, the two-bank blocks once per bank;
+// block 1 comes last, with the flag that marks the end of the read.
+struct TBlockRead {
+    int Block;
+    int Bank;
+};
+inline constexpr TBlockRead kReadOrder[] = {
+    {13, 1}, {12, 1}, {11, 1}, {10, 1}, {9, 1}, {8, 1}, {8, 2}, {7, 1},
+    {6, 1},  {5, 1},  {4, 1},  {4, 2},  {3, 1}, {3, 2}, {2, 1},
+};
+inline constexpr int kWholeWriteBlocks = 16;
+
+class TFlashProcedure::TConsumer final : public TConsumerInterface {
+public:
+    TConsumer(TFlashProcedure& owner, TRequest kind) : m_owner(owner), m_kind(kind) {}
+    void OnReply(const TFrame& reply) override { m_owner.OnReply(m_kind, reply); }
+    void OnFailure() override { m_owner.OnFailed(m_kind, false); }
+    void OnTimeout() override { m_owner.OnFailed(m_kind, true); }
+    TRequest Kind() const { return m_kind; }
+
+private:
+    TFlashProcedure& m_owner;
+    TRequest m_kind;
+};
+
+} // namespace ambrel::flasher
