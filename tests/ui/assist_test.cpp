@@ -11,6 +11,7 @@
 #include "uitest.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -118,18 +119,28 @@ TEST_F(AutoTuneWindow, CorrectionsReadTheNetChangeOfTheMapWhereTheEngineRuns) {
     ASSERT_TRUE(Child<QPushButton>("ButtonStart")->isEnabled());
     Child<QPushButton>("ButtonStart")->click();
     auto* correction = Child<QLabel>("ValueCorrection1");
-    EXPECT_EQ(correction->text(), "+0.0 %");
+    const auto percent = [](double v) {
+        return QString::asprintf("%+.1f %%", v).replace('.', QLocale().decimalPoint());
+    };
+    const QString zero = percent(0.0);
+    EXPECT_EQ(correction->text(), zero);
     for (int i = 0; i < 400 && Window().Tune().Corrections().size() < 2; ++i)
         Drive(6.0, 1.1);
     ASSERT_EQ(Window().Tune().Corrections().size(), 2);
     // Pass 1 flattened the map before correcting it: the cumulated factors are not what the
     // map now holds where the engine runs.
     const TAutoTune& tune = Window().Tune();
-    EXPECT_EQ(correction->text(), QString::asprintf("%+.1f %%", tune.NetCorrection(1)));
-    EXPECT_NE(correction->text(), QString::asprintf("%+.1f %%", tune.ValueCorrection(1)));
+    EXPECT_EQ(correction->text(), percent(tune.NetCorrection(1)));
+    EXPECT_NE(correction->text(), percent(tune.ValueCorrection(1)));
+    // In German the figure has its decimal comma.
+    const QLocale was;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Drive(6.0, 1.1);
+    EXPECT_TRUE(correction->text().contains(',')) << correction->text().toStdString();
+    QLocale::setDefault(was);
     // Cancelled, the map is as it was, and so reads the correction.
     Child<QPushButton>("ButtonCancel")->click();
-    EXPECT_EQ(correction->text(), "+0.0 %");
+    EXPECT_EQ(correction->text(), zero);
     Window().close();
 }
 

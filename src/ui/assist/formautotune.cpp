@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -310,8 +311,11 @@ void TFormAutotune::Refresh() {
     m_labelTarget->setText(tr("%1 RPM").arg(QString::asprintf("%4.0f", t.TargetRpm())));
     // What the run has done to the map where the engine runs: a pass that starts from a
     // flattened map, or a run put back as it was, adds nothing that the installer must read.
-    m_correction1->setText(QString::asprintf("%+.1f %%", t.NetCorrection(1)));
-    m_correction2->setText(QString::asprintf("%+.1f %%", t.NetCorrection(2)));
+    const auto percent = [](double value) {
+        return QString::asprintf("%+.1f %%", value).replace(QLatin1Char('.'), QLocale().decimalPoint());
+    };
+    m_correction1->setText(percent(t.NetCorrection(1)));
+    m_correction2->setText(percent(t.NetCorrection(2)));
 }
 
 void TFormAutotune::ShowWarning(const QString& text) {
