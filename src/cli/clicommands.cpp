@@ -108,8 +108,9 @@ const QList<TCliCommand>& LinkCliCommands() {
 
 const QList<TCliCommand>& CliCommands() {
     // Each layer brings its own table; the order here is the order of the usage text.
-    static const QList<TCliCommand> all = LinkCliCommands() + ServiceCliCommands() + ConfigCliCommands() + MeasureCliCommands() +
-                                            FlasherCliCommands() + AssistCliCommands();
+    static const QList<TCliCommand> all = LinkCliCommands() + ServiceCliCommands() + TestModeCliCommands() +
+                                          ConfigCliCommands() + MeasureCliCommands() + FlasherCliCommands() +
+                                          AssistCliCommands();
     return all;
 }
 
