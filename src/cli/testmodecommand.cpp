@@ -1,8 +1,8 @@
 // test-mode: the ECU's test mode on the command line, as the test mode window drives it.
 // The ECU is put into test mode, the outputs named are switched on, and the inputs are
-// printed once a second until the time given has passed or the program is ended (Ctrl+C,
-// SIGTERM, SIGHUP); then the ECU is taken out of test mode. Ended by a signal, the link's
-// shutdown writes the leave request before the port closes.
+// printed as each round of them is read (once a second), for the rounds asked for or until
+// the program is ended (Ctrl+C, SIGTERM, SIGHUP); then the ECU is taken out of test mode.
+// Ended by a signal, the link's shutdown writes the leave request before the port closes.
 
 #include "clicommands.h"
 #include "clisession.h"
@@ -21,7 +21,7 @@ struct TTestModeArgs {
     bool PetrolCut = false;
     bool Emulation = false;
     int Channel = kFirstAnalogChannel;
-    int Seconds = 0; // 0: until the program is ended
+    int Count = 0; // rounds of inputs; 0: until the program is ended
     QString Error;
 };
 
@@ -35,7 +35,7 @@ TTestModeArgs ParseTestModeArgs(const QStringList& args) {
             r.PetrolCut = true;
         } else if (a == QLatin1String("--emulation")) {
             r.Emulation = true;
-        } else if (a == QLatin1String("--channel") || a == QLatin1String("--seconds")) {
+        } else if (a == QLatin1String("--channel") || a == QLatin1String("--count")) {
             bool ok = false;
             const int n = i + 1 < args.size() ? args[++i].toInt(&ok) : 0;
             if (a == QLatin1String("--channel")) {
@@ -46,12 +46,12 @@ TTestModeArgs ParseTestModeArgs(const QStringList& args) {
                 r.Channel = n;
             } else {
                 if (!ok || n < 1)
-                    r.Error = QStringLiteral("--seconds needs a whole number of at least 1");
-                r.Seconds = n;
+                    r.Error = QStringLiteral("--count needs a whole number of at least 1");
+                r.Count = n;
             }
         } else {
             r.Error = QStringLiteral("usage: test-mode [--solenoid] [--petrol-cut] [--emulation] [--channel N] "
-                                     "[--seconds S]");
+                                     "[--count N]");
         }
     }
     return r;
@@ -150,14 +150,16 @@ int RunTestMode(TCliSession* session, const QStringList& args) {
         return failed(QStringLiteral("the outputs were not switched"));
     }
 
-    // The inputs once a second, until the time has passed, the program ends, or the ECU
-    // leaves test mode by itself (or stops answering).
-    session->Every(1000, &owner, [&] {
-        if (test.Active())
-            out << InputsLine(test.Inputs(), link.EcuFamily()) << Qt::endl;
+    // The inputs as each round is read, until the rounds asked for are printed, the
+    // program ends, or the ECU leaves test mode by itself (or stops answering).
+    int rounds = 0;
+    QObject::connect(&test, &TTestModeSession::InputsRead, &owner, [&] {
+        if (!test.Active() || (a.Count > 0 && rounds >= a.Count))
+            return;
+        ++rounds;
+        out << InputsLine(test.Inputs(), link.EcuFamily()) << Qt::endl;
     });
-    const qint64 started = session->NowMs();
-    Await(session, [&] { return !test.Active() || (a.Seconds > 0 && session->NowMs() - started >= a.Seconds * 1000LL); });
+    Await(session, [&] { return !test.Active() || (a.Count > 0 && rounds >= a.Count); });
     if (session->EndedBy())
         return exitOk;
     if (!test.Active())
@@ -173,9 +175,9 @@ int RunTestMode(TCliSession* session, const QStringList& args) {
 
 const QList<TCliCommand>& TestModeCliCommands() {
     static const QList<TCliCommand> commands = {
-        {"test-mode", "[--solenoid] [--petrol-cut] [--emulation] [--channel N] [--seconds S]",
+        {"test-mode", "[--solenoid] [--petrol-cut] [--emulation] [--channel N] [--count N]",
          "put the ECU in test mode, switch on the outputs named and print the inputs once a second (analog channel N, "
-         "4 to 23) for S seconds or until interrupted; the ECU leaves test mode however the tool ends",
+         "4 to 23), N times or until interrupted; the ECU leaves test mode however the tool ends",
          true, 0, 7, RunTestMode, CheckTestMode},
     };
     return commands;

@@ -301,8 +301,11 @@ void TTestModeSession::OnReply(const TFrame& reply) {
     if (outputs) {
         emit OutputsChanged();
     } else {
+        const bool roundDone = m_inputsWaiting == 1;
         m_inputsWaiting = std::max(0, m_inputsWaiting - 1);
         emit InputsChanged();
+        if (roundDone)
+            emit InputsRead();
     }
 }
 

@@ -91,6 +91,8 @@ signals:
     void StateChanged(ambrel::TTestModeSession::TState state);
     void OutputsChanged();
     void InputsChanged();
+    // A whole round of input reads has been answered (once a second while active).
+    void InputsRead();
 
 private:
     void OnReply(const TFrame& reply) override;

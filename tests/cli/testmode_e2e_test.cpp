@@ -66,14 +66,14 @@ protected:
 } // namespace
 
 TEST_F(TestModeCli, DrivesTheOutputsPrintsTheInputsAndLeavesAtTheEnd) {
-    const TRun run = RunCli(server.DeviceName(), {"test-mode", "--solenoid", "--channel", "8", "--seconds", "2"}, 60000,
+    const TRun run = RunCli(server.DeviceName(), {"test-mode", "--solenoid", "--channel", "8", "--count", "2"}, 60000,
                             environment);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList lines = run.out.trimmed().split('\n');
     ASSERT_GE(lines.size(), 3) << run.out.toStdString();
     EXPECT_EQ(lines.first(), "test mode on");
     EXPECT_TRUE(run.out.contains("outputs: gas solenoid on, petrol injectors connected")) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains("), channel 8 (Battery voltage) ")) << run.out.toStdString();
+    EXPECT_EQ(run.out.count("), channel 8 (Battery voltage) "), 2) << run.out.toStdString();
     EXPECT_EQ(lines.last(), "test mode off");
     const TOrder o = Order();
     EXPECT_TRUE(o.Enter >= 0 && o.Enter < o.Solenoid && o.Solenoid < o.Leave) << o.Enter << " " << o.Solenoid << " " << o.Leave;
@@ -81,7 +81,7 @@ TEST_F(TestModeCli, DrivesTheOutputsPrintsTheInputsAndLeavesAtTheEnd) {
 }
 
 TEST_F(TestModeCli, WrongOptionsAreRefusedBeforeTheEcuIsAsked) {
-    for (const QStringList& args : {QStringList{"test-mode", "--channel", "3"}, QStringList{"test-mode", "--seconds", "0"},
+    for (const QStringList& args : {QStringList{"test-mode", "--channel", "3"}, QStringList{"test-mode", "--count", "0"},
                                     QStringList{"test-mode", "--gas"}}) {
         const TRun run = RunCli(server.DeviceName(), args, 60000, environment);
         EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
