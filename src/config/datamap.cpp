@@ -118,6 +118,7 @@ struct TDataMap::TWriteJob {
     QString Ecu; // the identification of the ECU written to
     QString Lost;
     bool CalledOff = false; // the link dropped its requests: no second pass
+    int Epoch = 0;          // the model's request epoch when its blocks were last sent
 };
 
 // One single block write: the image it carries, and whether an ECU was there to take it.
@@ -128,6 +129,7 @@ struct TDataMap::TBlockWrite final : TConsumerInterface {
     QByteArray Image;
     int Group = 0;
     bool Connected = false;
+    int Epoch = 0; // the model's request epoch when it was sent
     void OnReply(const TFrame&) override { Map->BlockWriteEnded(*this, true, false); }
     void OnFailure() override { Map->BlockWriteEnded(*this, false, false); }
     void OnTimeout() override { Map->BlockWriteEnded(*this, false, true); }
@@ -212,7 +214,24 @@ void TDataMap::SetLink(TLinkManager& link) {
     connect(&link, &TLinkManager::LinkFlushing, this, [this] {
         if (m_write)
             m_write->CalledOff = true;
+        RequestsDropped();
     });
+    // A new connection starts with an empty queue: what waited before is gone.
+    connect(&link, &TLinkManager::EcuConnected, this, [this] { RequestsDropped(); });
+}
+
+void TDataMap::RequestsDropped() {
+    // The link dropped its waiting requests without a word to their consumers: writes
+    // sent before will never be answered, and no read waits for them any more. Those
+    // already dropped once are let go now (an answer posted before that has long arrived).
+    std::erase_if(m_blockWrites, [this](const auto& w) {
+        if (w->Epoch == m_requestEpoch)
+            return false;
+        if (m_link)
+            m_link->ForgetConsumer(w.get());
+        return true;
+    });
+    ++m_requestEpoch;
 }
 
 void TDataMap::ResetToDefaults(int fuel, bool supercharged) {
@@ -310,6 +329,17 @@ void TDataMap::UploadAdaptedMaps() {
     }
 }
 
+bool TDataMap::WriteWaiting(int block, int bank) const {
+    const auto same = [&](int b, int k) { return b == block && (!IsBankedBlock(block) || k == bank); };
+    if (m_write && m_write->Epoch == m_requestEpoch)
+        for (int i = 0; i < kImageRecordCount; ++i)
+            if (m_write->States[static_cast<size_t>(i)] == TWriteJob::TState::Pending &&
+                same(kDownloadOrder[i].Block, kDownloadOrder[i].Bank))
+                return true;
+    return std::any_of(m_blockWrites.begin(), m_blockWrites.end(),
+                       [&](const auto& w) { return w->Epoch == m_requestEpoch && same(w->Block, w->Bank); });
+}
+
 void TDataMap::SendBlockWrite(int block, int bank, int group) {
     if (!m_sink)
         return;
@@ -320,6 +350,7 @@ void TDataMap::SendBlockWrite(int block, int bank, int group) {
     write->Image = m_raw.BuildBlock(block, bank);
     write->Group = group;
     write->Connected = m_sink->ECUisConnected();
+    write->Epoch = m_requestEpoch;
     TBlockWrite* sent = write.get();
     m_blockWrites.push_back(std::move(write));
     m_sink->SendCommand(Payload::WriteBlock(sent->Image), sent, 0);
@@ -447,6 +478,7 @@ void TDataMap::DownloadAll(const QString& progressText, bool show) {
     job->Flag = show ? 1 : 0;
     job->Port = m_link ? m_link->PortName() : QString();
     job->Ecu = m_sink ? m_sink->EcuIdentification() : QString();
+    job->Epoch = m_requestEpoch; // its blocks wait from now: no read of them is taken meanwhile
     for (int i = 0; i < kImageRecordCount; ++i) {
         const auto at = static_cast<size_t>(i);
         job->Writers[at].Job = job.get();
@@ -512,6 +544,7 @@ void TDataMap::BackupStep(TWriteJob& job) {
 }
 
 void TDataMap::SendJobBlocks(TWriteJob& job) {
+    job.Epoch = m_requestEpoch;
     for (int i = 0; i < kImageRecordCount; ++i) {
         const auto at = static_cast<size_t>(i);
         if (job.States[at] == TWriteJob::TState::Written)
@@ -743,10 +776,18 @@ void TDataMap::AfterDecode() {
 void TDataMap::OnReply(const TFrame& reply) {
     if (reply.Code() == ReplyCodeFor(cmdReadBlock)) {
         const QByteArray data = reply.FrameDataPart();
-        const int n = m_raw.ParseBlock(reply);
-        m_ecu.ParseBlock(reply);
+        const int n = m_ecu.ParseBlock(reply);
         const int bank = data.size() >= 2 && static_cast<quint8>(data.at(1)) == 1 ? 1 : 2;
         const bool known = n >= 1 && n <= kBlockCount;
+        if (known && WriteWaiting(n, IsBankedBlock(n) ? bank : 1)) {
+            // The block was edited after this read was asked for (a page brought to the
+            // front, the live map refresh): the model keeps the newer values, which the
+            // write behind the read takes to the ECU (a whole write's blocks likewise).
+            m_mapRefresh = true;
+            emit EcuBlockConfirmed(n, IsBankedBlock(n) ? bank : 1);
+            return;
+        }
+        m_raw.ParseBlock(reply);
         switch (n) {
         case 1:
             DecodeParameters(m_raw.Record);

@@ -261,6 +261,10 @@ private:
     // it now holds, a failure puts that block back as the ECU last confirmed it.
     void SendBlockWrite(int block, int bank, int group);
     void BlockWriteEnded(TBlockWrite& write, bool ok, bool timedOut);
+    // Whether a write of this block (bank 1 for a block with one) waits for the ECU's answer.
+    bool WriteWaiting(int block, int bank) const;
+    // The link dropped every waiting request (a flush, a new connection).
+    void RequestsDropped();
     void Initialise();
     void Send(const QByteArray& payload, TConsumerInterface* consumer, quint8 flag);
     void SendJobBlocks(TWriteJob& job);
@@ -311,6 +315,7 @@ private:
     // Single block writes still waiting for the ECU's answer. Each edit's writes are one
     // group; a failure is told once for every group sent until then.
     std::vector<std::unique_ptr<TBlockWrite>> m_blockWrites;
+    int m_requestEpoch = 0; // counts the times the link dropped the model's waiting requests
     int m_writeGroup = 0;
     int m_failureToldUpTo = 0;
 };

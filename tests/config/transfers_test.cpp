@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 using namespace ambrel;
 using T = TMapTypeOfData;
 
@@ -491,6 +494,61 @@ TEST_F(Transfers, AFailedWriteIsToldOnceAndTheModelGoesBackToWhatTheEcuHolds) {
     sink.Requests.last().Consumer->OnFailure();
     EXPECT_EQ(view.Events.filter("error:").size(), 1);
     EXPECT_EQ(map.SwitchRPM, 3000);
+}
+
+// A read asked for before an edit (a page brought to the front, the live map refresh) is
+// answered with what the ECU held before the edit's write reaches it: the model keeps the
+// edit, and only the blocks that no write waits for are taken.
+TEST_F(Transfers, AReadAnsweredBeforeAnEditsWriteLeavesTheEditInTheModel) {
+    TDataMap ecu;
+    ecu.SwitchRPM = 2400;
+    ecu.SlaveDelayIdle = 7;
+    ecu.Benzina_banco1[0][0] = 5.5;
+    ecu.Benzina_banco2[0][0] = 6.5;
+    ecu.EncodeImage();
+    map.CurrentBank = 2; // a one-bank block's write goes with the current bank
+    const auto near = [](double a, double b) { return std::abs(a - b) < 0.1; };
+    struct Case {
+        const char* What;
+        std::function<void(TDataMap&)> Edit;
+        QList<int> Blocks;
+        int ReadBlock, ReadBank;
+        std::function<bool(const TDataMap&)> Shows;
+    };
+    const Case cases[] = {
+        {"the edited block", [](TDataMap& m) { m.SwitchRPM = 3000; }, {2}, 2, 1,
+         [](const TDataMap& m) { return m.SwitchRPM == 3000; }},
+        {"another block", [](TDataMap& m) { m.SwitchRPM = 3100; }, {2}, 7, 1,
+         [](const TDataMap& m) { return m.SlaveDelayIdle == 7 && m.SwitchRPM == 3100; }},
+        {"the edited bank of a map", [](TDataMap& m) { m.Benzina_banco2[0][0] = 9; }, {}, 3, 2,
+         [near](const TDataMap& m) { return near(m.Benzina_banco2[0][0], 9); }},
+        {"the other bank of the map", [](TDataMap& m) { m.Benzina_banco2[0][0] = 9.5; }, {}, 3, 1,
+         [near](const TDataMap& m) { return near(m.Benzina_banco1[0][0], 5.5) && near(m.Benzina_banco2[0][0], 9.5); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.What);
+        sink.Requests.clear();
+        TEdit edit;
+        edit.Change = k.Edit;
+        edit.Blocks = k.Blocks;
+        if (k.Blocks.isEmpty())
+            edit.BankBlocks = {{3, 2}};
+        map.ApplyEdit(edit);
+        ASSERT_EQ(sink.Requests.size(), 1);
+        map.OnReply(Reply(cmdReadBlock, ecu.RawData().BuildBlock(k.ReadBlock, k.ReadBank), 0));
+        EXPECT_TRUE(k.Shows(map));
+        // What the ECU held when it answered; the write's answer makes it the model's.
+        EXPECT_EQ(map.EcuBlockImage(k.ReadBlock, k.ReadBank), ecu.RawData().BuildBlock(k.ReadBlock, k.ReadBank));
+        sink.Requests[0].Consumer->OnReply(Reply(cmdWriteBlock, {}, 0));
+        EXPECT_TRUE(k.Shows(map));
+    }
+    // A whole write takes every block: nothing read meanwhile overwrites the model.
+    sink.Requests.clear();
+    map.SwitchRPM = 3500;
+    map.DownloadAll("Download in progress", false);
+    ASSERT_TRUE(map.WholeWriteRunning());
+    map.OnReply(Reply(cmdReadBlock, ecu.RawData().BuildBlock(2, 1), 0));
+    EXPECT_EQ(map.SwitchRPM, 3500);
 }
 
 TEST_F(Transfers, AWriteThatFailsWithoutAnEcuKeepsTheEditForALaterDownload) {

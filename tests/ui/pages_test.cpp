@@ -238,6 +238,7 @@ TEST_F(PagesDemo, OutOfRangeIsRefusedWithCheckRangeOnAndHeldToTheByteWithItOff) 
     Start();
     Config().SetEnableCheckRanges(true, false);
     ShowPage(ui::pageFunctions);
+    WaitForWrites(); // the page's blocks, read as it comes to the front
     const int before = Config().SwitchTemperature;
     auto* box = Control<ui::TNumberEdit>("EditSwitchTemperature");
     ASSERT_TRUE(box->isEnabled());
