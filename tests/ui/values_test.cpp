@@ -336,11 +336,15 @@ TEST_F(FreshInstallation, ACommaOrAFullStopIsTheDecimalSeparatorInEveryLanguage)
 // button included).
 TEST_F(FreshInstallation, EnterInEveryNumberBoxOfEveryWindowCommitsThatBoxOnly) {
     // Every group shown and enabled, so that every box can be reached.
+    // The simulated ECU holds the same, since a change of page or window reads the blocks again.
     Config().SetEnableCheckRanges(false, false);
     Config().LambdaType = 1;
     Config().LambdaEmulation = Config().AccelerationControl = Config().TPSCutOff = true;
     Config().AdaptiveGas = Config().AdaptivePetrol = true;
     Config().RefreshViews();
+    Config().DownloadBlock(2);
+    WaitForWrites();
+    ASSERT_TRUE(Ecu().AdaptiveGas);
 
     QList<QWidget*> windows{&workbench->Main()};
     for (const ui::TWindowModule& module : app::WindowModules())
