@@ -95,6 +95,14 @@ int RunRaw(TCliSession* session, const QStringList& args) {
     return exitOk;
 }
 
+// The exit statuses every command shares; a command's own meanings of 1 and 5 to 8 are in
+// its help text.
+QString ExitStatusText() {
+    return QStringLiteral("exit status: 0 success, 1 the command failed (see its help), 2 usage error, 3 the ECU "
+                          "does not answer, 4 the ECU refused, 5-8 the auto-tune stopped (engine off, pressure, "
+                          "unable, timeout), 128+N ended by signal N\n");
+}
+
 } // namespace
 
 const QList<TCliCommand>& LinkCliCommands() {
@@ -121,13 +129,34 @@ const TCliCommand* FindCliCommand(const QString& name) {
     return nullptr;
 }
 
+QString CliCommandUsage(const TCliCommand& c) {
+    return QStringLiteral("usage: ambrel-q7-cli %1%2 %3\n\n%4\n\n%5")
+        .arg(c.NeedsEcu || c.NeedsEcuFor ? QStringLiteral("(--port NAME | --sim[=CONDITIONS]) ") : QString(),
+             QLatin1String(c.Name), QLatin1String(c.Arguments), QLatin1String(c.Help), ExitStatusText());
+}
+
+QStringList SplitOptionValues(const QStringList& args) {
+    QStringList split;
+    bool options = true;
+    for (const QString& a : args) {
+        if (a == QLatin1String("--"))
+            options = false;
+        const qsizetype equals = a.indexOf(QLatin1Char('='));
+        if (options && a.startsWith(QLatin1String("--")) && equals > 2)
+            split << a.left(equals) << a.mid(equals + 1);
+        else
+            split << a;
+    }
+    return split;
+}
+
 QString CliUsage() {
     QString text = QStringLiteral("usage: ambrel-q7-cli (--port NAME | --sim[=CONDITIONS]) [--verbose] COMMAND [ARGS]\n"
                                   "       ambrel-q7-cli --help | --version\n\ncommands:\n");
     for (const TCliCommand& c : CliCommands())
         text += QStringLiteral("  %1 %2\n      %3\n")
                     .arg(QLatin1String(c.Name), QLatin1String(c.Arguments), QLatin1String(c.Help));
-    text += QStringLiteral("\nexit status: 0 success, 2 usage error, 3 the ECU does not answer, 4 the ECU refused\n");
+    text += QStringLiteral("\n") + ExitStatusText();
     return text;
 }
 

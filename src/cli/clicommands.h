@@ -53,5 +53,10 @@ const QList<TCliCommand>& TestModeCliCommands();
 int ReadWholeConfiguration(TCliSession* session);
 const TCliCommand* FindCliCommand(const QString& name);
 QString CliUsage();
+// One command's usage and help (`ambrel-q7-cli COMMAND --help`).
+QString CliCommandUsage(const TCliCommand& command);
+// A command's arguments with every `--option=value` given as `--option value`, so that every
+// option takes either form; nothing after a lone `--` is touched (a file may be named so).
+QStringList SplitOptionValues(const QStringList& args);
 
 } // namespace ambrel::cli

@@ -9,10 +9,16 @@
 #include "config/ecuread.h"
 #include "link/commands.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <cstdio>
 
 namespace ambrel::cli {
 
@@ -123,6 +129,37 @@ int WriteWholeConfiguration(TCliSession* session) {
     return watch.Status();
 }
 
+// "-" in place of a file name stands for standard input (a configuration piped in) or,
+// for read-config, standard output.
+bool IsStdio(const QString& path) {
+    return path == QLatin1String("-");
+}
+
+// Standard input copied once into a temporary file, so that the file checks apply to it as
+// to any file and a command can look at it twice (checked before the port opens, then
+// loaded). A configuration is a few kilobytes; what is far beyond is cut at 1 MiB and then
+// refused by the size check.
+const QTemporaryFile& StdinCopy() {
+    static QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/ambrel-q7-stdin-XXXXXX.cfg"));
+    if (!copy.isOpen() && copy.open()) {
+        QFile in;
+        if (in.open(stdin, QIODevice::ReadOnly))
+            copy.write(in.read(1 << 20));
+        copy.flush();
+    }
+    return copy;
+}
+
+// Loads a configuration file, or standard input for "-" (named so in errors).
+TFileResult LoadConfiguration(TDataMap& model, const QString& path) {
+    if (!IsStdio(path))
+        return model.LoadFromFile(path);
+    const QString copy = StdinCopy().fileName();
+    TFileResult loaded = model.LoadFromFile(copy);
+    loaded.Error.replace(copy, QStringLiteral("standard input"));
+    return loaded;
+}
+
 QString StrategyName(int flag) {
     return flag == strategyCompensated ? QStringLiteral("Compensated") : QStringLiteral("Slave");
 }
@@ -132,6 +169,26 @@ int RunReadConfig(TCliSession* session, const QStringList& args) {
     if (status != exitOk)
         return status; // the file is not touched
     TDataMap& model = session->Model();
+    if (IsStdio(args.value(0))) {
+        // The file's bytes on stdout, exactly as a file would hold them; the message on stderr.
+        const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/ambrel-q7-read-XXXXXX"));
+        QFile file(folder.filePath(QStringLiteral("read.cfg")));
+        const TFileResult saved = folder.isValid() ? model.SaveToFile(file.fileName())
+                                                   : TFileResult{QStringLiteral("no temporary folder")};
+        QFile out;
+        if (!saved.Ok() || !file.open(QIODevice::ReadOnly) || !out.open(stdout, QIODevice::WriteOnly)) {
+            TCliSession::Err() << "error: " << (saved.Ok() ? file.errorString() : saved.Error) << Qt::endl;
+            return exitFailure;
+        }
+        TCliSession::Out().flush();
+        const QByteArray bytes = file.readAll();
+        if (out.write(bytes) != bytes.size() || !out.flush()) {
+            TCliSession::Err() << "error: standard output: " << out.errorString() << Qt::endl;
+            return exitFailure;
+        }
+        TCliSession::Err() << "Read the configuration (" << StrategyName(model.StrategyFlag) << ")" << Qt::endl;
+        return exitOk;
+    }
     const TFileResult saved = model.SaveToFile(args.value(0));
     if (!saved.Ok()) {
         TCliSession::Err() << "error: " << saved.Error << Qt::endl;
@@ -145,12 +202,12 @@ int RunReadConfig(TCliSession* session, const QStringList& args) {
 // A file that is not a complete configuration is refused before the port is opened.
 QString CheckWriteConfig(const QStringList& args) {
     TDataMap model;
-    return model.LoadFromFile(args.value(0)).Error;
+    return LoadConfiguration(model, args.value(0)).Error;
 }
 
 int RunWriteConfig(TCliSession* session, const QStringList& args) {
     TDataMap& model = session->Model();
-    const TFileResult loaded = model.LoadFromFile(args.value(0));
+    const TFileResult loaded = LoadConfiguration(model, args.value(0));
     if (!loaded.Ok()) {
         TCliSession::Err() << "error: " << loaded.Error << Qt::endl;
         return exitFailure;
@@ -189,7 +246,7 @@ int RunShowConfig(TCliSession*, const QStringList& args) {
         return exitUsage;
     }
     TDataMap model;
-    const TFileResult loaded = model.LoadFromFile(files.first());
+    const TFileResult loaded = LoadConfiguration(model, files.first());
     if (!loaded.Ok()) {
         TCliSession::Err() << "error: " << loaded.Error << Qt::endl;
         return exitFailure;
@@ -301,7 +358,7 @@ int LoadDiffSide(TCliSession* session, const QString& side, TDataMap& model) {
                            << Qt::endl;
         return watch.Status();
     }
-    const TFileResult loaded = model.LoadFromFile(side);
+    const TFileResult loaded = LoadConfiguration(model, side);
     if (!loaded.Ok()) {
         TCliSession::Err() << "error: " << loaded.Error << Qt::endl;
         return exitUsage;
@@ -367,11 +424,11 @@ int RunDiff(TCliSession* session, const QStringList& args) {
 
 const QList<TCliCommand>& ConfigCliCommands() {
     static const QList<TCliCommand> commands = {
-        {"read-config", "FILE.cfg", "read the configuration (16 blocks) from the ECU and save it", true, 1, 1,
+        {"read-config", "FILE.cfg|-", "read the configuration (16 blocks) from the ECU and save it (- : to stdout)", true, 1, 1,
          RunReadConfig},
-        {"write-config", "FILE.cfg", "write a configuration file into the ECU, then select its strategy", true, 1, 1,
+        {"write-config", "FILE.cfg|-", "write a configuration file (- : from stdin) into the ECU, then select its strategy", true, 1, 1,
          RunWriteConfig, CheckWriteConfig},
-        {"show-config", "FILE.cfg [--json]", "print a configuration file's parameters, maps, axes and curves", false,
+        {"show-config", "FILE.cfg|- [--json]", "print a configuration file's (- : from stdin) parameters, maps, axes and curves", false,
          1, 2, RunShowConfig},
         {"diff", "A B [--json]",
          "compare two configurations (each a .cfg file, ecu or defaults): every parameter, map cell and axis "

@@ -21,7 +21,9 @@ int main(int argc, char** argv) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            TCliSession::Out() << CliUsage();
+            // After a command's name: that command's own help.
+            const TCliCommand* command = rest.isEmpty() ? nullptr : FindCliCommand(rest.first());
+            TCliSession::Out() << (command ? CliCommandUsage(*command) : CliUsage());
             return exitOk;
         }
         if (a == QLatin1String("--version")) {
@@ -58,7 +60,7 @@ int main(int argc, char** argv) {
         return exitUsage;
     }
     const TCliCommand* command = FindCliCommand(rest.first());
-    const QStringList commandArgs = rest.mid(1);
+    const QStringList commandArgs = SplitOptionValues(rest.mid(1));
     if (!command) {
         TCliSession::Err() << "error: unknown command " << rest.first() << Qt::endl << CliUsage();
         return exitUsage;

@@ -124,6 +124,25 @@ TEST_F(CliEndToEnd, RawPrintsTheAnswerAndReportsUsageErrors) {
     EXPECT_EQ(run.exitCode, 4);
 }
 
+// Every option takes "--option value" and "--option=value"; a command's --help is its own.
+TEST_F(CliEndToEnd, OptionsTakeAnEqualsSignAndEachCommandHasItsOwnHelp) {
+    const TRun spaced = RunCli({}, {"pinout", "--board", "WUX"});
+    const TRun joined = RunCli({}, {"pinout", "--board=WUX"});
+    ASSERT_EQ(spaced.exitCode, 0) << spaced.err.toStdString();
+    EXPECT_EQ(joined.exitCode, 0) << joined.err.toStdString();
+    EXPECT_EQ(joined.out, spaced.out);
+    EXPECT_EQ(RunCli({}, {"pinout", "--board=NONE"}).exitCode, 2);
+
+    const TRun help = RunCli({}, {"read-config", "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith("usage: ambrel-q7-cli (--port NAME | --sim[=CONDITIONS]) read-config FILE.cfg|-"))
+        << help.out.toStdString();
+    EXPECT_FALSE(help.out.contains("write-config")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("exit status:"));
+    const TRun all = RunCli({}, {"--help"});
+    EXPECT_TRUE(all.out.contains("write-config") && all.out.contains("read-config"));
+}
+
 TEST_F(CliEndToEnd, PortThatCannotBeOpenedIsReported) {
     // The named port and the system's reason; no other port is tried in its place.
     const TRun run = RunCli("/dev/ambrel-no-such-port", {"ident"});

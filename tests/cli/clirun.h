@@ -15,6 +15,7 @@ struct TRun {
     int exitCode = -1; // -1: did not finish in time; -2: crashed
     QString out;
     QString err;
+    QByteArray outBytes; // stdout as it came, for binary output
 };
 
 // With an empty device the tool runs offline. `input` is what the user types (the answers
@@ -40,7 +41,8 @@ inline TRun RunCli(const QString& device, const QStringList& args, int timeoutMs
         return run;
     }
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.outBytes = process.readAllStandardOutput();
+    run.out = QString::fromUtf8(run.outBytes);
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }

@@ -156,6 +156,37 @@ TEST_F(ConfigEndToEnd, ShowConfigPrintsUnitsMapsAndJsonOffline) {
     EXPECT_EQ(RunCli({}, {"show-config"}).exitCode, 2);
 }
 
+// "-" stands for standard input (show-config, write-config, diff) and standard output
+// (read-config): the same bytes and outcomes as with a file.
+TEST_F(ConfigEndToEnd, AMinusReadsStandardInputAndWritesStandardOutput) {
+    ASSERT_EQ(RunCli(server.DeviceName(), {"read-config", Path("file.cfg")}).exitCode, 0);
+    const TRun toStdout = RunCli(server.DeviceName(), {"read-config", "-"});
+    ASSERT_EQ(toStdout.exitCode, 0) << toStdout.err.toStdString();
+    EXPECT_EQ(toStdout.outBytes, ReadAll(Path("file.cfg")));
+    EXPECT_TRUE(toStdout.err.contains("Read the configuration (")) << toStdout.err.toStdString();
+
+    const auto env = QProcessEnvironment::systemEnvironment();
+    const TRun shownFromFile = RunCli({}, {"show-config", Path("file.cfg"), "--json"});
+    const TRun shownFromStdin = RunCli({}, {"show-config", "-", "--json"}, 60000, env, ReadAll(Path("file.cfg")));
+    ASSERT_EQ(shownFromStdin.exitCode, 0) << shownFromStdin.err.toStdString();
+    EXPECT_EQ(shownFromStdin.out, shownFromFile.out);
+    const TRun same = RunCli({}, {"diff", "-", Path("file.cfg")}, 60000, env, ReadAll(Path("file.cfg")));
+    EXPECT_EQ(same.exitCode, 0) << same.err.toStdString();
+
+    WriteEdited(Path("file.cfg"), Path("edited.cfg"));
+    const TRun written = RunCli(server.DeviceName(), {"write-config", "-"}, 60000, env, ReadAll(Path("edited.cfg")));
+    ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
+    ASSERT_EQ(RunCli(server.DeviceName(), {"read-config", Path("back.cfg")}).exitCode, 0);
+    EXPECT_EQ(ReadAll(Path("back.cfg")), ReadAll(Path("edited.cfg")));
+
+    // What is not a configuration is named as standard input, and nothing is sent.
+    server.Ecu().ClearReceived();
+    const TRun junk = RunCli(server.DeviceName(), {"write-config", "-"}, 60000, env, "not a configuration");
+    EXPECT_EQ(junk.exitCode, 2);
+    EXPECT_TRUE(junk.err.contains("standard input")) << junk.err.toStdString();
+    EXPECT_TRUE(server.Ecu().Received().isEmpty());
+}
+
 TEST_F(ConfigEndToEnd, DiffComparesFilesTheEcuAndTheDefaults) {
     ASSERT_EQ(RunCli(server.DeviceName(), {"read-config", Path("ecu.cfg")}).exitCode, 0);
     WriteEdited(Path("ecu.cfg"), Path("edited.cfg"));

@@ -22,8 +22,13 @@ public:
         static char* argv[] = {name, nullptr};
         m_app = std::make_unique<TApp>(argc, argv);
         QStandardPaths::setTestModeEnabled(true);
-        // The programs a test starts keep their data (the backups of whole writes) here too.
+        // The programs a test starts keep their settings and data (the backups of whole
+        // writes) here too, so that no test reads or writes the developer's own: a stored
+        // port, language or backups folder there changes no outcome.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings.filePath(QStringLiteral("config"))));
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_settings.filePath(QStringLiteral("data"))));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_settings.filePath(QStringLiteral("cache"))));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_settings.filePath(QStringLiteral("state"))));
         QSettings::setDefaultFormat(QSettings::IniFormat);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
