@@ -989,6 +989,10 @@ Do you want to overwrite it ?</source>
 Überschreiben?</translation>
     </message>
     <message>
+        <source> no longer exists.</source>
+        <translation> existiert nicht mehr.</translation>
+    </message>
+    <message>
         <source>&amp;Log COM</source>
         <translation>COM-&amp;Protokoll</translation>
     </message>
@@ -1265,6 +1269,14 @@ Jetzt speichern?</translation>
     <message>
         <source>Tune gas map</source>
         <translation>Gaskennfeld abstimmen</translation>
+    </message>
+    <message>
+        <source>USB interface cable</source>
+        <translation>USB-Schnittstellenkabel</translation>
+    </message>
+    <message>
+        <source>USB serial adapter</source>
+        <translation>USB-Seriell-Adapter</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -4580,6 +4592,13 @@ Die Kennfelder werden gelöscht.</translation>
     <message>
         <source>Min</source>
         <translation>Min</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TRecentFiles</name>
+    <message>
+        <source>Recent files</source>
+        <translation>Zuletzt geöffnete Dateien</translation>
     </message>
 </context>
 <context>

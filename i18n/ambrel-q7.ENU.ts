@@ -989,6 +989,10 @@ Do you want to overwrite it ?</source>
 Do you want to overwrite it ?</translation>
     </message>
     <message>
+        <source> no longer exists.</source>
+        <translation> no longer exists.</translation>
+    </message>
+    <message>
         <source>&amp;Log COM</source>
         <translation>&amp;Log COM</translation>
     </message>
@@ -1265,6 +1269,14 @@ Do you want to save it ?</translation>
     <message>
         <source>Tune gas map</source>
         <translation>Tune gas map</translation>
+    </message>
+    <message>
+        <source>USB interface cable</source>
+        <translation>USB interface cable</translation>
+    </message>
+    <message>
+        <source>USB serial adapter</source>
+        <translation>USB serial adapter</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -4580,6 +4592,13 @@ The maps will be cleared.</translation>
     <message>
         <source>Min</source>
         <translation>Min</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TRecentFiles</name>
+    <message>
+        <source>Recent files</source>
+        <translation>Recent files</translation>
     </message>
 </context>
 <context>

@@ -989,6 +989,10 @@ Do you want to overwrite it ?</source>
 Voulez-vous le remplacer ?</translation>
     </message>
     <message>
+        <source> no longer exists.</source>
+        <translation> n&apos;existe plus.</translation>
+    </message>
+    <message>
         <source>&amp;Log COM</source>
         <translation>&amp;Journal COM</translation>
     </message>
@@ -1265,6 +1269,14 @@ Voulez-vous l&apos;enregistrer ?</translation>
     <message>
         <source>Tune gas map</source>
         <translation>Réglage cartographie gaz</translation>
+    </message>
+    <message>
+        <source>USB interface cable</source>
+        <translation>Câble d&apos;interface USB</translation>
+    </message>
+    <message>
+        <source>USB serial adapter</source>
+        <translation>Adaptateur série USB</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -4580,6 +4592,13 @@ Les cartographies seront effacées.</translation>
     <message>
         <source>Min</source>
         <translation>Min</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TRecentFiles</name>
+    <message>
+        <source>Recent files</source>
+        <translation>Fichiers récents</translation>
     </message>
 </context>
 <context>

@@ -989,6 +989,10 @@ Do you want to overwrite it ?</source>
 Sovrascriverlo?</translation>
     </message>
     <message>
+        <source> no longer exists.</source>
+        <translation> non esiste più.</translation>
+    </message>
+    <message>
         <source>&amp;Log COM</source>
         <translation>&amp;Registro COM</translation>
     </message>
@@ -1265,6 +1269,14 @@ Salvarla?</translation>
     <message>
         <source>Tune gas map</source>
         <translation>Taratura mappa gas</translation>
+    </message>
+    <message>
+        <source>USB interface cable</source>
+        <translation>Cavo di interfaccia USB</translation>
+    </message>
+    <message>
+        <source>USB serial adapter</source>
+        <translation>Adattatore seriale USB</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -4580,6 +4592,13 @@ Le mappe verranno azzerate.</translation>
     <message>
         <source>Min</source>
         <translation>Min</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TRecentFiles</name>
+    <message>
+        <source>Recent files</source>
+        <translation>File recenti</translation>
     </message>
 </context>
 <context>

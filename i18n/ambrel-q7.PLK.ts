@@ -989,6 +989,10 @@ Do you want to overwrite it ?</source>
 Czy go zastąpić?</translation>
     </message>
     <message>
+        <source> no longer exists.</source>
+        <translation> już nie istnieje.</translation>
+    </message>
+    <message>
         <source>&amp;Log COM</source>
         <translation>&amp;Dziennik COM</translation>
     </message>
@@ -1265,6 +1269,14 @@ Czy ją zapisać?</translation>
     <message>
         <source>Tune gas map</source>
         <translation>Dostrój mapę gazu</translation>
+    </message>
+    <message>
+        <source>USB interface cable</source>
+        <translation>Kabel interfejsu USB</translation>
+    </message>
+    <message>
+        <source>USB serial adapter</source>
+        <translation>Adapter szeregowy USB</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -4584,6 +4596,13 @@ Mapy zostaną wyczyszczone.</translation>
     <message>
         <source>Min</source>
         <translation>Min</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TRecentFiles</name>
+    <message>
+        <source>Recent files</source>
+        <translation>Ostatnie pliki</translation>
     </message>
 </context>
 <context>

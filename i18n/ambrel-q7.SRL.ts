@@ -989,6 +989,10 @@ Do you want to overwrite it ?</source>
 Da li želite da je zamenite?</translation>
     </message>
     <message>
+        <source> no longer exists.</source>
+        <translation> više ne postoji.</translation>
+    </message>
+    <message>
         <source>&amp;Log COM</source>
         <translation>COM &amp;dnevnik</translation>
     </message>
@@ -1265,6 +1269,14 @@ Da li želite da je sačuvate?</translation>
     <message>
         <source>Tune gas map</source>
         <translation>Podešavanje mape gasa</translation>
+    </message>
+    <message>
+        <source>USB interface cable</source>
+        <translation>USB kabl interfejsa</translation>
+    </message>
+    <message>
+        <source>USB serial adapter</source>
+        <translation>USB serijski adapter</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -4584,6 +4596,13 @@ Mape će biti obrisane.</translation>
     <message>
         <source>Min</source>
         <translation>Min</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TRecentFiles</name>
+    <message>
+        <source>Recent files</source>
+        <translation>Nedavne datoteke</translation>
     </message>
 </context>
 <context>

@@ -105,11 +105,15 @@ void TLinkManager::Start(const QString& portOverride, bool runTimer) {
         m_portName.clear();
         ReportState(TLinkState::NoPort);
     } else {
-        QString stored = m_settings.ReadString(kSettingsKey, kComPortNameValue);
+        // A USB adapter is stored by its stable name and opened as the device that name
+        // points at now, whichever socket it is in. With nothing stored, the cable (when
+        // plugged in) comes before the first port of the list, a built-in /dev/ttyS0.
+        QString stored = m_directory.Resolve(m_settings.ReadString(kSettingsKey, kComPortNameValue));
         const int number = m_settings.ReadInteger(kSettingsKey, kComPortValue);
         if (stored.isEmpty() && number > 0)
             stored = QStringLiteral("COM%1").arg(number);
-        m_portName = stored.isEmpty() ? m_portList.first() : stored;
+        const QString cable = m_directory.UsbCablePort();
+        m_portName = !stored.isEmpty() ? stored : !cable.isEmpty() ? cable : m_portList.first();
         ReportState(TLinkState::Trying);
     }
     m_scanCom = m_settings.ReadBool(kSettingsKey, kAutoscanValue);
@@ -659,7 +663,7 @@ void TLinkManager::SavePort() {
 void TLinkManager::StorePort() {
     m_settings.WriteInteger(kSettingsKey, kComPortValue, PortNumber());
 #ifndef Q_OS_WIN
-    m_settings.WriteString(kSettingsKey, kComPortNameValue, m_portName);
+    m_settings.WriteString(kSettingsKey, kComPortNameValue, m_directory.StableName(m_portName));
 #endif
 }
 

@@ -88,6 +88,8 @@ public:
     int PortNumber() const;
     // How the port is named in texts: "COM3" on Windows, the device name elsewhere.
     QString PortLabel() const { return m_portName; }
+    // Where the ports are listed, and what the system says about each.
+    const TPortDirectory& Directory() const { return m_directory; }
     QStringList PortList() const { return m_portList; }
     void ReadPortList();
     // The user picked a port: the link forgets the ECU, moves and stores the choice (the

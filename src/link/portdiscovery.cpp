@@ -1,5 +1,7 @@
 #include "portdiscovery.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSerialPortInfo>
 
 #include <algorithm>
@@ -98,6 +100,25 @@ QList<TPortRecord> SystemPortRecords() {
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
         records << PortRecord(info);
     return records;
+}
+
+QString StableDeviceName(const QString& device, const QString& folder) {
+    const QString target = QFileInfo(device).canonicalFilePath();
+    if (target.isEmpty())
+        return device;
+    const QDir links(folder);
+    for (const QFileInfo& link : links.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name))
+        if (link.isSymLink() && link.canonicalFilePath() == target)
+            return link.absoluteFilePath();
+    return device;
+}
+
+QString ResolveStableName(const QString& name, const QString& folder) {
+    const QFileInfo link(name);
+    if (link.absolutePath() != QDir(folder).absolutePath() || !link.isSymLink())
+        return name;
+    const QString target = link.canonicalFilePath(); // empty while the adapter is away
+    return target.isEmpty() ? name : target;
 }
 
 } // namespace ambrel

@@ -53,6 +53,15 @@ struct TPortChoice {
 TPortChoice ChoosePorts(const QList<TPortRecord>& records, TPortNaming naming);
 
 TPortRecord PortRecord(const QSerialPortInfo& info);
+
+// Linux names each USB serial adapter by what it is (maker, model, serial number) under
+// /dev/serial/by-id, a link to its present /dev/ttyUSBn: the same name whichever socket it
+// is plugged into. StableDeviceName gives the link in `folder` that points at `device`
+// (the device itself when none does, and on systems without such a folder);
+// ResolveStableName gives the device a link of `folder` points at now (the name itself
+// when it is no such link or the adapter is not plugged in).
+QString StableDeviceName(const QString& device, const QString& folder);
+QString ResolveStableName(const QString& name, const QString& folder);
 // The ports of this system now.
 QList<TPortRecord> SystemPortRecords();
 

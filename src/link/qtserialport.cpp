@@ -192,4 +192,19 @@ QString TSystemPortDirectory::UsbCablePort() const {
     return ChoosePorts(SystemPortRecords(), kSystemPortNaming).UsbCable;
 }
 
+std::optional<TPortRecord> TSystemPortDirectory::Record(const QString& port) const {
+    for (const TPortRecord& r : SystemPortRecords())
+        if ((kSystemPortNaming == TPortNaming::Windows ? r.PortName : r.SystemLocation) == port)
+            return r;
+    return std::nullopt;
+}
+
+QString TSystemPortDirectory::StableName(const QString& port) const {
+    return StableDeviceName(port, QStringLiteral("/dev/serial/by-id"));
+}
+
+QString TSystemPortDirectory::Resolve(const QString& stored) const {
+    return ResolveStableName(stored, QStringLiteral("/dev/serial/by-id"));
+}
+
 } // namespace ambrel

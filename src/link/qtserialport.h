@@ -43,6 +43,9 @@ class TSystemPortDirectory final : public TPortDirectory {
 public:
     QStringList PortList() const override;
     QString UsbCablePort() const override;
+    std::optional<TPortRecord> Record(const QString& port) const override;
+    QString StableName(const QString& port) const override;
+    QString Resolve(const QString& stored) const override;
 };
 
 } // namespace ambrel

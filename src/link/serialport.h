@@ -3,10 +3,14 @@
 // write, purge, bytes in, line errors, and a failure that has already closed the port.
 // TQtSerialPort is the real one; tests use an in-memory fake with the same contract.
 
+#include "portdiscovery.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace ambrel {
 
@@ -66,6 +70,19 @@ public:
     virtual QStringList PortList() const = 0;
     // The port that the USB interface cable got, or empty when it is not plugged in.
     virtual QString UsbCablePort() const = 0;
+    // What the system says about one port of the list (description, USB ids), for the
+    // port menu; nothing when it says nothing.
+    virtual std::optional<TPortRecord> Record(const QString& port) const {
+        Q_UNUSED(port)
+        return std::nullopt;
+    }
+    // The name under which a port is stored: a USB adapter's stable name where the system
+    // has one (/dev/serial/by-id/usb-FTDI_…-port0 keeps naming the same cable in any
+    // socket), else the port's own name.
+    virtual QString StableName(const QString& port) const { return port; }
+    // The port a stored name stands for now: a stable name resolves to the device it
+    // points at while the adapter is plugged in; other names are themselves.
+    virtual QString Resolve(const QString& stored) const { return stored; }
 };
 
 } // namespace ambrel

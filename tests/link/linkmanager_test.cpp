@@ -373,6 +373,32 @@ TEST_F(LinkManagerTest, AutoScanFollowsTheCableOnlyWhileDisconnected) {
     EXPECT_EQ(link.PortName(), "COM5");
 }
 
+// A USB adapter is stored by its stable name and found again in another socket; with
+// nothing stored the cable comes before a built-in port.
+TEST_F(LinkManagerTest, TheCableIsPreferredAndRememberedByItsStableName) {
+    const QString stable = "/dev/serial/by-id/usb-FTDI_FT232R_A1B2-if00-port0";
+    dir.Ports = {"/dev/ttyS0", "/dev/ttyUSB0"};
+    dir.Cable = "/dev/ttyUSB0";
+    dir.Stable = {{stable, "/dev/ttyUSB0"}};
+    link.Start({}, false);
+    EXPECT_EQ(link.PortName(), "/dev/ttyUSB0");
+    link.ChangePort("/dev/ttyUSB0");
+    EXPECT_EQ(settings.ReadString(kSettingsKey, "COM_PortName"), stable);
+    link.Shutdown();
+
+    // Plugged into another socket, and a second adapter took ttyUSB0.
+    dir.Ports = {"/dev/ttyS0", "/dev/ttyUSB0", "/dev/ttyUSB1"};
+    dir.Stable = {{stable, "/dev/ttyUSB1"}};
+    link.Start({}, false);
+    EXPECT_EQ(link.PortName(), "/dev/ttyUSB1");
+    EXPECT_EQ(port.Name(), "/dev/ttyUSB1");
+    link.Shutdown();
+
+    // A built-in port stored by name stays that port.
+    link.ChangePort("/dev/ttyS0");
+    EXPECT_EQ(settings.ReadString(kSettingsKey, "COM_PortName"), "/dev/ttyS0");
+}
+
 TEST_F(LinkManagerTest, ResetEntersBootMonitorUntilStartApplication) {
     Start();
     Connect();

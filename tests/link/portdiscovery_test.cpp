@@ -4,6 +4,10 @@
 #include "link/portdiscovery.h"
 #include "support/qtprinters.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace ambrel;
@@ -71,4 +75,32 @@ TEST(PortDiscovery, RecordedListsGiveThePortsInNaturalOrderAndTheCable) {
         EXPECT_EQ(choice.Ports, c.ports) << c.what;
         EXPECT_EQ(choice.UsbCable, QString::fromLatin1(c.cable)) << c.what;
     }
+}
+
+// The stable names of USB adapters (/dev/serial/by-id links): the link naming a device,
+// and the device a stored link names now, as the adapter moves between sockets or is away.
+TEST(PortDiscovery, StableNamesFollowTheAdapterFromSocketToSocket) {
+    QTemporaryDir root;
+    QDir dev(root.path());
+    ASSERT_TRUE(dev.mkpath("dev") && dev.mkpath("by-id"));
+    for (const char* name : {"dev/ttyUSB0", "dev/ttyUSB1", "dev/ttyS0"}) {
+        QFile f(dev.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString byId = dev.filePath("by-id");
+    const QString link = dev.filePath("by-id/usb-FTDI_FT232R_A1B2-if00-port0");
+    const auto device = [&](const char* name) { return QFileInfo(dev.filePath(name)).canonicalFilePath(); };
+    ASSERT_TRUE(QFile::link(dev.filePath("dev/ttyUSB1"), link));
+    EXPECT_EQ(StableDeviceName(dev.filePath("dev/ttyUSB1"), byId), link);
+    EXPECT_EQ(StableDeviceName(dev.filePath("dev/ttyS0"), byId), dev.filePath("dev/ttyS0")); // no link names it
+    EXPECT_EQ(StableDeviceName(dev.filePath("dev/ttyUSB1"), dev.filePath("no-such-folder")),
+              dev.filePath("dev/ttyUSB1"));
+    EXPECT_EQ(ResolveStableName(link, byId), device("dev/ttyUSB1"));
+    EXPECT_EQ(ResolveStableName(dev.filePath("dev/ttyS0"), byId), dev.filePath("dev/ttyS0"));
+    // Plugged into another socket: the same link now points at ttyUSB0.
+    ASSERT_TRUE(QFile::remove(link) && QFile::link(dev.filePath("dev/ttyUSB0"), link));
+    EXPECT_EQ(ResolveStableName(link, byId), device("dev/ttyUSB0"));
+    // Unplugged: the link dangles and the stored name stays as it is.
+    ASSERT_TRUE(QFile::remove(dev.filePath("dev/ttyUSB0")));
+    EXPECT_EQ(ResolveStableName(link, byId), link);
 }

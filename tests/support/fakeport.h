@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QSet>
 
 namespace ambrel::test {
@@ -58,8 +59,11 @@ class TFakePortDirectory final : public TPortDirectory {
 public:
     QStringList PortList() const override { return Ports; }
     QString UsbCablePort() const override { return Cable; }
+    QString StableName(const QString& port) const override { return Stable.key(port, port); }
+    QString Resolve(const QString& stored) const override { return Stable.value(stored, stored); }
     QStringList Ports;
     QString Cable;
+    QMap<QString, QString> Stable; // stable name -> the device it points at now
 };
 
 } // namespace ambrel::test

@@ -110,7 +110,23 @@ void TMainCommands::RefreshPortMenu() {
     for (int n = 0; n < kPortActionCount; ++n) {
         QAction* action = Action(PortAction(n));
         if (n < ports.size()) {
-            action->setText(ports[n]);
+            // "USB interface cable (0403:6001) – /dev/ttyUSB0"; the stable name it is
+            // stored under as its tip.
+            const std::optional<TPortRecord> record = m_link.Directory().Record(ports[n]);
+            QString text = ports[n];
+            if (record && record->VendorId && record->ProductId) {
+                const QString what = *record->VendorId == kCableVendorId && *record->ProductId == 0x6001
+                                         ? Tr(QT_TRANSLATE_NOOP("TFormMain", "USB interface cable"))
+                                         : record->Description.isEmpty() ? Tr(QT_TRANSLATE_NOOP("TFormMain", "USB serial adapter"))
+                                                                         : record->Description;
+                text = QStringLiteral("%1 (%2:%3) \u2013 %4")
+                           .arg(what, QStringLiteral("%1").arg(*record->VendorId, 4, 16, QLatin1Char('0')),
+                                QStringLiteral("%1").arg(*record->ProductId, 4, 16, QLatin1Char('0')), ports[n]);
+            }
+            action->setText(text);
+            const QString stable = m_link.Directory().StableName(ports[n]);
+            action->setToolTip(stable);
+            action->setStatusTip(stable);
             action->setVisible(true);
             action->setChecked(ports[n] == m_link.PortName());
         } else {
