@@ -1,14 +1,17 @@
 // ambrel-q7: the workbench window.
 //   --port NAME   open this device instead of the stored port
 //   --demo        start the simulated ECU in-process on a pseudo-terminal and use it
+//   FILE.cfg      open this configuration file once the window is up
 
 #include "link/version.h"
+#include "ui/widgets/appicon.h"
 #include "workbench.h"
 
 #include "session/endsignals.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
@@ -37,6 +40,9 @@ int main(int argc, char** argv) {
     // From here a signal waits for the event loop instead of killing the program.
     ambrel::TEndSignals endSignals;
     ambrel::app::SetApplicationIdentity(QStringLiteral("Ambrel Q7"));
+    // Every window's icon: the desktop theme's when the package installed it, else our own.
+    if (auto* gui = qobject_cast<QGuiApplication*>(&app))
+        gui->setWindowIcon(QIcon::fromTheme(QStringLiteral("ambrel-q7"), ambrel::ui::ApplicationIcon()));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Workbench for the gas-injection ECU"));
@@ -56,6 +62,8 @@ int main(int argc, char** argv) {
     parser.addOption(portOption);
     parser.addOption(demoOption);
     parser.addOption(reportOption);
+    parser.addPositionalArgument(QStringLiteral("FILE.cfg"), QStringLiteral("Open this configuration file."),
+                                 QStringLiteral("[FILE.cfg]"));
     parser.process(app);
     if (parser.isSet(versionOption)) {
         std::printf("ambrel-q7 %s\n", ambrel::VersionText());
@@ -105,7 +113,13 @@ int main(int argc, char** argv) {
     });
     if (endedBy) // ended while starting
         return 128 + endedBy;
-    workbench.Main().showMaximized();
+    workbench.ShowMain();
+    // A configuration file named on the command line (as the desktop opens a .cfg) opens
+    // once the window is up.
+    if (const QStringList files = parser.positionalArguments(); !files.isEmpty()) {
+        const QString file = files.first();
+        QTimer::singleShot(0, &workbench.Main(), [&workbench, file] { workbench.Main().OpenFileAsked(file); });
+    }
     if (parser.isSet(reportOption)) {
         QTimer::singleShot(0, [] { // after the first paint of the shown window
             std::printf("shown\n");

@@ -3,6 +3,7 @@
 // It runs the real workbench (--demo wiring), waits for the connection, and grabs each
 // window in both strategies.
 
+#include "ui/widgets/appicon.h"
 #include "workbench.h"
 
 #include "config/datamap.h"
@@ -170,6 +171,10 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app::SetApplicationIdentity(QStringLiteral("Ambrel Q7 screenshots"));
+    // "ambrel-q7-screenshots --icon FILE": the program's icon as a picture (FILE.ico for
+    // the Windows resources, FILE.png to look at it).
+    if (argc > 2 && QLatin1String(argv[1]) == QLatin1String("--icon"))
+        return ui::ApplicationIconImage(256).save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
     QDir().mkpath(folder);
 

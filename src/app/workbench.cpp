@@ -1,4 +1,5 @@
 #include "workbench.h"
+#include "windowgeometry.h"
 
 #include "ui/assist/formautotune.h"
 #include "ui/assist/formwizard.h"
@@ -113,13 +114,15 @@ void TWorkbench::CreateWindows() {
     for (const TMainWindowPart& part : MainWindowParts())
         if (part.Attach)
             part.Attach(*m_formMain, context);
+    m_geometry = std::make_unique<TWindowGeometry>(*m_settings);
     for (const ui::TWindowModule& module : WindowModules()) {
         if (!module.Create)
             continue;
         std::unique_ptr<QWidget>& window = m_windows[Index(module.Id)];
         window = module.Create(context);
         if (module.Action == ui::TActionId::None)
-            continue;
+            continue; // shown by the program where it belongs (splash, banner, cell dialog)
+        m_geometry->Watch(window.get()); // a window of the menus opens where it was left
         QWidget* shown = window.get();
         const auto activate = module.Activate;
         m_actions->Handle(module.Action, shown, [shown, activate] {
@@ -137,7 +140,15 @@ void TWorkbench::CreateWindows() {
         m_actions->Handle(ui::TActionId::ECUExitMonitor1, flasher, [flasher] { flasher->CloseBootloaderCommand(); });
 }
 
+void TWorkbench::ShowMain() {
+    if (m_geometry->Restore(m_formMain.get()))
+        m_formMain->show();
+    else
+        m_formMain->showMaximized();
+}
+
 void TWorkbench::ShutDown() {
+    m_geometry->Store(m_formMain.get());
     // The link first: the waiting requests fail while their requesters still exist. Then
     // the other windows close; when nobody may be asked, they are hidden (a window asking
     // whether to close would hold the end up).

@@ -27,6 +27,8 @@ class QApplication;
 
 namespace ambrel::app {
 
+class TWindowGeometry;
+
 struct TWorkbenchOptions {
     QString Port;          // open this device instead of the stored one
     bool Demo = false;     // start the simulated ECU in-process and use it
@@ -64,6 +66,9 @@ public:
     // The desktop session is ending. With `mayAsk` the user is asked as when closing the
     // main window and may keep the program (false); without, the program ends as EndNow.
     bool EndOfSession(bool mayAsk);
+    // Shows the main window where it was left last time, or maximised the first time.
+    void ShowMain();
+    TWindowGeometry& Geometry() { return *m_geometry; }
 
     TLinkManager& Link() { return *m_link; }
     TDataMap& Config() { return *m_config; }
@@ -117,6 +122,7 @@ private:
     std::unique_ptr<ui::TMainCommands> m_commands;
     std::array<std::unique_ptr<QWidget>, static_cast<std::size_t>(ui::TWindowId::Count)> m_windows;
     std::unique_ptr<ui::TLanguageSwitcher> m_languages;
+    std::unique_ptr<TWindowGeometry> m_geometry;
     bool m_endingNow = false; // EndNow: the windows go without asking
 };
 

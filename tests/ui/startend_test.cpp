@@ -9,10 +9,12 @@
 #include "link/settings.h"
 #include "session/endsignals.h"
 #include "session/linktexts.h"
+#include "ui/main/recentfiles.h"
 #include "ui/testmode/formtestmode.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QMenu>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -67,6 +69,76 @@ TEST_F(FakeWorkbench, APortGivenOnTheCommandLineIsNotStored) {
     workbench->Commands().RefreshPortMenu();
     workbench->Action(ui::TActionId::ECUCom3)->trigger();
     EXPECT_EQ(settings.ReadInteger(kSettingsKey, "COM_Port"), 4);
+}
+
+// The windows open where the installer left them, and the configuration files opened or
+// saved are offered again under File, newest first, after a restart; a file named from
+// outside the file dialog (command line, drop, the list) asks first about unsaved changes.
+TEST_F(FakeWorkbench, WindowPlacesAndRecentFilesSurviveARestart) {
+    QTemporaryDir folder;
+    const QString sedan = folder.filePath("sedan.cfg");
+    const QString van = folder.filePath("van.cfg");
+    for (const auto& [path, model] : {std::pair{sedan, "Sedan 1.6"}, std::pair{van, "Van 2.0"}}) {
+        TDataMap car;
+        car.CarMake = "Maker";
+        car.CarModel = model;
+        car.ConfigDate = "131226";
+        ASSERT_TRUE(car.SaveToFile(path).Ok());
+    }
+    workbench->Config().SetSaved(true);
+    ASSERT_TRUE(workbench->Main().OpenFileAsked(sedan));
+    ASSERT_TRUE(workbench->Main().OpenFileAsked(van));
+    EXPECT_TRUE(dialogs.Asked.isEmpty()) << dialogs.Asked.join('|').toStdString();
+    // Unsaved: the question comes first, and Cancel keeps the configuration.
+    workbench->Config().SetSaved(false);
+    dialogs.Answers.enqueue(QMessageBox::Cancel);
+    EXPECT_FALSE(workbench->Main().OpenFileAsked(sedan));
+    EXPECT_EQ(dialogs.Asked.size(), 1);
+    EXPECT_EQ(workbench->Config().CarModel, "Van 2.0");
+
+    QWidget* meters = workbench->Window(ui::TWindowId::Meters);
+    ASSERT_TRUE(meters);
+    meters->show();
+    meters->setGeometry(QRect(140, 120, 640, 480));
+    const QRect metersPlace = meters->geometry();
+    meters->hide();
+    workbench->Main().showNormal();
+    workbench->Main().setGeometry(QRect(30, 40, 1000, 700));
+    const QRect mainPlace = workbench->Main().geometry();
+
+    workbench->Config().SetSaved(true);
+    workbench.reset();
+    app::TWorkbenchOptions options;
+    options.Port = "COM3";
+    options.SerialPort = &port;
+    options.Directory = &directory;
+    options.Dialogs = &dialogs;
+    options.Settings = &settings;
+    options.RunMasterTimer = false;
+    workbench = std::make_unique<app::TWorkbench>(options);
+    ASSERT_TRUE(workbench->Start());
+
+    EXPECT_EQ(workbench->Main().RecentFiles().Files(), (QStringList{van, sedan}));
+    auto* recent = workbench->Main().findChild<QMenu*>("MenuRecentFiles");
+    ASSERT_TRUE(recent);
+    ASSERT_EQ(recent->actions().size(), 2);
+    EXPECT_TRUE(recent->actions()[0]->toolTip().startsWith("Maker Van 2.0, 13.12.26"))
+        << recent->actions()[0]->toolTip().toStdString();
+    recent->actions()[1]->trigger();
+    EXPECT_EQ(workbench->Config().CarModel, "Sedan 1.6");
+    EXPECT_EQ(workbench->Main().RecentFiles().Files(), (QStringList{sedan, van}));
+    // A file that has gone leaves the list, said so.
+    QFile::remove(van);
+    recent->actions()[1]->trigger();
+    EXPECT_EQ(workbench->Main().RecentFiles().Files(), QStringList{sedan});
+    EXPECT_TRUE(dialogs.Asked.last().contains("no longer exists")) << dialogs.Asked.join('|').toStdString();
+
+    workbench->ShowMain();
+    EXPECT_EQ(workbench->Main().geometry(), mainPlace);
+    meters = workbench->Window(ui::TWindowId::Meters);
+    meters->show();
+    EXPECT_EQ(meters->geometry(), metersPlace);
+    meters->hide();
 }
 
 // Picking a port that the system refuses says why in the status bar and once in a box: in

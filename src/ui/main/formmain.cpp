@@ -6,12 +6,16 @@
 #include "formdialog.h"
 #include "mainworkflow.h"
 #include "programsettings.h"
+#include "recentfiles.h"
 #include "session/linktexts.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -27,6 +31,17 @@
 namespace ambrel::ui {
 
 namespace {
+
+// The car a configuration is for, as the recent files show it: "Make Model, 13.12.26".
+QString CarDescription(const TDataMap& config) {
+    QString text = (config.CarMake + QLatin1Char(' ') + config.CarModel).trimmed();
+    if (config.ConfigDate.size() == 6 && config.ConfigDate != QLatin1String("000000")) {
+        const QString date = config.ConfigDate.left(2) + QLatin1Char('.') + config.ConfigDate.mid(2, 2) +
+                             QLatin1Char('.') + config.ConfigDate.mid(4, 2);
+        text = text.isEmpty() ? date : text + QStringLiteral(", ") + date;
+    }
+    return text;
+}
 
 const char* const kMenuTitles[kMenuBarCount] = {
     QT_TRANSLATE_NOOP("TFormMain", "File"), QT_TRANSLATE_NOOP("TFormMain", "Edit"),
@@ -90,6 +105,7 @@ TFormMain::TFormMain(TDataMap& config, TMainWorkflow& workflow, TActionRegistry&
       m_softTimers(timers) {
     setObjectName(QStringLiteral("FormMain"));
     resize(1024, 740);
+    setAcceptDrops(true); // a configuration file dropped on the window opens
     CreateMenus();
     CreateToolBar();
     CreatePages();
@@ -139,6 +155,16 @@ void TFormMain::CreateMenus() {
             continue;
         if (where == TMenu::Language) {
             if (!m_languageMenu) {
+                m_recent = new TRecentFiles(m_workflow.Settings(), m_menus[0]->addMenu(QString()), this);
+                connect(m_recent, &TRecentFiles::OpenRequested, this, [this](const QString& path) {
+                    if (!QFileInfo::exists(path)) {
+                        m_recent->Remove(path);
+                        m_dialogs.Error(this, QDir::toNativeSeparators(path) +
+                                                  Tr(QT_TRANSLATE_NOOP("TFormMain", " no longer exists.")));
+                        return;
+                    }
+                    OpenFileAsked(path);
+                });
                 m_menus[0]->addSeparator();
                 m_languageMenu = m_menus[0]->addMenu(QString());
                 m_languageMenu->setObjectName(QStringLiteral("MenuLanguage"));
@@ -260,6 +286,7 @@ void TFormMain::RetranslateUi() {
     for (int m = 0; m < kMenuBarCount; ++m)
         m_menus[m]->setTitle(Tr(kMenuTitles[m]));
     m_languageMenu->setTitle(Tr(QT_TRANSLATE_NOOP("TFormMain", "La&nguage")));
+    m_recent->Retranslate();
     m_actions.Retranslate();
     if (m_hasLinkState)
         SetStatusText(0, LinkStateText(m_linkState));
@@ -435,6 +462,7 @@ bool TFormMain::OpenConfigFile(const QString& path) {
     ApplyVisibilityRules();
     HideUnsupportedControls(m_pages);
     setWindowTitle(ApplicationTitle() + QStringLiteral(" - ") + QFileInfo(path).fileName());
+    m_recent->Add(path, CarDescription(m_config));
     if (m_workflow.Connected()) {
         m_config.DownloadAll(Tr(QT_TRANSLATE_NOOP("TFormMain", "Opening file")), true);
         m_workflow.SendStrategy(StrategyFlag(), 0);
@@ -469,8 +497,52 @@ bool TFormMain::FileSave1Execute() {
             return false;
         }
         setWindowTitle(ApplicationTitle() + QStringLiteral(" - ") + QFileInfo(path).fileName());
+        m_recent->Add(path, CarDescription(m_config));
         return true;
     }
+}
+
+bool TFormMain::OpenFileAsked(const QString& path) {
+    if (!m_config.Saved()) {
+        switch (m_dialogs.Question(
+            this,
+            Tr(QT_TRANSLATE_NOOP("TFormMain", "Current configuration is unsaved.\nDo you want to save it ?")),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        case QMessageBox::Yes:
+            if (!FileSave1Execute())
+                return false;
+            break;
+        case QMessageBox::No:
+            break;
+        default:
+            return false;
+        }
+    }
+    return OpenConfigFile(path);
+}
+
+namespace {
+// The one local configuration file a drag carries, or "".
+QString DroppedConfigFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return {};
+    const QString path = data->urls().first().toLocalFile();
+    return path.endsWith(QLatin1String(".cfg"), Qt::CaseInsensitive) ? path : QString();
+}
+} // namespace
+
+void TFormMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedConfigFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TFormMain::dropEvent(QDropEvent* event) {
+    const QString path = DroppedConfigFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened from the event loop: the drag source is not kept waiting on the questions.
+    QMetaObject::invokeMethod(this, [this, path] { OpenFileAsked(path); }, Qt::QueuedConnection);
 }
 
 void TFormMain::EditUndo1Execute() {

@@ -55,6 +55,8 @@ enum TPageIndex {
     kPageCount
 };
 
+class TRecentFiles;
+
 class TFormMain final : public QMainWindow, public TConfigView {
     Q_OBJECT
 public:
@@ -82,6 +84,11 @@ public:
     // Opens one of the backups saved before whole writes, like any other file.
     bool FileRestoreBackupExecute();
     bool FileSave1Execute();
+    // Opens a file named from outside the file dialog (the command line, a file dropped on
+    // the window, the recent files), after the unsaved-changes question when the
+    // configuration is unsaved; false when cancelled or failed (the reason was shown).
+    bool OpenFileAsked(const QString& path);
+    TRecentFiles& RecentFiles() { return *m_recent; }
 
     QAction* Action(TActionId id) const { return m_actions.Action(id); }
     QMenu* Menu(TMenu menu) const;
@@ -127,6 +134,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateMenus();
@@ -150,6 +159,7 @@ private:
 
     QList<QMenu*> m_menus;
     QMenu* m_languageMenu = nullptr;
+    TRecentFiles* m_recent = nullptr;
     QToolBar* m_toolBar = nullptr;
     QList<QPushButton*> m_toolButtons;
     QAction* m_bankButton = nullptr; // the tool bar shows or hides ButtonBank through its action
