@@ -24,6 +24,9 @@ if(UNIX AND NOT APPLE)
           RENAME ambrel-q7.xml)
   install(FILES packaging/70-ambrel-q7-cable.rules DESTINATION lib/udev/rules.d)
   install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/ambrel-q7)
+  install(FILES packaging/completion/ambrel-q7-cli.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+          RENAME ambrel-q7-cli)
+  install(FILES packaging/completion/_ambrel-q7-cli DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
 
   # Debian's changelog and manual pages are compressed with gzip -9n (no name, no time),
   # so that the package is reproducible.
@@ -65,6 +68,33 @@ if(UNIX AND NOT APPLE)
   add_custom_target(ambrel_package_docs ALL DEPENDS ${AMBREL_PACKAGE_DOCS})
 endif()
 
+# On Windows the programs' folder must hold every DLL they link (Qt, QCustomPlot, OpenSSL)
+# and Qt's platform plug-in; what Windows itself brings is left out.
+if(WIN32)
+  set(AMBREL_DLL_FOLDERS)
+  foreach(library Qt6::Core QCustomPlotQt6::QCustomPlotQt6)
+    if(TARGET ${library})
+      get_target_property(location ${library} IMPORTED_LOCATION_RELEASE)
+      if(NOT location)
+        get_target_property(location ${library} IMPORTED_LOCATION)
+      endif()
+      if(location)
+        get_filename_component(folder "${location}" DIRECTORY)
+        list(APPEND AMBREL_DLL_FOLDERS "${folder}")
+      endif()
+    endif()
+  endforeach()
+  install(TARGETS ambrel-q7 ambrel-q7-cli
+          RUNTIME_DEPENDENCIES
+            PRE_EXCLUDE_REGEXES "^api-ms-" "^ext-ms-"
+            POST_EXCLUDE_REGEXES ".*[Ss][Yy][Ss][Tt][Ee][Mm]32/.*\\.dll$"
+            DIRECTORIES ${AMBREL_DLL_FOLDERS}
+          RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  if(TARGET Qt6::QWindowsIntegrationPlugin)
+    install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION ${CMAKE_INSTALL_BINDIR}/platforms)
+  endif()
+endif()
+
 set(CPACK_PACKAGE_NAME "ambrel-q7")
 set(CPACK_PACKAGE_VENDOR "Norvane")
 set(CPACK_PACKAGE_CONTACT "Norvane <support@norvane.invalid>")
@@ -74,7 +104,12 @@ set(CPACK_PACKAGE_DESCRIPTION "Reads and writes the ECU's configuration, shows t
 codes, drives actuators and flashes firmware over a serial line or the USB
 interface cable. A simulated ECU is built in (ambrel-q7 --demo).")
 set(CPACK_PACKAGE_VERSION ${AMBREL_VERSION_TEXT})
-set(CPACK_GENERATOR "DEB")
+if(WIN32)
+  set(CPACK_GENERATOR "NSIS")
+  include(${PROJECT_SOURCE_DIR}/cmake/WindowsInstaller.cmake)
+else()
+  set(CPACK_GENERATOR "DEB")
+endif()
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "electronics")

@@ -1,6 +1,11 @@
-# Our own code builds clean with these; Qt and GoogleTest come in as system includes.
+# Our own code builds clean with these; Qt and GoogleTest come in as system includes. Each
+# compiler gets its own flags: MSVC's /W4 is what -Wall -Wextra are elsewhere.
 function(ambrel_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion)
+  if(MSVC)
+    target_compile_options(${target} PRIVATE /W4 /permissive- /utf-8)
+  else()
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion)
+  endif()
 endfunction()
 
 # Core libraries must never pull in the widget or GUI layers, neither directly nor through

@@ -8,10 +8,19 @@
 
 #include <QCoreApplication>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 using namespace ambrel;
 using namespace ambrel::cli;
 
 int main(int argc, char** argv) {
+#ifdef Q_OS_WIN
+    // The tool writes UTF-8 (names of makes and models, translated texts); a Windows console
+    // shows it right only when told so.
+    SetConsoleOutputCP(CP_UTF8);
+#endif
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ambrel-q7-cli"));
     QStringList args = QCoreApplication::arguments().mid(1);
