@@ -177,6 +177,7 @@ TRoadTuneResult TRoadTune::Analyse(const TConfiguration& c) const {
     const bool compensated = c.StrategyFlag == strategyCompensated;
     r.LoadAxis = compensated ? c.MAP_Comp : c.TempiBenzina_Slave;
     r.RpmAxis = compensated ? c.Giri_Comp : c.Giri_Slave;
+    r.TrimOff = compensated && !c.FuelTrim;
     TRoadCounts& n = r.Counts;
     const std::size_t banks = static_cast<std::size_t>(r.Banks);
 
@@ -322,7 +323,7 @@ TRoadTuneResult TRoadTune::Analyse(const TConfiguration& c) const {
                 cell.Factor = std::clamp(wf[row][col] / cell.Weight, 1 - m_settings.MaxChange, 1 + m_settings.MaxChange);
                 cell.MeanReference = wref[row][col] / cell.Weight;
                 cell.MeanOnGas = wgas[row][col] / cell.Weight;
-                cell.Passed = cell.Hits >= r.MinHits;
+                cell.Passed = cell.Hits >= r.MinHits && !r.TrimOff;
             }
         // The confidence: how many hits, and how well their factors agree.
         std::array<std::array<int, 9>, 12> agree{};
@@ -338,7 +339,7 @@ TRoadTuneResult TRoadTune::Analyse(const TConfiguration& c) const {
                     cell.Confidence = double(cell.Hits) / (cell.Hits + r.MinHits) * agree[row][col] / cell.Hits;
             }
         // 5. Smoothing into the unvisited neighbours of corrected cells.
-        if (m_settings.Smooth) {
+        if (m_settings.Smooth && !r.TrimOff) {
             std::array<std::array<double, 9>, 12> smoothed{};
             std::array<std::array<bool, 9>, 12> touched{};
             for (std::size_t row = 0; row < 12; ++row)
@@ -396,6 +397,9 @@ QString TRoadTuneResult::NothingToCorrect() const {
     if (ChangedCells() > 0)
         return {};
     const TRoadCounts& n = Counts;
+    if (TrimOff)
+        return Tr(QT_TRANSLATE_NOOP("TRoadTune", "the gas ECU's fuel trim is off in this configuration, so its trims "
+                                                 "tell nothing: turn it on and drive on gas again"));
     if (n.GasLines == 0)
         return Tr(QT_TRANSLATE_NOOP("TRoadTune", "the traces have no line on gas"));
     if (StrategyFlag != strategyCompensated && n.PetrolLines == 0)

@@ -14,7 +14,8 @@
 //   drive on petrol gives the reference and a drive on gas the corrected times.
 // - Compensated: on gas the gas ECU's own fuel trim reports the correction directly; the
 //   gas time at that point has to change by (100 + trim) / 100. A petrol drive is not
-//   needed (its lines are read and left aside).
+//   needed (its lines are read and left aside). With the kit's fuel trim switched off
+//   (FuelTrim) its trims stay 0 whatever the mixture: nothing is corrected then.
 //
 // How the samples become cells:
 // 1. Filter. A line is left out when the engine is not warm (the water column below
@@ -126,6 +127,8 @@ struct TRoadTuneResult {
     std::array<double, 12> LoadAxis{}; // Slave: petrol time (ms); Compensated: MAP (mbar)
     std::array<int, 9> RpmAxis{};
     int MinHits = 0;
+    // Compensated with the kit's fuel trim off: the trims say nothing, no cell is corrected.
+    bool TrimOff = false;
 
     int ChangedCells() const;
     // Why nothing can be corrected (empty when some cell can be): for the CLI and the window.

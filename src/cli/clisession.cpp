@@ -166,8 +166,11 @@ int TCliSession::OpenPort() {
         if (car.RoadDrive)
             engine.Scenario = sim::TDriveScenario::RoadDrive;
         m_sim = std::make_unique<sim::TSimServer>(engine);
-        if (car.Compensated)
+        if (car.Compensated) {
+            // A Compensated car comes with a Compensated installation's configuration.
             m_sim->Ecu().SetStrategy(sim::TStrategy::Compensated);
+            m_sim->Ecu().ResetConfiguration();
+        }
         if (car.HoldPetrol)
             m_sim->Ecu().Engine().ForcePetrol();
         if (!m_sim->Start()) {

@@ -183,6 +183,16 @@ TEST(RoadTune, TableOfAnalyses) {
              EXPECT_NEAR(cell.New, cell.Old * 1.08, 0.001);
              EXPECT_NEAR(cell.MeanOnGas, 8, 0.01);
          }},
+        {"Compensated with the kit's fuel trim off corrects nothing", [] {
+             TConfiguration c = Compensated();
+             c.FuelTrim = false;
+             return c;
+         }(),
+         {{{20, 2000, 500, 5.0, true, 0, 8}}},
+         [](const TRoadTuneResult& r) {
+             EXPECT_EQ(r.ChangedCells(), 0);
+             EXPECT_TRUE(r.NothingToCorrect().startsWith("the gas ECU's fuel trim is off"));
+         }},
         {"no line on gas at all", FlatSlave(), {{kPetrol}},
          [](const TRoadTuneResult& r) { EXPECT_EQ(r.NothingToCorrect(), "the traces have no line on gas"); }},
         {"Slave without a petrol drive", FlatSlave(), {{kGasLean}},

@@ -1,13 +1,23 @@
-// road-tune end to end: the command's answers to inputs it cannot use.
+// road-tune end to end on the simulated car's road drive: a petrol drive and a gas drive
+// recorded with record (on the car's own clock), the tune, the corrected map written into
+// the ECU; the map's error against the engine's true need over the cells the drive visits,
+// against the factory map's and against what the auto-tune reaches. And the command's
+// answers to inputs it cannot use.
 
 #include "clirun.h"
 
+#include "config/cfgfile.h"
+#include "sim/enginemodel.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
+
+#include <cstdio>
 
 using namespace ambrel;
 using namespace ambrel::test;
@@ -19,6 +29,59 @@ QProcessEnvironment Sealed(const QTemporaryDir& home) {
     environment.insert("XDG_CONFIG_HOME", QDir(home.path()).filePath("config"));
     environment.insert("XDG_DATA_HOME", QDir(home.path()).filePath("data"));
     return environment;
+}
+
+std::optional<TConfiguration> ReadCfg(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const auto content = ReadConfigFile(f.readAll(), fuelLPG, QString());
+    return content ? std::optional(content->Configuration) : std::nullopt;
+}
+
+// A tour of the road drive and a little more (the recording starts part-way through it).
+const QString kDriveSeconds = QString::number((sim::kRoadDwellMs * (sim::RoadDrivePoints().size() + 1)) / 1000);
+
+TEST(RoadTuneCli, FromTheFactoryMapBelowThreePercentAndBelowTheAutoTune) {
+    for (const char* strategy : {"", ",compensated"}) {
+        SCOPED_TRACE(strategy);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        const auto file = [&](const char* name) { return QDir(home.path()).filePath(name); };
+        const QString car = QStringLiteral("--sim=road-drive") + strategy;
+        const auto cli = [&](const QStringList& args) { return RunCli({}, args, 120000, Sealed(home)); };
+
+        const TRun petrol = cli({car + ",hold-petrol", "record", "--seconds", kDriveSeconds, file("petrol.txt")});
+        ASSERT_EQ(petrol.exitCode, 0) << petrol.err.toStdString();
+        const TRun gas = cli({car, "record", "--seconds", kDriveSeconds, file("gas.txt")});
+        ASSERT_EQ(gas.exitCode, 0) << gas.err.toStdString();
+        const TRun read = cli({car, "read-config", file("factory.cfg")});
+        ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
+
+        const TRun tune = cli({"road-tune", "--petrol", file("petrol.txt"), "--gas", file("gas.txt"), file("factory.cfg"),
+                               file("tuned.cfg")});
+        ASSERT_EQ(tune.exitCode, 0) << tune.err.toStdString() << tune.out.toStdString();
+        EXPECT_TRUE(tune.out.contains(" cells corrected, written to ")) << tune.out.toStdString();
+        const TRun write = cli({car, "write-config", file("tuned.cfg")});
+        EXPECT_EQ(write.exitCode, 0) << write.err.toStdString();
+
+        const TRun autotune = cli({car, "autotune", "--json"});
+        ASSERT_EQ(autotune.exitCode, 0) << autotune.err.toStdString();
+        const double autotuneError =
+            QJsonDocument::fromJson(autotune.out.toUtf8()).object()["roadDriveCellErrorAfter"].toDouble(-1);
+
+        const auto factory = ReadCfg(file("factory.cfg"));
+        const auto tuned = ReadCfg(file("tuned.cfg"));
+        ASSERT_TRUE(factory && tuned);
+        const double before = sim::RoadDriveCellError(*factory);
+        const double after = sim::RoadDriveCellError(*tuned);
+        std::printf("%s: factory map %.1f %%, auto-tune %.1f %%, road tune %.1f %%\n",
+                    *strategy ? "Compensated" : "Slave", 100 * before, 100 * autotuneError, 100 * after);
+        EXPECT_GT(before, 0.05);
+        EXPECT_LE(after, 0.03);
+        EXPECT_GE(autotuneError, 0);
+        EXPECT_LT(after, autotuneError);
+    }
 }
 
 // With --sim a recording runs on the simulated car's clock: a drive of minutes is on the
