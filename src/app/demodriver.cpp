@@ -27,7 +27,7 @@ TDemoDriver::TDemoDriver(sim::TEngineModel& engine, ui::TFormWizard* wizard, ui:
     m_timer.setInterval(250);
     connect(&m_timer, &QTimer::timeout, this, &TDemoDriver::Follow);
     m_timer.start();
-    m_last.Scenario = engine.Scenario();
+    m_last.Scenario = m_free.Scenario = engine.Scenario();
 }
 
 void TDemoDriver::Follow() {
@@ -41,7 +41,9 @@ void TDemoDriver::Follow() {
         shown.TuneMode = m_tune->Tune().Mode();
         shown.TargetRpm = m_tune->Tune().TargetRpm();
     }
-    const TDriveChoice choice = ChooseDrive(shown);
+    TDriveChoice choice = ChooseDrive(shown);
+    if (!shown.Wizard && !shown.Tune)
+        choice = m_free; // the drive the demo was started with (the cycle, or the road drive)
     if (choice == m_last)
         return;
     m_last = choice;

@@ -53,6 +53,7 @@ private:
     QPointer<ui::TFormAutotune> m_tune;
     QTimer m_timer;
     TDriveChoice m_last;
+    TDriveChoice m_free; // while no assistant asks for a drive
 };
 
 } // namespace ambrel::app

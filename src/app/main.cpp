@@ -55,12 +55,18 @@ int main(int argc, char** argv) {
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Open this serial device."),
                                         QStringLiteral("NAME"));
     const QCommandLineOption demoOption(QStringLiteral("demo"), QStringLiteral("Run against the simulated ECU."));
+    const QCommandLineOption driveOption(QStringLiteral("drive"),
+                                         QStringLiteral("With --demo: what the simulated car does while no assistant "
+                                                        "asks for more: cycle (idling and blips) or road-drive (7 "
+                                                        "speeds at 6 loads, 5 s each, for the road tune)."),
+                                         QStringLiteral("SCENARIO"));
     // For the start-up benchmark: "shown" and "connected" on stdout as they happen.
     QCommandLineOption reportOption(QStringLiteral("report-startup"),
                                           QStringLiteral("Print when the window is shown and the ECU connected."));
     reportOption.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(portOption);
     parser.addOption(demoOption);
+    parser.addOption(driveOption);
     parser.addOption(reportOption);
     parser.addPositionalArgument(QStringLiteral("FILE.cfg"), QStringLiteral("Open this configuration file."),
                                  QStringLiteral("[FILE.cfg]"));
@@ -74,6 +80,15 @@ int main(int argc, char** argv) {
     options.Port = parser.value(portOption);
     options.Demo = parser.isSet(demoOption);
     options.DemoDriver = options.Demo;
+    if (parser.isSet(driveOption)) {
+        const QString drive = parser.value(driveOption);
+        if (drive == QLatin1String("road-drive")) {
+            options.Engine.Scenario = ambrel::sim::TDriveScenario::RoadDrive;
+        } else if (drive != QLatin1String("cycle")) {
+            std::fprintf(stderr, "ambrel-q7: --drive: \"%s\" is neither cycle nor road-drive\n", qPrintable(drive));
+            return 2;
+        }
+    }
     ambrel::app::TWorkbench workbench(options);
     // Ended from outside (logout, shutdown, kill, Ctrl+C or a closed terminal): the end
     // goes through the program's own shutdown, so that the ECU is taken out of test mode

@@ -295,6 +295,8 @@ int RunAutoTune(TCliSession* session, const QStringList& args) {
             o.insert("mapErrorBefore", balanceBefore->Error());
             o.insert("mapErrorAfter", balanceAfter->Error());
         }
+        if (engine) // the whole map against the truth over the cells the road drive visits
+            o.insert("roadDriveCellErrorAfter", sim::RoadDriveCellError(model));
         out << QJsonDocument(o).toJson(QJsonDocument::Indented);
         out.flush();
     } else {

@@ -118,7 +118,7 @@ const QList<TCliCommand>& CliCommands() {
     // Each layer brings its own table; the order here is the order of the usage text.
     static const QList<TCliCommand> all = LinkCliCommands() + ServiceCliCommands() + TestModeCliCommands() +
                                           ConfigCliCommands() + MeasureCliCommands() + FlasherCliCommands() +
-                                          AssistCliCommands();
+                                          AssistCliCommands() + RoadTuneCliCommands();
     return all;
 }
 

@@ -46,6 +46,8 @@ const QList<TCliCommand>& MeasureCliCommands();
 const QList<TCliCommand>& FlasherCliCommands();
 // The calibration assistants' subcommands (autotune).
 const QList<TCliCommand>& AssistCliCommands();
+// The road tune from drive traces (road-tune).
+const QList<TCliCommand>& RoadTuneCliCommands();
 // The ECU's test mode (test-mode).
 const QList<TCliCommand>& TestModeCliCommands();
 // Reads the ECU's whole configuration into the session's model; exitOk or the status to

@@ -57,6 +57,8 @@ QString ParseSimulatedCar(const QString& list, TSimulatedCar& car) {
         bool* flag = name == QLatin1String("compensated")      ? &car.Compensated
                      : name == QLatin1String("engine-off")     ? &car.EngineOff
                      : name == QLatin1String("lock-off-stuck") ? &car.LockOffStuck
+                     : name == QLatin1String("road-drive")     ? &car.RoadDrive
+                     : name == QLatin1String("hold-petrol")    ? &car.HoldPetrol
                                                                : nullptr;
         if (flag) {
             if (hasValue)
@@ -75,7 +77,7 @@ QString ParseSimulatedCar(const QString& list, TSimulatedCar& car) {
             car.GasNeed = ok ? factor : 1.0;
         } else {
             return QStringLiteral("--sim: unknown condition \"%1\" (compensated, engine-off, stall-every=S, "
-                                  "lock-off-stuck, gas-need=F)")
+                                  "lock-off-stuck, gas-need=F, road-drive, hold-petrol)")
                 .arg(name);
         }
         if (!ok)
@@ -161,9 +163,16 @@ int TCliSession::OpenPort() {
         engine.StallEveryMs = car.StallEverySeconds * qint64{1000};
         engine.LockOffStuck = car.LockOffStuck;
         engine.GasNeed = car.GasNeed;
+        if (car.RoadDrive)
+            engine.Scenario = sim::TDriveScenario::RoadDrive;
         m_sim = std::make_unique<sim::TSimServer>(engine);
-        if (car.Compensated)
+        if (car.Compensated) {
+            // A Compensated car comes with a Compensated installation's configuration.
             m_sim->Ecu().SetStrategy(sim::TStrategy::Compensated);
+            m_sim->Ecu().ResetConfiguration();
+        }
+        if (car.HoldPetrol)
+            m_sim->Ecu().Engine().ForcePetrol();
         if (!m_sim->Start()) {
             Err() << "error: cannot start the simulated ECU: " << m_sim->ErrorString() << Qt::endl;
             return exitFailure;

@@ -49,6 +49,8 @@ struct TSimulatedCar {
     int StallEverySeconds = 0; // "stall-every=S": the engine stalls (and starts again)
     bool LockOffStuck = false; // "lock-off-stuck": the gas lock-off solenoid does not open
     double GasNeed = 1.0;      // "gas-need=F": injectors too small, the engine needs F times the gas
+    bool RoadDrive = false;    // "road-drive": the driver holds 7 speeds at 6 loads, 5 s each, in turn
+    bool HoldPetrol = false;   // "hold-petrol": the change-over switch held on petrol (a reference drive)
 };
 // Reads a comma-separated list of the names above into `car`; the usage error, or empty.
 QString ParseSimulatedCar(const QString& list, TSimulatedCar& car);

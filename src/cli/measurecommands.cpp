@@ -260,10 +260,18 @@ int RunRecord(TCliSession* session, const QStringList& args) {
     acq.SetMetersShown(true);
     acq.SetStandardAcquisition(true);
     acq.SetTraceFileName(path);
+    // On the simulated car the recording runs on its clock (as fast as it answers), so a
+    // drive of minutes is recorded in seconds and its time column is the engine's.
+    const bool simulated = session->SimulatedTime() != nullptr;
+    if (simulated)
+        acq.SetClock([session] { return session->NowMs(); });
     acq.SetRecording(true);
     if (!acq.Recording())
         return exitFailure;
-    TCliSession::WaitUntil([&] { return !acq.Recording() || live.Failed(); }, static_cast<int>(seconds * 1000));
+    const qint64 untilMs = session->NowMs() + static_cast<qint64>(seconds * 1000);
+    const auto over = [&] { return !acq.Recording() || live.Failed() || (simulated && session->NowMs() >= untilMs); };
+    // On the wall clock, should simulated time stand still.
+    TCliSession::WaitUntil(over, static_cast<int>(simulated ? seconds * 1000 + 600000 : seconds * 1000));
     const bool stopped = !acq.Recording();
     acq.SetRecording(false);
     if (stopped || live.Failed())
@@ -324,8 +332,8 @@ const QList<TCliCommand>& MeasureCliCommands() {
          "disk as "
          "soon as it is written, the first after the ECU's first answer; an existing file is recorded over "
          "only "
-         "with --force",
-         true, 3, 4, RunRecord, CheckRecord},
+         "with --force; with --sim the drive is recorded on the simulated car's own clock",
+         true, 3, 4, RunRecord, CheckRecord, nullptr, /*PortOnly=*/false, /*SimulatedTime=*/true},
         {"trace-info", "FILE.txt", "print a trace file's titles, lines, time span and scaling", false, 1, 1,
          RunTraceInfo},
     };

@@ -32,6 +32,20 @@ constexpr int kProbeDelaySteps = 6;   // gas travels 120 ms from the injector to
 constexpr double kTrimRate = 0.15;    // trim change per second while the probe reads one side
 constexpr double kTrimLimit = 0.25;   // either trim stays within +-25 %
 constexpr double kSweepMs = 40000;
+// The road drive: 7 speeds, 6 loads at each (up at one speed, down at the next), each held
+// for kRoadDwellMs; the driver moves to the next point in kRoadMoveMs. The speeds and the
+// manifold pressures are breakpoints of the factory axes, so each point is a cell of the
+// Compensated map (and lies between cells of the Slave map's petrol time axis).
+constexpr std::array<int, 7> kRoadSpeeds = {1000, 1500, 2000, 2500, 3000, 4000, 5000};
+constexpr std::array<double, 6> kRoadMaps = {350, 450, 550, 600, 700, 800};
+constexpr double ThrottleFor(double mapMbar) {
+    return (mapMbar - 330) / 520;
+}
+constexpr std::array<double, 6> kRoadThrottles = {ThrottleFor(kRoadMaps[0]), ThrottleFor(kRoadMaps[1]),
+                                                  ThrottleFor(kRoadMaps[2]), ThrottleFor(kRoadMaps[3]),
+                                                  ThrottleFor(kRoadMaps[4]), ThrottleFor(kRoadMaps[5])};
+constexpr qint64 kRoadMoveMs = 250;
+constexpr int kRoadPoints = static_cast<int>(kRoadSpeeds.size() * kRoadThrottles.size());
 constexpr double kCruiseThrottle = 0.3;
 constexpr qint64 kLockOffGiveUpMs = 1000; // on gas without pressure before the kit gives up
 constexpr double kLockOffResidue = 0.1;   // the gas a reducer without supply still passes
@@ -100,6 +114,61 @@ double VisitedCellError(const TConfiguration& c, const QList<TOperatingPoint>& p
     for (const auto& [r, k] : cells) {
         const double truth = TrueGasRatio(c.TempiBenzina_Slave[r], c.Giri_Slave[k]) * (bank == 2 ? kBank2Need : 1.0);
         sum += std::abs(map[r][k] - truth) / truth;
+    }
+    return sum / static_cast<double>(cells.size());
+}
+
+namespace {
+// The speed and throttle of the road drive's point k (0..kRoadPoints-1).
+std::pair<int, double> RoadPoint(int k) {
+    const auto speed = static_cast<std::size_t>(k) / kRoadThrottles.size();
+    const auto load = static_cast<std::size_t>(k) % kRoadThrottles.size();
+    const std::size_t up = speed % 2 == 0 ? load : kRoadThrottles.size() - 1 - load;
+    return {kRoadSpeeds[speed], kRoadThrottles[up]};
+}
+double MapAtThrottle(double throttle) {
+    return 330 + 520 * throttle;
+}
+} // namespace
+
+const QList<TRoadPoint>& RoadDrivePoints() {
+    static const QList<TRoadPoint> points = [] {
+        QList<TRoadPoint> list;
+        for (int k = 0; k < kRoadPoints; ++k) {
+            const auto [rpm, throttle] = RoadPoint(k);
+            const double map = MapAtThrottle(throttle);
+            list.append({rpm, map, BasePetrolTime(rpm, map)});
+        }
+        return list;
+    }();
+    return points;
+}
+
+double RoadDriveCellError(const TConfiguration& c, int bank) {
+    if (c.StrategyFlag != strategyCompensated) {
+        QList<TOperatingPoint> points;
+        for (const TRoadPoint& p : RoadDrivePoints())
+            points.append({double(p.Rpm), p.PetrolMs});
+        return VisitedCellError(c, points, bank);
+    }
+    const TMap12x9& map = bank == 2 ? c.TempiGas_Comp_banco2 : c.TempiGas_Comp_banco1;
+    std::set<std::pair<std::size_t, std::size_t>> cells;
+    for (const TRoadPoint& p : RoadDrivePoints()) {
+        const auto [i, fi] = AxisPosition(c.MAP_Comp, p.MapMbar);
+        const auto [j, fj] = AxisPosition(c.Giri_Comp, double(p.Rpm));
+        for (const std::size_t r : {i, i + 1})
+            for (const std::size_t k : {j, j + 1})
+                if ((r == i ? fi < 1 : fi > 0) && (k == j ? fj < 1 : fj > 0))
+                    cells.insert({r, k});
+    }
+    if (cells.empty())
+        return 0;
+    double sum = 0;
+    for (const auto& [r, k] : cells) {
+        const double rpm = c.Giri_Comp[k];
+        const double base = BasePetrolTime(rpm, c.MAP_Comp[r]);
+        const double truth = TrueGasRatio(base, rpm) * base * kCompensatedNeed * (bank == 2 ? kBank2Need : 1.0);
+        sum += std::abs(map[r][k] + c.Offset - truth) / truth;
     }
     return sum / static_cast<double>(cells.size());
 }
@@ -233,6 +302,19 @@ TEngineModel::TMotion TEngineModel::MotionAt(qint64 t) const {
         m.Rpm = static_cast<int>(std::lround(900 + 4600 * up + 12 * Noise(2, t)));
         return m;
     }
+    case TDriveScenario::RoadDrive: {
+        const qint64 k = m.RunMs / kRoadDwellMs;
+        const auto [rpm, throttle] = RoadPoint(static_cast<int>(k % kRoadPoints));
+        const auto [fromRpm, fromThrottle] = RoadPoint(static_cast<int>((k + kRoadPoints - 1) % kRoadPoints));
+        const qint64 in = m.RunMs % kRoadDwellMs;
+        double x = 1;
+        if (in < kRoadMoveMs && k > 0)
+            x = static_cast<double>(in) / static_cast<double>(kRoadMoveMs);
+        m.Throttle = fromThrottle + (throttle - fromThrottle) * x;
+        m.Accelerating = x < 1 && throttle > fromThrottle;
+        m.Rpm = static_cast<int>(std::lround(fromRpm + (rpm - fromRpm) * x + 12 * Noise(2, t)));
+        return m;
+    }
     }
     const qint64 inCycle = m.RunMs % kCycleMs;
     if (inCycle >= kRevvingFromMs && inCycle < kRevvingToMs) {
@@ -276,7 +358,7 @@ double TEngineModel::MapAt(const TMotion& m, qint64 t) const {
     const bool turning = m.State == engineOn || m.State == engineWaiting;
     if (!turning)
         return kAtmosphereMbar;
-    return m.RunMs >= 0 ? std::round(330 + 520 * m.Throttle + 5 * Noise(3, t)) : 900;
+    return m.RunMs >= 0 ? std::round(MapAtThrottle(m.Throttle) + 5 * Noise(3, t)) : 900;
 }
 
 // One grain of the closed loop: what each bank's cylinders got against what they needed,

@@ -46,9 +46,10 @@ enum TPowerMode : int {
 };
 
 // What the engine does while it runs: the demo's repeating minute of idling and three blips
-// of the throttle, steady idling, a steady speed held by the driver (CruiseRpm), or a slow
-// sweep up and down through the speed range.
-enum class TDriveScenario { Cycle, Idle, Cruise, Sweep };
+// of the throttle, steady idling, a steady speed held by the driver (CruiseRpm), a slow
+// sweep up and down through the speed range, or a road drive that holds each of 7 speeds
+// at 6 loads for a few seconds (RoadDrivePoints), over and over.
+enum class TDriveScenario { Cycle, Idle, Cruise, Sweep, RoadDrive };
 
 // How the car's ignition shows the engine speed: the source as the configuration codes it
 // (0 wasted spark coil, 1 direct coil, 2 crank/cam shaft) and the pulses per revolution
@@ -114,6 +115,21 @@ struct TOperatingPoint {
 // over the cells the kit interpolates between at the given points (each cell once): how
 // far from the truth the map is where the engine was run.
 double VisitedCellError(const TConfiguration& c, const QList<TOperatingPoint>& points, int bank = 1);
+
+// A steady point of the road drive: the speed, the manifold pressure and the petrol time
+// the car's ECU gives there before its trim.
+struct TRoadPoint {
+    int Rpm = 0;
+    double MapMbar = 0;
+    double PetrolMs = 0;
+};
+// The road drive's points in the order it visits them; it stays RoadDwellMs at each.
+const QList<TRoadPoint>& RoadDrivePoints();
+inline constexpr qint64 kRoadDwellMs = 5000;
+// The road drive's error of a bank's gas map in either strategy (the one `c` says), as
+// VisitedCellError: over the cells the kit blends at the drive's points, each cell once,
+// against what the engine needs there (an installation of ordinary injectors).
+double RoadDriveCellError(const TConfiguration& c, int bank = 1);
 
 // One snapshot in engineering units. Channels beyond the cylinder count stay 0.
 struct TEngineValues {

@@ -162,8 +162,12 @@ int main(int argc, char* argv[]) {
                                      QStringLiteral("MS"));
     const QCommandLineOption drive(QStringLiteral("drive"),
                                    QStringLiteral("What the driver does: cycle (the demo's minute of idling and "
-                                                  "blips), idle, cruise[:RPM] or sweep."),
+                                                  "blips), idle, cruise[:RPM], sweep or road (7 speeds at 6 "
+                                                  "loads, 5 s each, over and over)."),
                                    QStringLiteral("SCENARIO"));
+    const QCommandLineOption holdPetrol(QStringLiteral("hold-petrol"),
+                                        QStringLiteral("The change-over switch held on petrol: the car drives on "
+                                                       "petrol until the switch is pressed (a reference drive)."));
     const QCommandLineOption cylinders(QStringLiteral("cylinders"), QStringLiteral("Cylinders of the car (1..8)."),
                                        QStringLiteral("N"));
     const QCommandLineOption banks(QStringLiteral("banks"), QStringLiteral("Lambda probes (banks) of the car: 1 or 2."),
@@ -174,7 +178,7 @@ int main(int argc, char* argv[]) {
                                     QStringLiteral("S:P"));
     parser.addOptions({silenceAfter, dropEvery, corruptEvery, nack, echoEvery, incompleteEvery, delay, baud,
                        ident, strategy, sequence, frozen, startAt, seed, stallEvery, dtc, comErrors, vin, blank,
-                       monitorNeverOpens, refuseLine, refuseTimes, eraseMs, drive, cylinders, banks, signal});
+                       monitorNeverOpens, refuseLine, refuseTimes, eraseMs, drive, holdPetrol, cylinders, banks, signal});
     parser.process(app);
 
     TSimFaults faults;
@@ -238,6 +242,8 @@ int main(int argc, char* argv[]) {
             engine.Scenario = TDriveScenario::Sweep;
         else if (name == QLatin1String("cruise"))
             engine.Scenario = TDriveScenario::Cruise;
+        else if (name == QLatin1String("road"))
+            engine.Scenario = TDriveScenario::RoadDrive;
         else
             return Fail(QStringLiteral("--drive: \"%1\" is not a scenario").arg(parser.value(drive)));
         const QString rpm = parser.value(drive).section(QLatin1Char(':'), 1);
@@ -276,6 +282,8 @@ int main(int argc, char* argv[]) {
     ecu.Bootloader().SetFaults(bootFaults);
     if (parser.isSet(blank))
         ecu.MakeBlank(0);
+    if (parser.isSet(holdPetrol))
+        ecu.Engine().ForcePetrol();
     if (parser.isSet(ident))
         ecu.SetIdent(parser.value(ident).toLatin1());
     if (parser.isSet(strategy)) {

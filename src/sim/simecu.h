@@ -135,6 +135,9 @@ public:
     const QByteArray& Ident() const { return m_ident; }
     void SetStrategy(TStrategy strategy);
     TStrategy Strategy() const { return m_strategy; }
+    // The configuration back to the factory's for the strategy it runs (a Compensated
+    // installation has the kit's fuel trim and lambda emulation on).
+    void ResetConfiguration() { ResetBlocks(); }
 
     void SetVin(const QByteArray& vin17) { m_vin = vin17; }
     const QByteArray& Vin() const { return m_vin; }

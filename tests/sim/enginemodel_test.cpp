@@ -181,6 +181,30 @@ TEST(EngineModel, AStuckLockOffGivesNoPressureAndTheKitGoesBackToPetrol) {
     EXPECT_EQ(m.Values().PowerMode, powerForcedPetrol);
 }
 
+// The road drive holds each of its points for the dwell, in the listed order, and comes
+// back to the first after the last; the engine sits at the point's speed and pressure.
+TEST(EngineModel, RoadDriveHoldsEachPointInTurn) {
+    TEngineOptions o;
+    o.StartMs = 4500; // the engine has just started: the drive's first point
+    o.Scenario = TDriveScenario::RoadDrive;
+    TEngineModel m(o);
+    const QList<TRoadPoint>& points = RoadDrivePoints();
+    ASSERT_EQ(points.size(), 42);
+    std::set<std::pair<int, int>> visited;
+    for (int k = 0; k < points.size() + 1; ++k) {
+        m.Advance(kRoadDwellMs / 2);
+        const TEngineValues v = m.Values();
+        const TRoadPoint& p = points[k % points.size()];
+        EXPECT_NEAR(v.Rpm, p.Rpm, 20) << k;
+        EXPECT_NEAR(v.MapMbar, p.MapMbar, 6) << k;
+        visited.insert({p.Rpm, static_cast<int>(p.MapMbar)});
+        m.Advance(kRoadDwellMs / 2);
+    }
+    EXPECT_EQ(visited.size(), 42u); // 7 speeds x 6 loads, each once
+    // The load climbs at one speed and comes down at the next, so a move is one step.
+    EXPECT_EQ(points[5].MapMbar, points[6].MapMbar);
+}
+
 TEST(EngineModel, StallsComeEverySoOftenInModelTime) {
     TEngineOptions o;
     o.StartMs = 45000;
