@@ -1,0 +1,139 @@
+// What screen readers and other assistive tools get from the workbench through Qt's
+// accessibility interfaces: names, texts, values, states and actions, checked through
+// QAccessible as a screen reader reads them.
+
+#include "ui/widgets/numberedit.h"
+#include "uitest.h"
+
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleTextInterface>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+#include <functional>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace ambrel;
+using namespace ambrel::test;
+
+namespace {
+
+// A number box on its own window, with the values it committed.
+struct TBoxFixture {
+    TBoxFixture() {
+        auto* layout = new QVBoxLayout(&window);
+        box = new ui::TNumberEdit(&window);
+        other = new ui::TNumberEdit(&window);
+        layout->addWidget(box);
+        layout->addWidget(other);
+        box->setAccessibleName(QStringLiteral("Switch-over temperature [°C]"));
+        box->SetInteger(false);
+        box->SetMask(QStringLiteral("#0.0"));
+        box->SetBounds(0, 90);
+        box->SetValue(35);
+        QObject::connect(box, &ui::TNumberEdit::Committed, [this] { committed << box->Value(); });
+        window.show();
+    }
+    QAccessibleInterface* Acc() const { return QAccessible::queryAccessibleInterface(box); }
+    QWidget window;
+    ui::TNumberEdit* box = nullptr;
+    ui::TNumberEdit* other = nullptr;
+    QList<double> committed;
+};
+
+} // namespace
+
+TEST(NumberBoxAccessible, GivesTheTextTheCaretAndTheValue) {
+    TBoxFixture f;
+    QAccessibleInterface* acc = f.Acc();
+    ASSERT_NE(acc, nullptr);
+    EXPECT_EQ(acc->role(), QAccessible::EditableText);
+    EXPECT_EQ(acc->text(QAccessible::Name), "Switch-over temperature [°C]");
+    EXPECT_EQ(acc->text(QAccessible::Value), "35.0");
+    EXPECT_EQ(acc->text(QAccessible::Description), "Min= 0.0 - Max= 90.0");
+    EXPECT_TRUE(acc->state().editable);
+    EXPECT_TRUE(acc->state().selectableText);
+
+    QAccessibleTextInterface* text = acc->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 4);
+    EXPECT_EQ(text->text(0, 4), "35.0");
+    EXPECT_EQ(text->text(1, 3), "5.");
+    text->setCursorPosition(2);
+    EXPECT_EQ(f.box->cursorPosition(), 2);
+    EXPECT_EQ(text->cursorPosition(), 2);
+    text->setSelection(0, 0, 2);
+    EXPECT_EQ(text->selectionCount(), 1);
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 2);
+    EXPECT_EQ(f.box->selectedText(), "35");
+    text->removeSelection(0);
+    EXPECT_EQ(text->selectionCount(), 0);
+    // Characters stand left to right where the box shows them.
+    const QRect first = text->characterRect(0);
+    const QRect second = text->characterRect(1);
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_LT(first.left(), second.left());
+    EXPECT_EQ(text->offsetAtPoint(second.center()), 1);
+    EXPECT_TRUE(text->characterRect(4).isNull());
+
+    QAccessibleValueInterface* value = acc->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toDouble(), 35);
+    EXPECT_EQ(value->minimumValue().toDouble(), 0);
+    EXPECT_EQ(value->maximumValue().toDouble(), 90);
+    EXPECT_DOUBLE_EQ(value->minimumStepSize().toDouble(), 0.1);
+}
+
+// Text an assistive tool writes counts as typed: committed at once on a box without the
+// focus, with Enter on the focused one, and refused as typing is when it is no number.
+TEST(NumberBoxAccessible, TextWrittenByAnAssistiveToolIsTyped) {
+    struct Case {
+        const char* Name;
+        std::function<void(QAccessibleInterface*)> Write;
+        QString Shown;
+        QList<double> Committed;
+    };
+    const Case cases[] = {
+        {"set the value text", [](QAccessibleInterface* a) { a->setText(QAccessible::Value, "42,5"); }, "42,5", {42.5}},
+        {"insert", [](QAccessibleInterface* a) { a->editableTextInterface()->insertText(0, "1"); }, "135.0", {135}},
+        {"delete", [](QAccessibleInterface* a) { a->editableTextInterface()->deleteText(0, 1); }, "5.0", {5}},
+        {"replace", [](QAccessibleInterface* a) { a->editableTextInterface()->replaceText(0, 2, "7"); }, "7.0", {7}},
+        {"no number", [](QAccessibleInterface* a) { a->setText(QAccessible::Value, "abc"); }, "35.0", {35}},
+    };
+    for (const Case& k : cases) {
+        TBoxFixture f;
+        ASSERT_NE(f.Acc()->editableTextInterface(), nullptr);
+        k.Write(f.Acc());
+        EXPECT_EQ(f.committed, k.Committed) << k.Name;
+        EXPECT_EQ(f.box->text(), k.Shown) << k.Name;
+        EXPECT_EQ(f.Acc()->text(QAccessible::Value), k.Shown) << k.Name;
+    }
+
+    // The focused box waits for Enter, as with typing.
+    TBoxFixture f;
+    f.window.activateWindow();
+    f.box->setFocus();
+    ASSERT_TRUE(WaitFor([&] { return f.box->hasFocus(); }, 2000));
+    f.Acc()->editableTextInterface()->replaceText(0, 4, "12.5");
+    EXPECT_TRUE(f.committed.isEmpty());
+    EXPECT_EQ(f.box->Value(), 12.5);
+    EXPECT_EQ(f.Acc()->textInterface()->cursorPosition(), 4);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.box, &enter);
+    EXPECT_EQ(f.committed, QList<double>{12.5});
+
+    // A box that cannot be edited is not written.
+    TBoxFixture ro;
+    ro.box->setReadOnly(true);
+    EXPECT_TRUE(ro.Acc()->state().readOnly);
+    ro.Acc()->editableTextInterface()->insertText(0, "1");
+    ro.Acc()->setText(QAccessible::Value, "1");
+    EXPECT_EQ(ro.box->text(), "35.0");
+    EXPECT_TRUE(ro.committed.isEmpty());
+}
