@@ -2076,6 +2076,10 @@ Bitte prüfen.</translation>
         <translation>Verdampfer [°C]</translation>
     </message>
     <message>
+        <source>Reserve</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
         <source>Sampling period [ms]</source>
         <translation>Abtastperiode [ms]</translation>
     </message>
@@ -4519,6 +4523,21 @@ Mit Abbrechen wird der Assistent beendet und die vorherige Konfiguration wiederh
     <message>
         <source>ms</source>
         <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TLedLamp</name>
+    <message>
+        <source>flashing</source>
+        <translation>blinkt</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
     </message>
 </context>
 <context>

@@ -2076,6 +2076,10 @@ Please check.</translation>
         <translation>Reducer [°C]</translation>
     </message>
     <message>
+        <source>Reserve</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
         <source>Sampling period [ms]</source>
         <translation>Sampling period [ms]</translation>
     </message>
@@ -4519,6 +4523,21 @@ Use the Abort button to stop the Wizard and recall the previous configuration.</
     <message>
         <source>ms</source>
         <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TLedLamp</name>
+    <message>
+        <source>flashing</source>
+        <translation>flashing</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>on</translation>
     </message>
 </context>
 <context>

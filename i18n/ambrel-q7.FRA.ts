@@ -2076,6 +2076,10 @@ Veuillez vérifier.</translation>
         <translation>Détendeur [°C]</translation>
     </message>
     <message>
+        <source>Reserve</source>
+        <translation>Réserve</translation>
+    </message>
+    <message>
         <source>Sampling period [ms]</source>
         <translation>Période d&apos;échantillonnage [ms]</translation>
     </message>
@@ -4519,6 +4523,21 @@ Utilisez le bouton Abandonner pour arrêter l&apos;assistant et restaurer la con
     <message>
         <source>ms</source>
         <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TLedLamp</name>
+    <message>
+        <source>flashing</source>
+        <translation>clignote</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>éteint</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>allumé</translation>
     </message>
 </context>
 <context>

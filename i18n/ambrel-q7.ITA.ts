@@ -2076,6 +2076,10 @@ Verificare.</translation>
         <translation>Riduttore [°C]</translation>
     </message>
     <message>
+        <source>Reserve</source>
+        <translation>Riserva</translation>
+    </message>
+    <message>
         <source>Sampling period [ms]</source>
         <translation>Periodo di campionamento [ms]</translation>
     </message>
@@ -4519,6 +4523,21 @@ Usare il pulsante Interrompi per fermare la procedura guidata e ripristinare la 
     <message>
         <source>ms</source>
         <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TLedLamp</name>
+    <message>
+        <source>flashing</source>
+        <translation>lampeggia</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>spento</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>acceso</translation>
     </message>
 </context>
 <context>

@@ -2076,6 +2076,10 @@ Sprawdź go.</translation>
         <translation>Reduktor [°C]</translation>
     </message>
     <message>
+        <source>Reserve</source>
+        <translation>Rezerwa</translation>
+    </message>
+    <message>
         <source>Sampling period [ms]</source>
         <translation>Okres próbkowania [ms]</translation>
     </message>
@@ -4523,6 +4527,21 @@ Przycisk Przerwij zatrzymuje Kreatora i przywraca poprzednią konfigurację.</tr
     <message>
         <source>ms</source>
         <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TLedLamp</name>
+    <message>
+        <source>flashing</source>
+        <translation>miga</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>wyłączona</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>włączona</translation>
     </message>
 </context>
 <context>

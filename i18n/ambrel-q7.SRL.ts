@@ -2076,6 +2076,10 @@ Proverite ga.</translation>
         <translation>Reduktor [°C]</translation>
     </message>
     <message>
+        <source>Reserve</source>
+        <translation>Rezerva</translation>
+    </message>
+    <message>
         <source>Sampling period [ms]</source>
         <translation>Period uzorkovanja [ms]</translation>
     </message>
@@ -4523,6 +4527,21 @@ Dugme Prekini zaustavlja Vodič i vraća prethodnu konfiguraciju.</translation>
     <message>
         <source>ms</source>
         <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TLedLamp</name>
+    <message>
+        <source>flashing</source>
+        <translation>trepće</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>ugašeno</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>upaljeno</translation>
     </message>
 </context>
 <context>

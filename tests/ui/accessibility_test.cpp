@@ -2,6 +2,10 @@
 // accessibility interfaces: names, texts, values, states and actions, checked through
 // QAccessible as a screen reader reads them.
 
+#include "app/windowmodules.h"
+#include "ui/diagnostics/formdiagnostics.h"
+#include "ui/main/languages.h"
+#include "ui/widgets/ledlamp.h"
 #include "ui/widgets/numberedit.h"
 #include "uitest.h"
 
@@ -136,4 +140,73 @@ TEST(NumberBoxAccessible, TextWrittenByAnAssistiveToolIsTyped) {
     ro.Acc()->setText(QAccessible::Value, "1");
     EXPECT_EQ(ro.box->text(), "35.0");
     EXPECT_TRUE(ro.committed.isEmpty());
+}
+
+// Every lamp of every window says what it stands for and whether it is on, flashing or
+// off, and says it again when it changes and in the language the user chose.
+TEST_F(FakeWorkbench, EveryLampHasItsCaptionAndItsState) {
+    QList<QWidget*> windows{&workbench->Main()};
+    for (const ui::TWindowModule& module : app::WindowModules())
+        windows << workbench->Window(module.Id);
+    QStringList unnamed;
+    int lamps = 0;
+    for (QWidget* window : windows)
+        for (auto* lamp : window->findChildren<ui::TLedLamp*>()) {
+            ++lamps;
+            QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(lamp);
+            if (acc->text(QAccessible::Name).isEmpty())
+                unnamed << window->objectName() + "/" + lamp->objectName();
+            EXPECT_EQ(acc->text(QAccessible::Description), lamp->Flashing() ? "flashing" : lamp->Lit() ? "on" : "off")
+                << lamp->objectName().toStdString();
+        }
+    EXPECT_GE(lamps, 10);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(' ').toStdString();
+
+    struct Case {
+        const char* Lamp;
+        const char* Name;
+    };
+    const Case cases[] = {
+        {"LedLevel1", "Level 1"}, {"LedLevelR", "Reserve"},     {"LedGas", "Gas"},
+        {"LedPetrol", "Petrol"},  {"LedCheckEngine", "Check engine"},
+    };
+    for (const Case& k : cases) {
+        auto* lamp = workbench->Main().findChild<ui::TLedLamp*>(k.Lamp);
+        ASSERT_NE(lamp, nullptr) << k.Lamp;
+        QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(lamp);
+        EXPECT_EQ(acc->text(QAccessible::Name), k.Name);
+        lamp->SetLit(true);
+        EXPECT_EQ(acc->text(QAccessible::Description), "on") << k.Lamp;
+        lamp->SetFlashing(true);
+        EXPECT_EQ(acc->text(QAccessible::Description), "flashing") << k.Lamp;
+        lamp->SetFlashing(false);
+        lamp->SetLit(false);
+        EXPECT_EQ(acc->text(QAccessible::Description), "off") << k.Lamp;
+    }
+    // The check-engine lamp blinks while a trouble code is active.
+    auto* checkEngine = workbench->Main().findChild<ui::TCheckEngineLamp*>("CheckEngine");
+    auto* led = workbench->Main().findChild<ui::TLedLamp*>("LedCheckEngine");
+    checkEngine->SetFlashing(true);
+    EXPECT_EQ(led->accessibleDescription(), "flashing");
+    checkEngine->SetFlashing(false);
+    EXPECT_EQ(led->accessibleDescription(), "off");
+    EXPECT_FALSE(led->ShowsLit());
+
+    // In German.
+    TMemorySettingsStore languageSettings;
+    ui::TLanguageSwitcher switcher({QStringLiteral(AMBREL_QM_DIR)}, languageSettings);
+    ASSERT_TRUE(switcher.SwitchTo("Deutsche"));
+    QCoreApplication::processEvents();
+    auto* petrol = workbench->Main().findChild<ui::TLedLamp*>("LedPetrol");
+    petrol->SetLit(true);
+    auto* level = workbench->Main().findChild<ui::TLedLamp*>("LedLevel2");
+    level->SetLit(false);
+    EXPECT_EQ(petrol->accessibleName(), "Benzin");
+    EXPECT_EQ(petrol->accessibleDescription(), "an");
+    EXPECT_EQ(level->accessibleName(), "F\u00fcllstand 2");
+    EXPECT_EQ(level->accessibleDescription(), "aus");
+    EXPECT_EQ(led->accessibleName(), "Motorkontrollleuchte");
+    ASSERT_TRUE(switcher.SwitchTo("English"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(level->accessibleDescription(), "off");
 }
