@@ -3,6 +3,8 @@
 // QAccessible as a screen reader reads them.
 
 #include "app/windowmodules.h"
+#include "measure/acquisitions.h"
+#include "sim/simtrace.h"
 #include "ui/diagnostics/formdiagnostics.h"
 #include "ui/main/languages.h"
 #include "ui/widgets/ledlamp.h"
@@ -10,6 +12,11 @@
 #include "uitest.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAction>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
@@ -209,4 +216,54 @@ TEST_F(FakeWorkbench, EveryLampHasItsCaptionAndItsState) {
     ASSERT_TRUE(switcher.SwitchTo("English"));
     QCoreApplication::processEvents();
     EXPECT_EQ(level->accessibleDescription(), "off");
+}
+
+// The meters window's Load (and Save) buttons stay pressed while a trace plays back (or
+// records). "Press" and "Toggle" from an assistive tool both do what a click does: open
+// the file and play it back, then stop it; the look never flips on its own.
+TEST_F(FakeWorkbench, MetersLoadAndSaveButtonsActLikeAClickForAssistiveTools) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("trace.txt");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(sim::SimulatedTrace(200));
+    }
+    workbench->Action(ui::TActionId::DiagnosticsDisplay1)->trigger();
+    QWidget* window = workbench->Window(ui::TWindowId::Meters);
+    auto* load = window->findChild<QPushButton*>("ButtonLoad");
+    auto* save = window->findChild<QPushButton*>("ButtonSave");
+    ASSERT_NE(load, nullptr);
+    ASSERT_NE(save, nullptr);
+    QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(load);
+    ASSERT_NE(acc->actionInterface(), nullptr);
+    EXPECT_TRUE(acc->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    EXPECT_TRUE(acc->state().checkable);
+    for (const QString& action : {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}) {
+        dialogs.FileDialogs.clear();
+        dialogs.FileNames << path;
+        acc->actionInterface()->doAction(action);
+        ASSERT_TRUE(WaitFor([&] { return workbench->Acquisitions().Playback(); }, 3000)) << action.toStdString();
+        EXPECT_EQ(dialogs.FileDialogs.size(), 1);
+        EXPECT_TRUE(load->isChecked());
+        EXPECT_TRUE(acc->state().checked);
+        acc->actionInterface()->doAction(action);
+        ASSERT_TRUE(WaitFor([&] { return !workbench->Acquisitions().Playback(); }, 3000)) << action.toStdString();
+        EXPECT_FALSE(load->isChecked());
+    }
+    // Cancelling the file dialog leaves the button up.
+    dialogs.FileDialogs.clear();
+    acc->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    ASSERT_TRUE(WaitFor([&] { return dialogs.FileDialogs.size() == 1; }, 3000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(load->isChecked());
+    EXPECT_FALSE(workbench->Acquisitions().Playback());
+
+    // Save records only while an ECU answers: until then its actions do nothing.
+    ASSERT_FALSE(save->isEnabled());
+    QAccessibleInterface* saveAcc = QAccessible::queryAccessibleInterface(save);
+    saveAcc->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(save->isChecked());
+    EXPECT_EQ(dialogs.FileDialogs.size(), 1);
 }
