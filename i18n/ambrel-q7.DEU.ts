@@ -4449,6 +4449,10 @@ Mit Abbrechen lässt sich der Assistent jederzeit beenden.</translation>
         <translation>Einzelfunkenspule</translation>
     </message>
     <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
         <source>Lambda 1</source>
         <translation>Lambda 1</translation>
     </message>
@@ -4483,6 +4487,10 @@ Mit Abbrechen lässt sich der Assistent jederzeit beenden.</translation>
     <message>
         <source>Rev up past 2500RPM and release ...</source>
         <translation>Über 2500RPM hochdrehen und loslassen ...</translation>
+    </message>
+    <message>
+        <source>Set-up wizard</source>
+        <translation>Einrichtungsassistent</translation>
     </message>
     <message>
         <source>Skip</source>

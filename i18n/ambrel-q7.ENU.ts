@@ -4449,6 +4449,10 @@ Use the Abort button to stop the Wizard at anytime.</translation>
         <translation>Direct coil</translation>
     </message>
     <message>
+        <source>Instructions</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
         <source>Lambda 1</source>
         <translation>Lambda 1</translation>
     </message>
@@ -4483,6 +4487,10 @@ Use the Abort button to stop the Wizard at anytime.</translation>
     <message>
         <source>Rev up past 2500RPM and release ...</source>
         <translation>Rev up past 2500RPM and release ...</translation>
+    </message>
+    <message>
+        <source>Set-up wizard</source>
+        <translation>Set-up wizard</translation>
     </message>
     <message>
         <source>Skip</source>

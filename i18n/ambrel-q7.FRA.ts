@@ -4449,6 +4449,10 @@ Utilisez le bouton Abandonner pour arrêter l&apos;assistant à tout moment.</tr
         <translation>Bobine directe</translation>
     </message>
     <message>
+        <source>Instructions</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
         <source>Lambda 1</source>
         <translation>Lambda 1</translation>
     </message>
@@ -4483,6 +4487,10 @@ Utilisez le bouton Abandonner pour arrêter l&apos;assistant à tout moment.</tr
     <message>
         <source>Rev up past 2500RPM and release ...</source>
         <translation>Montez au-delà de 2500RPM et relâchez ...</translation>
+    </message>
+    <message>
+        <source>Set-up wizard</source>
+        <translation>Assistant de configuration</translation>
     </message>
     <message>
         <source>Skip</source>

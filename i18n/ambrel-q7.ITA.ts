@@ -4449,6 +4449,10 @@ Usare il pulsante Interrompi per fermare la procedura guidata in qualsiasi momen
         <translation>Bobina diretta</translation>
     </message>
     <message>
+        <source>Instructions</source>
+        <translation>Istruzioni</translation>
+    </message>
+    <message>
         <source>Lambda 1</source>
         <translation>Lambda 1</translation>
     </message>
@@ -4483,6 +4487,10 @@ Usare il pulsante Interrompi per fermare la procedura guidata in qualsiasi momen
     <message>
         <source>Rev up past 2500RPM and release ...</source>
         <translation>Superare i 2500RPM e rilasciare ...</translation>
+    </message>
+    <message>
+        <source>Set-up wizard</source>
+        <translation>Procedura guidata di configurazione</translation>
     </message>
     <message>
         <source>Skip</source>

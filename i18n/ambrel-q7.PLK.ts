@@ -4453,6 +4453,10 @@ Przycisk Przerwij pozwala w każdej chwili zatrzymać Kreatora.</translation>
         <translation>Cewka indywidualna</translation>
     </message>
     <message>
+        <source>Instructions</source>
+        <translation>Instrukcje</translation>
+    </message>
+    <message>
         <source>Lambda 1</source>
         <translation>Lambda 1</translation>
     </message>
@@ -4487,6 +4491,10 @@ Przycisk Przerwij pozwala w każdej chwili zatrzymać Kreatora.</translation>
     <message>
         <source>Rev up past 2500RPM and release ...</source>
         <translation>Zwiększ obroty powyżej 2500RPM i puść pedał ...</translation>
+    </message>
+    <message>
+        <source>Set-up wizard</source>
+        <translation>Kreator konfiguracji</translation>
     </message>
     <message>
         <source>Skip</source>

@@ -4453,6 +4453,10 @@ Dugmetom Prekini možete u svakom trenutku zaustaviti Vodič.</translation>
         <translation>Pojedinačna bobina</translation>
     </message>
     <message>
+        <source>Instructions</source>
+        <translation>Uputstva</translation>
+    </message>
+    <message>
         <source>Lambda 1</source>
         <translation>Lambda 1</translation>
     </message>
@@ -4487,6 +4491,10 @@ Dugmetom Prekini možete u svakom trenutku zaustaviti Vodič.</translation>
     <message>
         <source>Rev up past 2500RPM and release ...</source>
         <translation>Podignite obrtaje iznad 2500RPM i pustite papučicu ...</translation>
+    </message>
+    <message>
+        <source>Set-up wizard</source>
+        <translation>Čarobnjak za podešavanje</translation>
     </message>
     <message>
         <source>Skip</source>

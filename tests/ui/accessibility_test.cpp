@@ -267,3 +267,37 @@ TEST_F(FakeWorkbench, MetersLoadAndSaveButtonsActLikeAClickForAssistiveTools) {
     EXPECT_FALSE(save->isChecked());
     EXPECT_EQ(dialogs.FileDialogs.size(), 1);
 }
+
+// Controls and panels a screen reader names by what the user reads, in English and in
+// German.
+TEST_F(FakeWorkbench, PanelsAndControlsAreNamedForScreenReaders) {
+    struct Case {
+        ui::TWindowId Window;
+        const char* Control;
+        const char* English;
+        const char* German;
+    };
+    const Case cases[] = {
+        {ui::TWindowId::Wizard, "FormWizard", "Set-up wizard", "Einrichtungsassistent"},
+        {ui::TWindowId::Wizard, "InstructionsWelcome", "Instructions", "Anleitung"},
+        {ui::TWindowId::Wizard, "ProgressClear", "Clearing configuration ...", nullptr},
+    };
+    TMemorySettingsStore languageSettings;
+    ui::TLanguageSwitcher switcher({QStringLiteral(AMBREL_QM_DIR)}, languageSettings);
+    for (const bool german : {false, true}) {
+        ASSERT_TRUE(switcher.SwitchTo(german ? "Deutsche" : "English"));
+        QCoreApplication::processEvents();
+        for (const Case& k : cases) {
+            QWidget* window = workbench->Window(k.Window);
+            QWidget* w = window->objectName() == k.Control ? window : window->findChild<QWidget*>(k.Control);
+            ASSERT_NE(w, nullptr) << k.Control;
+            QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(w);
+            ASSERT_NE(acc, nullptr) << k.Control;
+            if (german && !k.German)
+                EXPECT_FALSE(acc->text(QAccessible::Name).isEmpty()) << k.Control;
+            else
+                EXPECT_EQ(acc->text(QAccessible::Name), german ? k.German : k.English) << k.Control;
+        }
+    }
+    ASSERT_TRUE(switcher.SwitchTo("English"));
+}
