@@ -5,6 +5,7 @@
 #include "app/windowmodules.h"
 #include "measure/acquisitions.h"
 #include "sim/simtrace.h"
+#include "ui/main/formmain.h"
 #include "ui/diagnostics/formdiagnostics.h"
 #include "ui/main/languages.h"
 #include "ui/widgets/ledlamp.h"
@@ -16,6 +17,8 @@
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
@@ -300,4 +303,78 @@ TEST_F(FakeWorkbench, PanelsAndControlsAreNamedForScreenReaders) {
         }
     }
     ASSERT_TRUE(switcher.SwitchTo("English"));
+}
+
+// A hidden tab is out of reach of assistive tools as it is of the mouse: the tab bars of
+// the main window (a Slave ECU has no "Fuel trim" page and one gas map) and of the map
+// check (a compensated ECU has neither timings nor delays) list only what shows, and a
+// tab taken while it showed does nothing once hidden.
+TEST_F(FakeWorkbench, HiddenTabsCannotBeReachedThroughAccessibility) {
+    const auto visibleNames = [](QTabBar* bar) {
+        QStringList names;
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->isTabVisible(i))
+                names << bar->tabText(i).remove('&');
+        return names;
+    };
+    const auto listedTabs = [](QTabBar* bar) {
+        QStringList names;
+        QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(bar);
+        for (int i = 0; i < acc->childCount(); ++i) {
+            QAccessibleInterface* child = acc->child(i);
+            if (child && child->role() == QAccessible::PageTab) {
+                names << child->text(QAccessible::Name);
+                EXPECT_EQ(acc->indexOfChild(child), i);
+            }
+        }
+        return names;
+    };
+    // Presses every listed tab: each one shows its page and is a visible one.
+    const auto pressEach = [](QTabBar* bar) {
+        QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(bar);
+        for (int i = 0; i < acc->childCount(); ++i) {
+            QAccessibleInterface* child = acc->child(i);
+            if (!child || child->role() != QAccessible::PageTab)
+                continue;
+            child->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            EXPECT_TRUE(bar->isTabVisible(bar->currentIndex())) << bar->tabText(bar->currentIndex()).toStdString();
+            EXPECT_EQ(bar->tabText(bar->currentIndex()).remove('&'), child->text(QAccessible::Name));
+        }
+    };
+
+    TDataMap& config = workbench->Config();
+    QTabBar* mainBar = workbench->Main().Pages()->tabBar();
+    config.SetStrategyFlag(strategyCompensated);
+    workbench->Main().ApplyVisibilityRules();
+    ASSERT_TRUE(mainBar->isTabVisible(ui::pageFuelTrim));
+    QAccessibleInterface* mainAcc = QAccessible::queryAccessibleInterface(mainBar);
+    QAccessibleInterface* fuelTrim = nullptr;
+    for (int i = 0; i < mainAcc->childCount(); ++i)
+        if (mainAcc->child(i)->text(QAccessible::Name) == "Fuel trim")
+            fuelTrim = mainAcc->child(i);
+    ASSERT_NE(fuelTrim, nullptr);
+
+    config.SetStrategyFlag(strategySlave);
+    workbench->Main().ApplyVisibilityRules();
+    ASSERT_FALSE(mainBar->isTabVisible(ui::pageFuelTrim));
+    EXPECT_EQ(listedTabs(mainBar), visibleNames(mainBar));
+    EXPECT_FALSE(listedTabs(mainBar).contains("Fuel trim"));
+    EXPECT_EQ(listedTabs(mainBar).count("Gas map"), 1);
+    pressEach(mainBar);
+    // The tab found while it showed is dead now.
+    const int before = mainBar->currentIndex();
+    fuelTrim->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(mainBar->currentIndex(), before);
+    EXPECT_TRUE(fuelTrim->state().invalid);
+    EXPECT_TRUE(fuelTrim->text(QAccessible::Name).isEmpty());
+
+    config.SetStrategyFlag(strategyCompensated);
+    workbench->Action(ui::TActionId::DiagnosticsCheckMap)->trigger();
+    QWidget* check = workbench->Window(ui::TWindowId::MapCheck);
+    ASSERT_TRUE(check->isVisible());
+    QTabBar* checkBar = check->findChild<QTabWidget*>("PageControl1")->tabBar();
+    EXPECT_EQ(listedTabs(checkBar), QStringList{"Full open"});
+    pressEach(checkBar);
+    EXPECT_EQ(checkBar->currentIndex(), 2);
+    check->hide();
 }

@@ -7,6 +7,7 @@
 #include "mainworkflow.h"
 #include "programsettings.h"
 #include "session/linktexts.h"
+#include "ui/widgets/accessibletabs.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -88,6 +89,7 @@ TFormMain::TFormMain(TDataMap& config, TMainWorkflow& workflow, TActionRegistry&
                      TSoftTimers& timers, QWidget* parent)
     : QMainWindow(parent), m_config(config), m_workflow(workflow), m_actions(actions), m_dialogs(dialogs),
       m_softTimers(timers) {
+    InstallTabBarAccessibility(); // pages of the other strategy are hidden tabs
     setObjectName(QStringLiteral("FormMain"));
     resize(1024, 740);
     CreateMenus();
