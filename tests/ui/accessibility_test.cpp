@@ -5,6 +5,7 @@
 #include "app/windowmodules.h"
 #include "measure/acquisitions.h"
 #include "sim/simtrace.h"
+#include "measure/tracefile.h"
 #include "ui/main/formmain.h"
 #include "ui/diagnostics/formdiagnostics.h"
 #include "ui/main/languages.h"
@@ -377,4 +378,41 @@ TEST_F(FakeWorkbench, HiddenTabsCannotBeReachedThroughAccessibility) {
     pressEach(checkBar);
     EXPECT_EQ(checkBar->currentIndex(), 2);
     check->hide();
+}
+
+// A maximum typed into a trace row of the meters window reads back as typed, before and
+// after Enter, through the text and the value a screen reader asks for; one written by
+// an assistive tool sets the trace's maximum as a typed one does.
+TEST_F(FakeWorkbench, ATypedTraceMaximumReadsBackThroughAccessibility) {
+    workbench->Action(ui::TActionId::DiagnosticsDisplay1)->trigger();
+    QWidget* window = workbench->Window(ui::TWindowId::Meters);
+    auto* max = window->findChild<ui::TNumberEdit*>("EditMaxTrace1");
+    ASSERT_NE(max, nullptr);
+    window->activateWindow();
+    max->setFocus();
+    ASSERT_TRUE(WaitFor([&] { return max->hasFocus(); }, 2000));
+    max->selectAll();
+    for (const QChar c : QString("3000")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(max, &press);
+    }
+    QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(max);
+    const auto readBack = [&](const char* when) {
+        EXPECT_EQ(acc->text(QAccessible::Value), "3000") << when;
+        ASSERT_NE(acc->textInterface(), nullptr);
+        EXPECT_EQ(acc->textInterface()->text(0, acc->textInterface()->characterCount()), "3000") << when;
+        EXPECT_EQ(acc->valueInterface()->currentValue().toDouble(), 3000) << when;
+    };
+    readBack("typed");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(max, &enter);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(workbench->Acquisitions().TraceSettings()[0].Max, 3000);
+    readBack("entered");
+
+    max->clearFocus();
+    auto* second = window->findChild<ui::TNumberEdit*>("EditMaxTrace2");
+    QAccessible::queryAccessibleInterface(second)->setText(QAccessible::Value, "250");
+    EXPECT_EQ(workbench->Acquisitions().TraceSettings()[1].Max, 250);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(second)->text(QAccessible::Value), "250");
 }
