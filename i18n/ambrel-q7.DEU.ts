@@ -2118,6 +2118,26 @@ Bitte prüfen.</translation>
         <translation>Bank</translation>
     </message>
     <message>
+        <source>Engine revs [RPM]</source>
+        <translation>Motordrehzahl [RPM]</translation>
+    </message>
+    <message>
+        <source>Gas map</source>
+        <translation>Gaskennfeld</translation>
+    </message>
+    <message>
+        <source>MAP [mbar]</source>
+        <translation>MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Petrol injection times [ms]</source>
+        <translation>Benzin-Einspritzzeiten [ms]</translation>
+    </message>
+    <message>
+        <source>Petrol map</source>
+        <translation>Benzinkennfeld</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
@@ -2207,6 +2227,18 @@ Sind Sie sicher?</translation>
     <message>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset gas pressure correction</source>
+        <translation>Gasdruckkorrektur zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset gas temperature correction</source>
+        <translation>Gastemperaturkorrektur zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset water temperature correction</source>
+        <translation>Wassertemperaturkorrektur zurücksetzen</translation>
     </message>
     <message>
         <source>Samples ............</source>
@@ -4291,6 +4323,10 @@ Es wurde nichts geändert.</translation>
     <message>
         <source>Ambrel Q7 Diagnostic</source>
         <translation>Ambrel Q7 Diagnostic</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Version</source>

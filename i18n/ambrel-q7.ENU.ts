@@ -2118,6 +2118,26 @@ Please check.</translation>
         <translation>Bank</translation>
     </message>
     <message>
+        <source>Engine revs [RPM]</source>
+        <translation>Engine revs [RPM]</translation>
+    </message>
+    <message>
+        <source>Gas map</source>
+        <translation>Gas map</translation>
+    </message>
+    <message>
+        <source>MAP [mbar]</source>
+        <translation>MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Petrol injection times [ms]</source>
+        <translation>Petrol injection times [ms]</translation>
+    </message>
+    <message>
+        <source>Petrol map</source>
+        <translation>Petrol map</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Reset</translation>
     </message>
@@ -2207,6 +2227,18 @@ Are you sure ?</translation>
     <message>
         <source>Reset</source>
         <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Reset gas pressure correction</source>
+        <translation>Reset gas pressure correction</translation>
+    </message>
+    <message>
+        <source>Reset gas temperature correction</source>
+        <translation>Reset gas temperature correction</translation>
+    </message>
+    <message>
+        <source>Reset water temperature correction</source>
+        <translation>Reset water temperature correction</translation>
     </message>
     <message>
         <source>Samples ............</source>
@@ -4291,6 +4323,10 @@ Nothing has been changed.</translation>
     <message>
         <source>Ambrel Q7 Diagnostic</source>
         <translation>Ambrel Q7 Diagnostic</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Version</source>

@@ -2118,6 +2118,26 @@ Veuillez vérifier.</translation>
         <translation>Banc</translation>
     </message>
     <message>
+        <source>Engine revs [RPM]</source>
+        <translation>Régime moteur [RPM]</translation>
+    </message>
+    <message>
+        <source>Gas map</source>
+        <translation>Cartographie gaz</translation>
+    </message>
+    <message>
+        <source>MAP [mbar]</source>
+        <translation>MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Petrol injection times [ms]</source>
+        <translation>Temps d&apos;injection essence [ms]</translation>
+    </message>
+    <message>
+        <source>Petrol map</source>
+        <translation>Cartographie essence</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Réinit.</translation>
     </message>
@@ -2207,6 +2227,18 @@ Are you sure ?</source>
     <message>
         <source>Reset</source>
         <translation>Réinit.</translation>
+    </message>
+    <message>
+        <source>Reset gas pressure correction</source>
+        <translation>Réinitialiser la correction de pression du gaz</translation>
+    </message>
+    <message>
+        <source>Reset gas temperature correction</source>
+        <translation>Réinitialiser la correction de température du gaz</translation>
+    </message>
+    <message>
+        <source>Reset water temperature correction</source>
+        <translation>Réinitialiser la correction de température d&apos;eau</translation>
     </message>
     <message>
         <source>Samples ............</source>
@@ -4291,6 +4323,10 @@ Rien n&apos;a été modifié.</translation>
     <message>
         <source>Ambrel Q7 Diagnostic</source>
         <translation>Ambrel Q7 Diagnostic</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Version</source>

@@ -2118,6 +2118,26 @@ Verificare.</translation>
         <translation>Banco</translation>
     </message>
     <message>
+        <source>Engine revs [RPM]</source>
+        <translation>Giri motore [RPM]</translation>
+    </message>
+    <message>
+        <source>Gas map</source>
+        <translation>Mappa gas</translation>
+    </message>
+    <message>
+        <source>MAP [mbar]</source>
+        <translation>MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Petrol injection times [ms]</source>
+        <translation>Tempi iniezione benzina [ms]</translation>
+    </message>
+    <message>
+        <source>Petrol map</source>
+        <translation>Mappa benzina</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Ripristina</translation>
     </message>
@@ -2207,6 +2227,18 @@ Confermi?</translation>
     <message>
         <source>Reset</source>
         <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Reset gas pressure correction</source>
+        <translation>Azzera la correzione della pressione gas</translation>
+    </message>
+    <message>
+        <source>Reset gas temperature correction</source>
+        <translation>Azzera la correzione della temperatura gas</translation>
+    </message>
+    <message>
+        <source>Reset water temperature correction</source>
+        <translation>Azzera la correzione della temperatura acqua</translation>
     </message>
     <message>
         <source>Samples ............</source>
@@ -4291,6 +4323,10 @@ Non è stato modificato nulla.</translation>
     <message>
         <source>Ambrel Q7 Diagnostic</source>
         <translation>Ambrel Q7 Diagnostic</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Version</source>

@@ -2118,6 +2118,26 @@ Sprawdź go.</translation>
         <translation>Bank</translation>
     </message>
     <message>
+        <source>Engine revs [RPM]</source>
+        <translation>Obroty silnika [RPM]</translation>
+    </message>
+    <message>
+        <source>Gas map</source>
+        <translation>Mapa gazu</translation>
+    </message>
+    <message>
+        <source>MAP [mbar]</source>
+        <translation>MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Petrol injection times [ms]</source>
+        <translation>Czasy wtrysku benzyny [ms]</translation>
+    </message>
+    <message>
+        <source>Petrol map</source>
+        <translation>Mapa benzyny</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Resetuj</translation>
     </message>
@@ -2207,6 +2227,18 @@ Czy na pewno?</translation>
     <message>
         <source>Reset</source>
         <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Reset gas pressure correction</source>
+        <translation>Resetuj korekcję ciśnienia gazu</translation>
+    </message>
+    <message>
+        <source>Reset gas temperature correction</source>
+        <translation>Resetuj korekcję temperatury gazu</translation>
+    </message>
+    <message>
+        <source>Reset water temperature correction</source>
+        <translation>Resetuj korekcję temperatury wody</translation>
     </message>
     <message>
         <source>Samples ............</source>
@@ -4295,6 +4327,10 @@ Nic nie zostało zmienione.</translation>
     <message>
         <source>Ambrel Q7 Diagnostic</source>
         <translation>Ambrel Q7 Diagnostic</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Version</source>

@@ -2118,6 +2118,26 @@ Proverite ga.</translation>
         <translation>Banka</translation>
     </message>
     <message>
+        <source>Engine revs [RPM]</source>
+        <translation>Obrtaji motora [RPM]</translation>
+    </message>
+    <message>
+        <source>Gas map</source>
+        <translation>Mapa gasa</translation>
+    </message>
+    <message>
+        <source>MAP [mbar]</source>
+        <translation>MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Petrol injection times [ms]</source>
+        <translation>Vremena ubrizgavanja benzina [ms]</translation>
+    </message>
+    <message>
+        <source>Petrol map</source>
+        <translation>Mapa benzina</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Resetuj</translation>
     </message>
@@ -2207,6 +2227,18 @@ Da li ste sigurni?</translation>
     <message>
         <source>Reset</source>
         <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Reset gas pressure correction</source>
+        <translation>Resetuj korekciju pritiska gasa</translation>
+    </message>
+    <message>
+        <source>Reset gas temperature correction</source>
+        <translation>Resetuj korekciju temperature gasa</translation>
+    </message>
+    <message>
+        <source>Reset water temperature correction</source>
+        <translation>Resetuj korekciju temperature vode</translation>
     </message>
     <message>
         <source>Samples ............</source>
@@ -4295,6 +4327,10 @@ Ništa nije promenjeno.</translation>
     <message>
         <source>Ambrel Q7 Diagnostic</source>
         <translation>Ambrel Q7 Diagnostic</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zatvori</translation>
     </message>
     <message>
         <source>Version</source>

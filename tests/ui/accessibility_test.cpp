@@ -7,6 +7,8 @@
 #include "sim/simtrace.h"
 #include "measure/tracefile.h"
 #include "ui/main/formmain.h"
+#include "ui/main/formdialog.h"
+#include "ui/widgets/valueslider.h"
 #include "ui/diagnostics/formdiagnostics.h"
 #include "ui/main/languages.h"
 #include "ui/widgets/ledlamp.h"
@@ -281,7 +283,18 @@ TEST_F(FakeWorkbench, PanelsAndControlsAreNamedForScreenReaders) {
         const char* English;
         const char* German;
     };
+    constexpr ui::TWindowId kMain = ui::TWindowId::Count;
     const Case cases[] = {
+        {kMain, "MappaBenzina", "Petrol map", "Benzinkennfeld"},
+        {kMain, "MappaBenzinaRowAxis", "MAP [mbar]", "MAP [mbar]"},
+        {kMain, "MappaBenzinaColumnAxis", "Engine revs [RPM]", "Motordrehzahl [RPM]"},
+        {kMain, "MappaGas_Slave", "Gas map", "Gaskennfeld"},
+        {kMain, "MappaGas_SlaveRowAxis", "Petrol injection times [ms]", "Benzin-Einspritzzeiten [ms]"},
+        {kMain, "MappaGas_Comp", "Gas map", "Gaskennfeld"},
+        {kMain, "MappaGas_CompRowAxis", "MAP [mbar]", "MAP [mbar]"},
+        {kMain, "ButtonResetWater", "Reset water temperature correction", "Wassertemperaturkorrektur zur\u00fccksetzen"},
+        {kMain, "ButtonResetGas", "Reset gas temperature correction", "Gastemperaturkorrektur zur\u00fccksetzen"},
+        {kMain, "ButtonResetPress", "Reset gas pressure correction", "Gasdruckkorrektur zur\u00fccksetzen"},
         {ui::TWindowId::Wizard, "FormWizard", "Set-up wizard", "Einrichtungsassistent"},
         {ui::TWindowId::Wizard, "InstructionsWelcome", "Instructions", "Anleitung"},
         {ui::TWindowId::Wizard, "ProgressClear", "Clearing configuration ...", nullptr},
@@ -292,7 +305,7 @@ TEST_F(FakeWorkbench, PanelsAndControlsAreNamedForScreenReaders) {
         ASSERT_TRUE(switcher.SwitchTo(german ? "Deutsche" : "English"));
         QCoreApplication::processEvents();
         for (const Case& k : cases) {
-            QWidget* window = workbench->Window(k.Window);
+            QWidget* window = k.Window == kMain ? &workbench->Main() : workbench->Window(k.Window);
             QWidget* w = window->objectName() == k.Control ? window : window->findChild<QWidget*>(k.Control);
             ASSERT_NE(w, nullptr) << k.Control;
             QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(w);
@@ -304,6 +317,18 @@ TEST_F(FakeWorkbench, PanelsAndControlsAreNamedForScreenReaders) {
         }
     }
     ASSERT_TRUE(switcher.SwitchTo("English"));
+    QCoreApplication::processEvents();
+
+    // A map's description gives its axes, rows first.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(workbench->Main().findChild<QWidget*>("MappaGas_Slave"))
+                  ->text(QAccessible::Description),
+              "Petrol injection times [ms], Engine revs [RPM]");
+    // The list of makes is labelled by its caption before its group's title.
+    QAccessibleInterface* make =
+        QAccessible::queryAccessibleInterface(workbench->Main().findChild<QWidget*>("ComboBoxBrand"));
+    const auto labels = make->relations(QAccessible::Label);
+    ASSERT_FALSE(labels.isEmpty());
+    EXPECT_EQ(labels.first().first->text(QAccessible::Name), "Make");
 }
 
 // A hidden tab is out of reach of assistive tools as it is of the mouse: the tab bars of
@@ -415,4 +440,70 @@ TEST_F(FakeWorkbench, ATypedTraceMaximumReadsBackThroughAccessibility) {
     QAccessible::queryAccessibleInterface(second)->setText(QAccessible::Value, "250");
     EXPECT_EQ(workbench->Acquisitions().TraceSettings()[1].Max, 250);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(second)->text(QAccessible::Value), "250");
+}
+
+// A slider tells assistive technology the value it shows, never the steps it moves in.
+TEST(ValueSliderAccessible, GivesTheShownValue) {
+    QWidget window;
+    auto* slider = new ui::TValueSlider(&window);
+    slider->setAccessibleName("Smoothness");
+    slider->SetLowerEnd(0);
+    slider->SetUpperEnd(50);
+    slider->SetScale(10);
+    slider->SetMask("#0.0");
+    slider->SetUnit("%");
+    slider->SetValue(19.5);
+    QList<float> committed;
+    QObject::connect(slider, &ui::TValueSlider::Committed, [&] { committed << slider->Value(); });
+    QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(slider);
+    ASSERT_NE(acc, nullptr);
+    EXPECT_EQ(acc->role(), QAccessible::Slider);
+    EXPECT_EQ(acc->text(QAccessible::Name), "Smoothness");
+    EXPECT_EQ(acc->text(QAccessible::Value), "19.5 %");
+    QAccessibleValueInterface* value = acc->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), 19.5);
+    EXPECT_DOUBLE_EQ(value->minimumValue().toDouble(), 0);
+    EXPECT_DOUBLE_EQ(value->maximumValue().toDouble(), 50);
+    EXPECT_DOUBLE_EQ(value->minimumStepSize().toDouble(), 0.1);
+    // A value set is held to the slider's steps and ends and committed once.
+    value->setCurrentValue(20.04);
+    EXPECT_EQ(committed, QList<float>{20.0f});
+    EXPECT_EQ(acc->text(QAccessible::Value), "20.0 %");
+    value->setCurrentValue(80);
+    EXPECT_EQ(committed, (QList<float>{20.0f, 50.0f}));
+    value->setCurrentValue(50);
+    EXPECT_EQ(committed.size(), 2);
+}
+
+TEST_F(FakeWorkbench, EverySliderOfThePagesGivesItsShownValue) {
+    int sliders = 0;
+    for (auto* slider : workbench->Main().findChildren<ui::TValueSlider*>()) {
+        ++sliders;
+        QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(slider);
+        EXPECT_EQ(acc->text(QAccessible::Value), slider->ValueText()) << slider->objectName().toStdString();
+        EXPECT_DOUBLE_EQ(acc->valueInterface()->currentValue().toDouble(), slider->Value())
+            << slider->objectName().toStdString();
+    }
+    EXPECT_GE(sliders, 5);
+}
+
+// The about window closes with its button and with Escape.
+TEST_F(FakeWorkbench, TheAboutWindowHasACloseButtonAndClosesWithEscape) {
+    ui::TFormSplash& about = workbench->Splash();
+    for (const bool escape : {false, true}) {
+        about.ShowAbout();
+        ASSERT_TRUE(about.isVisible());
+        auto* close = about.findChild<QPushButton*>("ButtonClose");
+        ASSERT_NE(close, nullptr);
+        EXPECT_FALSE(close->isHidden());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(close)->text(QAccessible::Name), "Close");
+        if (escape) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(&about, &key);
+        } else {
+            close->click();
+        }
+        EXPECT_FALSE(about.isVisible()) << (escape ? "Escape" : "Close");
+    }
 }
