@@ -19,6 +19,7 @@
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -505,5 +506,48 @@ TEST_F(FakeWorkbench, TheAboutWindowHasACloseButtonAndClosesWithEscape) {
             close->click();
         }
         EXPECT_FALSE(about.isVisible()) << (escape ? "Escape" : "Close");
+    }
+}
+
+// Switching the language, to English too, leaves every slider's readout showing its value.
+TEST_F(FakeWorkbench, SliderReadoutsKeepTheirValueAcrossALanguageSwitch) {
+    TMemorySettingsStore languageSettings;
+    ui::TLanguageSwitcher switcher({QStringLiteral(AMBREL_QM_DIR)}, languageSettings);
+    QList<QWidget*> windows{&workbench->Main()};
+    for (const ui::TWindowModule& module : app::WindowModules())
+        windows << workbench->Window(module.Id);
+    for (const char* language : {"English", "Deutsche", "English"}) {
+        ASSERT_TRUE(switcher.SwitchTo(language));
+        QCoreApplication::processEvents();
+        int readouts = 0;
+        for (QWidget* window : windows)
+            for (auto* slider : window->findChildren<ui::TValueSlider*>()) {
+                if (slider->IndicatorName().isEmpty())
+                    continue;
+                auto* indicator = window->findChild<QLabel*>(slider->IndicatorName());
+                ASSERT_NE(indicator, nullptr) << slider->objectName().toStdString();
+                ++readouts;
+                EXPECT_FALSE(indicator->text().isEmpty()) << language << " " << slider->objectName().toStdString();
+                EXPECT_EQ(indicator->text(), slider->ValueText()) << language << " " << slider->objectName().toStdString();
+            }
+        EXPECT_GE(readouts, 8);
+    }
+}
+
+// "Resample map" is offered on the pages that hold a map it resamples, and only there.
+TEST_F(FakeWorkbench, ResampleMapIsOfferedOnMapPagesOnly) {
+    QAction* resample = workbench->Action(ui::TActionId::EditResampleMap1);
+    QTabWidget* pages = workbench->Main().Pages();
+    for (const int strategy : {strategySlave, strategyCompensated}) {
+        workbench->Config().SetStrategyFlag(static_cast<quint8>(strategy));
+        workbench->Main().ApplyVisibilityRules();
+        for (int page = 0; page < pages->count(); ++page) {
+            if (!pages->isTabVisible(page))
+                continue;
+            pages->setCurrentIndex(page);
+            const bool map = page == ui::pagePetrolMap || page == ui::pageGasMapComp ||
+                             page == ui::pageGasMapSlave || page == ui::pageEmulation;
+            EXPECT_EQ(resample->isEnabled(), map) << pages->tabText(page).toStdString();
+        }
     }
 }

@@ -160,6 +160,12 @@ TMapEditors::TMapEditors(TFormMain& main, const TWindowContext& context)
     if (m_bankButton)
         connect(m_bankButton, &QPushButton::clicked, this, &TMapEditors::ButtonBankClick);
     connect(main.Pages(), &QTabWidget::currentChanged, this, [this] { UpdateBankButton(); });
+    // The resample window enables its command when it arrives, on whatever page shows.
+    QAction* resample = main.Action(TActionId::EditResampleMap1);
+    connect(resample, &QAction::changed, this, [this, resample] {
+        if (resample->isEnabled() && !ResamplablePage())
+            resample->setEnabled(false);
+    });
 
     connect(FindOrMakeButton("ButtonResetWater", pageCorrections, QT_TRANSLATE_NOOP("TMapEditors", "Reset"), false),
             &QPushButton::clicked, this, &TMapEditors::EditResetWaterExecute);
@@ -410,6 +416,13 @@ void TMapEditors::UpdateBankButton() {
     const bool visible = m.Banks >= 2 && (page == pagePetrolMap || page == pageGasMapComp || page == pageGasMapSlave);
     if (m_bankAction)
         m_bankAction->setVisible(visible);
+    m_main.Action(TActionId::EditResampleMap1)->setEnabled(ResamplablePage());
+}
+
+bool TMapEditors::ResamplablePage() const {
+    // Resampling works on the map of the page shown; other pages have none.
+    const int page = m_main.Pages()->currentIndex();
+    return page == pagePetrolMap || page == pageGasMapComp || page == pageGasMapSlave || page == pageEmulation;
 }
 
 void TMapEditors::UpdateMapColourRanges() {

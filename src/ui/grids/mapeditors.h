@@ -120,6 +120,7 @@ private:
     bool ClipRange(const TEntry& entry, TMapTypeOfData& kind, int& top, int& right, int& bottom, int& left) const;
     void RefreshGrids();
     void UpdateBankButton();
+    bool ResamplablePage() const;
     void ApplyAssignment(const std::array<int, 8>& assignment);
     void ShiftSequence(int shift);
     bool ConfirmReset(const QString& question);

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
@@ -116,6 +117,14 @@ void TValueSlider::SetValue(double value) {
     setValue(static_cast<int>(std::lround(static_cast<double>(m_value) * m_scale)));
     m_setting = false;
     UpdateIndicator();
+}
+
+void TValueSlider::changeEvent(QEvent* event) {
+    // The page words its labels again on the same event, the indicator among them: show
+    // the value again after it.
+    if (event->type() == QEvent::LanguageChange)
+        QMetaObject::invokeMethod(this, &TValueSlider::UpdateIndicator, Qt::QueuedConnection);
+    QSlider::changeEvent(event);
 }
 
 void TValueSlider::EnterValue(double value) {

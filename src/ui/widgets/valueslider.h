@@ -56,6 +56,9 @@ public:
 signals:
     void Committed();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void Positioned(int position);
     void Released();
