@@ -2048,6 +2048,10 @@ Bitte prüfen.</translation>
         <translation>Gas [°C]</translation>
     </message>
     <message>
+        <source>Injection sequence</source>
+        <translation>Einspritzfolge</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Füllstand</translation>
     </message>

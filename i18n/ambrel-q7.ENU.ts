@@ -2048,6 +2048,10 @@ Please check.</translation>
         <translation>Gas [°C]</translation>
     </message>
     <message>
+        <source>Injection sequence</source>
+        <translation>Injection sequence</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Level</translation>
     </message>

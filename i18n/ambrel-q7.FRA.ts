@@ -2048,6 +2048,10 @@ Veuillez vérifier.</translation>
         <translation>Gaz [°C]</translation>
     </message>
     <message>
+        <source>Injection sequence</source>
+        <translation>Séquence d&apos;injection</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Niveau</translation>
     </message>

@@ -2048,6 +2048,10 @@ Verificare.</translation>
         <translation>Gas [°C]</translation>
     </message>
     <message>
+        <source>Injection sequence</source>
+        <translation>Sequenza iniezione</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Livello</translation>
     </message>

@@ -2048,6 +2048,10 @@ Sprawdź go.</translation>
         <translation>Gaz [°C]</translation>
     </message>
     <message>
+        <source>Injection sequence</source>
+        <translation>Kolejność wtrysku</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Poziom</translation>
     </message>

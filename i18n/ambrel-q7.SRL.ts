@@ -2048,6 +2048,10 @@ Proverite ga.</translation>
         <translation>Gas [°C]</translation>
     </message>
     <message>
+        <source>Injection sequence</source>
+        <translation>Redosled ubrizgavanja</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Nivo</translation>
     </message>

@@ -18,9 +18,16 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -550,4 +557,76 @@ TEST_F(FakeWorkbench, ResampleMapIsOfferedOnMapPagesOnly) {
             EXPECT_EQ(resample->isEnabled(), map) << pages->tabText(page).toStdString();
         }
     }
+}
+
+// Through QAccessible, over every window of the module table and the main window: every
+// editing control has a name, every number box gives the text it shows as its text and
+// editable text, and every action every button offers does what a click does (the
+// program hears a click). The buttons' own handlers are taken off for the test, so that
+// pressing them starts nothing; the fixture goes with the test.
+TEST_F(FakeWorkbench, EveryWindowSpeaksToAssistiveTools) {
+    QList<QWidget*> windows{&workbench->Main()};
+    for (const ui::TWindowModule& module : app::WindowModules())
+        windows << workbench->Window(module.Id);
+    QStringList unnamed, numberBoxes, buttons;
+    int boxes = 0, pressed = 0;
+    for (QWidget* window : windows) {
+        const QString where = window->objectName() + "/";
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            auto* edit = qobject_cast<QLineEdit*>(w);
+            const bool inner = qobject_cast<QComboBox*>(w->parentWidget()) ||
+                               qobject_cast<QAbstractSpinBox*>(w->parentWidget());
+            const bool editing = ((edit && !edit->isReadOnly()) || qobject_cast<QAbstractSpinBox*>(w) ||
+                                  qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSlider*>(w) ||
+                                  qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
+                                  qobject_cast<QTableWidget*>(w)) &&
+                                 !inner && !qobject_cast<QScrollBar*>(w);
+            QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(w);
+            if (editing && acc->text(QAccessible::Name).trimmed().isEmpty())
+                unnamed << where + w->objectName();
+            if (auto* box = qobject_cast<ui::TNumberEdit*>(w)) {
+                ++boxes;
+                QAccessibleTextInterface* text = acc->textInterface();
+                if (!text || !acc->editableTextInterface() || acc->text(QAccessible::Value) != box->text() ||
+                    text->text(0, text->characterCount()) != box->text())
+                    numberBoxes << where + box->objectName();
+            }
+        }
+        for (auto* button : window->findChildren<QAbstractButton*>()) {
+            if (!button->isEnabled() || (qobject_cast<QToolButton*>(button) &&
+                                         (static_cast<QToolButton*>(button)->defaultAction() ||
+                                          static_cast<QToolButton*>(button)->menu())))
+                continue;
+            QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(button);
+            QAccessibleActionInterface* actions = acc->actionInterface();
+            if (!actions) {
+                buttons << where + button->objectName() + " has no actions";
+                continue;
+            }
+            QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+            QObject::disconnect(button, &QAbstractButton::pressed, nullptr, nullptr);
+            QObject::disconnect(button, &QAbstractButton::released, nullptr, nullptr);
+            QObject::disconnect(button, &QAbstractButton::toggled, nullptr, nullptr);
+            int clicks = 0;
+            QObject::connect(button, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+            for (const QString& action : actions->actionNames()) {
+                if (action != QAccessibleActionInterface::pressAction() &&
+                    action != QAccessibleActionInterface::toggleAction())
+                    continue;
+                const int before = clicks;
+                actions->doAction(action);
+                // Qt's own buttons (a table's corner) click a moment later, as they show it.
+                WaitFor([&] { return clicks > before; }, 1000);
+                QCoreApplication::processEvents();
+                ++pressed;
+                if (clicks != before + 1)
+                    buttons << where + button->objectName() + "(" + button->metaObject()->className() + ") " + action;
+            }
+        }
+    }
+    EXPECT_GE(boxes, 20);
+    EXPECT_GE(pressed, 20);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(' ').toStdString();
+    EXPECT_TRUE(numberBoxes.isEmpty()) << numberBoxes.join(' ').toStdString();
+    EXPECT_TRUE(buttons.isEmpty()) << buttons.join(' ').toStdString();
 }

@@ -7,6 +7,7 @@
 #include "mainworkflow.h"
 #include "programsettings.h"
 #include "session/linktexts.h"
+#include "ui/widgets/accessiblebuttons.h"
 #include "ui/widgets/accessibletabs.h"
 
 #include <QAction>
@@ -90,6 +91,7 @@ TFormMain::TFormMain(TDataMap& config, TMainWorkflow& workflow, TActionRegistry&
     : QMainWindow(parent), m_config(config), m_workflow(workflow), m_actions(actions), m_dialogs(dialogs),
       m_softTimers(timers) {
     InstallTabBarAccessibility(); // pages of the other strategy are hidden tabs
+    InstallButtonAccessibility();
     setObjectName(QStringLiteral("FormMain"));
     resize(1024, 740);
     CreateMenus();

@@ -562,6 +562,8 @@ void TLivePanel::RetranslateUi() {
     m_reserve->SetCaption(Tr(QT_TRANSLATE_NOOP("TLivePanel", "Reserve")));
     m_gas->SetCaption(Tr(QT_TRANSLATE_NOOP("TLivePanel", "Gas")));
     m_petrol->SetCaption(Tr(QT_TRANSLATE_NOOP("TLivePanel", "Petrol")));
+    if (m_sequenceTable)
+        m_sequenceTable->setAccessibleName(Tr(QT_TRANSLATE_NOOP("TLivePanel", "Injection sequence")));
 }
 
 bool TLivePanel::eventFilter(QObject* watched, QEvent* event) {
