@@ -2060,6 +2060,10 @@ Bitte prüfen.</translation>
         <translation>Gas [°C]</translation>
     </message>
     <message>
+        <source>Injection sequence</source>
+        <translation>Einspritzfolge</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Füllstand</translation>
     </message>
@@ -2086,6 +2090,10 @@ Bitte prüfen.</translation>
     <message>
         <source>Reducer [°C]</source>
         <translation>Verdampfer [°C]</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Reserve</translation>
     </message>
     <message>
         <source>Sampling period [ms]</source>
@@ -2124,6 +2132,26 @@ Bitte prüfen.</translation>
     <message>
         <source>Bank</source>
         <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Engine revs [RPM]</source>
+        <translation>Motordrehzahl [RPM]</translation>
+    </message>
+    <message>
+        <source>Gas map</source>
+        <translation>Gaskennfeld</translation>
+    </message>
+    <message>
+        <source>MAP [mbar]</source>
+        <translation>MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Petrol injection times [ms]</source>
+        <translation>Benzin-Einspritzzeiten [ms]</translation>
+    </message>
+    <message>
+        <source>Petrol map</source>
+        <translation>Benzinkennfeld</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -2215,6 +2243,18 @@ Sind Sie sicher?</translation>
     <message>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset gas pressure correction</source>
+        <translation>Gasdruckkorrektur zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset gas temperature correction</source>
+        <translation>Gastemperaturkorrektur zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset water temperature correction</source>
+        <translation>Wassertemperaturkorrektur zurücksetzen</translation>
     </message>
     <message>
         <source>Samples ............</source>
@@ -4301,6 +4341,10 @@ Es wurde nichts geändert.</translation>
         <translation>Ambrel Q7 Diagnostic</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
         <source>Version</source>
         <translation>Version</translation>
     </message>
@@ -4457,6 +4501,10 @@ Mit Abbrechen lässt sich der Assistent jederzeit beenden.</translation>
         <translation>Einzelfunkenspule</translation>
     </message>
     <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
         <source>Lambda 1</source>
         <translation>Lambda 1</translation>
     </message>
@@ -4491,6 +4539,10 @@ Mit Abbrechen lässt sich der Assistent jederzeit beenden.</translation>
     <message>
         <source>Rev up past 2500RPM and release ...</source>
         <translation>Über 2500RPM hochdrehen und loslassen ...</translation>
+    </message>
+    <message>
+        <source>Set-up wizard</source>
+        <translation>Einrichtungsassistent</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -4531,6 +4583,21 @@ Mit Abbrechen wird der Assistent beendet und die vorherige Konfiguration wiederh
     <message>
         <source>ms</source>
         <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TLedLamp</name>
+    <message>
+        <source>flashing</source>
+        <translation>blinkt</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
     </message>
 </context>
 <context>

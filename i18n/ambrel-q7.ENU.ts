@@ -2060,6 +2060,10 @@ Please check.</translation>
         <translation>Gas [°C]</translation>
     </message>
     <message>
+        <source>Injection sequence</source>
+        <translation>Injection sequence</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Level</translation>
     </message>
@@ -2086,6 +2090,10 @@ Please check.</translation>
     <message>
         <source>Reducer [°C]</source>
         <translation>Reducer [°C]</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Reserve</translation>
     </message>
     <message>
         <source>Sampling period [ms]</source>
@@ -2124,6 +2132,26 @@ Please check.</translation>
     <message>
         <source>Bank</source>
         <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Engine revs [RPM]</source>
+        <translation>Engine revs [RPM]</translation>
+    </message>
+    <message>
+        <source>Gas map</source>
+        <translation>Gas map</translation>
+    </message>
+    <message>
+        <source>MAP [mbar]</source>
+        <translation>MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Petrol injection times [ms]</source>
+        <translation>Petrol injection times [ms]</translation>
+    </message>
+    <message>
+        <source>Petrol map</source>
+        <translation>Petrol map</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -2215,6 +2243,18 @@ Are you sure ?</translation>
     <message>
         <source>Reset</source>
         <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Reset gas pressure correction</source>
+        <translation>Reset gas pressure correction</translation>
+    </message>
+    <message>
+        <source>Reset gas temperature correction</source>
+        <translation>Reset gas temperature correction</translation>
+    </message>
+    <message>
+        <source>Reset water temperature correction</source>
+        <translation>Reset water temperature correction</translation>
     </message>
     <message>
         <source>Samples ............</source>
@@ -4301,6 +4341,10 @@ Nothing has been changed.</translation>
         <translation>Ambrel Q7 Diagnostic</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
         <source>Version</source>
         <translation>Version</translation>
     </message>
@@ -4457,6 +4501,10 @@ Use the Abort button to stop the Wizard at anytime.</translation>
         <translation>Direct coil</translation>
     </message>
     <message>
+        <source>Instructions</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
         <source>Lambda 1</source>
         <translation>Lambda 1</translation>
     </message>
@@ -4491,6 +4539,10 @@ Use the Abort button to stop the Wizard at anytime.</translation>
     <message>
         <source>Rev up past 2500RPM and release ...</source>
         <translation>Rev up past 2500RPM and release ...</translation>
+    </message>
+    <message>
+        <source>Set-up wizard</source>
+        <translation>Set-up wizard</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -4531,6 +4583,21 @@ Use the Abort button to stop the Wizard and recall the previous configuration.</
     <message>
         <source>ms</source>
         <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TLedLamp</name>
+    <message>
+        <source>flashing</source>
+        <translation>flashing</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>on</translation>
     </message>
 </context>
 <context>

@@ -2060,6 +2060,10 @@ Veuillez vérifier.</translation>
         <translation>Gaz [°C]</translation>
     </message>
     <message>
+        <source>Injection sequence</source>
+        <translation>Séquence d&apos;injection</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Niveau</translation>
     </message>
@@ -2086,6 +2090,10 @@ Veuillez vérifier.</translation>
     <message>
         <source>Reducer [°C]</source>
         <translation>Détendeur [°C]</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Réserve</translation>
     </message>
     <message>
         <source>Sampling period [ms]</source>
@@ -2124,6 +2132,26 @@ Veuillez vérifier.</translation>
     <message>
         <source>Bank</source>
         <translation>Banc</translation>
+    </message>
+    <message>
+        <source>Engine revs [RPM]</source>
+        <translation>Régime moteur [RPM]</translation>
+    </message>
+    <message>
+        <source>Gas map</source>
+        <translation>Cartographie gaz</translation>
+    </message>
+    <message>
+        <source>MAP [mbar]</source>
+        <translation>MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Petrol injection times [ms]</source>
+        <translation>Temps d&apos;injection essence [ms]</translation>
+    </message>
+    <message>
+        <source>Petrol map</source>
+        <translation>Cartographie essence</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -2215,6 +2243,18 @@ Are you sure ?</source>
     <message>
         <source>Reset</source>
         <translation>Réinit.</translation>
+    </message>
+    <message>
+        <source>Reset gas pressure correction</source>
+        <translation>Réinitialiser la correction de pression du gaz</translation>
+    </message>
+    <message>
+        <source>Reset gas temperature correction</source>
+        <translation>Réinitialiser la correction de température du gaz</translation>
+    </message>
+    <message>
+        <source>Reset water temperature correction</source>
+        <translation>Réinitialiser la correction de température d&apos;eau</translation>
     </message>
     <message>
         <source>Samples ............</source>
@@ -4301,6 +4341,10 @@ Rien n&apos;a été modifié.</translation>
         <translation>Ambrel Q7 Diagnostic</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
         <source>Version</source>
         <translation>Version</translation>
     </message>
@@ -4457,6 +4501,10 @@ Utilisez le bouton Abandonner pour arrêter l&apos;assistant à tout moment.</tr
         <translation>Bobine directe</translation>
     </message>
     <message>
+        <source>Instructions</source>
+        <translation>Instructions</translation>
+    </message>
+    <message>
         <source>Lambda 1</source>
         <translation>Lambda 1</translation>
     </message>
@@ -4491,6 +4539,10 @@ Utilisez le bouton Abandonner pour arrêter l&apos;assistant à tout moment.</tr
     <message>
         <source>Rev up past 2500RPM and release ...</source>
         <translation>Montez au-delà de 2500RPM et relâchez ...</translation>
+    </message>
+    <message>
+        <source>Set-up wizard</source>
+        <translation>Assistant de configuration</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -4531,6 +4583,21 @@ Utilisez le bouton Abandonner pour arrêter l&apos;assistant et restaurer la con
     <message>
         <source>ms</source>
         <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TLedLamp</name>
+    <message>
+        <source>flashing</source>
+        <translation>clignote</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>éteint</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>allumé</translation>
     </message>
 </context>
 <context>

@@ -2060,6 +2060,10 @@ Verificare.</translation>
         <translation>Gas [°C]</translation>
     </message>
     <message>
+        <source>Injection sequence</source>
+        <translation>Sequenza iniezione</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Livello</translation>
     </message>
@@ -2086,6 +2090,10 @@ Verificare.</translation>
     <message>
         <source>Reducer [°C]</source>
         <translation>Riduttore [°C]</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Riserva</translation>
     </message>
     <message>
         <source>Sampling period [ms]</source>
@@ -2124,6 +2132,26 @@ Verificare.</translation>
     <message>
         <source>Bank</source>
         <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Engine revs [RPM]</source>
+        <translation>Giri motore [RPM]</translation>
+    </message>
+    <message>
+        <source>Gas map</source>
+        <translation>Mappa gas</translation>
+    </message>
+    <message>
+        <source>MAP [mbar]</source>
+        <translation>MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Petrol injection times [ms]</source>
+        <translation>Tempi iniezione benzina [ms]</translation>
+    </message>
+    <message>
+        <source>Petrol map</source>
+        <translation>Mappa benzina</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -2215,6 +2243,18 @@ Confermi?</translation>
     <message>
         <source>Reset</source>
         <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Reset gas pressure correction</source>
+        <translation>Azzera la correzione della pressione gas</translation>
+    </message>
+    <message>
+        <source>Reset gas temperature correction</source>
+        <translation>Azzera la correzione della temperatura gas</translation>
+    </message>
+    <message>
+        <source>Reset water temperature correction</source>
+        <translation>Azzera la correzione della temperatura acqua</translation>
     </message>
     <message>
         <source>Samples ............</source>
@@ -4301,6 +4341,10 @@ Non è stato modificato nulla.</translation>
         <translation>Ambrel Q7 Diagnostic</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
         <source>Version</source>
         <translation>Versione</translation>
     </message>
@@ -4457,6 +4501,10 @@ Usare il pulsante Interrompi per fermare la procedura guidata in qualsiasi momen
         <translation>Bobina diretta</translation>
     </message>
     <message>
+        <source>Instructions</source>
+        <translation>Istruzioni</translation>
+    </message>
+    <message>
         <source>Lambda 1</source>
         <translation>Lambda 1</translation>
     </message>
@@ -4491,6 +4539,10 @@ Usare il pulsante Interrompi per fermare la procedura guidata in qualsiasi momen
     <message>
         <source>Rev up past 2500RPM and release ...</source>
         <translation>Superare i 2500RPM e rilasciare ...</translation>
+    </message>
+    <message>
+        <source>Set-up wizard</source>
+        <translation>Procedura guidata di configurazione</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -4531,6 +4583,21 @@ Usare il pulsante Interrompi per fermare la procedura guidata e ripristinare la 
     <message>
         <source>ms</source>
         <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TLedLamp</name>
+    <message>
+        <source>flashing</source>
+        <translation>lampeggia</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>spento</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>acceso</translation>
     </message>
 </context>
 <context>

@@ -2060,6 +2060,10 @@ Sprawdź go.</translation>
         <translation>Gaz [°C]</translation>
     </message>
     <message>
+        <source>Injection sequence</source>
+        <translation>Kolejność wtrysku</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Poziom</translation>
     </message>
@@ -2086,6 +2090,10 @@ Sprawdź go.</translation>
     <message>
         <source>Reducer [°C]</source>
         <translation>Reduktor [°C]</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Rezerwa</translation>
     </message>
     <message>
         <source>Sampling period [ms]</source>
@@ -2124,6 +2132,26 @@ Sprawdź go.</translation>
     <message>
         <source>Bank</source>
         <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Engine revs [RPM]</source>
+        <translation>Obroty silnika [RPM]</translation>
+    </message>
+    <message>
+        <source>Gas map</source>
+        <translation>Mapa gazu</translation>
+    </message>
+    <message>
+        <source>MAP [mbar]</source>
+        <translation>MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Petrol injection times [ms]</source>
+        <translation>Czasy wtrysku benzyny [ms]</translation>
+    </message>
+    <message>
+        <source>Petrol map</source>
+        <translation>Mapa benzyny</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -2215,6 +2243,18 @@ Czy na pewno?</translation>
     <message>
         <source>Reset</source>
         <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Reset gas pressure correction</source>
+        <translation>Resetuj korekcję ciśnienia gazu</translation>
+    </message>
+    <message>
+        <source>Reset gas temperature correction</source>
+        <translation>Resetuj korekcję temperatury gazu</translation>
+    </message>
+    <message>
+        <source>Reset water temperature correction</source>
+        <translation>Resetuj korekcję temperatury wody</translation>
     </message>
     <message>
         <source>Samples ............</source>
@@ -4305,6 +4345,10 @@ Nic nie zostało zmienione.</translation>
         <translation>Ambrel Q7 Diagnostic</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
         <source>Version</source>
         <translation>Wersja</translation>
     </message>
@@ -4461,6 +4505,10 @@ Przycisk Przerwij pozwala w każdej chwili zatrzymać Kreatora.</translation>
         <translation>Cewka indywidualna</translation>
     </message>
     <message>
+        <source>Instructions</source>
+        <translation>Instrukcje</translation>
+    </message>
+    <message>
         <source>Lambda 1</source>
         <translation>Lambda 1</translation>
     </message>
@@ -4495,6 +4543,10 @@ Przycisk Przerwij pozwala w każdej chwili zatrzymać Kreatora.</translation>
     <message>
         <source>Rev up past 2500RPM and release ...</source>
         <translation>Zwiększ obroty powyżej 2500RPM i puść pedał ...</translation>
+    </message>
+    <message>
+        <source>Set-up wizard</source>
+        <translation>Kreator konfiguracji</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -4535,6 +4587,21 @@ Przycisk Przerwij zatrzymuje Kreatora i przywraca poprzednią konfigurację.</tr
     <message>
         <source>ms</source>
         <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TLedLamp</name>
+    <message>
+        <source>flashing</source>
+        <translation>miga</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>wyłączona</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>włączona</translation>
     </message>
 </context>
 <context>

@@ -2060,6 +2060,10 @@ Proverite ga.</translation>
         <translation>Gas [°C]</translation>
     </message>
     <message>
+        <source>Injection sequence</source>
+        <translation>Redosled ubrizgavanja</translation>
+    </message>
+    <message>
         <source>Level</source>
         <translation>Nivo</translation>
     </message>
@@ -2086,6 +2090,10 @@ Proverite ga.</translation>
     <message>
         <source>Reducer [°C]</source>
         <translation>Reduktor [°C]</translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation>Rezerva</translation>
     </message>
     <message>
         <source>Sampling period [ms]</source>
@@ -2124,6 +2132,26 @@ Proverite ga.</translation>
     <message>
         <source>Bank</source>
         <translation>Banka</translation>
+    </message>
+    <message>
+        <source>Engine revs [RPM]</source>
+        <translation>Obrtaji motora [RPM]</translation>
+    </message>
+    <message>
+        <source>Gas map</source>
+        <translation>Mapa gasa</translation>
+    </message>
+    <message>
+        <source>MAP [mbar]</source>
+        <translation>MAP [mbar]</translation>
+    </message>
+    <message>
+        <source>Petrol injection times [ms]</source>
+        <translation>Vremena ubrizgavanja benzina [ms]</translation>
+    </message>
+    <message>
+        <source>Petrol map</source>
+        <translation>Mapa benzina</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -2215,6 +2243,18 @@ Da li ste sigurni?</translation>
     <message>
         <source>Reset</source>
         <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Reset gas pressure correction</source>
+        <translation>Resetuj korekciju pritiska gasa</translation>
+    </message>
+    <message>
+        <source>Reset gas temperature correction</source>
+        <translation>Resetuj korekciju temperature gasa</translation>
+    </message>
+    <message>
+        <source>Reset water temperature correction</source>
+        <translation>Resetuj korekciju temperature vode</translation>
     </message>
     <message>
         <source>Samples ............</source>
@@ -4305,6 +4345,10 @@ Ništa nije promenjeno.</translation>
         <translation>Ambrel Q7 Diagnostic</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Zatvori</translation>
+    </message>
+    <message>
         <source>Version</source>
         <translation>Verzija</translation>
     </message>
@@ -4461,6 +4505,10 @@ Dugmetom Prekini možete u svakom trenutku zaustaviti Vodič.</translation>
         <translation>Pojedinačna bobina</translation>
     </message>
     <message>
+        <source>Instructions</source>
+        <translation>Uputstva</translation>
+    </message>
+    <message>
         <source>Lambda 1</source>
         <translation>Lambda 1</translation>
     </message>
@@ -4495,6 +4543,10 @@ Dugmetom Prekini možete u svakom trenutku zaustaviti Vodič.</translation>
     <message>
         <source>Rev up past 2500RPM and release ...</source>
         <translation>Podignite obrtaje iznad 2500RPM i pustite papučicu ...</translation>
+    </message>
+    <message>
+        <source>Set-up wizard</source>
+        <translation>Čarobnjak za podešavanje</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -4535,6 +4587,21 @@ Dugme Prekini zaustavlja Vodič i vraća prethodnu konfiguraciju.</translation>
     <message>
         <source>ms</source>
         <translation>ms</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TLedLamp</name>
+    <message>
+        <source>flashing</source>
+        <translation>trepće</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>ugašeno</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>upaljeno</translation>
     </message>
 </context>
 <context>

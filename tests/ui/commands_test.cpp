@@ -6,6 +6,7 @@
 #include "app/workbench.h"
 #include "link/commands.h"
 #include "support/qtprinters.h"
+#include "ui/main/formmain.h"
 #include "uitest.h"
 
 #include <QAction>
@@ -111,7 +112,9 @@ TEST_F(FakeWorkbench, LogCommandShowsTheLogWindowAndItFollowsTheLanguage) {
     command->trigger();
     EXPECT_TRUE(log->isVisible());
     EXPECT_EQ(log->windowTitle(), "Log");
-    // Every window of the module table exists, and the command that shows it is enabled.
+    // Every window of the module table exists, and the command that shows it is enabled
+    // (on a map page: Resample map is offered where there is a map).
+    workbench->Main().Pages()->setCurrentIndex(ui::pagePetrolMap);
     for (const ui::TWindowModule& module : app::WindowModules()) {
         EXPECT_NE(workbench->Window(module.Id), nullptr) << static_cast<int>(module.Id);
         if (module.Action != TActionId::None) {

@@ -166,6 +166,9 @@ void TFormAutotune::RetranslateUi() {
     m_labelLambda->setText(tr("Lambda"));
     m_labelRpm->setText(tr("RPM"));
     m_labelTinj->setText(tr("Inj. time"));
+    m_ledLambda->SetCaption(m_labelLambda->text());
+    m_ledRpm->SetCaption(m_labelRpm->text());
+    m_ledTinj->SetCaption(m_labelTinj->text());
     m_labelSlider->setText(tr("Target RPM"));
     m_slider->setAccessibleName(tr("Target RPM"));
     m_labelWater->setText(tr("Water °C"));

@@ -9,6 +9,7 @@
 #include "ui/main/formdialog.h"
 #include "ui/main/formmain.h"
 #include "ui/main/windowmodule.h"
+#include "ui/widgets/accessibletabs.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -53,6 +54,7 @@ TFormMapCheck::TFormMapCheck(const TWindowContext& c)
     : QWidget(&c.MainWindow), m_link(c.Link), m_config(c.Config), m_acquisitions(c.Acquisitions),
       m_main(c.MainWindow) {
     setObjectName(QStringLiteral("FormMapCheck"));
+    InstallTabBarAccessibility(); // the compensated strategy hides two grids' tabs
     setAutoFillBackground(true);
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));

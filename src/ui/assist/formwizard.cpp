@@ -202,6 +202,14 @@ TFormWizard::TFormWizard(const TWindowContext& c)
 
 void TFormWizard::RetranslateUi() {
     setWindowTitle(tr("Wizard"));
+    // A panel inside the main window: it has no title a screen reader would read.
+    setAccessibleName(tr("Set-up wizard"));
+    m_welcome->setAccessibleName(tr("Instructions"));
+    m_memoDetect->setAccessibleName(m_labelDetecting->text());
+    m_memoReport->setAccessibleName(m_labelFinished->text());
+    m_progressClear->setAccessibleName(m_labelClearing->text());
+    m_progressDetect->setAccessibleName(m_labelDetecting->text());
+    m_progressMinMax->setAccessibleName(m_labelMinMax->text());
     m_abort->setText(tr("Abort"));
     m_next->setText(m_run.NextIsSkip() ? tr("Skip") : tr("Next"));
     m_labelClearing->setText(tr("Clearing configuration ..."));

@@ -352,9 +352,8 @@ bool TTimeOnGasLabels::eventFilter(QObject* watched, QEvent* event) {
 TCheckEngineLamp::TCheckEngineLamp(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CheckEngine"));
     m_lamp = new TLedLamp(this, QColor(255, 170, 0), QColor(70, 50, 0));
-    m_blink = new QTimer(this);
-    m_blink->setInterval(500);
-    connect(m_blink, &QTimer::timeout, this, [this] { m_lamp->SetLit(!m_lamp->Lit()); });
+    m_lamp->setObjectName(QStringLiteral("LedCheckEngine"));
+    m_lamp->SetBlinkInterval(500);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 0);
     layout->addWidget(m_lamp);
@@ -364,21 +363,17 @@ TCheckEngineLamp::TCheckEngineLamp(QWidget* parent) : QWidget(parent) {
 void TCheckEngineLamp::SetFlashing(bool flashing) {
     if (flashing == Flashing())
         return;
-    if (flashing) {
-        m_lamp->SetLit(true);
-        m_blink->start();
-    } else {
-        m_blink->stop();
-        m_lamp->SetLit(false);
-    }
+    m_lamp->SetLit(false);
+    m_lamp->SetFlashing(flashing);
 }
 
 bool TCheckEngineLamp::Flashing() const {
-    return m_blink->isActive();
+    return m_lamp->Flashing();
 }
 
 void TCheckEngineLamp::RetranslateUi() {
     setToolTip(tr("Check engine"));
+    m_lamp->SetCaption(tr("Check engine"));
 }
 
 void TCheckEngineLamp::mouseReleaseEvent(QMouseEvent* event) {

@@ -101,8 +101,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    TLedLamp* m_lamp;
-    QTimer* m_blink;
+    TLedLamp* m_lamp; // blinks while a trouble code is active
 };
 
 // The main window's "Time on gas" and "Time on petrol" labels (object names

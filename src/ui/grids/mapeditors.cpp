@@ -17,6 +17,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -46,6 +48,36 @@ QString Format(const char* format, double value) {
     else
         text = QString::asprintf(format, value);
     return text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+// The titles of the maps' axes and the map's name, which the page shows above the grid
+// and a screen reader reads as the grid's name and description.
+struct TMapTitles {
+    const char* Grid;
+    const char* Name;
+    const char* RowAxis;
+    const char* ColumnAxis;
+};
+constexpr TMapTitles kMapTitles[] = {
+    {.Grid = "MappaBenzina",
+     .Name = QT_TRANSLATE_NOOP("TMapEditors", "Petrol map"),
+     .RowAxis = QT_TRANSLATE_NOOP("TMapEditors", "MAP [mbar]"),
+     .ColumnAxis = QT_TRANSLATE_NOOP("TMapEditors", "Engine revs [RPM]")},
+    {.Grid = "MappaGas_Comp",
+     .Name = QT_TRANSLATE_NOOP("TMapEditors", "Gas map"),
+     .RowAxis = QT_TRANSLATE_NOOP("TMapEditors", "MAP [mbar]"),
+     .ColumnAxis = QT_TRANSLATE_NOOP("TMapEditors", "Engine revs [RPM]")},
+    {.Grid = "MappaGas_Slave",
+     .Name = QT_TRANSLATE_NOOP("TMapEditors", "Gas map"),
+     .RowAxis = QT_TRANSLATE_NOOP("TMapEditors", "Petrol injection times [ms]"),
+     .ColumnAxis = QT_TRANSLATE_NOOP("TMapEditors", "Engine revs [RPM]")},
+};
+
+const TMapTitles* TitlesOf(const char* grid) {
+    for (const TMapTitles& t : kMapTitles)
+        if (qstrcmp(t.Grid, grid) == 0)
+            return &t;
+    return nullptr;
 }
 
 bool Banked(T type) {
@@ -128,6 +160,12 @@ TMapEditors::TMapEditors(TFormMain& main, const TWindowContext& context)
     if (m_bankButton)
         connect(m_bankButton, &QPushButton::clicked, this, &TMapEditors::ButtonBankClick);
     connect(main.Pages(), &QTabWidget::currentChanged, this, [this] { UpdateBankButton(); });
+    // The resample window enables its command when it arrives, on whatever page shows.
+    QAction* resample = main.Action(TActionId::EditResampleMap1);
+    connect(resample, &QAction::changed, this, [this, resample] {
+        if (resample->isEnabled() && !ResamplablePage())
+            resample->setEnabled(false);
+    });
 
     connect(FindOrMakeButton("ButtonResetWater", pageCorrections, QT_TRANSLATE_NOOP("TMapEditors", "Reset"), false),
             &QPushButton::clicked, this, &TMapEditors::EditResetWaterExecute);
@@ -205,6 +243,20 @@ void TMapEditors::BuildGrid(const TGridRow& row) {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(grid);
     } else if (QVBoxLayout* layout = PageLayout(m_main.Page(row.Page))) {
+        if (const TMapTitles* titles = TitlesOf(row.Name)) {
+            // Above the grid: the rows' axis at the left over the header column, the
+            // columns' axis over the header row.
+            auto* rowAxis = new QLabel(m_main.Page(row.Page));
+            rowAxis->setObjectName(name + QStringLiteral("RowAxis"));
+            auto* columnAxis = new QLabel(m_main.Page(row.Page));
+            columnAxis->setObjectName(name + QStringLiteral("ColumnAxis"));
+            columnAxis->setAlignment(Qt::AlignCenter);
+            auto* axes = new QHBoxLayout;
+            axes->addWidget(rowAxis);
+            axes->addWidget(columnAxis, 1);
+            layout->addLayout(axes);
+            m_axisTitles.append({rowAxis, columnAxis, grid, titles});
+        }
         layout->addWidget(grid, twoD ? 1 : 0);
         if (!twoD)
             grid->setFixedHeight(64);
@@ -234,6 +286,16 @@ QPushButton* TMapEditors::FindOrMakeButton(const char* name, TPageIndex page, co
 void TMapEditors::RetranslateUi() {
     for (const auto& [button, caption] : m_madeButtons)
         button->setText(Tr(caption));
+    for (const TAxisTitles& a : m_axisTitles) {
+        const auto* titles = static_cast<const TMapTitles*>(a.Titles);
+        a.Rows->setText(QStringLiteral("\u2193 ") + Tr(titles->RowAxis));
+        a.Columns->setText(Tr(titles->ColumnAxis) + QStringLiteral(" \u2192"));
+        // The arrows point the way on the screen; a screen reader reads the titles alone.
+        a.Rows->setAccessibleName(Tr(titles->RowAxis));
+        a.Columns->setAccessibleName(Tr(titles->ColumnAxis));
+        a.Grid->setAccessibleName(Tr(titles->Name));
+        a.Grid->setAccessibleDescription(Tr(titles->RowAxis) + QStringLiteral(", ") + Tr(titles->ColumnAxis));
+    }
     UpdateBankButton();
     RefreshGrids();
 }
@@ -354,6 +416,13 @@ void TMapEditors::UpdateBankButton() {
     const bool visible = m.Banks >= 2 && (page == pagePetrolMap || page == pageGasMapComp || page == pageGasMapSlave);
     if (m_bankAction)
         m_bankAction->setVisible(visible);
+    m_main.Action(TActionId::EditResampleMap1)->setEnabled(ResamplablePage());
+}
+
+bool TMapEditors::ResamplablePage() const {
+    // Resampling works on the map of the page shown; other pages have none.
+    const int page = m_main.Pages()->currentIndex();
+    return page == pagePetrolMap || page == pageGasMapComp || page == pageGasMapSlave || page == pageEmulation;
 }
 
 void TMapEditors::UpdateMapColourRanges() {

@@ -23,6 +23,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QLabel;
 class QPushButton;
 
 namespace ambrel::ui {
@@ -119,6 +120,7 @@ private:
     bool ClipRange(const TEntry& entry, TMapTypeOfData& kind, int& top, int& right, int& bottom, int& left) const;
     void RefreshGrids();
     void UpdateBankButton();
+    bool ResamplablePage() const;
     void ApplyAssignment(const std::array<int, 8>& assignment);
     void ShiftSequence(int shift);
     bool ConfirmReset(const QString& question);
@@ -131,6 +133,14 @@ private:
     QPushButton* m_bankButton = nullptr;
     QAction* m_bankAction = nullptr;
     QList<QPair<QPushButton*, const char*>> m_madeButtons;
+    // The axis titles over a map and the map they title (its titles' row of the table).
+    struct TAxisTitles {
+        QLabel* Rows;
+        QLabel* Columns;
+        TNewDrawGrid* Grid;
+        const void* Titles;
+    };
+    QList<TAxisTitles> m_axisTitles;
     QPushButton* m_advance = nullptr;
     // The gas map check's Timings, Delays and Full open grids: its window is made after the
     // main window's parts, so they are found by name once it exists.

@@ -58,6 +58,8 @@ TFormCommunications::TFormCommunications(TLinkManager& link, TSerialPort& port, 
     m_tx->setObjectName(QStringLiteral("LightTX"));
     m_rx = new TLedLamp(com, QColor(255, 0, 0), QColor(128, 0, 0));
     m_rx->setObjectName(QStringLiteral("LightRX"));
+    m_tx->SetCaption(QStringLiteral("TX"));
+    m_rx->SetCaption(QStringLiteral("RX"));
     comLayout->addWidget(m_portCaption);
     comLayout->addWidget(m_portLabel);
     comLayout->addSpacing(12);

@@ -3,6 +3,7 @@
 #include "link/version.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QProgressBar>
@@ -251,6 +252,11 @@ TFormSplash::TFormSplash(TSoftTimers& timers)
     layout->addWidget(logo, 0, Qt::AlignHCenter);
     layout->addWidget(m_application);
     layout->addWidget(m_version);
+    m_close = new QPushButton(this);
+    m_close->setObjectName(QStringLiteral("ButtonClose"));
+    m_close->hide();
+    connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
+    layout->addWidget(m_close, 0, Qt::AlignHCenter);
     RetranslateUi();
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -263,6 +269,15 @@ TFormSplash::TFormSplash(TSoftTimers& timers)
 void TFormSplash::RetranslateUi() {
     m_application->setText(tr("Ambrel Q7 Diagnostic"));
     m_version->setText(tr("Version") + QLatin1Char(' ') + VersionNumberText());
+    m_close->setText(tr("Close"));
+}
+
+void TFormSplash::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && !m_close->isHidden()) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TFormSplash::changeEvent(QEvent* event) {
@@ -283,8 +298,13 @@ void TFormSplash::ShowAbout() {
     // The about window keeps a border and stays until the user closes it.
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
     setWindowTitle(tr("About..."));
+    m_close->show();
+    m_close->setDefault(true);
+    adjustSize();
     show();
     raise();
+    activateWindow();
+    m_close->setFocus();
 }
 
 void TFormSplash::ManageFade() {

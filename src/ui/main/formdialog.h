@@ -91,9 +91,11 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TSoftTimers& m_timers;
+    QPushButton* m_close; // the about window's; the splash closes itself
     QLabel* m_application;
     QLabel* m_version;
     int m_opacity = 255;

@@ -8,6 +8,8 @@
 #include "programsettings.h"
 #include "recentfiles.h"
 #include "session/linktexts.h"
+#include "ui/widgets/accessiblebuttons.h"
+#include "ui/widgets/accessibletabs.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -103,6 +105,8 @@ TFormMain::TFormMain(TDataMap& config, TMainWorkflow& workflow, TActionRegistry&
                      TSoftTimers& timers, QWidget* parent)
     : QMainWindow(parent), m_config(config), m_workflow(workflow), m_actions(actions), m_dialogs(dialogs),
       m_softTimers(timers) {
+    InstallTabBarAccessibility(); // pages of the other strategy are hidden tabs
+    InstallButtonAccessibility();
     setObjectName(QStringLiteral("FormMain"));
     resize(1024, 740);
     setAcceptDrops(true); // a configuration file dropped on the window opens

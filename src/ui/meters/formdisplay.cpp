@@ -9,6 +9,7 @@
 #include "measure/acquisitions.h"
 #include "ui/main/dialogservice.h"
 #include "ui/main/programsettings.h"
+#include "ui/widgets/latchbutton.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -62,13 +63,11 @@ TFormDisplay::TFormDisplay(TAcquisitions& acquisitions, TLinkManager& link, TDat
     m_chart = new TTraceChart(m_graph);
     auto* buttons = new QWidget(m_graph);
     buttons->setObjectName(QStringLiteral("PanelButtons"));
-    m_load = new QPushButton(buttons);
+    m_load = new TLatchButton(buttons);
     m_load->setObjectName(QStringLiteral("ButtonLoad"));
-    m_load->setCheckable(true);
     m_load->setShortcut(QKeySequence::Open);
-    m_save = new QPushButton(buttons);
+    m_save = new TLatchButton(buttons);
     m_save->setObjectName(QStringLiteral("ButtonSave"));
-    m_save->setCheckable(true);
     m_save->setContextMenuPolicy(Qt::CustomContextMenu);
     m_recorded = new QLabel(buttons);
     m_recorded->setObjectName(QStringLiteral("LabelRecorded"));

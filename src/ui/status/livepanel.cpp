@@ -556,6 +556,14 @@ void TLivePanel::RetranslateUi() {
         label->setText(Tr(text));
     m_powerSwitch->setToolTip(Tr(QT_TRANSLATE_NOOP("TLivePanel", "Toggle fuel")));
     m_powerSwitch->setAccessibleName(Tr(QT_TRANSLATE_NOOP("TLivePanel", "Toggle fuel")));
+    // The lamps are named by their captions, the level lamps from the bottom up.
+    for (int i = 0; i < 4; ++i)
+        m_levels[i]->SetCaption(Tr(QT_TRANSLATE_NOOP("TLivePanel", "Level")) + QStringLiteral(" %1").arg(i + 1));
+    m_reserve->SetCaption(Tr(QT_TRANSLATE_NOOP("TLivePanel", "Reserve")));
+    m_gas->SetCaption(Tr(QT_TRANSLATE_NOOP("TLivePanel", "Gas")));
+    m_petrol->SetCaption(Tr(QT_TRANSLATE_NOOP("TLivePanel", "Petrol")));
+    if (m_sequenceTable)
+        m_sequenceTable->setAccessibleName(Tr(QT_TRANSLATE_NOOP("TLivePanel", "Injection sequence")));
 }
 
 bool TLivePanel::eventFilter(QObject* watched, QEvent* event) {

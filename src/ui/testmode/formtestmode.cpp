@@ -187,6 +187,11 @@ void TFormTestMode::RetranslateUi() {
     m_period->setAccessibleName(m_periodCaption->text());
     m_channel->setAccessibleName(m_analogCaption->text());
     m_analog->setAccessibleName(m_analogCaption->text());
+    m_button->SetCaption(m_buttonCaption->text());
+    m_rpm->SetCaption(m_rpmCaption->text());
+    for (std::size_t i = 0; i < m_petrol.size(); ++i)
+        if (m_petrol[i])
+            m_petrol[i]->SetCaption(m_petrolCaption->text() + QStringLiteral(" %1").arg(i + 1));
     FillChannels();
     ShowState();
 }

@@ -1,5 +1,6 @@
 #include "ledlamp.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -19,6 +20,25 @@ TLedLamp::TLedLamp(QWidget* parent, QColor lit, QColor unlit)
         m_blinkOn = !m_blinkOn;
         update();
     });
+    UpdateState();
+}
+
+QString TLedLamp::StateText() const {
+    if (Flashing())
+        return tr("flashing");
+    return m_lit ? tr("on") : tr("off");
+}
+
+void TLedLamp::UpdateState() {
+    const QString state = StateText();
+    if (accessibleDescription() != state)
+        setAccessibleDescription(state);
+}
+
+void TLedLamp::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        UpdateState();
+    QWidget::changeEvent(event);
 }
 
 void TLedLamp::SetFlashing(bool flashing) {
@@ -30,6 +50,7 @@ void TLedLamp::SetFlashing(bool flashing) {
     } else {
         m_blink.stop();
     }
+    UpdateState();
     update();
 }
 
@@ -37,6 +58,7 @@ void TLedLamp::SetLit(bool lit) {
     if (m_lit == lit)
         return;
     m_lit = lit;
+    UpdateState();
     update();
 }
 

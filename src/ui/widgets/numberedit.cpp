@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QRegularExpression>
@@ -14,8 +15,16 @@ namespace ambrel::ui {
 
 namespace {
 
-// The box's value and bounds for screen readers and accessibility-driven tests.
-class TNumberEditAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+// The box for screen readers and accessibility-driven tools: everything a line edit gives
+// them (its text, the caret, the selection, editing the text), and the value and bounds on
+// top. Qt's own line-edit interface is private to Qt, so its behaviour is rebuilt here over
+// the line edit's public API. Text an assistive tool writes counts as typed: committed at
+// once when the box has not the focus (nobody would leave it afterwards), else, as typing,
+// with Enter or by leaving the box.
+class TNumberEditAccessible final : public QAccessibleWidget,
+                                    public QAccessibleValueInterface,
+                                    public QAccessibleTextInterface,
+                                    public QAccessibleEditableTextInterface {
 public:
     explicit TNumberEditAccessible(TNumberEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
     TNumberEdit* Edit() const { return static_cast<TNumberEdit*>(widget()); }
@@ -27,11 +36,35 @@ public:
             return Edit()->RangeText(QStringLiteral("Min"), QStringLiteral("Max"));
         return QAccessibleWidget::text(t);
     }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t != QAccessible::Value) {
+            QAccessibleWidget::setText(t, text);
+            return;
+        }
+        if (!Writable())
+            return;
+        Edit()->EnterText(text);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (Edit()->isReadOnly())
+            s.readOnly = true;
+        else
+            s.editable = true;
+        s.selectableText = true;
+        return s;
+    }
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface*>(this);
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
     }
+
+    // The value and its bounds.
     QVariant currentValue() const override { return Edit()->Value(); }
     void setCurrentValue(const QVariant& value) override { Edit()->EnterValue(value.toDouble()); }
     QVariant maximumValue() const override { return Edit()->Upper(); }
@@ -44,6 +77,62 @@ public:
         const qsizetype decimals = point < 0 ? 0 : mask.size() - point - 1;
         return std::pow(10.0, -static_cast<double>(decimals));
     }
+
+    // The text, the caret and the selection.
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !Edit()->hasSelectedText())
+            return;
+        *startOffset = Edit()->selectionStart();
+        *endOffset = *startOffset + static_cast<int>(Edit()->selectedText().size());
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex == 0)
+            Edit()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex == 0)
+            Edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override {
+        if (startOffset > endOffset)
+            return {};
+        return Edit()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
+    QRect characterRect(int offset) const override { return Edit()->CharacterRect(offset); }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        Edit()->setCursorPosition(endIndex);
+        Edit()->setCursorPosition(startIndex);
+    }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+    // Editing the text.
+    void deleteText(int startOffset, int endOffset) override {
+        if (Writable() && startOffset < endOffset)
+            Edit()->EnterText(Edit()->text().remove(startOffset, endOffset - startOffset));
+    }
+    void insertText(int offset, const QString& text) override {
+        if (Writable())
+            Edit()->EnterText(Edit()->text().insert(offset, text));
+    }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        if (Writable() && startOffset <= endOffset)
+            Edit()->EnterText(Edit()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    bool Writable() const { return Edit()->isEnabled() && !Edit()->isReadOnly(); }
 };
 
 QAccessibleInterface* NumberEditFactory(const QString& key, QObject* object) {
@@ -143,6 +232,28 @@ void TNumberEdit::SetValue(double value) {
 void TNumberEdit::EnterValue(double value) {
     SetValue(value);
     emit Committed();
+}
+
+void TNumberEdit::EnterText(const QString& text) {
+    const int caret = static_cast<int>(text.size());
+    setText(text);
+    setCursorPosition(caret);
+    setModified(true);
+    if (!hasFocus())
+        Commit();
+}
+
+QRect TNumberEdit::CharacterRect(int offset) const {
+    const QString shown = displayText();
+    if (offset < 0 || offset >= shown.size())
+        return {};
+    const QFontMetrics metrics(font());
+    const int caretX = cursorRect().center().x();
+    const int x = caretX + metrics.horizontalAdvance(shown.left(offset)) -
+                  metrics.horizontalAdvance(shown.left(cursorPosition()));
+    QRect r(x, cursorRect().top(), metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height());
+    r.moveTopLeft(mapToGlobal(r.topLeft()));
+    return r;
 }
 
 bool TNumberEdit::InRange() const {

@@ -18,8 +18,9 @@
 // the user sees it; then the box shows the value it held again. A box emptied and left
 // goes back to its value without a word.
 //
-// Screen readers get the value and the bounds through QAccessibleValueInterface; a value
-// they set is committed as a typed one.
+// Screen readers get what a line edit gives them (text, caret, selection, editable text)
+// and the value and the bounds through QAccessibleValueInterface; a value or a text they
+// set counts as typed.
 
 #include <QLineEdit>
 #include <optional>
@@ -62,6 +63,11 @@ public:
     // A value entered by other means than the keyboard (a screen reader): shown and
     // committed as a typed one.
     void EnterValue(double value);
+    // A text written by other means than the keyboard (an assistive tool): typed in, and
+    // committed at once unless the box has the focus (then Enter or leaving commits it).
+    void EnterText(const QString& text);
+    // Where the character at `offset` of the shown text is, in screen coordinates.
+    QRect CharacterRect(int offset) const;
     // Whether the box holds a number within its bounds (both ends included).
     bool InRange() const;
     // "Min= 0.0 - Max= 25.5": the range hint's text (the words translated by the caller).

@@ -2,13 +2,57 @@
 
 #include "numberedit.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+#include <QEvent>
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
 
 namespace ambrel::ui {
 
+namespace {
+
+class TValueSliderAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit TValueSliderAccessible(TValueSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+    TValueSlider* Slider() const { return static_cast<TValueSlider*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return Slider()->ValueText();
+        return QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QVariant currentValue() const override { return static_cast<double>(Slider()->Value()); }
+    void setCurrentValue(const QVariant& value) override {
+        if (Slider()->isEnabled())
+            Slider()->EnterValue(value.toDouble());
+    }
+    QVariant maximumValue() const override { return Slider()->UpperEnd(); }
+    QVariant minimumValue() const override { return Slider()->LowerEnd(); }
+    QVariant minimumStepSize() const override { return 1.0 / Slider()->Scale(); }
+};
+
+QAccessibleInterface* ValueSliderFactory(const QString& key, QObject* object) {
+    if (key == QLatin1String(TValueSlider::staticMetaObject.className()) && object && object->isWidgetType())
+        return new TValueSliderAccessible(static_cast<TValueSlider*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 TValueSlider::TValueSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(ValueSliderFactory);
+        return true;
+    }();
+    (void)installed;
     setTickPosition(QSlider::NoTicks);
     setPageStep(10);
     UpdateRange();
@@ -75,6 +119,22 @@ void TValueSlider::SetValue(double value) {
     UpdateIndicator();
 }
 
+void TValueSlider::changeEvent(QEvent* event) {
+    // The page words its labels again on the same event, the indicator among them: show
+    // the value again after it.
+    if (event->type() == QEvent::LanguageChange)
+        QMetaObject::invokeMethod(this, &TValueSlider::UpdateIndicator, Qt::QueuedConnection);
+    QSlider::changeEvent(event);
+}
+
+void TValueSlider::EnterValue(double value) {
+    const double step = std::round(std::clamp(value, m_lower, m_upper) * m_scale) / m_scale;
+    if (static_cast<float>(step) == m_value)
+        return;
+    SetValue(step);
+    emit Committed();
+}
+
 QString TValueSlider::ValueText() const {
     const QString value = FormatMask(m_mask, static_cast<double>(m_value));
     return m_unit.isEmpty() ? value : value + QLatin1Char(' ') + m_unit;
@@ -84,6 +144,11 @@ void TValueSlider::UpdateIndicator() {
     if (QLabel* label = Indicator())
         label->setText(ValueText());
     setAccessibleDescription(ValueText());
+    // The slider's own notice carries its steps (195); screen readers hear the value.
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, static_cast<double>(m_value));
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TValueSlider::Positioned(int position) {

@@ -6,6 +6,10 @@
 //
 // One user action is one Committed: a click, a key or a wheel step commits at once; a
 // drag moves the indicator and commits when the knob is let go.
+//
+// Screen readers get the value as shown (19.5 for a 19.5 % slider, never the 195 steps
+// it moves in): the value text, the value, the ends and the step; a value they set is
+// committed as a user's.
 
 #include <QPointer>
 #include <QSlider>
@@ -43,11 +47,17 @@ public:
     float Value() const { return m_value; }
     // Shows a value, held to the ends; not an edit.
     void SetValue(double value);
+    // A value set by other means than the mouse or the keyboard (a screen reader): shown,
+    // held to the ends and to the slider's steps, and committed as the user's.
+    void EnterValue(double value);
     // The indicator's text: the value in the mask, a blank and the unit.
     QString ValueText() const;
 
 signals:
     void Committed();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void Positioned(int position);
