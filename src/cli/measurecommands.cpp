@@ -91,25 +91,24 @@ QJsonValue JsonNumber(const TMeasureEntry& e, double v) {
     return v;
 }
 
-void PrintMeasures(const TDerivedMeasures& m, bool json) {
+QJsonObject MeasuresJson(const TDerivedMeasures& m) {
+    QJsonObject o;
+    for (const TMeasureEntry& e : MeasureEntries(m)) {
+        if (e.Values.size() == 1) {
+            o.insert(QLatin1String(e.Name), JsonNumber(e, e.Values.first()));
+        } else {
+            QJsonArray a;
+            for (double v : e.Values)
+                a.append(JsonNumber(e, v));
+            o.insert(QLatin1String(e.Name), a);
+        }
+    }
+    return o;
+}
+
+void PrintMeasures(const TDerivedMeasures& m) {
     const QList<TMeasureEntry> entries = MeasureEntries(m);
     QTextStream& out = TCliSession::Out();
-    if (json) {
-        QJsonObject o;
-        for (const TMeasureEntry& e : entries) {
-            if (e.Values.size() == 1) {
-                o.insert(QLatin1String(e.Name), JsonNumber(e, e.Values.first()));
-            } else {
-                QJsonArray a;
-                for (double v : e.Values)
-                    a.append(JsonNumber(e, v));
-                o.insert(QLatin1String(e.Name), a);
-            }
-        }
-        out << QJsonDocument(o).toJson(QJsonDocument::Indented);
-        out.flush();
-        return;
-    }
     for (const TMeasureEntry& e : entries) {
         QStringList values;
         for (double v : e.Values)
@@ -123,11 +122,12 @@ void PrintMeasures(const TDerivedMeasures& m, bool json) {
     }
 }
 
-// status [--mode min|standard|extended] [--count N] [--json]
+// status [--mode min|standard|extended] [--count N] [--json | --jsonl]
 struct TStatusArgs {
     QString Mode = QStringLiteral("standard");
     int Count = 1;
-    bool Json = false;
+    bool Json = false;  // one JSON document at the end: an object, or an array of N
+    bool Jsonl = false; // one compact JSON object per line as each reading comes
     bool Ok = true;
 };
 
@@ -137,6 +137,8 @@ TStatusArgs ParseStatus(const QStringList& args) {
         const QString& a = args[i];
         if (a == QLatin1String("--json")) {
             r.Json = true;
+        } else if (a == QLatin1String("--jsonl")) {
+            r.Jsonl = true;
         } else if (a == QLatin1String("--mode") && i + 1 < args.size()) {
             r.Mode = args[++i];
         } else if (a == QLatin1String("--count") && i + 1 < args.size()) {
@@ -147,13 +149,13 @@ TStatusArgs ParseStatus(const QStringList& args) {
             r.Ok = false;
         }
     }
-    r.Ok = r.Ok && QStringList{"min", "standard", "extended"}.contains(r.Mode);
+    r.Ok = r.Ok && QStringList{"min", "standard", "extended"}.contains(r.Mode) && !(r.Json && r.Jsonl);
     return r;
 }
 
 QString CheckStatus(const QStringList& args) {
     return ParseStatus(args).Ok ? QString()
-                                : QStringLiteral("usage: status [--mode min|standard|extended] [--count N] [--json]");
+                                : QStringLiteral("usage: status [--mode min|standard|extended] [--count N] [--json | --jsonl]");
 }
 
 int RunStatus(TCliSession* session, const QStringList& args) {
@@ -176,10 +178,23 @@ int RunStatus(TCliSession* session, const QStringList& args) {
     const quint16 last = mode == QLatin1String("min")        ? cmdReadStatusMin
                          : mode == QLatin1String("standard") ? cmdReadStatus
                                                              : cmdReadStatusExt;
+    // Each reading is printed as it completes: N readings for --count N.
     int polls = 0;
+    QJsonArray readings;
     QObject::connect(&acq, &TAcquisitions::MeasuresDerived, &acq, [&](quint16 code) {
-        if (code == last)
-            ++polls;
+        if (code != last || polls >= count)
+            return;
+        ++polls;
+        if (parsed.Jsonl) {
+            TCliSession::Out() << QJsonDocument(MeasuresJson(acq.Measures())).toJson(QJsonDocument::Compact) << '\n';
+            TCliSession::Out().flush();
+        } else if (json) {
+            readings.append(MeasuresJson(acq.Measures()));
+        } else {
+            if (polls > 1)
+                TCliSession::Out() << Qt::endl;
+            PrintMeasures(acq.Measures());
+        }
     });
     if (mode == QLatin1String("min"))
         acq.SetStatusUpdate(true);
@@ -190,7 +205,12 @@ int RunStatus(TCliSession* session, const QStringList& args) {
     const bool done = TCliSession::WaitUntil([&] { return polls >= count || live.Failed(); }, count * kReplyDeadlineMs);
     if (!done || live.Failed())
         return live.Failure();
-    PrintMeasures(acq.Measures(), json);
+    if (json) {
+        const QJsonDocument document =
+            count == 1 ? QJsonDocument(readings.first().toObject()) : QJsonDocument(readings);
+        TCliSession::Out() << document.toJson(QJsonDocument::Indented);
+        TCliSession::Out().flush();
+    }
     return exitOk;
 }
 
@@ -324,8 +344,10 @@ int RunTraceInfo(TCliSession*, const QStringList& args) {
 
 const QList<TCliCommand>& MeasureCliCommands() {
     static const QList<TCliCommand> commands = {
-        {"status", "[--mode min|standard|extended] [--count N] [--json]",
-         "poll the live status in one mode and print every derived measure with its unit", true, 0, 5,
+        {"status", "[--mode min|standard|extended] [--count N] [--json | --jsonl]",
+         "poll the live status in one mode and print every derived measure with its unit, N readings as they "
+         "come (--jsonl: one JSON object per line)",
+         true, 0, 5,
          RunStatus, CheckStatus},
         {"record", "--seconds S [--force] FILE.txt",
          "record a trace file of the Standard acquisition, as the meters window does: each line is on the "

@@ -125,7 +125,20 @@ TEST_F(MeasureEndToEnd, StatusPrintsUnitsAndRejectsBadArguments) {
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QRegularExpression("RPM: +\\d+ rpm"))) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("(Engine on)")) << run.out.toStdString();
+    // --count N gives N readings: as text, as one JSON array, or one JSON object a line.
+    const TRun three = RunCli(server.DeviceName(), {"status", "--mode=min", "--count=3"});
+    EXPECT_EQ(three.exitCode, 0) << three.err.toStdString();
+    EXPECT_EQ(three.out.count(QRegularExpression("^RPM: ", QRegularExpression::MultilineOption)), 3)
+        << three.out.toStdString();
+    const TRun array = RunCli(server.DeviceName(), {"status", "--mode", "min", "--count", "2", "--json"});
+    EXPECT_EQ(QJsonDocument::fromJson(array.out.toUtf8()).array().size(), 2) << array.out.toStdString();
+    const TRun lines = RunCli(server.DeviceName(), {"status", "--mode", "min", "--count", "3", "--jsonl"});
+    const QStringList objects = lines.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(objects.size(), 3) << lines.out.toStdString();
+    for (const QString& line : objects)
+        EXPECT_TRUE(QJsonDocument::fromJson(line.toUtf8()).object().contains("RPM")) << line.toStdString();
     for (const QStringList& bad : {QStringList{"status", "--mode", "fast"}, QStringList{"status", "--count", "0"},
+                                   QStringList{"status", "--json", "--jsonl"},
                                    QStringList{"record", "--seconds", "x", "f.txt"}}) {
         const TRun r = RunCli(server.DeviceName(), bad);
         EXPECT_EQ(r.exitCode, 2) << bad.join(' ').toStdString();
