@@ -187,6 +187,34 @@ TEST_F(ConfigEndToEnd, AMinusReadsStandardInputAndWritesStandardOutput) {
     EXPECT_TRUE(server.Ecu().Received().isEmpty());
 }
 
+// The tool the tests start never reads the developer's own settings: a settings file
+// planted in the home folder (its backups folder elsewhere) changes nothing while the
+// tests' sealed settings folder is in force, and is read once the tool is pointed at it.
+TEST_F(ConfigEndToEnd, ASettingsFileInTheHomeFolderChangesNoTestsOutcome) {
+    QTemporaryDir home;
+    const QDir h(home.path());
+    ASSERT_TRUE(h.mkpath(".config/Norvane"));
+    {
+        QFile planted(h.filePath(".config/Norvane/Ambrel Q7.conf"));
+        ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+        planted.write("[General]\nBackupFolder=" + h.filePath("planted-backups").toUtf8() +
+                      "\nCOM_PortName=/dev/ambrel-planted\nLanguage=DEU\n");
+    }
+    ASSERT_EQ(RunCli(server.DeviceName(), {"read-config", Path("ecu.cfg")}).exitCode, 0);
+    QProcessEnvironment sealed = QProcessEnvironment::systemEnvironment();
+    sealed.insert("HOME", home.path());
+    const TRun run = RunCli(server.DeviceName(), {"write-config", Path("ecu.cfg")}, 60000, sealed);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_FALSE(h.exists("planted-backups")) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("planted")) << run.err.toStdString();
+
+    QProcessEnvironment planted = sealed;
+    planted.insert("XDG_CONFIG_HOME", h.filePath(".config"));
+    const TRun read = RunCli(server.DeviceName(), {"write-config", Path("ecu.cfg")}, 60000, planted);
+    ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
+    EXPECT_TRUE(QDir(h.filePath("planted-backups")).entryList(QDir::Files).size() > 0) << read.err.toStdString();
+}
+
 TEST_F(ConfigEndToEnd, DiffComparesFilesTheEcuAndTheDefaults) {
     ASSERT_EQ(RunCli(server.DeviceName(), {"read-config", Path("ecu.cfg")}).exitCode, 0);
     WriteEdited(Path("ecu.cfg"), Path("edited.cfg"));
