@@ -186,6 +186,10 @@ void TFormRoadTune::RetranslateUi() {
     m_labelBank->setText(tr("Bank"));
     m_bank->setItemText(0, tr("Bank 1"));
     m_bank->setItemText(1, tr("Bank 2"));
+    // Screen readers name the controls by what the user reads beside them.
+    m_minHits->setAccessibleName(m_labelMinHits->text());
+    m_bank->setAccessibleName(m_labelBank->text());
+    m_grid->setAccessibleName(windowTitle());
     m_legend->setText(tr("Each cell: its hits and the proposed change. Red: the map is lean there and the cell "
                          "gets more gas; blue: rich, it gets less; grey: fewer hits than the minimum, unchanged."));
     m_apply->setText(tr("Apply"));
