@@ -1231,6 +1231,10 @@ Jetzt speichern?</translation>
         <translation>Sicherung wiederherstellen...</translation>
     </message>
     <message>
+        <source>Road tune</source>
+        <translation>Straßenabstimmung</translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
@@ -3135,6 +3139,33 @@ Sind Sie sicher?</translation>
     </message>
 </context>
 <context>
+    <name>TRoadTune</name>
+    <message>
+        <source>it has no column &quot;%1&quot;</source>
+        <translation>sie hat keine Spalte „%1“</translation>
+    </message>
+    <message>
+        <source>no cell has %1 hits (the most: %2)</source>
+        <translation>keine Zelle hat %1 Treffer (die meisten: %2)</translation>
+    </message>
+    <message>
+        <source>no line on gas passed the filters</source>
+        <translation>keine Zeile auf Gas hat die Filter passiert</translation>
+    </message>
+    <message>
+        <source>the gas ECU&apos;s fuel trim is off in this configuration, so its trims tell nothing: turn it on and drive on gas again</source>
+        <translation>die Gemischkorrektur des Gassteuergeräts ist in dieser Konfiguration aus, ihre Werte sagen also nichts: einschalten und erneut auf Gas fahren</translation>
+    </message>
+    <message>
+        <source>the traces have no line on gas</source>
+        <translation>die Aufzeichnungen haben keine Zeile auf Gas</translation>
+    </message>
+    <message>
+        <source>the traces have no line on petrol to compare with</source>
+        <translation>die Aufzeichnungen haben keine Zeile auf Benzin zum Vergleich</translation>
+    </message>
+</context>
+<context>
     <name>TStatusPanel</name>
     <message>
         <source>Comp.</source>
@@ -4293,6 +4324,159 @@ Ohne Sicherung flashen?</translation>
 Nothing has been changed.</source>
         <translation>Die neuen Stützstellen müssen vom ersten bis zum letzten Wert ansteigen.
 Es wurde nichts geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormRoadTune</name>
+    <message>
+        <source>%1 mbar</source>
+        <translation>%1 mbar</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells changed. Drive on gas again and add that drive to check them.</source>
+        <translation>
+            <numerusform>%n Zelle geändert. Erneut auf Gas fahren und diese Fahrt hinzufügen, um sie zu prüfen.</numerusform>
+            <numerusform>%n Zellen geändert. Erneut auf Gas fahren und diese Fahrt hinzufügen, um sie zu prüfen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells to correct.</source>
+        <translation>
+            <numerusform>%n Zelle zu korrigieren.</numerusform>
+            <numerusform>%n Zellen zu korrigieren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Acquisition files (*.txt);;All files (*)</source>
+        <translation>Aufzeichnungen (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Add a drive on gas</source>
+        <translation>Fahrt auf Gas hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a drive on petrol</source>
+        <translation>Fahrt auf Benzin hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add gas drive...</source>
+        <translation>Gasfahrt hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add petrol drive...</source>
+        <translation>Benzinfahrt hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Bank 1</source>
+        <translation>Bank 1</translation>
+    </message>
+    <message>
+        <source>Bank 2</source>
+        <translation>Bank 2</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Each cell: its hits and the proposed change. Red: the map is lean there and the cell gets more gas; blue: rich, it gets less; grey: fewer hits than the minimum, unchanged.</source>
+        <translation>Jede Zelle: ihre Treffer und die vorgeschlagene Änderung. Rot: das Kennfeld ist dort mager, die Zelle bekommt mehr Gas; blau: fett, sie bekommt weniger; grau: weniger Treffer als das Minimum, unverändert.</translation>
+    </message>
+    <message>
+        <source>Hits: %1
+Factor: %2
+Old: %3
+New: %4
+Confidence: %5 %</source>
+        <translation>Treffer: %1
+Faktor: %2
+Alt: %3
+Neu: %4
+Vertrauen: %5 %</translation>
+    </message>
+    <message>
+        <source>Lines: %1 on petrol, %2 on gas, %3 used.</source>
+        <translation>Zeilen: %1 auf Benzin, %2 auf Gas, %3 verwendet.</translation>
+    </message>
+    <message>
+        <source>Load a drive on petrol and a drive on gas (the Compensated strategy needs only the gas drive).</source>
+        <translation>Eine Fahrt auf Benzin und eine auf Gas laden (die Strategie Compensated braucht nur die Gasfahrt).</translation>
+    </message>
+    <message>
+        <source>Minimum hits</source>
+        <translation>Mindesttreffer</translation>
+    </message>
+    <message>
+        <source>Nothing to correct: %1.</source>
+        <translation>Nichts zu korrigieren: %1.</translation>
+    </message>
+    <message>
+        <source>On petrol: %1
+On gas: %2</source>
+        <translation>Auf Benzin: %1
+Auf Gas: %2</translation>
+    </message>
+    <message>
+        <source>Record while driving</source>
+        <translation>Während der Fahrt aufzeichnen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Recorded while driving: %n drives</source>
+        <translation>
+            <numerusform>Während der Fahrt aufgezeichnet: %n Fahrt</numerusform>
+            <numerusform>Während der Fahrt aufgezeichnet: %n Fahrten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recording while driving: %n lines.</source>
+        <translation>
+            <numerusform>Aufzeichnung während der Fahrt: %n Zeile.</numerusform>
+            <numerusform>Aufzeichnung während der Fahrt: %n Zeilen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Road tune</source>
+        <translation>Straßenabstimmung</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>Save report...</source>
+        <translation>Bericht speichern...</translation>
+    </message>
+    <message>
+        <source>Smooth into neighbours</source>
+        <translation>In Nachbarzellen glätten</translation>
+    </message>
+    <message>
+        <source>The trace cannot be read: %1</source>
+        <translation>Die Aufzeichnung kann nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>

@@ -1231,6 +1231,10 @@ Do you want to save it ?</translation>
         <translation>Restore backup...</translation>
     </message>
     <message>
+        <source>Road tune</source>
+        <translation>Road tune</translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation>Save</translation>
     </message>
@@ -3135,6 +3139,33 @@ Are you sure ?</translation>
     </message>
 </context>
 <context>
+    <name>TRoadTune</name>
+    <message>
+        <source>it has no column &quot;%1&quot;</source>
+        <translation>it has no column &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no cell has %1 hits (the most: %2)</source>
+        <translation>no cell has %1 hits (the most: %2)</translation>
+    </message>
+    <message>
+        <source>no line on gas passed the filters</source>
+        <translation>no line on gas passed the filters</translation>
+    </message>
+    <message>
+        <source>the gas ECU&apos;s fuel trim is off in this configuration, so its trims tell nothing: turn it on and drive on gas again</source>
+        <translation>the gas ECU&apos;s fuel trim is off in this configuration, so its trims tell nothing: turn it on and drive on gas again</translation>
+    </message>
+    <message>
+        <source>the traces have no line on gas</source>
+        <translation>the traces have no line on gas</translation>
+    </message>
+    <message>
+        <source>the traces have no line on petrol to compare with</source>
+        <translation>the traces have no line on petrol to compare with</translation>
+    </message>
+</context>
+<context>
     <name>TStatusPanel</name>
     <message>
         <source>Comp.</source>
@@ -4293,6 +4324,159 @@ Flash without a backup ?</translation>
 Nothing has been changed.</source>
         <translation>The new breakpoints must rise from the first to the last.
 Nothing has been changed.</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormRoadTune</name>
+    <message>
+        <source>%1 mbar</source>
+        <translation>%1 mbar</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells changed. Drive on gas again and add that drive to check them.</source>
+        <translation>
+            <numerusform>%n cells changed. Drive on gas again and add that drive to check them.</numerusform>
+            <numerusform>%n cells changed. Drive on gas again and add that drive to check them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells to correct.</source>
+        <translation>
+            <numerusform>%n cells to correct.</numerusform>
+            <numerusform>%n cells to correct.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Acquisition files (*.txt);;All files (*)</source>
+        <translation>Acquisition files (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Add a drive on gas</source>
+        <translation>Add a drive on gas</translation>
+    </message>
+    <message>
+        <source>Add a drive on petrol</source>
+        <translation>Add a drive on petrol</translation>
+    </message>
+    <message>
+        <source>Add gas drive...</source>
+        <translation>Add gas drive...</translation>
+    </message>
+    <message>
+        <source>Add petrol drive...</source>
+        <translation>Add petrol drive...</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Bank 1</source>
+        <translation>Bank 1</translation>
+    </message>
+    <message>
+        <source>Bank 2</source>
+        <translation>Bank 2</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Each cell: its hits and the proposed change. Red: the map is lean there and the cell gets more gas; blue: rich, it gets less; grey: fewer hits than the minimum, unchanged.</source>
+        <translation>Each cell: its hits and the proposed change. Red: the map is lean there and the cell gets more gas; blue: rich, it gets less; grey: fewer hits than the minimum, unchanged.</translation>
+    </message>
+    <message>
+        <source>Hits: %1
+Factor: %2
+Old: %3
+New: %4
+Confidence: %5 %</source>
+        <translation>Hits: %1
+Factor: %2
+Old: %3
+New: %4
+Confidence: %5 %</translation>
+    </message>
+    <message>
+        <source>Lines: %1 on petrol, %2 on gas, %3 used.</source>
+        <translation>Lines: %1 on petrol, %2 on gas, %3 used.</translation>
+    </message>
+    <message>
+        <source>Load a drive on petrol and a drive on gas (the Compensated strategy needs only the gas drive).</source>
+        <translation>Load a drive on petrol and a drive on gas (the Compensated strategy needs only the gas drive).</translation>
+    </message>
+    <message>
+        <source>Minimum hits</source>
+        <translation>Minimum hits</translation>
+    </message>
+    <message>
+        <source>Nothing to correct: %1.</source>
+        <translation>Nothing to correct: %1.</translation>
+    </message>
+    <message>
+        <source>On petrol: %1
+On gas: %2</source>
+        <translation>On petrol: %1
+On gas: %2</translation>
+    </message>
+    <message>
+        <source>Record while driving</source>
+        <translation>Record while driving</translation>
+    </message>
+    <message numerus="yes">
+        <source>Recorded while driving: %n drives</source>
+        <translation>
+            <numerusform>Recorded while driving: %n drives</numerusform>
+            <numerusform>Recorded while driving: %n drives</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recording while driving: %n lines.</source>
+        <translation>
+            <numerusform>Recording while driving: %n lines.</numerusform>
+            <numerusform>Recording while driving: %n lines.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Road tune</source>
+        <translation>Road tune</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Save report...</source>
+        <translation>Save report...</translation>
+    </message>
+    <message>
+        <source>Smooth into neighbours</source>
+        <translation>Smooth into neighbours</translation>
+    </message>
+    <message>
+        <source>The trace cannot be read: %1</source>
+        <translation>The trace cannot be read: %1</translation>
     </message>
 </context>
 <context>

@@ -1231,6 +1231,10 @@ Voulez-vous l&apos;enregistrer ?</translation>
         <translation>Restaurer une sauvegarde...</translation>
     </message>
     <message>
+        <source>Road tune</source>
+        <translation>Réglage sur route</translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
@@ -3135,6 +3139,33 @@ Are you sure ?</source>
     </message>
 </context>
 <context>
+    <name>TRoadTune</name>
+    <message>
+        <source>it has no column &quot;%1&quot;</source>
+        <translation>il n’a pas de colonne « %1 »</translation>
+    </message>
+    <message>
+        <source>no cell has %1 hits (the most: %2)</source>
+        <translation>aucune cellule n’a %1 passages (le plus : %2)</translation>
+    </message>
+    <message>
+        <source>no line on gas passed the filters</source>
+        <translation>aucune ligne au gaz n’a passé les filtres</translation>
+    </message>
+    <message>
+        <source>the gas ECU&apos;s fuel trim is off in this configuration, so its trims tell nothing: turn it on and drive on gas again</source>
+        <translation>la correction de mélange du calculateur gaz est désactivée dans cette configuration, ses valeurs ne disent donc rien : activez-la et roulez de nouveau au gaz</translation>
+    </message>
+    <message>
+        <source>the traces have no line on gas</source>
+        <translation>les enregistrements n’ont aucune ligne au gaz</translation>
+    </message>
+    <message>
+        <source>the traces have no line on petrol to compare with</source>
+        <translation>les enregistrements n’ont aucune ligne à l’essence pour comparer</translation>
+    </message>
+</context>
+<context>
     <name>TStatusPanel</name>
     <message>
         <source>Comp.</source>
@@ -4293,6 +4324,159 @@ Programmer sans sauvegarde ?</translation>
 Nothing has been changed.</source>
         <translation>Les nouveaux points doivent être croissants du premier au dernier.
 Rien n&apos;a été modifié.</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormRoadTune</name>
+    <message>
+        <source>%1 mbar</source>
+        <translation>%1 mbar</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells changed. Drive on gas again and add that drive to check them.</source>
+        <translation>
+            <numerusform>%n cellule modifiée. Roulez de nouveau au gaz et ajoutez ce trajet pour la vérifier.</numerusform>
+            <numerusform>%n cellules modifiées. Roulez de nouveau au gaz et ajoutez ce trajet pour les vérifier.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells to correct.</source>
+        <translation>
+            <numerusform>%n cellule à corriger.</numerusform>
+            <numerusform>%n cellules à corriger.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Acquisition files (*.txt);;All files (*)</source>
+        <translation>Fichiers d’acquisition (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Add a drive on gas</source>
+        <translation>Ajouter un trajet au gaz</translation>
+    </message>
+    <message>
+        <source>Add a drive on petrol</source>
+        <translation>Ajouter un trajet à l’essence</translation>
+    </message>
+    <message>
+        <source>Add gas drive...</source>
+        <translation>Ajouter trajet gaz...</translation>
+    </message>
+    <message>
+        <source>Add petrol drive...</source>
+        <translation>Ajouter trajet essence...</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Banc</translation>
+    </message>
+    <message>
+        <source>Bank 1</source>
+        <translation>Banc 1</translation>
+    </message>
+    <message>
+        <source>Bank 2</source>
+        <translation>Banc 2</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Each cell: its hits and the proposed change. Red: the map is lean there and the cell gets more gas; blue: rich, it gets less; grey: fewer hits than the minimum, unchanged.</source>
+        <translation>Chaque cellule : ses passages et la modification proposée. Rouge : la cartographie y est pauvre et la cellule reçoit plus de gaz ; bleu : riche, elle en reçoit moins ; gris : moins de passages que le minimum, inchangée.</translation>
+    </message>
+    <message>
+        <source>Hits: %1
+Factor: %2
+Old: %3
+New: %4
+Confidence: %5 %</source>
+        <translation>Passages : %1
+Facteur : %2
+Ancien : %3
+Nouveau : %4
+Confiance : %5 %</translation>
+    </message>
+    <message>
+        <source>Lines: %1 on petrol, %2 on gas, %3 used.</source>
+        <translation>Lignes : %1 à l’essence, %2 au gaz, %3 utilisées.</translation>
+    </message>
+    <message>
+        <source>Load a drive on petrol and a drive on gas (the Compensated strategy needs only the gas drive).</source>
+        <translation>Chargez un trajet à l’essence et un trajet au gaz (la stratégie Compensated n’a besoin que du trajet au gaz).</translation>
+    </message>
+    <message>
+        <source>Minimum hits</source>
+        <translation>Passages minimum</translation>
+    </message>
+    <message>
+        <source>Nothing to correct: %1.</source>
+        <translation>Rien à corriger : %1.</translation>
+    </message>
+    <message>
+        <source>On petrol: %1
+On gas: %2</source>
+        <translation>À l’essence : %1
+Au gaz : %2</translation>
+    </message>
+    <message>
+        <source>Record while driving</source>
+        <translation>Enregistrer en roulant</translation>
+    </message>
+    <message numerus="yes">
+        <source>Recorded while driving: %n drives</source>
+        <translation>
+            <numerusform>Enregistré en roulant : %n trajet</numerusform>
+            <numerusform>Enregistré en roulant : %n trajets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recording while driving: %n lines.</source>
+        <translation>
+            <numerusform>Enregistrement en roulant : %n ligne.</numerusform>
+            <numerusform>Enregistrement en roulant : %n lignes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Road tune</source>
+        <translation>Réglage sur route</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+    <message>
+        <source>Save report...</source>
+        <translation>Enregistrer le rapport...</translation>
+    </message>
+    <message>
+        <source>Smooth into neighbours</source>
+        <translation>Lisser vers les voisines</translation>
+    </message>
+    <message>
+        <source>The trace cannot be read: %1</source>
+        <translation>L’enregistrement ne peut pas être lu : %1</translation>
     </message>
 </context>
 <context>

@@ -1231,6 +1231,10 @@ Salvarla?</translation>
         <translation>Ripristina backup...</translation>
     </message>
     <message>
+        <source>Road tune</source>
+        <translation>Taratura su strada</translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation>Salva</translation>
     </message>
@@ -3135,6 +3139,33 @@ Confermi?</translation>
     </message>
 </context>
 <context>
+    <name>TRoadTune</name>
+    <message>
+        <source>it has no column &quot;%1&quot;</source>
+        <translation>non ha la colonna &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no cell has %1 hits (the most: %2)</source>
+        <translation>nessuna cella ha %1 passaggi (il massimo: %2)</translation>
+    </message>
+    <message>
+        <source>no line on gas passed the filters</source>
+        <translation>nessuna riga a gas ha superato i filtri</translation>
+    </message>
+    <message>
+        <source>the gas ECU&apos;s fuel trim is off in this configuration, so its trims tell nothing: turn it on and drive on gas again</source>
+        <translation>la correzione di miscela della centralina gas è disattivata in questa configurazione, quindi i suoi valori non dicono nulla: attivarla e guidare di nuovo a gas</translation>
+    </message>
+    <message>
+        <source>the traces have no line on gas</source>
+        <translation>le registrazioni non hanno righe a gas</translation>
+    </message>
+    <message>
+        <source>the traces have no line on petrol to compare with</source>
+        <translation>le registrazioni non hanno righe a benzina con cui confrontare</translation>
+    </message>
+</context>
+<context>
     <name>TStatusPanel</name>
     <message>
         <source>Comp.</source>
@@ -4293,6 +4324,159 @@ Programmare senza backup?</translation>
 Nothing has been changed.</source>
         <translation>I nuovi punti devono essere crescenti dal primo all&apos;ultimo.
 Non è stato modificato nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormRoadTune</name>
+    <message>
+        <source>%1 mbar</source>
+        <translation>%1 mbar</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells changed. Drive on gas again and add that drive to check them.</source>
+        <translation>
+            <numerusform>%n cella modificata. Guidare di nuovo a gas e aggiungere quel percorso per verificarla.</numerusform>
+            <numerusform>%n celle modificate. Guidare di nuovo a gas e aggiungere quel percorso per verificarle.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells to correct.</source>
+        <translation>
+            <numerusform>%n cella da correggere.</numerusform>
+            <numerusform>%n celle da correggere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Acquisition files (*.txt);;All files (*)</source>
+        <translation>File di acquisizione (*.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Add a drive on gas</source>
+        <translation>Aggiungi un percorso a gas</translation>
+    </message>
+    <message>
+        <source>Add a drive on petrol</source>
+        <translation>Aggiungi un percorso a benzina</translation>
+    </message>
+    <message>
+        <source>Add gas drive...</source>
+        <translation>Aggiungi percorso gas...</translation>
+    </message>
+    <message>
+        <source>Add petrol drive...</source>
+        <translation>Aggiungi percorso benzina...</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Bank 1</source>
+        <translation>Banco 1</translation>
+    </message>
+    <message>
+        <source>Bank 2</source>
+        <translation>Banco 2</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Each cell: its hits and the proposed change. Red: the map is lean there and the cell gets more gas; blue: rich, it gets less; grey: fewer hits than the minimum, unchanged.</source>
+        <translation>Ogni cella: i suoi passaggi e la modifica proposta. Rosso: la mappa lì è magra e la cella riceve più gas; blu: ricca, ne riceve meno; grigio: meno passaggi del minimo, invariata.</translation>
+    </message>
+    <message>
+        <source>Hits: %1
+Factor: %2
+Old: %3
+New: %4
+Confidence: %5 %</source>
+        <translation>Passaggi: %1
+Fattore: %2
+Vecchio: %3
+Nuovo: %4
+Affidabilità: %5 %</translation>
+    </message>
+    <message>
+        <source>Lines: %1 on petrol, %2 on gas, %3 used.</source>
+        <translation>Righe: %1 a benzina, %2 a gas, %3 usate.</translation>
+    </message>
+    <message>
+        <source>Load a drive on petrol and a drive on gas (the Compensated strategy needs only the gas drive).</source>
+        <translation>Caricare un percorso a benzina e uno a gas (la strategia Compensated richiede solo quello a gas).</translation>
+    </message>
+    <message>
+        <source>Minimum hits</source>
+        <translation>Passaggi minimi</translation>
+    </message>
+    <message>
+        <source>Nothing to correct: %1.</source>
+        <translation>Niente da correggere: %1.</translation>
+    </message>
+    <message>
+        <source>On petrol: %1
+On gas: %2</source>
+        <translation>A benzina: %1
+A gas: %2</translation>
+    </message>
+    <message>
+        <source>Record while driving</source>
+        <translation>Registra durante la guida</translation>
+    </message>
+    <message numerus="yes">
+        <source>Recorded while driving: %n drives</source>
+        <translation>
+            <numerusform>Registrato durante la guida: %n percorso</numerusform>
+            <numerusform>Registrato durante la guida: %n percorsi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recording while driving: %n lines.</source>
+        <translation>
+            <numerusform>Registrazione durante la guida: %n riga.</numerusform>
+            <numerusform>Registrazione durante la guida: %n righe.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Road tune</source>
+        <translation>Taratura su strada</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Salva il rapporto</translation>
+    </message>
+    <message>
+        <source>Save report...</source>
+        <translation>Salva il rapporto...</translation>
+    </message>
+    <message>
+        <source>Smooth into neighbours</source>
+        <translation>Smussa nelle celle vicine</translation>
+    </message>
+    <message>
+        <source>The trace cannot be read: %1</source>
+        <translation>La registrazione non può essere letta: %1</translation>
     </message>
 </context>
 <context>

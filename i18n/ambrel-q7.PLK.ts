@@ -1231,6 +1231,10 @@ Czy ją zapisać?</translation>
         <translation>Przywróć kopię zapasową...</translation>
     </message>
     <message>
+        <source>Road tune</source>
+        <translation>Strojenie w trasie</translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation>Zapisz</translation>
     </message>
@@ -3135,6 +3139,33 @@ Czy na pewno?</translation>
     </message>
 </context>
 <context>
+    <name>TRoadTune</name>
+    <message>
+        <source>it has no column &quot;%1&quot;</source>
+        <translation>nie ma kolumny „%1”</translation>
+    </message>
+    <message>
+        <source>no cell has %1 hits (the most: %2)</source>
+        <translation>żadna komórka nie ma %1 trafień (najwięcej: %2)</translation>
+    </message>
+    <message>
+        <source>no line on gas passed the filters</source>
+        <translation>żaden wiersz na gazie nie przeszedł filtrów</translation>
+    </message>
+    <message>
+        <source>the gas ECU&apos;s fuel trim is off in this configuration, so its trims tell nothing: turn it on and drive on gas again</source>
+        <translation>korekcja mieszanki sterownika gazu jest w tej konfiguracji wyłączona, więc jej wartości nic nie mówią: włącz ją i jedź ponownie na gazie</translation>
+    </message>
+    <message>
+        <source>the traces have no line on gas</source>
+        <translation>zapisy nie mają żadnego wiersza na gazie</translation>
+    </message>
+    <message>
+        <source>the traces have no line on petrol to compare with</source>
+        <translation>zapisy nie mają żadnego wiersza na benzynie do porównania</translation>
+    </message>
+</context>
+<context>
     <name>TStatusPanel</name>
     <message>
         <source>Comp.</source>
@@ -4297,6 +4328,163 @@ Programować bez kopii zapasowej?</translation>
 Nothing has been changed.</source>
         <translation>Nowe punkty osi muszą rosnąć od pierwszego do ostatniego.
 Nic nie zostało zmienione.</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormRoadTune</name>
+    <message>
+        <source>%1 mbar</source>
+        <translation>%1 mbar</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells changed. Drive on gas again and add that drive to check them.</source>
+        <translation>
+            <numerusform>Zmieniono %n komórkę. Jedź ponownie na gazie i dodaj ten przejazd, aby je sprawdzić.</numerusform>
+            <numerusform>Zmieniono %n komórki. Jedź ponownie na gazie i dodaj ten przejazd, aby je sprawdzić.</numerusform>
+            <numerusform>Zmieniono %n komórek. Jedź ponownie na gazie i dodaj ten przejazd, aby je sprawdzić.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells to correct.</source>
+        <translation>
+            <numerusform>%n komórka do korekty.</numerusform>
+            <numerusform>%n komórki do korekty.</numerusform>
+            <numerusform>%n komórek do korekty.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Acquisition files (*.txt);;All files (*)</source>
+        <translation>Pliki akwizycji (*.txt);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Add a drive on gas</source>
+        <translation>Dodaj przejazd na gazie</translation>
+    </message>
+    <message>
+        <source>Add a drive on petrol</source>
+        <translation>Dodaj przejazd na benzynie</translation>
+    </message>
+    <message>
+        <source>Add gas drive...</source>
+        <translation>Dodaj przejazd na gazie...</translation>
+    </message>
+    <message>
+        <source>Add petrol drive...</source>
+        <translation>Dodaj przejazd na benzynie...</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Bank 1</source>
+        <translation>Bank 1</translation>
+    </message>
+    <message>
+        <source>Bank 2</source>
+        <translation>Bank 2</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Each cell: its hits and the proposed change. Red: the map is lean there and the cell gets more gas; blue: rich, it gets less; grey: fewer hits than the minimum, unchanged.</source>
+        <translation>Każda komórka: jej trafienia i proponowana zmiana. Czerwony: mapa jest tam uboga i komórka dostaje więcej gazu; niebieski: bogata, dostaje mniej; szary: mniej trafień niż minimum, bez zmian.</translation>
+    </message>
+    <message>
+        <source>Hits: %1
+Factor: %2
+Old: %3
+New: %4
+Confidence: %5 %</source>
+        <translation>Trafienia: %1
+Współczynnik: %2
+Stara: %3
+Nowa: %4
+Pewność: %5 %</translation>
+    </message>
+    <message>
+        <source>Lines: %1 on petrol, %2 on gas, %3 used.</source>
+        <translation>Wiersze: %1 na benzynie, %2 na gazie, %3 użytych.</translation>
+    </message>
+    <message>
+        <source>Load a drive on petrol and a drive on gas (the Compensated strategy needs only the gas drive).</source>
+        <translation>Wczytaj przejazd na benzynie i przejazd na gazie (strategia Compensated potrzebuje tylko przejazdu na gazie).</translation>
+    </message>
+    <message>
+        <source>Minimum hits</source>
+        <translation>Minimum trafień</translation>
+    </message>
+    <message>
+        <source>Nothing to correct: %1.</source>
+        <translation>Nic do korekty: %1.</translation>
+    </message>
+    <message>
+        <source>On petrol: %1
+On gas: %2</source>
+        <translation>Na benzynie: %1
+Na gazie: %2</translation>
+    </message>
+    <message>
+        <source>Record while driving</source>
+        <translation>Nagrywaj podczas jazdy</translation>
+    </message>
+    <message numerus="yes">
+        <source>Recorded while driving: %n drives</source>
+        <translation>
+            <numerusform>Nagrane podczas jazdy: %n przejazd</numerusform>
+            <numerusform>Nagrane podczas jazdy: %n przejazdy</numerusform>
+            <numerusform>Nagrane podczas jazdy: %n przejazdów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recording while driving: %n lines.</source>
+        <translation>
+            <numerusform>Nagrywanie podczas jazdy: %n wiersz.</numerusform>
+            <numerusform>Nagrywanie podczas jazdy: %n wiersze.</numerusform>
+            <numerusform>Nagrywanie podczas jazdy: %n wierszy.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Road tune</source>
+        <translation>Strojenie w trasie</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Zapisz raport</translation>
+    </message>
+    <message>
+        <source>Save report...</source>
+        <translation>Zapisz raport...</translation>
+    </message>
+    <message>
+        <source>Smooth into neighbours</source>
+        <translation>Wygładź na sąsiednie</translation>
+    </message>
+    <message>
+        <source>The trace cannot be read: %1</source>
+        <translation>Nie można odczytać zapisu: %1</translation>
     </message>
 </context>
 <context>

@@ -1231,6 +1231,10 @@ Da li želite da je sačuvate?</translation>
         <translation>Vrati rezervnu kopiju...</translation>
     </message>
     <message>
+        <source>Road tune</source>
+        <translation>Podešavanje u vožnji</translation>
+    </message>
+    <message>
         <source>Save</source>
         <translation>Sačuvaj</translation>
     </message>
@@ -3135,6 +3139,33 @@ Da li ste sigurni?</translation>
     </message>
 </context>
 <context>
+    <name>TRoadTune</name>
+    <message>
+        <source>it has no column &quot;%1&quot;</source>
+        <translation>nema kolonu „%1“</translation>
+    </message>
+    <message>
+        <source>no cell has %1 hits (the most: %2)</source>
+        <translation>nijedna ćelija nema %1 pogodaka (najviše: %2)</translation>
+    </message>
+    <message>
+        <source>no line on gas passed the filters</source>
+        <translation>nijedan red na gasu nije prošao filtere</translation>
+    </message>
+    <message>
+        <source>the gas ECU&apos;s fuel trim is off in this configuration, so its trims tell nothing: turn it on and drive on gas again</source>
+        <translation>korekcija smeše gasnog računara je u ovoj konfiguraciji isključena, pa njene vrednosti ništa ne govore: uključite je i ponovo vozite na gas</translation>
+    </message>
+    <message>
+        <source>the traces have no line on gas</source>
+        <translation>zapisi nemaju nijedan red na gasu</translation>
+    </message>
+    <message>
+        <source>the traces have no line on petrol to compare with</source>
+        <translation>zapisi nemaju nijedan red na benzin za poređenje</translation>
+    </message>
+</context>
+<context>
     <name>TStatusPanel</name>
     <message>
         <source>Comp.</source>
@@ -4297,6 +4328,163 @@ Programirati bez rezervne kopije?</translation>
 Nothing has been changed.</source>
         <translation>Nove tačke ose moraju da rastu od prve do poslednje.
 Ništa nije promenjeno.</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormRoadTune</name>
+    <message>
+        <source>%1 mbar</source>
+        <translation>%1 mbar</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells changed. Drive on gas again and add that drive to check them.</source>
+        <translation>
+            <numerusform>Promenjena je %n ćelija. Vozite ponovo na gas i dodajte tu vožnju da ih proverite.</numerusform>
+            <numerusform>Promenjene su %n ćelije. Vozite ponovo na gas i dodajte tu vožnju da ih proverite.</numerusform>
+            <numerusform>Promenjeno je %n ćelija. Vozite ponovo na gas i dodajte tu vožnju da ih proverite.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells to correct.</source>
+        <translation>
+            <numerusform>%n ćelija za korekciju.</numerusform>
+            <numerusform>%n ćelije za korekciju.</numerusform>
+            <numerusform>%n ćelija za korekciju.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Acquisition files (*.txt);;All files (*)</source>
+        <translation>Datoteke snimanja (*.txt);;Sve datoteke (*)</translation>
+    </message>
+    <message>
+        <source>Add a drive on gas</source>
+        <translation>Dodaj vožnju na gas</translation>
+    </message>
+    <message>
+        <source>Add a drive on petrol</source>
+        <translation>Dodaj vožnju na benzin</translation>
+    </message>
+    <message>
+        <source>Add gas drive...</source>
+        <translation>Dodaj vožnju na gas...</translation>
+    </message>
+    <message>
+        <source>Add petrol drive...</source>
+        <translation>Dodaj vožnju na benzin...</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Primeni</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Banka</translation>
+    </message>
+    <message>
+        <source>Bank 1</source>
+        <translation>Banka 1</translation>
+    </message>
+    <message>
+        <source>Bank 2</source>
+        <translation>Banka 2</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV datoteke (*.csv)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Nije moguće sačuvati %1: %2</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Obriši</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zatvori</translation>
+    </message>
+    <message>
+        <source>Each cell: its hits and the proposed change. Red: the map is lean there and the cell gets more gas; blue: rich, it gets less; grey: fewer hits than the minimum, unchanged.</source>
+        <translation>Svaka ćelija: njeni pogoci i predložena promena. Crveno: mapa je tu siromašna i ćelija dobija više gasa; plavo: bogata, dobija manje; sivo: manje pogodaka od minimuma, bez promene.</translation>
+    </message>
+    <message>
+        <source>Hits: %1
+Factor: %2
+Old: %3
+New: %4
+Confidence: %5 %</source>
+        <translation>Pogoci: %1
+Faktor: %2
+Staro: %3
+Novo: %4
+Pouzdanost: %5 %</translation>
+    </message>
+    <message>
+        <source>Lines: %1 on petrol, %2 on gas, %3 used.</source>
+        <translation>Redovi: %1 na benzin, %2 na gas, %3 korišćeno.</translation>
+    </message>
+    <message>
+        <source>Load a drive on petrol and a drive on gas (the Compensated strategy needs only the gas drive).</source>
+        <translation>Učitajte vožnju na benzin i vožnju na gas (strategiji Compensated treba samo vožnja na gas).</translation>
+    </message>
+    <message>
+        <source>Minimum hits</source>
+        <translation>Najmanje pogodaka</translation>
+    </message>
+    <message>
+        <source>Nothing to correct: %1.</source>
+        <translation>Nema šta da se koriguje: %1.</translation>
+    </message>
+    <message>
+        <source>On petrol: %1
+On gas: %2</source>
+        <translation>Na benzin: %1
+Na gas: %2</translation>
+    </message>
+    <message>
+        <source>Record while driving</source>
+        <translation>Snimaj tokom vožnje</translation>
+    </message>
+    <message numerus="yes">
+        <source>Recorded while driving: %n drives</source>
+        <translation>
+            <numerusform>Snimljeno tokom vožnje: %n vožnja</numerusform>
+            <numerusform>Snimljeno tokom vožnje: %n vožnje</numerusform>
+            <numerusform>Snimljeno tokom vožnje: %n vožnji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Recording while driving: %n lines.</source>
+        <translation>
+            <numerusform>Snimanje tokom vožnje: %n red.</numerusform>
+            <numerusform>Snimanje tokom vožnje: %n reda.</numerusform>
+            <numerusform>Snimanje tokom vožnje: %n redova.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Road tune</source>
+        <translation>Podešavanje u vožnji</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>Sačuvaj izveštaj</translation>
+    </message>
+    <message>
+        <source>Save report...</source>
+        <translation>Sačuvaj izveštaj...</translation>
+    </message>
+    <message>
+        <source>Smooth into neighbours</source>
+        <translation>Izgladi u susedne</translation>
+    </message>
+    <message>
+        <source>The trace cannot be read: %1</source>
+        <translation>Zapis ne može da se pročita: %1</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include "ui/flasher/formfirmwareupgrade.h"
 #include "ui/assist/formautotune.h"
 #include "ui/assist/formmapcheck.h"
+#include "ui/assist/formroadtune.h"
 #include "ui/assist/formwizard.h"
 #include "ui/grids/newdrawgrid.h"
 #include "ui/main/dialogservice.h"
@@ -43,6 +44,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QPushButton>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -111,6 +113,41 @@ bool SaveMeters(app::TWorkbench& workbench, const QString& folder) {
     ok &= Save(meters, folder + QStringLiteral("/meters-playback.png"));
     acq.SetPlayback(false);
     meters.hide();
+    return ok;
+}
+
+// The road tune window on a petrol and a gas drive of the simulated car's road drive, in
+// English and in German.
+bool SaveRoadTune(app::TWorkbench& workbench, const QString& folder) {
+    QTemporaryDir dir;
+    sim::TEngineOptions drive;
+    drive.StartMs = 45000;
+    drive.Scenario = sim::TDriveScenario::RoadDrive;
+    const int lines = static_cast<int>(sim::kRoadDwellMs * (sim::RoadDrivePoints().size() + 1) / 150);
+    bool ok = true;
+    QStringList paths;
+    for (const bool petrol : {true, false}) {
+        paths << dir.filePath(petrol ? QStringLiteral("road-petrol.txt") : QStringLiteral("road-gas.txt"));
+        QFile file(paths.last());
+        ok &= file.open(QIODevice::WriteOnly) && file.write(sim::SimulatedTrace(drive, petrol, lines)) > 0;
+    }
+    auto& window = workbench.Window<ui::TFormRoadTune>(ui::TWindowId::RoadTune);
+    workbench.Action(ui::TActionId::DiagnosticsRoadTune)->trigger();
+    ok &= window.AddTraces({paths[0]}, true) && window.AddTraces({paths[1]}, false);
+    Wait(500);
+    ok &= Save(window, folder + QStringLiteral("/road-tune.png"));
+    // As a German installer's machine shows it: the decimal comma as well.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    if (workbench.Languages().SwitchTo(QStringLiteral("Deutsche"))) {
+        Wait(1200);
+        ok &= Save(window, folder + QStringLiteral("/road-tune-DEU.png"));
+        workbench.Languages().SwitchTo(QStringLiteral("English"));
+    } else {
+        ok = false;
+    }
+    QLocale::setDefault(before);
+    window.hide();
     return ok;
 }
 
@@ -191,6 +228,9 @@ int main(int argc, char** argv) {
     // "ambrel-q7-screenshots FOLDER languages": the main window in each language alone.
     if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("languages"))
         return SaveLanguages(workbench, folder) ? 0 : 1;
+    // "ambrel-q7-screenshots FOLDER road-tune": the road tune window alone.
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("road-tune"))
+        return SaveRoadTune(workbench, folder) ? 0 : 1;
     // "ambrel-q7-screenshots FOLDER meters": the meters window alone.
     if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("meters"))
         return SaveMeters(workbench, folder) ? 0 : 1;

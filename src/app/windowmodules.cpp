@@ -6,6 +6,7 @@
 #include "ui/compare/formcompare.h"
 #include "ui/assist/formautotune.h"
 #include "ui/assist/formmapcheck.h"
+#include "ui/assist/formroadtune.h"
 #include "ui/assist/formwizard.h"
 #include "ui/diagnostics/formdiagnostics.h"
 #include "ui/flasher/formfirmwareupgrade.h"
@@ -162,6 +163,10 @@ std::unique_ptr<QWidget> MakeMapCheck(const TWindowContext& c) {
 }
 
 // The auto-tune: "Tune gas map" tunes at high speed from the factory gas map.
+std::unique_ptr<QWidget> MakeRoadTune(const TWindowContext& c) {
+    return std::make_unique<ui::TFormRoadTune>(c);
+}
+
 std::unique_ptr<QWidget> MakeAutoTune(const TWindowContext& c) {
     return std::make_unique<ui::TFormAutotune>(c, &c.MainWindow);
 }
@@ -226,6 +231,8 @@ const ui::TWindowModule kModules[] = {
      false, MakeObd},
     {TWindowId::Compare, TActionId::FileCompare, TMenu::File,
      QT_TRANSLATE_NOOP("TFormMain", "Compare configurations..."), "", false, MakeCompare},
+    {TWindowId::RoadTune, TActionId::DiagnosticsRoadTune, TMenu::Diagnostics,
+     QT_TRANSLATE_NOOP("TFormMain", "Road tune"), "", false, MakeRoadTune},
 };
 static_assert(std::size(kModules) == static_cast<std::size_t>(TWindowId::Count), "one row per window");
 

@@ -11,7 +11,13 @@ namespace ambrel::sim {
 QByteArray SimulatedTrace(int lines, int periodMs, qint64 startMs) {
     TEngineOptions options;
     options.StartMs = startMs;
+    return SimulatedTrace(options, false, lines, periodMs);
+}
+
+QByteArray SimulatedTrace(const TEngineOptions& options, bool petrol, int lines, int periodMs) {
     TEngineModel model(options);
+    if (petrol)
+        model.ForcePetrol();
     QByteArray file = TraceHeaderLine() + "\r\n";
     file.reserve(static_cast<qsizetype>(lines) * 240 + file.size());
     TRawMeasures raw;

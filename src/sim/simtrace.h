@@ -10,4 +10,9 @@ namespace ambrel::sim {
 
 QByteArray SimulatedTrace(int lines, int periodMs = 150, qint64 startMs = 0);
 
+struct TEngineOptions;
+// The same for an engine of the given options; `petrol`: the change-over switch held on
+// petrol throughout (a reference drive).
+QByteArray SimulatedTrace(const TEngineOptions& options, bool petrol, int lines, int periodMs = 150);
+
 } // namespace ambrel::sim

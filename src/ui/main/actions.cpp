@@ -20,7 +20,7 @@ constexpr const char* kNames[] = {
     "ECUExitMonitor1", "ECUSwitchMode1", "ECUBuzzer1", "ECUVerifyWrites",
     "ECUCom1", "ECUCom2", "ECUCom3", "ECUCom4", "ECUCom5", "ECUCom6",
     "ECUScanCOM",
-    "DiagnosticsDisplay1", "DiagnosticsCheckMap", "DiagnosticsDTC1", "DiagnosticsTestMode1", "DiagnosticsOBD",
+    "DiagnosticsDisplay1", "DiagnosticsCheckMap", "DiagnosticsRoadTune", "DiagnosticsDTC1", "DiagnosticsTestMode1", "DiagnosticsOBD",
     "DiagnosticsInjectionSequence", "DiagnosticsSolenoid1", "DiagnosticsEVon", "DiagnosticsEVoff",
     "DiagnosticsMemory1", "DiagnosticsVersionInfo1", "DiagnosticsLog1", "DiagnosticsEnableStatusUpdate1",
     "DiagnosticsDisableStatusUpdate1",

@@ -49,6 +49,7 @@ enum class TActionId : int {
     ECUScanCOM,
     DiagnosticsDisplay1,
     DiagnosticsCheckMap,
+    DiagnosticsRoadTune,
     DiagnosticsDTC1,
     DiagnosticsTestMode1,
     DiagnosticsOBD,

@@ -1,0 +1,144 @@
+// The "Road tune" window on the simulated ECU: drives loaded through its buttons, the grid
+// of hits and changes, Apply as one edit (one undo step, the gas map's blocks written),
+// the report, and a trace that cannot be read named with its line.
+
+#include "uitest.h"
+
+#include "config/datamap.h"
+#include "sim/enginemodel.h"
+#include "sim/simtrace.h"
+#include "ui/assist/formroadtune.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+using namespace ambrel;
+using namespace ambrel::test;
+
+namespace {
+
+int BlockReads(sim::TSimServer& sim) {
+    int reads = 0;
+    for (const auto& r : sim.Ecu().Received())
+        reads += r.Code == cmdReadBlock ? 1 : 0;
+    return reads;
+}
+
+class RoadTuneWindow : public DemoFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        StartDemo(true);
+        ASSERT_TRUE(WaitFor([&] { return BlockReads(*workbench->Simulator()) >= kImageRecordCount && Idle(); }, 20000));
+        // Half of the road drive: 21 points, on petrol and on gas.
+        sim::TEngineOptions drive;
+        drive.StartMs = 45000;
+        drive.Scenario = sim::TDriveScenario::RoadDrive;
+        for (const bool petrol : {true, false}) {
+            QFile f(File(petrol ? "petrol.txt" : "gas.txt"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(sim::SimulatedTrace(drive, petrol, 21 * 5000 / 150));
+        }
+    }
+    bool Idle() {
+        return !workbench->Link().Queue().Contains(cmdWriteBlock) && !workbench->Link().Queue().Contains(cmdReadBlock) &&
+               !workbench->Config().WholeWriteRunning();
+    }
+    QString File(const char* name) const { return QDir(dir.path()).filePath(name); }
+    ui::TFormRoadTune& Form() { return workbench->Window<ui::TFormRoadTune>(ui::TWindowId::RoadTune); }
+    template <typename T>
+    T* Control(const char* name) {
+        return Form().findChild<T*>(QLatin1String(name));
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(RoadTuneWindow, DrivesInTheGridApplyAsOneEditAndTheReport) {
+    workbench->Action(ui::TActionId::DiagnosticsRoadTune)->trigger();
+    ASSERT_TRUE(Form().isVisible());
+    EXPECT_FALSE(Control<QPushButton>("ButtonApply")->isEnabled());
+    dialogs.FileNames << File("petrol.txt") << File("gas.txt");
+    Control<QPushButton>("ButtonAddPetrol")->click();
+    Control<QPushButton>("ButtonAddGas")->click();
+    EXPECT_TRUE(dialogs.Asked.isEmpty()) << dialogs.Asked.join('\n').toStdString();
+    const TRoadTuneResult result = Form().Result();
+    ASSERT_GT(result.ChangedCells(), 0);
+    EXPECT_TRUE(Control<QPushButton>("ButtonApply")->isEnabled());
+
+    // A corrected cell shows its hits and its change; a cell the drive never reached is empty.
+    int shown = 0;
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 9; ++c) {
+            const TRoadCell& cell = result.Grids[0][static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            const QString text = Control<QTableWidget>("GridRoadTune")->item(r, c)->text();
+            if (cell.Changed()) {
+                EXPECT_TRUE(text.startsWith(QString::number(cell.Hits) + "\n")) << text.toStdString();
+                EXPECT_TRUE(text.endsWith(" %")) << text.toStdString();
+                ++shown;
+            } else if (cell.Hits == 0) {
+                EXPECT_TRUE(text.isEmpty()) << r << " " << c;
+            }
+        }
+    EXPECT_EQ(shown, result.ChangedCells());
+
+    // A minimum above every cell's hits leaves nothing to apply.
+    Control<QSpinBox>("EditMinHits")->setValue(1000);
+    EXPECT_FALSE(Control<QPushButton>("ButtonApply")->isEnabled());
+    Control<QSpinBox>("EditMinHits")->setValue(10);
+
+    dialogs.FileNames << File("report.csv");
+    Control<QPushButton>("ButtonSaveReport")->click();
+    QFile report(File("report.csv"));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_EQ(report.readAll().count('\n'), 1 + 108);
+
+    const TConfiguration configBefore = workbench->Config();
+    const TMap12x9 before = configBefore.Rapporti_Slave_banco1;
+    workbench->Simulator()->Ecu().ClearReceived();
+    Control<QPushButton>("ButtonApply")->click();
+    EXPECT_EQ(workbench->Config().Rapporti_Slave_banco1, result.Apply(configBefore).Rapporti_Slave_banco1);
+    EXPECT_NE(workbench->Config().Rapporti_Slave_banco1, before);
+    ASSERT_TRUE(WaitFor([&] { return Idle(); }, 20000));
+    EXPECT_EQ(WrittenBlocks(*workbench->Simulator()), QStringList{"8/1"});
+    // The gas drive told of the map before: it is dropped, the petrol drive stays.
+    EXPECT_FALSE(Control<QPushButton>("ButtonApply")->isEnabled());
+    EXPECT_EQ(Form().Result().Counts.GasLines, 0);
+    EXPECT_GT(Form().Result().Counts.PetrolLines, 0);
+
+    ASSERT_TRUE(workbench->Action(ui::TActionId::EditUndo1)->isEnabled());
+    workbench->Action(ui::TActionId::EditUndo1)->trigger();
+    EXPECT_EQ(workbench->Config().Rapporti_Slave_banco1, before);
+    ASSERT_TRUE(WaitFor([&] { return Idle(); }, 20000));
+}
+
+// Recording while driving takes each Standard status reply as a line; stopped, the drive
+// is in the analysis with every line it took.
+TEST_F(RoadTuneWindow, RecordWhileDrivingAddsTheLiveDrive) {
+    workbench->Action(ui::TActionId::DiagnosticsRoadTune)->trigger();
+    Control<QPushButton>("ButtonRecord")->click();
+    ASSERT_TRUE(Form().Recording());
+    ASSERT_TRUE(WaitFor([&] { return Form().LiveLines() >= 10; }, 30000));
+    Control<QPushButton>("ButtonRecord")->click();
+    EXPECT_FALSE(Form().Recording());
+    const TRoadCounts& n = Form().Result().Counts;
+    EXPECT_GE(n.PetrolLines + n.GasLines, 10);
+    EXPECT_EQ(Form().LiveLines(), 0);
+}
+
+TEST_F(RoadTuneWindow, ATraceThatCannotBeReadIsNamedWithItsLine) {
+    QFile broken(File("broken.txt"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(TraceHeaderLine() + "\r\n0.00\t9OO\r\n");
+    broken.close();
+    workbench->Action(ui::TActionId::DiagnosticsRoadTune)->trigger();
+    EXPECT_FALSE(Form().AddTraces({File("petrol.txt"), File("broken.txt")}, true));
+    ASSERT_EQ(dialogs.Asked.size(), 1);
+    EXPECT_EQ(dialogs.Asked[0], "The trace cannot be read: " + File("broken.txt") + ": line 2: \"9OO\" is not a number");
+    EXPECT_GT(Form().Result().Counts.PetrolLines, 0); // the file before it stays
+}
+
+} // namespace
