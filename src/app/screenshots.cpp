@@ -216,9 +216,13 @@ int main(int argc, char** argv) {
     QDir().mkpath(folder);
 
     TShotDialogs dialogs;
+    // Settings of its own, empty at every run: the pictures do not depend on the
+    // developer's settings, and choosing ports and languages for them stores nothing.
+    TMemorySettingsStore settings;
     app::TWorkbenchOptions options;
     options.Demo = true;
     options.Dialogs = &dialogs;
+    options.Settings = &settings;
     options.Engine.StartMs = 45000; // engine warm and on gas
     app::TWorkbench workbench(options);
     if (!workbench.Start())
