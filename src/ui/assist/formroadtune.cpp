@@ -102,17 +102,23 @@ TFormRoadTune::TFormRoadTune(const TWindowContext& c)
     m_close = new QPushButton(this);
     m_close->setObjectName(QStringLiteral("ButtonClose"));
 
+    // Two rows, so that the window fits a 1024-pixel screen in every language: the drives,
+    // then how they are read.
     auto* files = new QHBoxLayout;
     files->addWidget(m_addPetrol);
     files->addWidget(m_addGas);
     files->addWidget(m_clear);
     files->addWidget(m_record);
-    files->addStretch();
-    files->addWidget(m_labelMinHits);
-    files->addWidget(m_minHits);
-    files->addWidget(m_smooth);
-    files->addWidget(m_labelBank);
-    files->addWidget(m_bank);
+    files->addStretch(1);
+    auto* options = new QHBoxLayout;
+    options->addWidget(m_labelMinHits);
+    options->addWidget(m_minHits);
+    options->addSpacing(12);
+    options->addWidget(m_smooth);
+    options->addSpacing(12);
+    options->addWidget(m_labelBank);
+    options->addWidget(m_bank);
+    options->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_summary, 1);
     buttons->addWidget(m_apply);
@@ -120,6 +126,7 @@ TFormRoadTune::TFormRoadTune(const TWindowContext& c)
     buttons->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(files);
+    layout->addLayout(options);
     layout->addWidget(m_files);
     layout->addWidget(m_progress);
     layout->addWidget(m_grid, 1);
