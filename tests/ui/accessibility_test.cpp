@@ -6,6 +6,8 @@
 #include "measure/acquisitions.h"
 #include "sim/simtrace.h"
 #include "measure/tracefile.h"
+#include "service/freezeframe.h"
+#include "ui/widgets/meter.h"
 #include "ui/main/formmain.h"
 #include "ui/main/formdialog.h"
 #include "ui/widgets/valueslider.h"
@@ -23,6 +25,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -629,4 +632,63 @@ TEST_F(FakeWorkbench, EveryWindowSpeaksToAssistiveTools) {
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(' ').toStdString();
     EXPECT_TRUE(numberBoxes.isEmpty()) << numberBoxes.join(' ').toStdString();
     EXPECT_TRUE(buttons.isEmpty()) << buttons.join(' ').toStdString();
+}
+
+// Every display writes numbers as the language shown writes them: a decimal comma in
+// German, a full stop in English; a file keeps the full stop whatever the language.
+TEST_F(FakeWorkbench, DisplaysWriteNumbersAsTheLanguageDoes) {
+    TMemorySettingsStore languageSettings;
+    ui::TLanguageSwitcher switcher({QStringLiteral(AMBREL_QM_DIR)}, languageSettings);
+    workbench->Action(ui::TActionId::DiagnosticsDisplay1)->trigger();
+    QWidget* meters = workbench->Window(ui::TWindowId::Meters);
+    TFreezeFrame frame;
+    frame.TroubleCode = 0x0118;
+    frame.WaterTemperature = 400; // 80 degC
+    auto* box = workbench->Main().findChild<ui::TNumberEdit*>("EditOffset");
+    auto* slider = workbench->Main().findChild<ui::TValueSlider*>("SliderSmoothness");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(slider, nullptr);
+    box->SetValue(1.5);
+    slider->SetScale(10);
+    slider->SetMask("#0.0");
+    slider->SetValue(19.5);
+    // A meter that shows decimals (the gas pressure's bar).
+    ui::TMeter* meter = nullptr;
+    for (auto* m : meters->findChildren<ui::TMeter*>()) {
+        m->SetValue(0.33);
+        if (!meter && m->ValueText().contains('.'))
+            meter = m;
+    }
+    ASSERT_NE(meter, nullptr);
+    struct TDisplayCase {
+        const char* What;
+        std::function<QString()> Text;
+        const char* English;
+        const char* German;
+    };
+    const TDisplayCase displays[] = {
+        {"number box", [&] { return box->text(); }, "1.5", "1,5"},
+        {"number box range", [&] { return box->RangeText("Min", "Max"); }, ".", ","},
+        {"slider readout", [&] { return slider->ValueText(); }, "19.5", "19,5"},
+        {"meter", [&] { return meter->ValueText(); }, ".", ","},
+        {"freeze frame", [&] {
+             return FreezeFrameLines(frame, 0, QLocale().decimalPoint().at(0)).filter("[\u00b0C]").value(0);
+         }, "80.0", "80,0"},
+    };
+    for (const char* language : {"Deutsche", "English"}) {
+        const bool german = QLatin1String(language) == QLatin1String("Deutsche");
+        ASSERT_TRUE(switcher.SwitchTo(language));
+        QCoreApplication::processEvents();
+        for (const TDisplayCase& d : displays) {
+            const QString text = d.Text();
+            EXPECT_TRUE(text.contains(german ? d.German : d.English)) << language << " " << d.What << ": "
+                                                                      << text.toStdString();
+            EXPECT_FALSE(text.contains(german ? "." : ",")) << language << " " << d.What << ": " << text.toStdString();
+        }
+    }
+    // Files keep the full stop in any language.
+    ASSERT_TRUE(switcher.SwitchTo("Deutsche"));
+    EXPECT_TRUE(TraceScalingLine(InitialTraceSettings()).contains("."));
+    EXPECT_FALSE(FreezeFrameLines(frame, 0).filter("[\u00b0C]").value(0).contains(","));
+    ASSERT_TRUE(switcher.SwitchTo("English"));
 }
