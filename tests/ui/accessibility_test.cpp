@@ -10,6 +10,8 @@
 #include "ui/widgets/meter.h"
 #include "ui/main/formmain.h"
 #include "ui/main/formdialog.h"
+#include "ui/grids/formmodify.h"
+#include "ui/grids/newdrawgrid.h"
 #include "ui/widgets/valueslider.h"
 #include "ui/diagnostics/formdiagnostics.h"
 #include "ui/main/languages.h"
@@ -24,6 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -40,6 +43,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -691,4 +696,107 @@ TEST_F(FakeWorkbench, DisplaysWriteNumbersAsTheLanguageDoes) {
     EXPECT_TRUE(TraceScalingLine(InitialTraceSettings()).contains("."));
     EXPECT_FALSE(FreezeFrameLines(frame, 0).filter("[\u00b0C]").value(0).contains(","));
     ASSERT_TRUE(switcher.SwitchTo("English"));
+}
+
+namespace {
+
+void PressKey(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+// Where a control stands in the reading order of a page: its column of groups, its group
+// from the top, then its row (a few pixels either way are one row) and its place in it.
+std::array<int, 4> ReadingPlace(QWidget* page, QWidget* w) {
+    QWidget* group = w;
+    for (QWidget* p = w->parentWidget(); p && p != page; p = p->parentWidget())
+        if (qobject_cast<QGroupBox*>(p))
+            group = p;
+    const QPoint g = group->mapTo(page, QPoint(0, 0));
+    const QPoint at = w->mapTo(group, QPoint(0, w->height() / 2));
+    return {g.x(), g.y(), at.y() / 12, at.x()};
+}
+
+} // namespace
+
+// The keyboard alone: Tab walks a page in the order it reads and reaches every button, the
+// arrows move in a map and typing edits its cell, Escape closes a dialog untouched.
+TEST_F(FakeWorkbench, APageAMapAndADialogWorkByKeyboardAlone) {
+    workbench->Main().show();
+    workbench->Main().activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return workbench->Main().isActiveWindow(); }, 3000));
+    QTabWidget* pages = workbench->Main().Pages();
+    for (const ui::TPageIndex pageIndex : {ui::pageGeneral, ui::pageInjectors, ui::pageCorrections, ui::pageDrivability}) {
+        pages->setCurrentIndex(pageIndex);
+        QCoreApplication::processEvents();
+        QWidget* page = pages->currentWidget();
+        const std::string pageName = pages->tabText(pageIndex).toStdString();
+        QList<QWidget*> tabStops;
+        for (QWidget* w : page->findChildren<QWidget*>())
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+                tabStops << w;
+        ASSERT_GE(tabStops.size(), 3) << pageName;
+        std::stable_sort(tabStops.begin(), tabStops.end(),
+                         [page](QWidget* a, QWidget* b) { return ReadingPlace(page, a) < ReadingPlace(page, b); });
+        tabStops.first()->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QList<QWidget*> walked;
+        for (int i = 0; i < 200; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr) << pageName;
+            if (page->isAncestorOf(focus) && !walked.contains(focus))
+                walked << focus;
+            else if (walked.size() > 1 && focus == walked.first())
+                break;
+            PressKey(focus, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        QStringList names, expected;
+        for (QWidget* w : walked)
+            names << w->objectName();
+        for (QWidget* w : tabStops)
+            expected << w->objectName();
+        EXPECT_EQ(names, expected) << pageName;
+        for (auto* button : page->findChildren<QPushButton*>()) {
+            if (button->isVisible() && button->isEnabled()) {
+                EXPECT_TRUE(walked.contains(button)) << pageName << " " << button->objectName().toStdString();
+            }
+        }
+    }
+
+    // The gas map: arrows move the cell, a digit opens the value dialog, Enter sets it.
+    pages->setCurrentIndex(ui::pageGasMapSlave);
+    auto* grid = workbench->Main().findChild<ui::TNewDrawGrid*>("MappaGas_Slave");
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus(Qt::TabFocusReason);
+    grid->SetSelection(3, 3, 3, 3);
+    PressKey(grid, Qt::Key_Right);
+    PressKey(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->Selection().Left, 4);
+    EXPECT_EQ(grid->Selection().Top, 4);
+    auto& modify = workbench->Window<ui::TFormModify>(ui::TWindowId::Modify);
+    PressKey(grid, Qt::Key_1, "1");
+    ASSERT_TRUE(modify.isVisible());
+    auto* value = modify.findChild<QLineEdit*>("EditValue");
+    ASSERT_NE(value, nullptr);
+    // The dialog takes the keyboard: its value box has the focus.
+    EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == value; }, 2000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    // Escape closes the dialog and the cell keeps its value.
+    const double before = workbench->Config().GetValue(TMapTypeOfData::Rapporti_Slave_banco1, 4, 4);
+    PressKey(value, Qt::Key_Escape);
+    EXPECT_FALSE(modify.isVisible());
+    EXPECT_DOUBLE_EQ(workbench->Config().GetValue(TMapTypeOfData::Rapporti_Slave_banco1, 4, 4), before);
+    // Typing in the cell again, a value and Enter.
+    PressKey(grid, Qt::Key_1, "1");
+    ASSERT_TRUE(modify.isVisible());
+    modify.findChild<QRadioButton*>("RadioSet")->setChecked(true);
+    value->selectAll();
+    for (const QChar c : QString("1.25"))
+        PressKey(value, c == '.' ? Qt::Key_Period : Qt::Key_0 + c.digitValue(), QString(c));
+    PressKey(value, Qt::Key_Return);
+    EXPECT_FALSE(modify.isVisible());
+    EXPECT_NEAR(workbench->Config().GetValue(TMapTypeOfData::Rapporti_Slave_banco1, 4, 4), 1.25, 1.0 / 128);
 }
