@@ -4,49 +4,49 @@
 
 #include "app/windowmodules.h"
 #include "measure/acquisitions.h"
-#include "sim/simtrace.h"
 #include "measure/tracefile.h"
 #include "service/freezeframe.h"
-#include "ui/widgets/meter.h"
-#include "ui/main/formmain.h"
-#include "ui/main/formdialog.h"
+#include "sim/simtrace.h"
+#include "ui/diagnostics/formdiagnostics.h"
 #include "ui/grids/formmodify.h"
 #include "ui/grids/newdrawgrid.h"
-#include "ui/widgets/valueslider.h"
-#include "ui/diagnostics/formdiagnostics.h"
+#include "ui/main/formdialog.h"
+#include "ui/main/formmain.h"
 #include "ui/main/languages.h"
 #include "ui/widgets/ledlamp.h"
+#include "ui/widgets/meter.h"
 #include "ui/widgets/numberedit.h"
+#include "ui/widgets/valueslider.h"
 #include "uitest.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleTextInterface>
+#include <QAccessibleValueInterface>
 #include <QAction>
-#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTableWidget>
-#include <QToolButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
-#include <QAccessibleEditableTextInterface>
-#include <QAccessibleTextInterface>
-#include <QAccessibleValueInterface>
-#include <QApplication>
-#include <QKeyEvent>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidget>
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace ambrel;
@@ -133,10 +133,19 @@ TEST(NumberBoxAccessible, TextWrittenByAnAssistiveToolIsTyped) {
         QList<double> Committed;
     };
     const Case cases[] = {
-        {"set the value text", [](QAccessibleInterface* a) { a->setText(QAccessible::Value, "42,5"); }, "42,5", {42.5}},
-        {"insert", [](QAccessibleInterface* a) { a->editableTextInterface()->insertText(0, "1"); }, "135.0", {135}},
+        {"set the value text",
+         [](QAccessibleInterface* a) { a->setText(QAccessible::Value, "42,5"); },
+         "42,5",
+         {42.5}},
+        {"insert",
+         [](QAccessibleInterface* a) { a->editableTextInterface()->insertText(0, "1"); },
+         "135.0",
+         {135}},
         {"delete", [](QAccessibleInterface* a) { a->editableTextInterface()->deleteText(0, 1); }, "5.0", {5}},
-        {"replace", [](QAccessibleInterface* a) { a->editableTextInterface()->replaceText(0, 2, "7"); }, "7.0", {7}},
+        {"replace",
+         [](QAccessibleInterface* a) { a->editableTextInterface()->replaceText(0, 2, "7"); },
+         "7.0",
+         {7}},
         {"no number", [](QAccessibleInterface* a) { a->setText(QAccessible::Value, "abc"); }, "35.0", {35}},
     };
     for (const Case& k : cases) {
@@ -185,7 +194,9 @@ TEST_F(FakeWorkbench, EveryLampHasItsCaptionAndItsState) {
             QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(lamp);
             if (acc->text(QAccessible::Name).isEmpty())
                 unnamed << window->objectName() + "/" + lamp->objectName();
-            EXPECT_EQ(acc->text(QAccessible::Description), lamp->Flashing() ? "flashing" : lamp->Lit() ? "on" : "off")
+            EXPECT_EQ(acc->text(QAccessible::Description), lamp->Flashing() ? "flashing"
+                                                           : lamp->Lit()    ? "on"
+                                                                            : "off")
                 << lamp->objectName().toStdString();
         }
     EXPECT_GE(lamps, 10);
@@ -196,7 +207,7 @@ TEST_F(FakeWorkbench, EveryLampHasItsCaptionAndItsState) {
         const char* Name;
     };
     const Case cases[] = {
-        {"LedLevel1", "Level 1"}, {"LedLevelR", "Reserve"},     {"LedGas", "Gas"},
+        {"LedLevel1", "Level 1"}, {"LedLevelR", "Reserve"},           {"LedGas", "Gas"},
         {"LedPetrol", "Petrol"},  {"LedCheckEngine", "Check engine"},
     };
     for (const Case& k : cases) {
@@ -261,16 +272,19 @@ TEST_F(FakeWorkbench, MetersLoadAndSaveButtonsActLikeAClickForAssistiveTools) {
     ASSERT_NE(acc->actionInterface(), nullptr);
     EXPECT_TRUE(acc->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
     EXPECT_TRUE(acc->state().checkable);
-    for (const QString& action : {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}) {
+    for (const QString& action :
+         {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}) {
         dialogs.FileDialogs.clear();
         dialogs.FileNames << path;
         acc->actionInterface()->doAction(action);
-        ASSERT_TRUE(WaitFor([&] { return workbench->Acquisitions().Playback(); }, 3000)) << action.toStdString();
+        ASSERT_TRUE(WaitFor([&] { return workbench->Acquisitions().Playback(); }, 3000))
+            << action.toStdString();
         EXPECT_EQ(dialogs.FileDialogs.size(), 1);
         EXPECT_TRUE(load->isChecked());
         EXPECT_TRUE(acc->state().checked);
         acc->actionInterface()->doAction(action);
-        ASSERT_TRUE(WaitFor([&] { return !workbench->Acquisitions().Playback(); }, 3000)) << action.toStdString();
+        ASSERT_TRUE(WaitFor([&] { return !workbench->Acquisitions().Playback(); }, 3000))
+            << action.toStdString();
         EXPECT_FALSE(load->isChecked());
     }
     // Cancelling the file dialog leaves the button up.
@@ -308,8 +322,10 @@ TEST_F(FakeWorkbench, PanelsAndControlsAreNamedForScreenReaders) {
         {kMain, "MappaGas_SlaveRowAxis", "Petrol injection times [ms]", "Benzin-Einspritzzeiten [ms]"},
         {kMain, "MappaGas_Comp", "Gas map", "Gaskennfeld"},
         {kMain, "MappaGas_CompRowAxis", "MAP [mbar]", "MAP [mbar]"},
-        {kMain, "ButtonResetWater", "Reset water temperature correction", "Wassertemperaturkorrektur zur\u00fccksetzen"},
-        {kMain, "ButtonResetGas", "Reset gas temperature correction", "Gastemperaturkorrektur zur\u00fccksetzen"},
+        {kMain, "ButtonResetWater", "Reset water temperature correction",
+         "Wassertemperaturkorrektur zur\u00fccksetzen"},
+        {kMain, "ButtonResetGas", "Reset gas temperature correction",
+         "Gastemperaturkorrektur zur\u00fccksetzen"},
         {kMain, "ButtonResetPress", "Reset gas pressure correction", "Gasdruckkorrektur zur\u00fccksetzen"},
         {ui::TWindowId::Wizard, "FormWizard", "Set-up wizard", "Einrichtungsassistent"},
         {ui::TWindowId::Wizard, "InstructionsWelcome", "Instructions", "Anleitung"},
@@ -379,7 +395,8 @@ TEST_F(FakeWorkbench, HiddenTabsCannotBeReachedThroughAccessibility) {
             if (!child || child->role() != QAccessible::PageTab)
                 continue;
             child->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-            EXPECT_TRUE(bar->isTabVisible(bar->currentIndex())) << bar->tabText(bar->currentIndex()).toStdString();
+            EXPECT_TRUE(bar->isTabVisible(bar->currentIndex()))
+                << bar->tabText(bar->currentIndex()).toStdString();
             EXPECT_EQ(bar->tabText(bar->currentIndex()).remove('&'), child->text(QAccessible::Name));
         }
     };
@@ -542,8 +559,10 @@ TEST_F(FakeWorkbench, SliderReadoutsKeepTheirValueAcrossALanguageSwitch) {
                 auto* indicator = window->findChild<QLabel*>(slider->IndicatorName());
                 ASSERT_NE(indicator, nullptr) << slider->objectName().toStdString();
                 ++readouts;
-                EXPECT_FALSE(indicator->text().isEmpty()) << language << " " << slider->objectName().toStdString();
-                EXPECT_EQ(indicator->text(), slider->ValueText()) << language << " " << slider->objectName().toStdString();
+                EXPECT_FALSE(indicator->text().isEmpty())
+                    << language << " " << slider->objectName().toStdString();
+                EXPECT_EQ(indicator->text(), slider->ValueText())
+                    << language << " " << slider->objectName().toStdString();
             }
         EXPECT_GE(readouts, 8);
     }
@@ -601,9 +620,9 @@ TEST_F(FakeWorkbench, EveryWindowSpeaksToAssistiveTools) {
             }
         }
         for (auto* button : window->findChildren<QAbstractButton*>()) {
-            if (!button->isEnabled() || (qobject_cast<QToolButton*>(button) &&
-                                         (static_cast<QToolButton*>(button)->defaultAction() ||
-                                          static_cast<QToolButton*>(button)->menu())))
+            if (!button->isEnabled() ||
+                (qobject_cast<QToolButton*>(button) && (static_cast<QToolButton*>(button)->defaultAction() ||
+                                                        static_cast<QToolButton*>(button)->menu())))
                 continue;
             QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(button);
             QAccessibleActionInterface* actions = acc->actionInterface();
@@ -628,7 +647,8 @@ TEST_F(FakeWorkbench, EveryWindowSpeaksToAssistiveTools) {
                 QCoreApplication::processEvents();
                 ++pressed;
                 if (clicks != before + 1)
-                    buttons << where + button->objectName() + "(" + button->metaObject()->className() + ") " + action;
+                    buttons << where + button->objectName() + "(" + button->metaObject()->className() + ") " +
+                                   action;
             }
         }
     }
@@ -676,9 +696,11 @@ TEST_F(FakeWorkbench, DisplaysWriteNumbersAsTheLanguageDoes) {
         {"number box range", [&] { return box->RangeText("Min", "Max"); }, ".", ","},
         {"slider readout", [&] { return slider->ValueText(); }, "19.5", "19,5"},
         {"meter", [&] { return meter->ValueText(); }, ".", ","},
-        {"freeze frame", [&] {
+        {"freeze frame",
+         [&] {
              return FreezeFrameLines(frame, 0, QLocale().decimalPoint().at(0)).filter("[\u00b0C]").value(0);
-         }, "80.0", "80,0"},
+         },
+         "80.0", "80,0"},
     };
     for (const char* language : {"Deutsche", "English"}) {
         const bool german = QLatin1String(language) == QLatin1String("Deutsche");
@@ -686,9 +708,10 @@ TEST_F(FakeWorkbench, DisplaysWriteNumbersAsTheLanguageDoes) {
         QCoreApplication::processEvents();
         for (const TDisplayCase& d : displays) {
             const QString text = d.Text();
-            EXPECT_TRUE(text.contains(german ? d.German : d.English)) << language << " " << d.What << ": "
-                                                                      << text.toStdString();
-            EXPECT_FALSE(text.contains(german ? "." : ",")) << language << " " << d.What << ": " << text.toStdString();
+            EXPECT_TRUE(text.contains(german ? d.German : d.English))
+                << language << " " << d.What << ": " << text.toStdString();
+            EXPECT_FALSE(text.contains(german ? "." : ","))
+                << language << " " << d.What << ": " << text.toStdString();
         }
     }
     // Files keep the full stop in any language.
@@ -700,7 +723,8 @@ TEST_F(FakeWorkbench, DisplaysWriteNumbersAsTheLanguageDoes) {
 
 namespace {
 
-void PressKey(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+void PressKey(QWidget* w, int key, const QString& text = {},
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
@@ -728,7 +752,8 @@ TEST_F(FakeWorkbench, APageAMapAndADialogWorkByKeyboardAlone) {
     workbench->Main().activateWindow();
     ASSERT_TRUE(WaitFor([&] { return workbench->Main().isActiveWindow(); }, 3000));
     QTabWidget* pages = workbench->Main().Pages();
-    for (const ui::TPageIndex pageIndex : {ui::pageGeneral, ui::pageInjectors, ui::pageCorrections, ui::pageDrivability}) {
+    for (const ui::TPageIndex pageIndex :
+         {ui::pageGeneral, ui::pageInjectors, ui::pageCorrections, ui::pageDrivability}) {
         pages->setCurrentIndex(pageIndex);
         QCoreApplication::processEvents();
         QWidget* page = pages->currentWidget();
@@ -738,8 +763,9 @@ TEST_F(FakeWorkbench, APageAMapAndADialogWorkByKeyboardAlone) {
             if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
                 tabStops << w;
         ASSERT_GE(tabStops.size(), 3) << pageName;
-        std::stable_sort(tabStops.begin(), tabStops.end(),
-                         [page](QWidget* a, QWidget* b) { return ReadingPlace(page, a) < ReadingPlace(page, b); });
+        std::stable_sort(tabStops.begin(), tabStops.end(), [page](QWidget* a, QWidget* b) {
+            return ReadingPlace(page, a) < ReadingPlace(page, b);
+        });
         tabStops.first()->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         QList<QWidget*> walked;
