@@ -780,12 +780,24 @@
         <translation>%1 ist zu groß für eine Firmware-Datei (mehr als %2 MB).</translation>
     </message>
     <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
         <source>Absolute file (*.mhx)</source>
         <translation>Absolutdatei (*.mhx)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Application started</source>
+        <translation>Anwendung gestartet</translation>
+    </message>
+    <message>
+        <source>Bootloader started</source>
+        <translation>Bootloader gestartet</translation>
     </message>
     <message>
         <source>Checking current revision</source>
@@ -828,6 +840,10 @@
         <translation>Firmware für HW%1 (*.flash)</translation>
     </message>
     <message>
+        <source>Flashing line</source>
+        <translation>Flashe Zeile</translation>
+    </message>
+    <message>
         <source>Flashing new firmware</source>
         <translation>Neue Firmware wird geflasht</translation>
     </message>
@@ -842,6 +858,10 @@
     <message>
         <source>Invalid file format</source>
         <translation>Ungültiges Dateiformat</translation>
+    </message>
+    <message>
+        <source>Monitor opened</source>
+        <translation>Monitor geöffnet</translation>
     </message>
     <message>
         <source>No backup of this ECU was found in %1.</source>

@@ -780,12 +780,24 @@
         <translation>%1 is too large for a firmware file (more than %2 MB).</translation>
     </message>
     <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
         <source>Absolute file (*.mhx)</source>
         <translation>Absolute file (*.mhx)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Application started</source>
+        <translation>Application started</translation>
+    </message>
+    <message>
+        <source>Bootloader started</source>
+        <translation>Bootloader started</translation>
     </message>
     <message>
         <source>Checking current revision</source>
@@ -828,6 +840,10 @@
         <translation>Firmware for HW%1 (*.flash)</translation>
     </message>
     <message>
+        <source>Flashing line</source>
+        <translation>Flashing line</translation>
+    </message>
+    <message>
         <source>Flashing new firmware</source>
         <translation>Flashing new firmware</translation>
     </message>
@@ -842,6 +858,10 @@
     <message>
         <source>Invalid file format</source>
         <translation>Invalid file format</translation>
+    </message>
+    <message>
+        <source>Monitor opened</source>
+        <translation>Monitor opened</translation>
     </message>
     <message>
         <source>No backup of this ECU was found in %1.</source>

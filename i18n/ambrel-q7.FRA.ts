@@ -780,12 +780,24 @@
         <translation>%1 est trop volumineux pour un fichier firmware (plus de %2 Mo).</translation>
     </message>
     <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
         <source>Absolute file (*.mhx)</source>
         <translation>Fichier absolu (*.mhx)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Application started</source>
+        <translation>Application démarrée</translation>
+    </message>
+    <message>
+        <source>Bootloader started</source>
+        <translation>Chargeur d&apos;amorçage démarré</translation>
     </message>
     <message>
         <source>Checking current revision</source>
@@ -828,6 +840,10 @@
         <translation>Firmware pour HW%1 (*.flash)</translation>
     </message>
     <message>
+        <source>Flashing line</source>
+        <translation>Programmation de la ligne</translation>
+    </message>
+    <message>
         <source>Flashing new firmware</source>
         <translation>Programmation du nouveau firmware</translation>
     </message>
@@ -842,6 +858,10 @@
     <message>
         <source>Invalid file format</source>
         <translation>Format de fichier non valide</translation>
+    </message>
+    <message>
+        <source>Monitor opened</source>
+        <translation>Moniteur ouvert</translation>
     </message>
     <message>
         <source>No backup of this ECU was found in %1.</source>

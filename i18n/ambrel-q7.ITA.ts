@@ -780,12 +780,24 @@
         <translation>%1 è troppo grande per un file firmware (più di %2 MB).</translation>
     </message>
     <message>
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
         <source>Absolute file (*.mhx)</source>
         <translation>File assoluto (*.mhx)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation>Tutti i file (*.*)</translation>
+    </message>
+    <message>
+        <source>Application started</source>
+        <translation>Applicazione avviata</translation>
+    </message>
+    <message>
+        <source>Bootloader started</source>
+        <translation>Bootloader avviato</translation>
     </message>
     <message>
         <source>Checking current revision</source>
@@ -828,6 +840,10 @@
         <translation>Firmware per HW%1 (*.flash)</translation>
     </message>
     <message>
+        <source>Flashing line</source>
+        <translation>Programmazione riga</translation>
+    </message>
+    <message>
         <source>Flashing new firmware</source>
         <translation>Programmazione nuovo firmware</translation>
     </message>
@@ -842,6 +858,10 @@
     <message>
         <source>Invalid file format</source>
         <translation>Formato file non valido</translation>
+    </message>
+    <message>
+        <source>Monitor opened</source>
+        <translation>Monitor aperto</translation>
     </message>
     <message>
         <source>No backup of this ECU was found in %1.</source>

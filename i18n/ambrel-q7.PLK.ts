@@ -780,12 +780,24 @@
         <translation>%1 jest za duży jak na plik firmware (ponad %2 MB).</translation>
     </message>
     <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
         <source>Absolute file (*.mhx)</source>
         <translation>Plik absolutny (*.mhx)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation>Wszystkie pliki (*.*)</translation>
+    </message>
+    <message>
+        <source>Application started</source>
+        <translation>Aplikacja uruchomiona</translation>
+    </message>
+    <message>
+        <source>Bootloader started</source>
+        <translation>Bootloader uruchomiony</translation>
     </message>
     <message>
         <source>Checking current revision</source>
@@ -828,6 +840,10 @@
         <translation>Firmware dla HW%1 (*.flash)</translation>
     </message>
     <message>
+        <source>Flashing line</source>
+        <translation>Programowanie linii</translation>
+    </message>
+    <message>
         <source>Flashing new firmware</source>
         <translation>Programowanie nowego firmware</translation>
     </message>
@@ -842,6 +858,10 @@
     <message>
         <source>Invalid file format</source>
         <translation>Nieprawidłowy format pliku</translation>
+    </message>
+    <message>
+        <source>Monitor opened</source>
+        <translation>Monitor otwarty</translation>
     </message>
     <message>
         <source>No backup of this ECU was found in %1.</source>

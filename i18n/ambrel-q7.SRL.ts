@@ -780,12 +780,24 @@
         <translation>%1 je prevelika za datoteku firmvera (više od %2 MB).</translation>
     </message>
     <message>
+        <source>%1 of %2</source>
+        <translation>%1 od %2</translation>
+    </message>
+    <message>
         <source>Absolute file (*.mhx)</source>
         <translation>Apsolutna datoteka (*.mhx)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
         <translation>Sve datoteke (*.*)</translation>
+    </message>
+    <message>
+        <source>Application started</source>
+        <translation>Aplikacija pokrenuta</translation>
+    </message>
+    <message>
+        <source>Bootloader started</source>
+        <translation>Bootloader pokrenut</translation>
     </message>
     <message>
         <source>Checking current revision</source>
@@ -828,6 +840,10 @@
         <translation>Firmver za HW%1 (*.flash)</translation>
     </message>
     <message>
+        <source>Flashing line</source>
+        <translation>Programiranje linije</translation>
+    </message>
+    <message>
         <source>Flashing new firmware</source>
         <translation>Programiranje novog firmvera</translation>
     </message>
@@ -842,6 +858,10 @@
     <message>
         <source>Invalid file format</source>
         <translation>Neispravan format datoteke</translation>
+    </message>
+    <message>
+        <source>Monitor opened</source>
+        <translation>Monitor otvoren</translation>
     </message>
     <message>
         <source>No backup of this ECU was found in %1.</source>

@@ -1,6 +1,15 @@
 #include "numbertext.h"
 
+#include <QLocale>
+
 namespace ambrel {
+
+QString ShownNumber(QString text) {
+    const QString point = QLocale().decimalPoint();
+    if (point != QLatin1String("."))
+        text.replace(QLatin1Char('.'), point);
+    return text;
+}
 
 std::optional<double> ReadUserNumber(const QString& text, bool wholeNumber) {
     const QString t = text.trimmed();

@@ -20,4 +20,9 @@ namespace ambrel {
 // as 2.
 std::optional<double> ReadUserNumber(const QString& text, bool wholeNumber = false);
 
+// A number written with a full stop ("19.5", as files and formats write it) as the
+// language the workbench shows writes it: "19,5" in German. Displays show numbers this
+// way; files keep the full stop.
+QString ShownNumber(QString text);
+
 } // namespace ambrel

@@ -363,7 +363,7 @@ void TFlashProcedure::RunStep() {
         break;
     case stepFlash:
         SetStepText(kStepTexts[stepFlash]);
-        Log(QStringLiteral("Flashing line "));
+        Log(Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Flashing line")) + QLatin1Char(' '));
         m_counterAt = m_bootLog.size();
         m_lineRetries = 0;
         m_lineIndex = 0;
@@ -674,16 +674,16 @@ void TFlashProcedure::OnTrigger(const QByteArray& trigger) {
             if (!Send(QByteArray(1, kEsc)))
                 return;
             ArmTimer(kTriggerTicks);
-            Log(QStringLiteral("Bootloader started\n"));
+            Log(Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Bootloader started")) + QLatin1Char('\n'));
         } else if (trigger == kMonitorActive) {
             ClearTriggers();
             DisarmTimer();
-            Log(QStringLiteral("Monitor opened\n\n"));
+            Log(Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Monitor opened")) + QStringLiteral("\n\n"));
             m_monitorOpen = true;
             m_step = stepChooseFile;
         } else if (trigger == kStartApplication) {
             DisarmTimer();
-            Log(QStringLiteral("Application started\n"));
+            Log(Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Application started")) + QLatin1Char('\n'));
             ClearTriggers();
             m_step = stepResetEcu;
         }
@@ -770,7 +770,7 @@ void TFlashProcedure::SendEntry() {
         expected = i < count ? QByteArray(1, kAck) : kLastLineAnswer;
         text = m_firmware.Lines[i - 1].toLatin1() + '\r';
         SetProgress(i * 95 / count + 5);
-        LogReplaceCounter(QStringLiteral("%1 of %2").arg(i).arg(count) +
+        LogReplaceCounter(Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "%1 of %2")).arg(i).arg(count) +
                           (m_lineRetries > 0 ? QStringLiteral(" NACK") : QString()));
     }
     emit LineSending(i, count, m_lineRetries);

@@ -110,12 +110,14 @@ double LambdaVoltage(int raw, int lambdaType) {
     }
 }
 
-QStringList FreezeFrameLines(const TFreezeFrame& f, int lambdaType) {
+QStringList FreezeFrameLines(const TFreezeFrame& f, int lambdaType, QChar decimalPoint) {
     if (!f.Stored())
         return {Tr(QT_TRANSLATE_NOOP("TFormDiagnostics", "No freeze-frame data stored."))};
     QStringList lines;
     const auto add = [&](const char* label, const QString& value) { lines << Tr(label) + QLatin1Char(' ') + value; };
-    const auto number = [](const char* format, double v) { return QString::asprintf(format, v); };
+    const auto number = [decimalPoint](const char* format, double v) {
+        return QString::asprintf(format, v).replace(QLatin1Char('.'), decimalPoint);
+    };
     const auto integer = [](int v) { return QString::asprintf("%4d", v); };
 
     add(QT_TRANSLATE_NOOP("TFormDiagnostics", "Error code:"), TroubleCodeText(static_cast<quint16>(*f.TroubleCode)));

@@ -40,7 +40,8 @@ TFreezeFrame ParseFreezeFrame(const QByteArray& data);
 double LambdaVoltage(int raw, int lambdaType);
 
 // "Error code: P3391", "Engine's rev [RPM]: 1726", ... or the one line
-// "No freeze-frame data stored." when the ECU has none.
-QStringList FreezeFrameLines(const TFreezeFrame& frame, int lambdaType);
+// "No freeze-frame data stored." when the ECU has none. Decimals are written with
+// `decimalPoint` (the window passes its language's).
+QStringList FreezeFrameLines(const TFreezeFrame& frame, int lambdaType, QChar decimalPoint = QLatin1Char('.'));
 
 } // namespace ambrel

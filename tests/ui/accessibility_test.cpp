@@ -4,41 +4,49 @@
 
 #include "app/windowmodules.h"
 #include "measure/acquisitions.h"
-#include "sim/simtrace.h"
 #include "measure/tracefile.h"
-#include "ui/main/formmain.h"
-#include "ui/main/formdialog.h"
-#include "ui/widgets/valueslider.h"
+#include "service/freezeframe.h"
+#include "sim/simtrace.h"
 #include "ui/diagnostics/formdiagnostics.h"
+#include "ui/grids/formmodify.h"
+#include "ui/grids/newdrawgrid.h"
+#include "ui/main/formdialog.h"
+#include "ui/main/formmain.h"
 #include "ui/main/languages.h"
 #include "ui/widgets/ledlamp.h"
+#include "ui/widgets/meter.h"
 #include "ui/widgets/numberedit.h"
+#include "ui/widgets/valueslider.h"
 #include "uitest.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QAction>
-#include <QAbstractSpinBox>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFile>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
-#include <QTableWidget>
-#include <QToolButton>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTemporaryDir>
 #include <QAccessibleEditableTextInterface>
 #include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QVBoxLayout>
-#include <functional>
 #include <QWidget>
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace ambrel;
@@ -125,10 +133,19 @@ TEST(NumberBoxAccessible, TextWrittenByAnAssistiveToolIsTyped) {
         QList<double> Committed;
     };
     const Case cases[] = {
-        {"set the value text", [](QAccessibleInterface* a) { a->setText(QAccessible::Value, "42,5"); }, "42,5", {42.5}},
-        {"insert", [](QAccessibleInterface* a) { a->editableTextInterface()->insertText(0, "1"); }, "135.0", {135}},
+        {"set the value text",
+         [](QAccessibleInterface* a) { a->setText(QAccessible::Value, "42,5"); },
+         "42,5",
+         {42.5}},
+        {"insert",
+         [](QAccessibleInterface* a) { a->editableTextInterface()->insertText(0, "1"); },
+         "135.0",
+         {135}},
         {"delete", [](QAccessibleInterface* a) { a->editableTextInterface()->deleteText(0, 1); }, "5.0", {5}},
-        {"replace", [](QAccessibleInterface* a) { a->editableTextInterface()->replaceText(0, 2, "7"); }, "7.0", {7}},
+        {"replace",
+         [](QAccessibleInterface* a) { a->editableTextInterface()->replaceText(0, 2, "7"); },
+         "7.0",
+         {7}},
         {"no number", [](QAccessibleInterface* a) { a->setText(QAccessible::Value, "abc"); }, "35.0", {35}},
     };
     for (const Case& k : cases) {
@@ -177,7 +194,9 @@ TEST_F(FakeWorkbench, EveryLampHasItsCaptionAndItsState) {
             QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(lamp);
             if (acc->text(QAccessible::Name).isEmpty())
                 unnamed << window->objectName() + "/" + lamp->objectName();
-            EXPECT_EQ(acc->text(QAccessible::Description), lamp->Flashing() ? "flashing" : lamp->Lit() ? "on" : "off")
+            EXPECT_EQ(acc->text(QAccessible::Description), lamp->Flashing() ? "flashing"
+                                                           : lamp->Lit()    ? "on"
+                                                                            : "off")
                 << lamp->objectName().toStdString();
         }
     EXPECT_GE(lamps, 10);
@@ -188,7 +207,7 @@ TEST_F(FakeWorkbench, EveryLampHasItsCaptionAndItsState) {
         const char* Name;
     };
     const Case cases[] = {
-        {"LedLevel1", "Level 1"}, {"LedLevelR", "Reserve"},     {"LedGas", "Gas"},
+        {"LedLevel1", "Level 1"}, {"LedLevelR", "Reserve"},           {"LedGas", "Gas"},
         {"LedPetrol", "Petrol"},  {"LedCheckEngine", "Check engine"},
     };
     for (const Case& k : cases) {
@@ -253,16 +272,19 @@ TEST_F(FakeWorkbench, MetersLoadAndSaveButtonsActLikeAClickForAssistiveTools) {
     ASSERT_NE(acc->actionInterface(), nullptr);
     EXPECT_TRUE(acc->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
     EXPECT_TRUE(acc->state().checkable);
-    for (const QString& action : {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}) {
+    for (const QString& action :
+         {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}) {
         dialogs.FileDialogs.clear();
         dialogs.FileNames << path;
         acc->actionInterface()->doAction(action);
-        ASSERT_TRUE(WaitFor([&] { return workbench->Acquisitions().Playback(); }, 3000)) << action.toStdString();
+        ASSERT_TRUE(WaitFor([&] { return workbench->Acquisitions().Playback(); }, 3000))
+            << action.toStdString();
         EXPECT_EQ(dialogs.FileDialogs.size(), 1);
         EXPECT_TRUE(load->isChecked());
         EXPECT_TRUE(acc->state().checked);
         acc->actionInterface()->doAction(action);
-        ASSERT_TRUE(WaitFor([&] { return !workbench->Acquisitions().Playback(); }, 3000)) << action.toStdString();
+        ASSERT_TRUE(WaitFor([&] { return !workbench->Acquisitions().Playback(); }, 3000))
+            << action.toStdString();
         EXPECT_FALSE(load->isChecked());
     }
     // Cancelling the file dialog leaves the button up.
@@ -300,8 +322,10 @@ TEST_F(FakeWorkbench, PanelsAndControlsAreNamedForScreenReaders) {
         {kMain, "MappaGas_SlaveRowAxis", "Petrol injection times [ms]", "Benzin-Einspritzzeiten [ms]"},
         {kMain, "MappaGas_Comp", "Gas map", "Gaskennfeld"},
         {kMain, "MappaGas_CompRowAxis", "MAP [mbar]", "MAP [mbar]"},
-        {kMain, "ButtonResetWater", "Reset water temperature correction", "Wassertemperaturkorrektur zur\u00fccksetzen"},
-        {kMain, "ButtonResetGas", "Reset gas temperature correction", "Gastemperaturkorrektur zur\u00fccksetzen"},
+        {kMain, "ButtonResetWater", "Reset water temperature correction",
+         "Wassertemperaturkorrektur zur\u00fccksetzen"},
+        {kMain, "ButtonResetGas", "Reset gas temperature correction",
+         "Gastemperaturkorrektur zur\u00fccksetzen"},
         {kMain, "ButtonResetPress", "Reset gas pressure correction", "Gasdruckkorrektur zur\u00fccksetzen"},
         {ui::TWindowId::Wizard, "FormWizard", "Set-up wizard", "Einrichtungsassistent"},
         {ui::TWindowId::Wizard, "InstructionsWelcome", "Instructions", "Anleitung"},
@@ -371,7 +395,8 @@ TEST_F(FakeWorkbench, HiddenTabsCannotBeReachedThroughAccessibility) {
             if (!child || child->role() != QAccessible::PageTab)
                 continue;
             child->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-            EXPECT_TRUE(bar->isTabVisible(bar->currentIndex())) << bar->tabText(bar->currentIndex()).toStdString();
+            EXPECT_TRUE(bar->isTabVisible(bar->currentIndex()))
+                << bar->tabText(bar->currentIndex()).toStdString();
             EXPECT_EQ(bar->tabText(bar->currentIndex()).remove('&'), child->text(QAccessible::Name));
         }
     };
@@ -534,8 +559,10 @@ TEST_F(FakeWorkbench, SliderReadoutsKeepTheirValueAcrossALanguageSwitch) {
                 auto* indicator = window->findChild<QLabel*>(slider->IndicatorName());
                 ASSERT_NE(indicator, nullptr) << slider->objectName().toStdString();
                 ++readouts;
-                EXPECT_FALSE(indicator->text().isEmpty()) << language << " " << slider->objectName().toStdString();
-                EXPECT_EQ(indicator->text(), slider->ValueText()) << language << " " << slider->objectName().toStdString();
+                EXPECT_FALSE(indicator->text().isEmpty())
+                    << language << " " << slider->objectName().toStdString();
+                EXPECT_EQ(indicator->text(), slider->ValueText())
+                    << language << " " << slider->objectName().toStdString();
             }
         EXPECT_GE(readouts, 8);
     }
@@ -593,9 +620,9 @@ TEST_F(FakeWorkbench, EveryWindowSpeaksToAssistiveTools) {
             }
         }
         for (auto* button : window->findChildren<QAbstractButton*>()) {
-            if (!button->isEnabled() || (qobject_cast<QToolButton*>(button) &&
-                                         (static_cast<QToolButton*>(button)->defaultAction() ||
-                                          static_cast<QToolButton*>(button)->menu())))
+            if (!button->isEnabled() ||
+                (qobject_cast<QToolButton*>(button) && (static_cast<QToolButton*>(button)->defaultAction() ||
+                                                        static_cast<QToolButton*>(button)->menu())))
                 continue;
             QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(button);
             QAccessibleActionInterface* actions = acc->actionInterface();
@@ -620,7 +647,8 @@ TEST_F(FakeWorkbench, EveryWindowSpeaksToAssistiveTools) {
                 QCoreApplication::processEvents();
                 ++pressed;
                 if (clicks != before + 1)
-                    buttons << where + button->objectName() + "(" + button->metaObject()->className() + ") " + action;
+                    buttons << where + button->objectName() + "(" + button->metaObject()->className() + ") " +
+                                   action;
             }
         }
     }
@@ -629,4 +657,172 @@ TEST_F(FakeWorkbench, EveryWindowSpeaksToAssistiveTools) {
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(' ').toStdString();
     EXPECT_TRUE(numberBoxes.isEmpty()) << numberBoxes.join(' ').toStdString();
     EXPECT_TRUE(buttons.isEmpty()) << buttons.join(' ').toStdString();
+}
+
+// Every display writes numbers as the language shown writes them: a decimal comma in
+// German, a full stop in English; a file keeps the full stop whatever the language.
+TEST_F(FakeWorkbench, DisplaysWriteNumbersAsTheLanguageDoes) {
+    TMemorySettingsStore languageSettings;
+    ui::TLanguageSwitcher switcher({QStringLiteral(AMBREL_QM_DIR)}, languageSettings);
+    workbench->Action(ui::TActionId::DiagnosticsDisplay1)->trigger();
+    QWidget* meters = workbench->Window(ui::TWindowId::Meters);
+    TFreezeFrame frame;
+    frame.TroubleCode = 0x0118;
+    frame.WaterTemperature = 400; // 80 degC
+    auto* box = workbench->Main().findChild<ui::TNumberEdit*>("EditOffset");
+    auto* slider = workbench->Main().findChild<ui::TValueSlider*>("SliderSmoothness");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(slider, nullptr);
+    box->SetValue(1.5);
+    slider->SetScale(10);
+    slider->SetMask("#0.0");
+    slider->SetValue(19.5);
+    // A meter that shows decimals (the gas pressure's bar).
+    ui::TMeter* meter = nullptr;
+    for (auto* m : meters->findChildren<ui::TMeter*>()) {
+        m->SetValue(0.33);
+        if (!meter && m->ValueText().contains('.'))
+            meter = m;
+    }
+    ASSERT_NE(meter, nullptr);
+    struct TDisplayCase {
+        const char* What;
+        std::function<QString()> Text;
+        const char* English;
+        const char* German;
+    };
+    const TDisplayCase displays[] = {
+        {"number box", [&] { return box->text(); }, "1.5", "1,5"},
+        {"number box range", [&] { return box->RangeText("Min", "Max"); }, ".", ","},
+        {"slider readout", [&] { return slider->ValueText(); }, "19.5", "19,5"},
+        {"meter", [&] { return meter->ValueText(); }, ".", ","},
+        {"freeze frame",
+         [&] {
+             return FreezeFrameLines(frame, 0, QLocale().decimalPoint().at(0)).filter("[\u00b0C]").value(0);
+         },
+         "80.0", "80,0"},
+    };
+    for (const char* language : {"Deutsche", "English"}) {
+        const bool german = QLatin1String(language) == QLatin1String("Deutsche");
+        ASSERT_TRUE(switcher.SwitchTo(language));
+        QCoreApplication::processEvents();
+        for (const TDisplayCase& d : displays) {
+            const QString text = d.Text();
+            EXPECT_TRUE(text.contains(german ? d.German : d.English))
+                << language << " " << d.What << ": " << text.toStdString();
+            EXPECT_FALSE(text.contains(german ? "." : ","))
+                << language << " " << d.What << ": " << text.toStdString();
+        }
+    }
+    // Files keep the full stop in any language.
+    ASSERT_TRUE(switcher.SwitchTo("Deutsche"));
+    EXPECT_TRUE(TraceScalingLine(InitialTraceSettings()).contains("."));
+    EXPECT_FALSE(FreezeFrameLines(frame, 0).filter("[\u00b0C]").value(0).contains(","));
+    ASSERT_TRUE(switcher.SwitchTo("English"));
+}
+
+namespace {
+
+void PressKey(QWidget* w, int key, const QString& text = {},
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+// Where a control stands in the reading order of a page: its column of groups, its group
+// from the top, then its row (a few pixels either way are one row) and its place in it.
+std::array<int, 4> ReadingPlace(QWidget* page, QWidget* w) {
+    QWidget* group = w;
+    for (QWidget* p = w->parentWidget(); p && p != page; p = p->parentWidget())
+        if (qobject_cast<QGroupBox*>(p))
+            group = p;
+    const QPoint g = group->mapTo(page, QPoint(0, 0));
+    const QPoint at = w->mapTo(group, QPoint(0, w->height() / 2));
+    return {g.x(), g.y(), at.y() / 12, at.x()};
+}
+
+} // namespace
+
+// The keyboard alone: Tab walks a page in the order it reads and reaches every button, the
+// arrows move in a map and typing edits its cell, Escape closes a dialog untouched.
+TEST_F(FakeWorkbench, APageAMapAndADialogWorkByKeyboardAlone) {
+    workbench->Main().show();
+    workbench->Main().activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return workbench->Main().isActiveWindow(); }, 3000));
+    QTabWidget* pages = workbench->Main().Pages();
+    for (const ui::TPageIndex pageIndex :
+         {ui::pageGeneral, ui::pageInjectors, ui::pageCorrections, ui::pageDrivability}) {
+        pages->setCurrentIndex(pageIndex);
+        QCoreApplication::processEvents();
+        QWidget* page = pages->currentWidget();
+        const std::string pageName = pages->tabText(pageIndex).toStdString();
+        QList<QWidget*> tabStops;
+        for (QWidget* w : page->findChildren<QWidget*>())
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+                tabStops << w;
+        ASSERT_GE(tabStops.size(), 3) << pageName;
+        std::stable_sort(tabStops.begin(), tabStops.end(), [page](QWidget* a, QWidget* b) {
+            return ReadingPlace(page, a) < ReadingPlace(page, b);
+        });
+        tabStops.first()->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QList<QWidget*> walked;
+        for (int i = 0; i < 200; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr) << pageName;
+            if (page->isAncestorOf(focus) && !walked.contains(focus))
+                walked << focus;
+            else if (walked.size() > 1 && focus == walked.first())
+                break;
+            PressKey(focus, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        QStringList names, expected;
+        for (QWidget* w : walked)
+            names << w->objectName();
+        for (QWidget* w : tabStops)
+            expected << w->objectName();
+        EXPECT_EQ(names, expected) << pageName;
+        for (auto* button : page->findChildren<QPushButton*>()) {
+            if (button->isVisible() && button->isEnabled()) {
+                EXPECT_TRUE(walked.contains(button)) << pageName << " " << button->objectName().toStdString();
+            }
+        }
+    }
+
+    // The gas map: arrows move the cell, a digit opens the value dialog, Enter sets it.
+    pages->setCurrentIndex(ui::pageGasMapSlave);
+    auto* grid = workbench->Main().findChild<ui::TNewDrawGrid*>("MappaGas_Slave");
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus(Qt::TabFocusReason);
+    grid->SetSelection(3, 3, 3, 3);
+    PressKey(grid, Qt::Key_Right);
+    PressKey(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->Selection().Left, 4);
+    EXPECT_EQ(grid->Selection().Top, 4);
+    auto& modify = workbench->Window<ui::TFormModify>(ui::TWindowId::Modify);
+    PressKey(grid, Qt::Key_1, "1");
+    ASSERT_TRUE(modify.isVisible());
+    auto* value = modify.findChild<QLineEdit*>("EditValue");
+    ASSERT_NE(value, nullptr);
+    // The dialog takes the keyboard: its value box has the focus.
+    EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == value; }, 2000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    // Escape closes the dialog and the cell keeps its value.
+    const double before = workbench->Config().GetValue(TMapTypeOfData::Rapporti_Slave_banco1, 4, 4);
+    PressKey(value, Qt::Key_Escape);
+    EXPECT_FALSE(modify.isVisible());
+    EXPECT_DOUBLE_EQ(workbench->Config().GetValue(TMapTypeOfData::Rapporti_Slave_banco1, 4, 4), before);
+    // Typing in the cell again, a value and Enter.
+    PressKey(grid, Qt::Key_1, "1");
+    ASSERT_TRUE(modify.isVisible());
+    modify.findChild<QRadioButton*>("RadioSet")->setChecked(true);
+    value->selectAll();
+    for (const QChar c : QString("1.25"))
+        PressKey(value, c == '.' ? Qt::Key_Period : Qt::Key_0 + c.digitValue(), QString(c));
+    PressKey(value, Qt::Key_Return);
+    EXPECT_FALSE(modify.isVisible());
+    EXPECT_NEAR(workbench->Config().GetValue(TMapTypeOfData::Rapporti_Slave_banco1, 4, 4), 1.25, 1.0 / 128);
 }

@@ -5,6 +5,7 @@
 // whose configuration cannot be read).
 
 #include "ui/flasher/formfirmwareupgrade.h"
+#include "ui/main/languages.h"
 
 #include "link/commands.h"
 #include "sim/simbootloader.h"
@@ -146,4 +147,23 @@ TEST_F(FlasherWindow, AnEcuWhoseConfigurationCannotBeReadIsFlashedOnlyAfterTheWa
     for (const sim::TReceivedRequest& r : Ecu().Received())
         EXPECT_NE(r.Code, cmdResetECU);
     EXPECT_TRUE(Ecu().Bootloader().ErasedSectors().isEmpty());
+}
+
+// The boot log speaks the language the user chose, like the rest of the window.
+TEST_F(FlasherWindow, TheBootLogIsWordedInTheChosenLanguage) {
+    TMemorySettingsStore languageSettings;
+    ui::TLanguageSwitcher switcher({QStringLiteral(AMBREL_QM_DIR)}, languageSettings);
+    ASSERT_TRUE(switcher.SwitchTo("Deutsche"));
+    dialogs.FileNames.enqueue(path);
+    dialogs.Answers.enqueue(QMessageBox::Ok);
+    workbench->Action(TActionId::ECUUpgradeFirmware1)->trigger();
+    ASSERT_TRUE(form->isVisible());
+    ASSERT_TRUE(WaitFor([&] { return !form->isVisible(); }, 60000)) << form->Procedure().BootLog().toStdString();
+    const QString log = form->Procedure().BootLog();
+    for (const char* german : {"Bootloader gestartet", "Monitor ge\u00f6ffnet", "Flashe Zeile 302 von 302"})
+        EXPECT_TRUE(log.contains(QString::fromUtf8(german))) << german << "\n" << log.toStdString();
+    for (const char* english : {"Bootloader started", "Monitor opened", "Flashing line", " of "})
+        EXPECT_FALSE(log.contains(english)) << english;
+    EXPECT_EQ(Ecu().Bootloader().FlashedRecords().size(), 302);
+    ASSERT_TRUE(switcher.SwitchTo("English"));
 }

@@ -290,12 +290,14 @@ TEST_F(FreshInstallation, ACommaOrAFullStopIsTheDecimalSeparatorInEveryLanguage)
                 EXPECT_DOUBLE_EQ(Config().Offset, 1.5) << what;
                 EXPECT_EQ(Written(), QStringList{"2"}) << what;
                 EXPECT_EQ(static_cast<quint8>(workbench->Simulator()->Ecu().BlockImage(2).at(10)), 15) << what;
-                EXPECT_EQ(offset->text(), "1.5") << what;
+                // Shown as the language writes it.
+                EXPECT_EQ(offset->text(), QString("1.5").replace('.', QLocale().decimalPoint())) << what;
             } else {
                 EXPECT_EQ(dialogs.Asked, QStringList{OutOfRange()}) << what;
                 EXPECT_DOUBLE_EQ(Config().Offset, 0.8) << what;
                 EXPECT_TRUE(Written().isEmpty()) << what;
-                EXPECT_EQ(offset->text(), "0.8") << what; // the value held, shown again
+                // The value held, shown again.
+                EXPECT_EQ(offset->text(), QString("0.8").replace('.', QLocale().decimalPoint())) << what;
             }
 
             // A map cell, through the dialog a key opens on it.

@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -188,7 +189,8 @@ void TFormDiagnostics::ShowCodes() {
 
 void TFormDiagnostics::ShowFreezeFrame() {
     if (m_freezeFrameShown && m_diagnostics.FreezeFrame())
-        Fill(m_freezeFrameList, FreezeFrameLines(*m_diagnostics.FreezeFrame(), m_config.LambdaType));
+        Fill(m_freezeFrameList, FreezeFrameLines(*m_diagnostics.FreezeFrame(), m_config.LambdaType,
+                                                    QLocale().decimalPoint().at(0)));
     else
         m_freezeFrameList->clear();
 }

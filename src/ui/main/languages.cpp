@@ -22,6 +22,8 @@ TLanguageSwitcher::TLanguageSwitcher(QStringList folders, TSettingsStore& settin
     : QObject(parent), m_settings(settings), m_folders(std::move(folders)) {}
 
 TLanguageSwitcher::~TLanguageSwitcher() {
+    if (m_localeSaved)
+        QLocale::setDefault(m_previousLocale);
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());
     if (m_qtTranslator)
@@ -83,6 +85,13 @@ bool TLanguageSwitcher::SwitchTo(const QString& nativeName) {
         if (m_qtTranslator)
             QCoreApplication::installTranslator(m_qtTranslator.get());
         m_translator = std::move(translator);
+        // Numbers are shown as the language writes them: set before the widgets word
+        // themselves again.
+        if (!m_localeSaved) {
+            m_previousLocale = QLocale();
+            m_localeSaved = true;
+        }
+        QLocale::setDefault(QLocale(QString::fromLatin1(language.QtName)));
         QCoreApplication::installTranslator(m_translator.get()); // every widget gets LanguageChange
         m_active = nativeName;
         m_settings.WriteString(kSettingsKey, QStringLiteral("Language"), QString::fromLatin1(language.EnglishName));

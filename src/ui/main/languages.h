@@ -11,6 +11,7 @@
 #include "link/settings.h"
 
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QTranslator>
@@ -59,6 +60,9 @@ private:
     std::unique_ptr<QTranslator> m_translator;
     std::unique_ptr<QTranslator> m_qtTranslator; // Qt's own texts; may be absent
     QString m_active;
+    // The number format before the first switch, given back when the switcher goes.
+    QLocale m_previousLocale;
+    bool m_localeSaved = false;
 };
 
 } // namespace ambrel::ui

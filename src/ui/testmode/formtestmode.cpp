@@ -3,6 +3,7 @@
 #include "config/datamap.h"
 #include "link/linkmanager.h"
 #include "ui/main/dialogservice.h"
+#include "config/numbertext.h"
 #include "ui/widgets/ledlamp.h"
 
 #include <QCloseEvent>
@@ -22,7 +23,7 @@ namespace ambrel::ui {
 
 namespace {
 QString Number(double value) {
-    return QString::number(value, 'f', 2);
+    return ShownNumber(QString::number(value, 'f', 2));
 }
 } // namespace
 
@@ -234,7 +235,8 @@ void TFormTestMode::SendSliderValue(int output) {
 }
 
 void TFormTestMode::ShowSliderValue(int output) {
-    m_sliderValues[output]->setText(QString::number(m_sliders[output]->value() / 10.0, 'f', 1) + QStringLiteral(" V"));
+    m_sliderValues[output]->setText(ShownNumber(QString::number(m_sliders[output]->value() / 10.0, 'f', 1)) +
+                                    QStringLiteral(" V"));
 }
 
 void TFormTestMode::ShowState() {

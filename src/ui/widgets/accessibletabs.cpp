@@ -49,7 +49,9 @@ class TTabAccessible final : public QAccessibleInterface, public QAccessibleActi
 public:
     TTabAccessible(QTabBar* bar, int index) : m_bar(bar), m_index(index) {}
 
-    bool isValid() const override { return m_bar && m_index < m_bar->count() && m_bar->isTabVisible(m_index); }
+    bool isValid() const override {
+        return m_bar && m_index < m_bar->count() && m_bar->isTabVisible(m_index);
+    }
     QObject* object() const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::PageTab; }
     QAccessible::State state() const override {
@@ -89,7 +91,9 @@ public:
         }
     }
     void setText(QAccessible::Text, const QString&) override {}
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_bar.data()); }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(m_bar.data());
+    }
     QAccessibleInterface* child(int) const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -98,7 +102,9 @@ public:
         return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
     }
 
-    QStringList actionNames() const override { return isValid() ? QStringList{pressAction()} : QStringList(); }
+    QStringList actionNames() const override {
+        return isValid() ? QStringList{pressAction()} : QStringList();
+    }
     void doAction(const QString& actionName) override {
         if (isValid() && m_bar->isTabEnabled(m_index) && actionName == pressAction())
             m_bar->setCurrentIndex(m_index);

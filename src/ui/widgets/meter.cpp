@@ -1,5 +1,7 @@
 #include "meter.h"
 
+#include "config/numbertext.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -56,7 +58,7 @@ void TMeter::SetValue(double value) {
 }
 
 QString TMeter::ValueText() const {
-    return QString::number(m_value, 'f', m_decimals);
+    return ShownNumber(QString::number(m_value, 'f', m_decimals));
 }
 
 void TMeter::SetRange(double min, double max) {
@@ -139,7 +141,7 @@ QString TMeter::Label(double value) const {
         ++decimals;
     if (decimals == 0 && std::abs(m_lo - std::round(m_lo)) > 1e-6)
         decimals = 1;
-    return QString::number(value, 'f', decimals);
+    return ShownNumber(QString::number(value, 'f', decimals));
 }
 
 void TMeter::paintEvent(QPaintEvent*) {

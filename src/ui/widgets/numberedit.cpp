@@ -173,7 +173,7 @@ QString FormatMask(const QString& mask, double value) {
     // "-0" and "-0.0" read as zero.
     if (negative && text.contains(QRegularExpression(QStringLiteral("[1-9]"))))
         text.prepend(QLatin1Char('-'));
-    return text;
+    return ShownNumber(text);
 }
 
 TNumberEdit::TNumberEdit(QWidget* parent) : QLineEdit(parent) {
@@ -264,8 +264,9 @@ bool TNumberEdit::InRange() const {
 QString TNumberEdit::RangeText(const QString& minWord, const QString& maxWord) const {
     const char format = 'f';
     const int decimals = m_integer ? 0 : 1;
-    return minWord + QStringLiteral("= ") + QString::number(m_lower, format, decimals) + QStringLiteral(" - ") +
-           maxWord + QStringLiteral("= ") + QString::number(m_upper, format, decimals);
+    return minWord + QStringLiteral("= ") + ShownNumber(QString::number(m_lower, format, decimals)) +
+           QStringLiteral(" - ") + maxWord + QStringLiteral("= ") +
+           ShownNumber(QString::number(m_upper, format, decimals));
 }
 
 void TNumberEdit::Commit() {
@@ -303,6 +304,14 @@ void TNumberEdit::focusInEvent(QFocusEvent* event) {
 void TNumberEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event); // commits what was typed (editingFinished)
     emit FocusLeft();
+}
+
+void TNumberEdit::changeEvent(QEvent* event) {
+    // Another language writes its decimals its own way: the value shown again, unless the
+    // user is typing.
+    if (event->type() == QEvent::LanguageChange && !isModified() && !m_refused)
+        setText(Format(m_value));
+    QLineEdit::changeEvent(event);
 }
 
 void TNumberEdit::keyPressEvent(QKeyEvent* event) {

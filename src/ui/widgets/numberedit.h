@@ -27,8 +27,8 @@
 
 namespace ambrel::ui {
 
-// A value in a float-format mask: "#0.0#" shows 1.5 as "1.5", 1.25 as "1.25", 2 as "2.0".
-// "." is the decimal separator whatever the system's setting.
+// A value in a float-format mask: "#0.0#" shows 1.5 as "1.5", 1.25 as "1.25", 2 as "2.0",
+// with the decimal separator of the language shown ("1,5" in German).
 QString FormatMask(const QString& mask, double value);
 
 class TNumberEdit : public QLineEdit {
@@ -85,6 +85,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void Commit();

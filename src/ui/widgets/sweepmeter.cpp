@@ -1,5 +1,7 @@
 #include "sweepmeter.h"
 
+#include "config/numbertext.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -99,7 +101,7 @@ void TSweepMeter::PaintDial(QPainter& p) {
         const double a = angleOf(v);
         p.drawLine(pointAt(a, radius), pointAt(a, radius - 7));
         const QPointF at = pointAt(a, radius - 18);
-        const QString label = QString::number(v, 'g', 3);
+        const QString label = ShownNumber(QString::number(v, 'g', 3));
         p.drawText(QRectF(at.x() - 18, at.y() - 8, 36, 16), Qt::AlignCenter, label);
     }
     // Needle.
@@ -110,7 +112,7 @@ void TSweepMeter::PaintDial(QPainter& p) {
     // Figures and caption.
     p.setPen(palette().text().color());
     p.setFont(font());
-    const QString figures = QString::asprintf(m_format, m_value);
+    const QString figures = ShownNumber(QString::asprintf(m_format, m_value));
     const double textTop = half ? centre.y() + 2 : centre.y() + radius * 0.35;
     p.drawText(QRectF(0, textTop, w, 16), Qt::AlignHCenter | Qt::AlignTop, figures);
     p.setFont(small);
@@ -140,9 +142,9 @@ void TSweepMeter::PaintThermometer(QPainter& p) {
         const double y = tube.bottom() - (tube.height() - 4) * Fraction(v);
         p.drawLine(QPointF(tube.right(), y), QPointF(tube.right() + 4, y));
         p.drawText(QRectF(tube.right() + 5, y - 7, w - tube.right() - 5, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::number(v, 'g', 3));
+                   ShownNumber(QString::number(v, 'g', 3)));
     }
-    p.drawText(QRectF(0, h - 20, w, 18), Qt::AlignCenter, QString::asprintf(m_format, m_value) + QLatin1Char(' ') + m_caption);
+    p.drawText(QRectF(0, h - 20, w, 18), Qt::AlignCenter, ShownNumber(QString::asprintf(m_format, m_value)) + QLatin1Char(' ') + m_caption);
 }
 
 } // namespace ambrel::ui
