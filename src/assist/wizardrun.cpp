@@ -41,6 +41,8 @@ void TWizardRun::Show() {
     m_nextEnabled = false;
     m_nextIsSkip = false;
     m_step = 0;
+    m_strategyBefore = m_model.StrategyFlag;
+    m_hold = m_model.HoldUndo();
     RunStep();
 }
 
@@ -55,17 +57,20 @@ void TWizardRun::Abort() {
     m_sampleData = false;
     m_host.SetStandardAcquisition(false);
     m_tick = m_limit;
-    if (m_step > 0) {
+    if (m_step > 0)
         m_host.CloseTuning();
-        // The strategy first: the configuration is read back under it and written after it.
-        if (m_model.StrategyFlag != m_strategyBefore) {
-            m_host.SelectStrategy(m_strategyBefore);
-            m_model.SetStrategyFlag(m_strategyBefore);
-        }
-        m_model.Undo(); // the configuration from before the wizard, written back
-        m_model.RestoreUndoState(m_undoBefore);
-        m_host.SendCommand(Payload::TroubleCodes(Payload::TTroubleAction::Clear));
+    // The strategy first: the configuration is read back under it and written after it.
+    if (m_model.StrategyFlag != m_strategyBefore) {
+        m_host.SelectStrategy(m_strategyBefore);
+        m_model.SetStrategyFlag(m_strategyBefore);
     }
+    // The configuration from before the wizard, written back when anything changed it
+    // (the wizard's steps, or what the installer did meanwhile), and the installer's undo.
+    if (m_hold)
+        m_hold->Abandon();
+    m_hold.reset();
+    if (m_step > 0)
+        m_host.SendCommand(Payload::TroubleCodes(Payload::TTroubleAction::Clear));
     Close();
 }
 
@@ -73,6 +78,7 @@ void TWizardRun::Close() {
     m_host.SetStandardAcquisition(false);
     m_sampleData = false;
     m_tick = m_limit;
+    m_hold.reset(); // finished: one undo gives back the configuration from before the wizard
     emit Changed();
 }
 
@@ -106,9 +112,6 @@ void TWizardRun::RunStep() {
             m_host.SendCommand(Payload::FuelSwitch(Payload::TFuelPress::Long));
         m_host.SendCommand(Payload::SolenoidDisable(false));
         m_host.SendCommand(Payload::SolenoidTest(false));
-        m_strategyBefore = m_model.StrategyFlag;
-        m_undoBefore = m_model.UndoState();
-        m_model.SaveUndoPoint();
         m_host.SelectSlave();
         m_model.SetStrategyFlag(strategySlave);
         m_model.ResetToDefaults(fuelLPG, false);

@@ -20,6 +20,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <memory>
 
 namespace ambrel {
 
@@ -133,9 +134,11 @@ private:
     QStringList m_detect;
     QStringList m_report;
     QList<TMainPage> m_mainPages; // the main window's pages shown while the wizard runs
-    // What the clearing step found, which Abort gives back.
+    // What the wizard found, which Abort gives back: the strategy, and the configuration
+    // the model keeps under the wizard's hold on the undo (nothing done while the wizard
+    // shows, by it or by the installer, takes an undo point of its own).
     int m_strategyBefore = strategySlave;
-    TDataMap::TUndoState m_undoBefore;
+    std::unique_ptr<TUndoHold> m_hold;
     QStringList m_rpmSources, m_lambdaTypes;
 };
 

@@ -851,6 +851,8 @@ void TDataMap::OnTimeout() {
 // --- Undo ---
 
 void TDataMap::SaveUndoPoint() {
+    if (m_undoHolds > 0)
+        return; // the holder's point stands for everything done meanwhile
     // Starts from the current image so that the bytes the model does not own (the ECU's
     // flag bits, a threshold without a TPS) are restored as they were.
     m_undoRecord = m_raw.Record;
@@ -866,7 +868,7 @@ void TDataMap::RestoreUndoState(const TUndoState& state) {
 }
 
 bool TDataMap::Undo() {
-    if (!m_undoAvailable)
+    if (!m_undoAvailable || m_undoHolds > 0)
         return false;
     m_mapRefresh = false;
     DecodeMaps(m_undoRecord);
@@ -879,6 +881,47 @@ bool TDataMap::Undo() {
     m_undoAvailable = false;
     m_view->SetUndoEnabled(false);
     return true;
+}
+
+// --- Undo hold ---
+
+std::unique_ptr<TUndoHold> TDataMap::HoldUndo() {
+    return std::unique_ptr<TUndoHold>(new TUndoHold(*this));
+}
+
+TUndoHold::TUndoHold(TDataMap& model) : m_model(model), m_outer(model.m_undoHolds == 0) {
+    if (m_outer) {
+        m_undoBefore = m_model.UndoState();
+        m_model.SaveUndoPoint(); // the point everything under the hold goes back to
+        m_record = m_model.m_undoRecord;
+        m_model.m_view->SetUndoEnabled(false);
+    }
+    ++m_model.m_undoHolds;
+}
+
+TUndoHold::~TUndoHold() {
+    if (m_ended)
+        return;
+    --m_model.m_undoHolds;
+    if (m_outer)
+        m_model.m_view->SetUndoEnabled(m_model.m_undoAvailable);
+}
+
+void TUndoHold::Abandon() {
+    if (m_ended)
+        return;
+    m_ended = true;
+    --m_model.m_undoHolds;
+    if (!m_outer)
+        return;
+    RMappatura now = m_model.m_raw.Record;
+    m_model.TConfiguration::EncodeImage(now);
+    if (!(now == m_record)) {
+        m_model.m_undoRecord = m_record;
+        m_model.m_undoAvailable = true;
+        m_model.Undo();
+    }
+    m_model.RestoreUndoState(m_undoBefore);
 }
 
 } // namespace ambrel

@@ -34,6 +34,7 @@ namespace ambrel {
 
 class TGridClipboard;
 class TLinkManager;
+class TUndoHold;
 
 // The outcome of a file operation: empty Error on success.
 struct TFileResult {
@@ -218,6 +219,11 @@ public:
     TUndoState UndoState() const { return {m_undoRecord, m_undoAvailable}; }
     void RestoreUndoState(const TUndoState& state);
 
+    // A hold on the undo for a tool that changes the configuration over many steps
+    // (TUndoHold below).
+    [[nodiscard]] std::unique_ptr<TUndoHold> HoldUndo();
+    bool UndoHeld() const { return m_undoHolds > 0; }
+
     // --- Files ---
     TFileResult SaveToFile(const QString& path);
     TFileResult LoadFromFile(const QString& path);
@@ -301,6 +307,8 @@ private:
     QString m_lastBackup;
     bool m_mapRefresh = true;
     bool m_undoAvailable = false;
+    int m_undoHolds = 0;
+    friend class TUndoHold;
     bool m_ecuOutOfDate = false;
     QString m_partlyWrittenEcu;
     // The live refresh of the displayed map, registered with the link by SetLink.
@@ -318,6 +326,33 @@ private:
     int m_requestEpoch = 0; // counts the times the link dropped the model's waiting requests
     int m_writeGroup = 0;
     int m_failureToldUpTo = 0;
+};
+
+// A tool that changes the configuration over many steps (the set-up wizard, an
+// auto-tune run) holds the undo for its time: while a hold lives nothing takes an undo
+// point of its own (no edit, reset, paste or assistant step, whoever starts it), and
+// Undo waits. The configuration from when the hold began is kept; Abandon puts it back
+// (and into the ECU), otherwise the end of the hold leaves one undo point that gives
+// it back. Holds nest: only the outermost counts.
+class TUndoHold {
+public:
+    ~TUndoHold();
+    TUndoHold(const TUndoHold&) = delete;
+    TUndoHold& operator=(const TUndoHold&) = delete;
+    // The configuration from before the hold, back in the model and the ECU (written
+    // whole when connected and the configuration differs), and the undo as it stood.
+    // The hold ends with it. An inner hold abandons nothing.
+    void Abandon();
+    bool Outermost() const { return m_outer; }
+
+private:
+    friend class TDataMap;
+    explicit TUndoHold(TDataMap& model);
+    TDataMap& m_model;
+    bool m_outer = false;
+    bool m_ended = false;
+    RMappatura m_record;
+    TDataMap::TUndoState m_undoBefore;
 };
 
 } // namespace ambrel
