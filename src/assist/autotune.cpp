@@ -270,7 +270,7 @@ void TAutoTune::Start() {
             m_model.AdaptiveGas = m_savedAdaptiveGas;
             m_model.Acquire = m_savedAcquire;
         }
-        m_undoHold = m_model.HoldUndo();
+        m_undoHold = m_model.HoldUndo(tr("Auto-tune: gas map"));
         m_model.AdaptivePetrol = petrol;
         m_model.AdaptiveGas = gas;
         m_model.Acquire = acquire;
@@ -344,7 +344,11 @@ void TAutoTune::CancelRun(bool restore) {
         m_host.SendCommand(Payload::FuelSwitch(Payload::TFuelPress::Long));
     if (wasRunning && m_before)
         RestoreGasMap(*m_before);
-    m_undoHold.reset(); // the run is over
+    // The map is back as it was: the run leaves nothing to undo.
+    if (m_undoHold) {
+        m_undoHold->Drop();
+        m_undoHold.reset();
+    }
     UpdateNetCorrection();
     m_host.MapsChanged();
     emit Changed();
@@ -784,7 +788,7 @@ void TAutoTune::Succeed() {
     if (!m_now.OnPetrol)
         m_host.SendCommand(Payload::FuelSwitch(Payload::TFuelPress::Long));
     m_step = 9;
-    m_undoHold.reset(); // one Undo gives back the configuration from before Start
+    m_undoHold.reset(); // the tuned map is one entry of the history
     m_host.ShowMessage(tr("Autotuning successful"), 1500);
     // The petrol times are learned now: automatic acquisition stays off after the window.
     m_savedAcquire = false;

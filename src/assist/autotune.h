@@ -266,8 +266,9 @@ private:
     TTuneMode m_mode = TTuneMode::HighSpeed;
     bool m_keepMap = true;
     // The run's hold on the model's undo, from Start to the end of the run: the run's edits
-    // take no undo point of their own, and one Undo afterwards gives back the configuration
-    // from before Start (under the set-up wizard the wizard's own hold stands instead).
+    // take no undo point of their own, and a successful run is one entry of the history
+    // that gives back the configuration from before Start (under the set-up wizard the
+    // wizard's own hold stands instead). A stopped run puts the map back itself.
     std::unique_ptr<TUndoHold> m_undoHold;
     bool m_sampleData = false;
     bool m_timerOn = false;

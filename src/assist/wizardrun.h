@@ -21,6 +21,7 @@
 #include <QObject>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace ambrel {
 
@@ -111,7 +112,8 @@ signals:
 
 private:
     void RunStep();
-    void Write(const QList<int>& blocks, const std::function<void(TDataMap&)>& change = {});
+    void Write(const QList<int>& blocks, const std::function<void(TDataMap&)>& change = {},
+               const QList<TBlockBank>& bankBlocks = {});
     void DetectCylinders(const TDerivedMeasures& m);
     void DetectRpmSource(const TDerivedMeasures& m);
     void ReportSequence();
@@ -139,6 +141,8 @@ private:
     // shows, by it or by the installer, takes an undo point of its own).
     int m_strategyBefore = strategySlave;
     std::unique_ptr<TUndoHold> m_hold;
+    // The full-group filter the sequence report found, written by the next step.
+    std::optional<int> m_fullGroupFilter;
     QStringList m_rpmSources, m_lambdaTypes;
 };
 

@@ -64,6 +64,7 @@ enum class TWindowId {
     SpecialSettings,
     Eobd,
     Compare,
+    History,
     Count
 };
 
