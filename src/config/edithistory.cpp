@@ -8,6 +8,7 @@
 #include "link/commands.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -34,8 +35,10 @@ QString DescribeEdit(const TConfiguration& before, const TConfiguration& after) 
         const TConfigDifference& d = diffs[0];
         if (d.Kind == TConfigDifference::TKind::Text)
             return QStringLiteral("%1: %2 \u2192 %3").arg(d.Name, d.TextA, d.TextB);
+        // Numbers as the installer reads them (a decimal comma in German).
+        const QLocale locale;
         return QStringLiteral("%1%2: %3 \u2192 %4")
-            .arg(d.Name, unitText(d.Unit), DifferenceValueText(d.A), DifferenceValueText(d.B));
+            .arg(d.Name, unitText(d.Unit), locale.toString(d.A, 'g', 10), locale.toString(d.B, 'g', 10));
     }
     QStringList groups;
     bool cellsOnly = true;
@@ -59,7 +62,7 @@ QString DescribeEdit(const TConfiguration& before, const TConfiguration& after) 
                 oneFactor = false;
         QString text = QCoreApplication::translate("TDataMap", "%1: %2 cells").arg(groups[0]).arg(diffs.size());
         if (oneFactor && diffs.size() > 1)
-            text += QStringLiteral(" \u00d7 %1").arg(QString::number(factor, 'g', 3));
+            text += QStringLiteral(" \u00d7 %1").arg(QLocale().toString(factor, 'g', 3));
         return text;
     }
     const int shown = std::min<int>(3, static_cast<int>(groups.size()));
