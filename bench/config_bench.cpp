@@ -3,7 +3,9 @@
 //  2. a full configuration read (16 blocks) and a full write against the simulated ECU on
 //     a pseudo-terminal paced at 9600 baud, each as a ratio to the time the bytes on the
 //     wire (10 bits a byte) and the protocol's pacing need: after each answer the engine
-//     waits 6 idle ticks (55 ms on average) before the next request leaves.
+//     waits 6 idle ticks (55 ms on average) before the next request leaves;
+//  3. an undo of a whole-map edit, from the command to the ECU's acknowledgement of the
+//     last block it writes, against the same bound for exactly those blocks.
 
 #include "config/datamap.h"
 #include "link/commands.h"
@@ -105,6 +107,42 @@ int main(int argc, char** argv) {
         std::printf("write-config (16 blocks%s): %8.1f ms   wire+pacing %7.1f ms   ratio %.2f   (%s)\n",
                     verify ? ", verified" : "", writeMs, bound, writeMs / bound, writeOk ? "ok" : "FAILED");
     }
+    // 3. Undo of an edit of a whole map (the Slave gas map, both banks, scaled by 1.05):
+    //    from the command to the ECU's acknowledgement of the last block it writes, against
+    //    the wire time of exactly those blocks.
+    bool undoOk = true;
+    {
+        TEdit edit;
+        edit.Change = [](TDataMap& m) {
+            for (auto* map : {&m.Rapporti_Slave_banco1, &m.Rapporti_Slave_banco2})
+                for (auto& row : *map)
+                    for (double& cell : row)
+                        cell *= 1.05;
+        };
+        edit.BankBlocks = {{8, 1}, {8, 2}};
+        int confirmed = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(&model, &TDataMap::EcuBlockConfirmed, [&](int, int) { ++confirmed; });
+        model.ApplyEdit(edit);
+        WaitFor([&] { return confirmed >= 2; }, 60000);
+        qint64 undoBytes = 0;
+        int undoBlocks = 0;
+        for (const TBlockBank bb : {TBlockBank{8, 1}, TBlockBank{8, 2}}) {
+            const QByteArray image = model.RawData().BuildBlock(bb.Block, bb.Bank);
+            undoBytes += StuffedSize(Payload::WriteBlock(image)) + StuffedSize(MakePayload(ReplyCodeFor(cmdWriteBlock)));
+            ++undoBlocks;
+        }
+        const double undoBound = WireMs(undoBytes) + undoBlocks * kPacingMs;
+        confirmed = 0;
+        clock.restart();
+        undoOk = model.Undo();
+        WaitFor([&] { return confirmed >= undoBlocks; }, 60000);
+        const double undoMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        undoOk = undoOk && confirmed == undoBlocks;
+        QObject::disconnect(counting);
+        std::printf("undo of a whole-map edit (%d blocks): %8.1f ms   wire+pacing %7.1f ms   ratio %.2f   (%s)\n",
+                    undoBlocks, undoMs, undoBound, undoMs / undoBound, undoOk ? "ok" : "FAILED");
+    }
     link.Shutdown();
-    return failed == 0 && writeOk ? 0 : 1;
+    return failed == 0 && writeOk && undoOk ? 0 : 1;
 }

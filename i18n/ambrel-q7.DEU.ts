@@ -112,6 +112,25 @@
     </message>
 </context>
 <context>
+    <name>TDataMap</name>
+    <message>
+        <source>%1: %2 cells</source>
+        <translation>%1: %2 Zellen</translation>
+    </message>
+    <message>
+        <source>%1: %2 values</source>
+        <translation>%1: %2 Werte</translation>
+    </message>
+    <message>
+        <source>No change</source>
+        <translation>Keine Änderung</translation>
+    </message>
+    <message>
+        <source>Restoring ECU</source>
+        <translation>Steuergerät wird wiederhergestellt</translation>
+    </message>
+</context>
+<context>
     <name>TFormDiagnostics</name>
     <message>
         <source>Absolute MAP sensor - Short circuit to ground or cut wire</source>
@@ -1175,6 +1194,10 @@ Jetzt speichern?</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
         <source>Injectors</source>
         <translation>Injektoren</translation>
     </message>
@@ -1225,6 +1248,10 @@ Jetzt speichern?</translation>
     <message>
         <source>Read injection sequence</source>
         <translation>Einspritzfolge lesen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Resample map</source>
@@ -1841,6 +1868,10 @@ Bitte prüfen.</translation>
     <message>
         <source>Rev up few times</source>
         <translation>Mehrmals Gas geben</translation>
+    </message>
+    <message>
+        <source>Set-up wizard</source>
+        <translation>Einrichtungsassistent</translation>
     </message>
     <message>
         <source>Source of RPM signal ..........................</source>
@@ -3242,6 +3273,10 @@ Sind Sie sicher?</translation>
         <translation>Erfassung Benzinzeit - hochdrehen auf %1 U/min</translation>
     </message>
     <message>
+        <source>Auto-tune: gas map</source>
+        <translation>Automatische Abstimmung: Gaskennfeld</translation>
+    </message>
+    <message>
         <source>Autotuning successful</source>
         <translation>Automatische Abstimmung erfolgreich</translation>
     </message>
@@ -3339,12 +3374,16 @@ Sind Sie sicher?</translation>
         <translation>Datei gespeichert</translation>
     </message>
     <message>
+        <source>Loaded %1</source>
+        <translation>%1 geladen</translation>
+    </message>
+    <message>
         <source>Parameter out of range.</source>
         <translation>Parameter außerhalb des zulässigen Bereichs.</translation>
     </message>
     <message>
-        <source>Restoring ECU</source>
-        <translation>Steuergerät wird wiederhergestellt</translation>
+        <source>Read from the ECU</source>
+        <translation>Aus dem Steuergerät gelesen</translation>
     </message>
     <message>
         <source>The ECU holds a partly written configuration. Use Download to finish writing it.</source>
@@ -4068,6 +4107,37 @@ Ohne Sicherung flashen?</translation>
     <message>
         <source>Supported error codes</source>
         <translation>Unterstützte Fehlercodes</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormHistory</name>
+    <message>
+        <source>(not written to the ECU)</source>
+        <translation>(nicht ins Steuergerät geschrieben)</translation>
+    </message>
+    <message>
+        <source>Double-click an edit to undo or redo up to it.</source>
+        <translation>Doppelklick auf eine Änderung macht bis zu ihr rückgängig oder stellt bis zu ihr wieder her.</translation>
+    </message>
+    <message>
+        <source>Edits of this session</source>
+        <translation>Änderungen dieser Sitzung</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>New history: %1</source>
+        <translation>Neuer Verlauf: %1</translation>
+    </message>
+    <message>
+        <source>Start of the session</source>
+        <translation>Beginn der Sitzung</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Rückgängig gemacht</translation>
     </message>
 </context>
 <context>

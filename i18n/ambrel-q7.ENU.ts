@@ -112,6 +112,25 @@
     </message>
 </context>
 <context>
+    <name>TDataMap</name>
+    <message>
+        <source>%1: %2 cells</source>
+        <translation>%1: %2 cells</translation>
+    </message>
+    <message>
+        <source>%1: %2 values</source>
+        <translation>%1: %2 values</translation>
+    </message>
+    <message>
+        <source>No change</source>
+        <translation>No change</translation>
+    </message>
+    <message>
+        <source>Restoring ECU</source>
+        <translation>Restoring ECU</translation>
+    </message>
+</context>
+<context>
     <name>TFormDiagnostics</name>
     <message>
         <source>Absolute MAP sensor - Short circuit to ground or cut wire</source>
@@ -1175,6 +1194,10 @@ Do you want to save it ?</translation>
         <translation>Help</translation>
     </message>
     <message>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
         <source>Injectors</source>
         <translation>Injectors</translation>
     </message>
@@ -1225,6 +1248,10 @@ Do you want to save it ?</translation>
     <message>
         <source>Read injection sequence</source>
         <translation>Read injection sequence</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
     </message>
     <message>
         <source>Resample map</source>
@@ -1841,6 +1868,10 @@ Please check.</translation>
     <message>
         <source>Rev up few times</source>
         <translation>Rev up few times</translation>
+    </message>
+    <message>
+        <source>Set-up wizard</source>
+        <translation>Set-up wizard</translation>
     </message>
     <message>
         <source>Source of RPM signal ..........................</source>
@@ -3242,6 +3273,10 @@ Are you sure ?</translation>
         <translation>Acquiring petrol time - rev up to %1RPM</translation>
     </message>
     <message>
+        <source>Auto-tune: gas map</source>
+        <translation>Auto-tune: gas map</translation>
+    </message>
+    <message>
         <source>Autotuning successful</source>
         <translation>Autotuning successful</translation>
     </message>
@@ -3339,12 +3374,16 @@ Are you sure ?</translation>
         <translation>File saved</translation>
     </message>
     <message>
+        <source>Loaded %1</source>
+        <translation>Loaded %1</translation>
+    </message>
+    <message>
         <source>Parameter out of range.</source>
         <translation>Parameter out of range.</translation>
     </message>
     <message>
-        <source>Restoring ECU</source>
-        <translation>Restoring ECU</translation>
+        <source>Read from the ECU</source>
+        <translation>Read from the ECU</translation>
     </message>
     <message>
         <source>The ECU holds a partly written configuration. Use Download to finish writing it.</source>
@@ -4068,6 +4107,37 @@ Flash without a backup ?</translation>
     <message>
         <source>Supported error codes</source>
         <translation>Supported error codes</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormHistory</name>
+    <message>
+        <source>(not written to the ECU)</source>
+        <translation>(not written to the ECU)</translation>
+    </message>
+    <message>
+        <source>Double-click an edit to undo or redo up to it.</source>
+        <translation>Double-click an edit to undo or redo up to it.</translation>
+    </message>
+    <message>
+        <source>Edits of this session</source>
+        <translation>Edits of this session</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>New history: %1</source>
+        <translation>New history: %1</translation>
+    </message>
+    <message>
+        <source>Start of the session</source>
+        <translation>Start of the session</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Undone</translation>
     </message>
 </context>
 <context>

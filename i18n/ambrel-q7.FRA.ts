@@ -112,6 +112,25 @@
     </message>
 </context>
 <context>
+    <name>TDataMap</name>
+    <message>
+        <source>%1: %2 cells</source>
+        <translation>%1 : %2 cellules</translation>
+    </message>
+    <message>
+        <source>%1: %2 values</source>
+        <translation>%1 : %2 valeurs</translation>
+    </message>
+    <message>
+        <source>No change</source>
+        <translation>Aucune modification</translation>
+    </message>
+    <message>
+        <source>Restoring ECU</source>
+        <translation>Restauration du calculateur</translation>
+    </message>
+</context>
+<context>
     <name>TFormDiagnostics</name>
     <message>
         <source>Absolute MAP sensor - Short circuit to ground or cut wire</source>
@@ -1175,6 +1194,10 @@ Voulez-vous l&apos;enregistrer ?</translation>
         <translation>Aide</translation>
     </message>
     <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
         <source>Injectors</source>
         <translation>Injecteurs</translation>
     </message>
@@ -1225,6 +1248,10 @@ Voulez-vous l&apos;enregistrer ?</translation>
     <message>
         <source>Read injection sequence</source>
         <translation>Lire la séquence d&apos;injection</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Resample map</source>
@@ -1841,6 +1868,10 @@ Veuillez vérifier.</translation>
     <message>
         <source>Rev up few times</source>
         <translation>Donner quelques coups d&apos;accélérateur</translation>
+    </message>
+    <message>
+        <source>Set-up wizard</source>
+        <translation>Assistant de configuration</translation>
     </message>
     <message>
         <source>Source of RPM signal ..........................</source>
@@ -3242,6 +3273,10 @@ Are you sure ?</source>
         <translation>Acquisition temps essence - montez à %1 tr/min</translation>
     </message>
     <message>
+        <source>Auto-tune: gas map</source>
+        <translation>Réglage automatique : cartographie gaz</translation>
+    </message>
+    <message>
         <source>Autotuning successful</source>
         <translation>Réglage automatique réussi</translation>
     </message>
@@ -3339,12 +3374,16 @@ Are you sure ?</source>
         <translation>Fichier enregistré</translation>
     </message>
     <message>
+        <source>Loaded %1</source>
+        <translation>%1 chargé</translation>
+    </message>
+    <message>
         <source>Parameter out of range.</source>
         <translation>Paramètre hors limites.</translation>
     </message>
     <message>
-        <source>Restoring ECU</source>
-        <translation>Restauration du calculateur</translation>
+        <source>Read from the ECU</source>
+        <translation>Lu depuis le calculateur</translation>
     </message>
     <message>
         <source>The ECU holds a partly written configuration. Use Download to finish writing it.</source>
@@ -4068,6 +4107,37 @@ Programmer sans sauvegarde ?</translation>
     <message>
         <source>Supported error codes</source>
         <translation>Codes défauts pris en charge</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormHistory</name>
+    <message>
+        <source>(not written to the ECU)</source>
+        <translation>(non écrit dans le calculateur)</translation>
+    </message>
+    <message>
+        <source>Double-click an edit to undo or redo up to it.</source>
+        <translation>Double-cliquez sur une modification pour annuler ou rétablir jusqu&apos;à elle.</translation>
+    </message>
+    <message>
+        <source>Edits of this session</source>
+        <translation>Modifications de cette session</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>New history: %1</source>
+        <translation>Nouvel historique : %1</translation>
+    </message>
+    <message>
+        <source>Start of the session</source>
+        <translation>Début de la session</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Annulé</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,25 @@
     </message>
 </context>
 <context>
+    <name>TDataMap</name>
+    <message>
+        <source>%1: %2 cells</source>
+        <translation>%1: %2 celle</translation>
+    </message>
+    <message>
+        <source>%1: %2 values</source>
+        <translation>%1: %2 valori</translation>
+    </message>
+    <message>
+        <source>No change</source>
+        <translation>Nessuna modifica</translation>
+    </message>
+    <message>
+        <source>Restoring ECU</source>
+        <translation>Ripristino centralina</translation>
+    </message>
+</context>
+<context>
     <name>TFormDiagnostics</name>
     <message>
         <source>Absolute MAP sensor - Short circuit to ground or cut wire</source>
@@ -1175,6 +1194,10 @@ Salvarla?</translation>
         <translation>Aiuto</translation>
     </message>
     <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
         <source>Injectors</source>
         <translation>Iniettori</translation>
     </message>
@@ -1225,6 +1248,10 @@ Salvarla?</translation>
     <message>
         <source>Read injection sequence</source>
         <translation>Leggi sequenza iniezione</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>Resample map</source>
@@ -1841,6 +1868,10 @@ Verificare.</translation>
     <message>
         <source>Rev up few times</source>
         <translation>Dare alcune accelerate</translation>
+    </message>
+    <message>
+        <source>Set-up wizard</source>
+        <translation>Procedura guidata di configurazione</translation>
     </message>
     <message>
         <source>Source of RPM signal ..........................</source>
@@ -3242,6 +3273,10 @@ Confermi?</translation>
         <translation>Acquisizione tempo benzina - portare a %1 giri/min</translation>
     </message>
     <message>
+        <source>Auto-tune: gas map</source>
+        <translation>Taratura automatica: mappa gas</translation>
+    </message>
+    <message>
         <source>Autotuning successful</source>
         <translation>Taratura automatica riuscita</translation>
     </message>
@@ -3339,12 +3374,16 @@ Confermi?</translation>
         <translation>File salvato</translation>
     </message>
     <message>
+        <source>Loaded %1</source>
+        <translation>Caricato %1</translation>
+    </message>
+    <message>
         <source>Parameter out of range.</source>
         <translation>Parametro fuori limite.</translation>
     </message>
     <message>
-        <source>Restoring ECU</source>
-        <translation>Ripristino centralina</translation>
+        <source>Read from the ECU</source>
+        <translation>Letto dalla centralina</translation>
     </message>
     <message>
         <source>The ECU holds a partly written configuration. Use Download to finish writing it.</source>
@@ -4068,6 +4107,37 @@ Programmare senza backup?</translation>
     <message>
         <source>Supported error codes</source>
         <translation>Codici di errore supportati</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormHistory</name>
+    <message>
+        <source>(not written to the ECU)</source>
+        <translation>(non scritto nella centralina)</translation>
+    </message>
+    <message>
+        <source>Double-click an edit to undo or redo up to it.</source>
+        <translation>Fare doppio clic su una modifica per annullare o ripetere fino a essa.</translation>
+    </message>
+    <message>
+        <source>Edits of this session</source>
+        <translation>Modifiche di questa sessione</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>New history: %1</source>
+        <translation>Nuova cronologia: %1</translation>
+    </message>
+    <message>
+        <source>Start of the session</source>
+        <translation>Inizio della sessione</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Annullato</translation>
     </message>
 </context>
 <context>

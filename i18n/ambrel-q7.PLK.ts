@@ -112,6 +112,25 @@
     </message>
 </context>
 <context>
+    <name>TDataMap</name>
+    <message>
+        <source>%1: %2 cells</source>
+        <translation>%1: komórki: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 values</source>
+        <translation>%1: wartości: %2</translation>
+    </message>
+    <message>
+        <source>No change</source>
+        <translation>Brak zmian</translation>
+    </message>
+    <message>
+        <source>Restoring ECU</source>
+        <translation>Przywracanie sterownika</translation>
+    </message>
+</context>
+<context>
     <name>TFormDiagnostics</name>
     <message>
         <source>Absolute MAP sensor - Short circuit to ground or cut wire</source>
@@ -1175,6 +1194,10 @@ Czy ją zapisać?</translation>
         <translation>Pomoc</translation>
     </message>
     <message>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
         <source>Injectors</source>
         <translation>Wtryskiwacze</translation>
     </message>
@@ -1225,6 +1248,10 @@ Czy ją zapisać?</translation>
     <message>
         <source>Read injection sequence</source>
         <translation>Odczytaj kolejność wtrysku</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Resample map</source>
@@ -1841,6 +1868,10 @@ Sprawdź go.</translation>
     <message>
         <source>Rev up few times</source>
         <translation>Kilka razy dodaj gazu</translation>
+    </message>
+    <message>
+        <source>Set-up wizard</source>
+        <translation>Kreator konfiguracji</translation>
     </message>
     <message>
         <source>Source of RPM signal ..........................</source>
@@ -3242,6 +3273,10 @@ Czy na pewno?</translation>
         <translation>Rejestracja czasu benzyny - zwiększ obroty do %1 obr/min</translation>
     </message>
     <message>
+        <source>Auto-tune: gas map</source>
+        <translation>Automatyczne strojenie: mapa gazu</translation>
+    </message>
+    <message>
         <source>Autotuning successful</source>
         <translation>Automatyczne dostrajanie zakończone pomyślnie</translation>
     </message>
@@ -3341,12 +3376,16 @@ Czy na pewno?</translation>
         <translation>Plik zapisany</translation>
     </message>
     <message>
+        <source>Loaded %1</source>
+        <translation>Wczytano %1</translation>
+    </message>
+    <message>
         <source>Parameter out of range.</source>
         <translation>Parametr poza zakresem.</translation>
     </message>
     <message>
-        <source>Restoring ECU</source>
-        <translation>Przywracanie sterownika</translation>
+        <source>Read from the ECU</source>
+        <translation>Odczytano ze sterownika</translation>
     </message>
     <message>
         <source>The ECU holds a partly written configuration. Use Download to finish writing it.</source>
@@ -4072,6 +4111,37 @@ Programować bez kopii zapasowej?</translation>
     <message>
         <source>Supported error codes</source>
         <translation>Obsługiwane kody błędów</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormHistory</name>
+    <message>
+        <source>(not written to the ECU)</source>
+        <translation>(nie zapisano w sterowniku)</translation>
+    </message>
+    <message>
+        <source>Double-click an edit to undo or redo up to it.</source>
+        <translation>Kliknij dwukrotnie zmianę, aby cofnąć lub ponowić do niej.</translation>
+    </message>
+    <message>
+        <source>Edits of this session</source>
+        <translation>Zmiany w tej sesji</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source>New history: %1</source>
+        <translation>Nowa historia: %1</translation>
+    </message>
+    <message>
+        <source>Start of the session</source>
+        <translation>Początek sesji</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Cofnięto</translation>
     </message>
 </context>
 <context>

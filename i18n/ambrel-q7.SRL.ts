@@ -112,6 +112,25 @@
     </message>
 </context>
 <context>
+    <name>TDataMap</name>
+    <message>
+        <source>%1: %2 cells</source>
+        <translation>%1: ćelija: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 values</source>
+        <translation>%1: vrednosti: %2</translation>
+    </message>
+    <message>
+        <source>No change</source>
+        <translation>Bez promene</translation>
+    </message>
+    <message>
+        <source>Restoring ECU</source>
+        <translation>Vraćanje upravljačke jedinice</translation>
+    </message>
+</context>
+<context>
     <name>TFormDiagnostics</name>
     <message>
         <source>Absolute MAP sensor - Short circuit to ground or cut wire</source>
@@ -1175,6 +1194,10 @@ Da li želite da je sačuvate?</translation>
         <translation>Pomoć</translation>
     </message>
     <message>
+        <source>History</source>
+        <translation>Istorija</translation>
+    </message>
+    <message>
         <source>Injectors</source>
         <translation>Injektori</translation>
     </message>
@@ -1225,6 +1248,10 @@ Da li želite da je sačuvate?</translation>
     <message>
         <source>Read injection sequence</source>
         <translation>Očitaj redosled ubrizgavanja</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponovi</translation>
     </message>
     <message>
         <source>Resample map</source>
@@ -1841,6 +1868,10 @@ Proverite ga.</translation>
     <message>
         <source>Rev up few times</source>
         <translation>Nekoliko puta dodajte gas</translation>
+    </message>
+    <message>
+        <source>Set-up wizard</source>
+        <translation>Čarobnjak za podešavanje</translation>
     </message>
     <message>
         <source>Source of RPM signal ..........................</source>
@@ -3242,6 +3273,10 @@ Da li ste sigurni?</translation>
         <translation>Prikupljanje vremena benzina - podignite obrtaje na %1 o/min</translation>
     </message>
     <message>
+        <source>Auto-tune: gas map</source>
+        <translation>Automatsko podešavanje: mapa gasa</translation>
+    </message>
+    <message>
         <source>Autotuning successful</source>
         <translation>Automatsko podešavanje uspešno</translation>
     </message>
@@ -3341,12 +3376,16 @@ Da li ste sigurni?</translation>
         <translation>Datoteka sačuvana</translation>
     </message>
     <message>
+        <source>Loaded %1</source>
+        <translation>Učitano %1</translation>
+    </message>
+    <message>
         <source>Parameter out of range.</source>
         <translation>Parametar je van opsega.</translation>
     </message>
     <message>
-        <source>Restoring ECU</source>
-        <translation>Vraćanje upravljačke jedinice</translation>
+        <source>Read from the ECU</source>
+        <translation>Pročitano iz upravljačke jedinice</translation>
     </message>
     <message>
         <source>The ECU holds a partly written configuration. Use Download to finish writing it.</source>
@@ -4072,6 +4111,37 @@ Programirati bez rezervne kopije?</translation>
     <message>
         <source>Supported error codes</source>
         <translation>Podržani kodovi grešaka</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ui::TFormHistory</name>
+    <message>
+        <source>(not written to the ECU)</source>
+        <translation>(nije upisano u upravljačku jedinicu)</translation>
+    </message>
+    <message>
+        <source>Double-click an edit to undo or redo up to it.</source>
+        <translation>Dvaput kliknite na izmenu da biste poništili ili ponovili do nje.</translation>
+    </message>
+    <message>
+        <source>Edits of this session</source>
+        <translation>Izmene u ovoj sesiji</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Istorija</translation>
+    </message>
+    <message>
+        <source>New history: %1</source>
+        <translation>Nova istorija: %1</translation>
+    </message>
+    <message>
+        <source>Start of the session</source>
+        <translation>Početak sesije</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Poništeno</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "ui/grids/formmodify.h"
 #include "ui/grids/formresample.h"
 #include "ui/grids/mapeditors.h"
+#include "ui/history/formhistory.h"
 #include "ui/link/formcommunications.h"
 #include "ui/main/formdialog.h"
 #include "ui/memory/formmemory.h"
@@ -194,6 +195,10 @@ std::unique_ptr<QWidget> MakeWizard(const TWindowContext& c) {
     return window;
 }
 
+std::unique_ptr<QWidget> MakeHistory(const TWindowContext& c) {
+    return std::make_unique<ui::TFormHistory>(c.Config, &c.MainWindow);
+}
+
 // Window, command, menu, caption, shortcut, separator before, factory (null: not written
 // yet, its command stays disabled), what the command does (null: show and raise), shown at start.
 const ui::TWindowModule kModules[] = {
@@ -233,6 +238,8 @@ const ui::TWindowModule kModules[] = {
      QT_TRANSLATE_NOOP("TFormMain", "Compare configurations..."), "", false, MakeCompare},
     {TWindowId::RoadTune, TActionId::DiagnosticsRoadTune, TMenu::Diagnostics,
      QT_TRANSLATE_NOOP("TFormMain", "Road tune"), "", false, MakeRoadTune},
+    {TWindowId::History, TActionId::EditHistory, TMenu::Edit, QT_TRANSLATE_NOOP("TFormMain", "History"), "", false,
+     MakeHistory},
 };
 static_assert(std::size(kModules) == static_cast<std::size_t>(TWindowId::Count), "one row per window");
 

@@ -237,6 +237,7 @@ void TAutoTune::Close() {
         ApplyTuneEdit(edit);
         m_adaptivitySaved = false;
     }
+    m_undoHold.reset();
     m_host.MapsChanged();
     emit Changed();
 }
@@ -258,18 +259,18 @@ void TAutoTune::Start() {
         RequestPetrol();
     }
 
-    // The configuration before the run: what a stopped run puts back, and (outside the
-    // wizard) the undo point, taken with the adaptivity parameters as the window found
-    // them so that one Undo gives back exactly the configuration from before the tuning.
+    // The configuration before the run: what a stopped run puts back, and what the hold on
+    // the undo keeps, taken with the adaptivity parameters as the window found them so that
+    // one Undo gives back exactly the configuration from before the tuning.
     m_before = static_cast<const TConfiguration&>(m_model);
-    if (m_takeUndoPoint) {
+    if (!m_undoHold) {
         const bool petrol = m_model.AdaptivePetrol, gas = m_model.AdaptiveGas, acquire = m_model.Acquire;
         if (m_adaptivitySaved) {
             m_model.AdaptivePetrol = m_savedAdaptivePetrol;
             m_model.AdaptiveGas = m_savedAdaptiveGas;
             m_model.Acquire = m_savedAcquire;
         }
-        m_model.SaveUndoPoint();
+        m_undoHold = m_model.HoldUndo(tr("Auto-tune: gas map"));
         m_model.AdaptivePetrol = petrol;
         m_model.AdaptiveGas = gas;
         m_model.Acquire = acquire;
@@ -343,6 +344,11 @@ void TAutoTune::CancelRun(bool restore) {
         m_host.SendCommand(Payload::FuelSwitch(Payload::TFuelPress::Long));
     if (wasRunning && m_before)
         RestoreGasMap(*m_before);
+    // The map is back as it was: the run leaves nothing to undo.
+    if (m_undoHold) {
+        m_undoHold->Drop();
+        m_undoHold.reset();
+    }
     UpdateNetCorrection();
     m_host.MapsChanged();
     emit Changed();
@@ -782,6 +788,7 @@ void TAutoTune::Succeed() {
     if (!m_now.OnPetrol)
         m_host.SendCommand(Payload::FuelSwitch(Payload::TFuelPress::Long));
     m_step = 9;
+    m_undoHold.reset(); // the tuned map is one entry of the history
     m_host.ShowMessage(tr("Autotuning successful"), 1500);
     // The petrol times are learned now: automatic acquisition stays off after the window.
     m_savedAcquire = false;

@@ -20,6 +20,7 @@
 // HeldCells().
 
 #include "config/configuration.h"
+#include "config/datamap.h"
 #include "measure/measures.h"
 
 #include <QByteArray>
@@ -129,10 +130,6 @@ public:
     void Sample(const TDerivedMeasures& m);
     // One 300 ms step.
     void Tick();
-
-    // Whether the undo point is taken at Start (off while the set-up wizard runs the
-    // tuning: its Abort goes back to the point it took itself).
-    void SetTakeUndoPoint(bool on) { m_takeUndoPoint = on; }
 
     // --- State the window shows ---
     TTuneMode Mode() const { return m_mode; }
@@ -268,7 +265,11 @@ private:
 
     TTuneMode m_mode = TTuneMode::HighSpeed;
     bool m_keepMap = true;
-    bool m_takeUndoPoint = true;
+    // The run's hold on the model's undo, from Start to the end of the run: the run's edits
+    // take no undo point of their own, and a successful run is one entry of the history
+    // that gives back the configuration from before Start (under the set-up wizard the
+    // wizard's own hold stands instead). A stopped run puts the map back itself.
+    std::unique_ptr<TUndoHold> m_undoHold;
     bool m_sampleData = false;
     bool m_timerOn = false;
     int m_step = 0;

@@ -22,12 +22,13 @@ constexpr double kWarmC = 50;
 TWizardRun::TWizardRun(TDataMap& model, TWizardHost& host, QObject* parent)
     : QObject(parent), m_model(model), m_host(host) {}
 
-// An edit of the wizard: no undo point of its own (Abort goes back to the one taken when
-// the configuration was cleared), written at once.
-void TWizardRun::Write(const QList<int>& blocks, const std::function<void(TDataMap&)>& change) {
+// An edit of the wizard, written at once; under the wizard's hold it takes no undo point
+// of its own.
+void TWizardRun::Write(const QList<int>& blocks, const std::function<void(TDataMap&)>& change,
+                       const QList<TBlockBank>& bankBlocks) {
     TEdit edit;
-    edit.UndoPoint = false;
     edit.Blocks = blocks;
+    edit.BankBlocks = bankBlocks;
     edit.Change = change;
     m_model.ApplyEdit(edit);
 }
@@ -36,11 +37,14 @@ void TWizardRun::Show() {
     m_newEcu = m_model.ConfigDate == QLatin1String("000000");
     m_detect.clear();
     m_report.clear();
+    m_fullGroupFilter.reset();
     m_mainPages.clear();
     m_abortEnabled = true;
     m_nextEnabled = false;
     m_nextIsSkip = false;
     m_step = 0;
+    m_strategyBefore = m_model.StrategyFlag;
+    m_hold = m_model.HoldUndo(Tr(QT_TRANSLATE_NOOP("TFormWizard", "Set-up wizard")));
     RunStep();
 }
 
@@ -55,17 +59,20 @@ void TWizardRun::Abort() {
     m_sampleData = false;
     m_host.SetStandardAcquisition(false);
     m_tick = m_limit;
-    if (m_step > 0) {
+    if (m_step > 0)
         m_host.CloseTuning();
-        // The strategy first: the configuration is read back under it and written after it.
-        if (m_model.StrategyFlag != m_strategyBefore) {
-            m_host.SelectStrategy(m_strategyBefore);
-            m_model.SetStrategyFlag(m_strategyBefore);
-        }
-        m_model.Undo(); // the configuration from before the wizard, written back
-        m_model.RestoreUndoState(m_undoBefore);
-        m_host.SendCommand(Payload::TroubleCodes(Payload::TTroubleAction::Clear));
+    // The strategy first: the configuration is read back under it and written after it.
+    if (m_model.StrategyFlag != m_strategyBefore) {
+        m_host.SelectStrategy(m_strategyBefore);
+        m_model.SetStrategyFlag(m_strategyBefore);
     }
+    // The configuration from before the wizard, written back when anything changed it
+    // (the wizard's steps, or what the installer did meanwhile), and the installer's undo.
+    if (m_hold)
+        m_hold->Abandon();
+    m_hold.reset();
+    if (m_step > 0)
+        m_host.SendCommand(Payload::TroubleCodes(Payload::TTroubleAction::Clear));
     Close();
 }
 
@@ -73,6 +80,7 @@ void TWizardRun::Close() {
     m_host.SetStandardAcquisition(false);
     m_sampleData = false;
     m_tick = m_limit;
+    m_hold.reset(); // finished: one undo gives back the configuration from before the wizard
     emit Changed();
 }
 
@@ -106,16 +114,21 @@ void TWizardRun::RunStep() {
             m_host.SendCommand(Payload::FuelSwitch(Payload::TFuelPress::Long));
         m_host.SendCommand(Payload::SolenoidDisable(false));
         m_host.SendCommand(Payload::SolenoidTest(false));
-        m_strategyBefore = m_model.StrategyFlag;
-        m_undoBefore = m_model.UndoState();
-        m_model.SaveUndoPoint();
         m_host.SelectSlave();
-        m_model.SetStrategyFlag(strategySlave);
-        m_model.ResetToDefaults(fuelLPG, false);
         m_host.SendCommand(Payload::TroubleCodes(Payload::TTroubleAction::Clear));
-        m_model.RefreshViews();
         m_progress = 0;
-        m_model.DownloadAllTo(this, 1);
+        {
+            // The factory Slave configuration, written whole with the wizard as consumer:
+            // the acknowledgement of block 1 (the last) ends the step.
+            TEdit clear;
+            clear.Change = [](TDataMap& c) {
+                c.SetStrategyFlag(strategySlave);
+                c.ResetToDefaults(fuelLPG, false);
+            };
+            clear.WholeWriteConsumer = this;
+            clear.WholeWriteFlag = 1;
+            m_model.ApplyEdit(clear);
+        }
         m_mainPages = {TMainPage::General};
         m_host.ShowMainPages(m_mainPages, TMainPage::General);
         break;
@@ -158,7 +171,10 @@ void TWizardRun::RunStep() {
         break;
     case 5:
         m_page = TWizardPage::Toolbar;
-        Write({7});
+        Write({7}, [filter = m_fullGroupFilter](TDataMap& c) {
+            if (filter)
+                c.FullGroupFilter = *filter;
+        });
         m_nextEnabled = true;
         m_sampleData = true;
         m_tick = -1;
@@ -189,9 +205,9 @@ void TWizardRun::RunStep() {
         m_host.SetStandardAcquisition(false);
         const int strategy = m_host.Sequence().InjectionStrategy;
         wizard::TDerivation derivation;
-        Write({1, 2, 5, 6, 7}, [&](TDataMap& c) { derivation = wizard::DeriveConfiguration(c, m_stats, strategy); });
-        if (m_model.StrategyFlag == strategySlave)
-            m_model.DownloadBothBanks(false); // the petrol-time axis and the factory map
+        // In Slave the petrol-time axis and the factory map go too (block 8, both banks).
+        Write({1, 2, 5, 6, 7}, [&](TDataMap& c) { derivation = wizard::DeriveConfiguration(c, m_stats, strategy); },
+              m_model.StrategyFlag == strategySlave ? QList<TBlockBank>{{8, 1}, {8, 2}} : QList<TBlockBank>{});
         for (const QString& warning : derivation.Warnings)
             m_host.Warning(warning);
         m_sampleData = false;
@@ -216,12 +232,14 @@ void TWizardRun::RunStep() {
         if (m_model.StrategyFlag == strategySlave)
             Write({7}, [&nozzles](TDataMap& c) { nozzles = wizard::NozzleCheck(c); });
         m_report = wizard::Report(m_model, m_rpmSources, m_lambdaTypes, nozzles);
-        m_model.ConfigDate = m_model.Today().toString(QStringLiteral("ddMMyy"));
-        m_model.SetSaved(false);
         m_host.SendCommand(Payload::TroubleCodes(Payload::TTroubleAction::Clear));
-        m_model.SetAdaptivityDefaults(m_model.StrategyFlag);
-        m_model.RefreshViews();
-        m_model.DownloadAll(Tr(QT_TRANSLATE_NOOP("TFormWizard", "Wizard finishing")), true);
+        TEdit finish;
+        finish.Change = [](TDataMap& c) {
+            c.ConfigDate = c.Today().toString(QStringLiteral("ddMMyy"));
+            c.SetAdaptivityDefaults(c.StrategyFlag);
+        };
+        finish.WholeWrite = Tr(QT_TRANSLATE_NOOP("TFormWizard", "Wizard finishing"));
+        m_model.ApplyEdit(finish);
         if (!m_mainPages.contains(TMainPage::Functions))
             m_mainPages.append(TMainPage::Functions);
         m_host.ShowMainPages(m_mainPages, TMainPage::Functions);
@@ -300,14 +318,13 @@ void TWizardRun::Sample(const TDerivedMeasures& m) {
 
 void TWizardRun::DetectCylinders(const TDerivedMeasures& m) {
     const int cylinders = wizard::DetectCylinders(m);
-    m_model.Cylinders = cylinders > 0 ? cylinders : m_model.Cylinders;
     if (cylinders == 0)
         m_tick = 0; // nothing seen yet: keep looking
     m_progress = m_tick * 100 / m_limit;
     // The count is shown once it is the one kept: the first replies may come from the short
     // status, which carries two petrol times only.
     if (m_tick == m_limit) {
-        Write({1});
+        Write({1}, [cylinders](TDataMap& c) { c.Cylinders = cylinders; });
         m_detect << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Cylinders: ")) + QString::number(cylinders);
     }
 }
@@ -358,9 +375,9 @@ void TWizardRun::ReportSequence() {
         m_detect << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Injection strategy: sequential"));
         break;
     }
+    // Written with the next step's edit.
     if (m_model.StrategyFlag == strategySlave)
-        m_model.FullGroupFilter =
-            wizard::FullGroupFilterFor(sequence.InjectionStrategy, true, m_model.Flag7);
+        m_fullGroupFilter = wizard::FullGroupFilterFor(sequence.InjectionStrategy, true, m_model.Flag7);
 }
 
 } // namespace ambrel

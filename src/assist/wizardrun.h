@@ -20,6 +20,8 @@
 
 #include <QObject>
 #include <QStringList>
+#include <memory>
+#include <optional>
 
 namespace ambrel {
 
@@ -110,7 +112,8 @@ signals:
 
 private:
     void RunStep();
-    void Write(const QList<int>& blocks, const std::function<void(TDataMap&)>& change = {});
+    void Write(const QList<int>& blocks, const std::function<void(TDataMap&)>& change = {},
+               const QList<TBlockBank>& bankBlocks = {});
     void DetectCylinders(const TDerivedMeasures& m);
     void DetectRpmSource(const TDerivedMeasures& m);
     void ReportSequence();
@@ -133,9 +136,13 @@ private:
     QStringList m_detect;
     QStringList m_report;
     QList<TMainPage> m_mainPages; // the main window's pages shown while the wizard runs
-    // What the clearing step found, which Abort gives back.
+    // What the wizard found, which Abort gives back: the strategy, and the configuration
+    // the model keeps under the wizard's hold on the undo (nothing done while the wizard
+    // shows, by it or by the installer, takes an undo point of its own).
     int m_strategyBefore = strategySlave;
-    TDataMap::TUndoState m_undoBefore;
+    std::unique_ptr<TUndoHold> m_hold;
+    // The full-group filter the sequence report found, written by the next step.
+    std::optional<int> m_fullGroupFilter;
     QStringList m_rpmSources, m_lambdaTypes;
 };
 

@@ -221,6 +221,7 @@ TFileResult TDataMap::LoadFromFile(const QString& path) {
     }
     RefreshViews();
     SetSaved(true);
+    StartHistory(tr("Loaded %1").arg(QFileInfo(path).fileName()));
     return {};
 }
 

@@ -59,8 +59,9 @@ public:
     virtual void ShowWarning(const QString& /*text*/) {}
 
     virtual void SetTitle(const QString& /*title*/) {}
-    // The "Undo" button and menu command.
+    // The "Undo" button and menu command, and "Redo".
     virtual void SetUndoEnabled(bool) {}
+    virtual void SetRedoEnabled(bool) {}
 };
 
 } // namespace ambrel

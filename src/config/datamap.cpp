@@ -294,6 +294,8 @@ void TDataMap::UploadBlock(int block, int bank, quint8 flag) {
 
 void TDataMap::UploadAll(quint8 flag) {
     m_mapRefresh = false;
+    // What the ECU holds replaces the model: the edits before it cannot be undone on it.
+    StartHistory(tr("Read from the ECU"));
     for (int block = 1; block <= kBlockCount; ++block)
         for (int bank = 1; bank <= (IsBankedBlock(block) ? 2 : 1); ++bank)
             UploadBlock(block, bank, flag);
@@ -375,6 +377,7 @@ void TDataMap::BlockWriteEnded(TBlockWrite& write, bool ok, bool timedOut) {
     }
     // Without an ECU the edit stays in the model for a later Download, and the link has
     // said already that nothing is connected.
+    MarkWriteFailed(ended->Group);
     if (!ended->Connected || ended->Block < 1 || ended->Block > kBlockCount) {
         emit RequestFailed(timedOut);
         return;
@@ -846,39 +849,6 @@ void TDataMap::OnTimeout() {
     m_view->HideProgress();
     m_mapRefresh = true;
     emit RequestFailed(true);
-}
-
-// --- Undo ---
-
-void TDataMap::SaveUndoPoint() {
-    // Starts from the current image so that the bytes the model does not own (the ECU's
-    // flag bits, a threshold without a TPS) are restored as they were.
-    m_undoRecord = m_raw.Record;
-    TConfiguration::EncodeImage(m_undoRecord);
-    m_undoAvailable = true;
-    m_view->SetUndoEnabled(true);
-}
-
-void TDataMap::RestoreUndoState(const TUndoState& state) {
-    m_undoRecord = state.Record;
-    m_undoAvailable = state.Available;
-    m_view->SetUndoEnabled(state.Available);
-}
-
-bool TDataMap::Undo() {
-    if (!m_undoAvailable)
-        return false;
-    m_mapRefresh = false;
-    DecodeMaps(m_undoRecord);
-    DecodeParameters(m_undoRecord);
-    RefreshViews();
-    m_view->RepaintMaps();
-    if (m_sink && m_sink->ECUisConnected())
-        DownloadAll(tr("Restoring ECU"), true);
-    m_mapRefresh = true;
-    m_undoAvailable = false;
-    m_view->SetUndoEnabled(false);
-    return true;
 }
 
 } // namespace ambrel

@@ -22,6 +22,8 @@
 #include "link/settings.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -34,6 +36,7 @@ namespace ambrel {
 
 class TGridClipboard;
 class TLinkManager;
+class TUndoHold;
 
 // The outcome of a file operation: empty Error on success.
 struct TFileResult {
@@ -73,7 +76,19 @@ struct TEdit {
     QString WholeWrite;
     // False: nothing is written (an edit that only writes while an ECU is there to take it).
     bool Write = true;
+    // Not null: the whole configuration is written with this consumer instead, block 1
+    // last and alone with WholeWriteFlag (the set-up wizard hears when the ECU holds it).
+    TConsumerInterface* WholeWriteConsumer = nullptr;
+    quint8 WholeWriteFlag = 0;
+    // False: the edit leaves a configuration with nothing in it to save (the factory
+    // configuration), which is marked saved.
+    bool Unsaved = true;
+    // What the history calls the edit ("Reset gas map"); empty: named after what changed.
+    QString Text;
 };
+
+// The history's short text for an edit: "Offset [ms]: 0.8 -> 1.5", "Gas map: 12 cells x 1.05".
+QString DescribeEdit(const TConfiguration& before, const TConfiguration& after);
 
 enum class TEditOutcome { Applied, OutOfRange };
 
@@ -203,20 +218,68 @@ public:
     // The 16 writes of the current image, block 1 last and alone carrying `flag`.
     void DownloadAllTo(TConsumerInterface* consumer, quint8 flag);
 
-    // --- Undo ---
-    void SaveUndoPoint();
-    bool UndoAvailable() const { return m_undoAvailable; }
-    // Restores the undo point once; false when there is none to use.
+    // --- Edit history ---
+    struct TSensorCurves {
+        std::array<double, 14> VTempGas{}, VTempAcqua{}, VMAP{}, MAP{}, VPressione{}, Pressione{};
+        std::array<int, 14> TempGas{}, TempAcqua{};
+    };
+    TSensorCurves SensorCurves() const;
+    void SetSensorCurves(const TSensorCurves& curves);
+    // Every edit of the session, oldest first, and how many of them are in effect (the
+    // others were undone and can be redone). Loading a file or reading the ECU starts a
+    // new history. The oldest entries go beyond kHistoryLimit.
+    static constexpr int kHistoryLimit = 200;
+    struct THistoryEntry {
+        int Id = 0;
+        QDateTime Time;
+        QString Text;
+        RMappatura Before; // the configuration the edit started from
+        RMappatura After;  // the one it left, known once it was undone
+        int StrategyBefore = 0;
+        int StrategyAfter = 0;
+        // The sensor curves, which the image carries but the model never takes back from
+        // one (an ECU's curves are not read into the model): kept as the model held them.
+        TSensorCurves CurvesBefore;
+        TSensorCurves CurvesAfter;
+        bool WriteFailed = false; // the ECU did not take a block the edit or its undo wrote
+    };
+    const QList<THistoryEntry>& History() const { return m_history; }
+    int HistoryPosition() const { return m_historyPos; }
+    // What the history starts from ("Loaded <file>", "Read from the ECU"); empty: the
+    // start of the session.
+    QString HistoryStart() const { return m_historyStart; }
+    void StartHistory(const QString& text);
+    // Records the configuration an edit is about to change. While a hold lives nothing is
+    // recorded: the holder's one entry stands for it all.
+    void SaveUndoPoint(const QString& text = QString());
+    bool UndoAvailable() const;
+    bool RedoAvailable() const;
+    // One edit back or forward: the model takes the configuration, the ECU exactly the
+    // blocks that change (while connected), and the configuration is marked unsaved. A
+    // strategy that changes back is announced with StrategyRestored. False: nothing to
+    // undo or redo, or a hold lives.
     bool Undo();
-    const RMappatura& UndoRecord() const { return m_undoRecord; }
-    // The undo point as it stands, for a tool that takes a point of its own for its time
-    // (the set-up wizard) and gives the installer's back when it is abandoned.
+    bool Redo();
+    // Undoes or redoes until `position` edits are in effect.
+    bool GoToHistory(int position);
+    // The configuration the last edit in effect started from.
+    const RMappatura& UndoRecord() const;
+    // The history as it stands, to be put back as it was.
     struct TUndoState {
         RMappatura Record;
         bool Available = false;
+        QList<THistoryEntry> Entries;
+        int Position = 0;
+        QString Start;
     };
-    TUndoState UndoState() const { return {m_undoRecord, m_undoAvailable}; }
+    TUndoState UndoState() const;
     void RestoreUndoState(const TUndoState& state);
+
+    // A hold on the undo for a tool that changes the configuration over many steps
+    // (TUndoHold below).
+    // `text` names the one entry the hold leaves ("Set-up wizard").
+    [[nodiscard]] std::unique_ptr<TUndoHold> HoldUndo(const QString& text = QString());
+    bool UndoHeld() const { return m_undoHolds > 0; }
 
     // --- Files ---
     TFileResult SaveToFile(const QString& path);
@@ -251,6 +314,10 @@ signals:
     // After RefreshViews: the parameters may all have changed (a block read, a file, an
     // edit, an undo).
     void ConfigurationRefreshed();
+    // The history changed: an entry, the position, a failed write.
+    void HistoryChanged();
+    // An undo or redo put the model back on this strategy: the ECU is to run it too.
+    void StrategyRestored(int strategyFlag);
 
 private:
     struct TWriteJob;
@@ -278,6 +345,11 @@ private:
     void BlockVerified(TWriteJob& job, int index, bool same);
     void VerifyStep(TWriteJob& job);
     void AfterDecode();
+    void PushHistory(THistoryEntry entry);
+    void NameLastEdit(const QString& text);
+    void HistoryMoved();
+    void RestoreImage(const RMappatura& image, int strategyFlag, const TSensorCurves& curves, int entryId);
+    void MarkWriteFailed(int group);
 
     std::unique_ptr<TMemorySettingsStore> m_ownSettings;
     TSettingsStore& m_settings;
@@ -290,7 +362,15 @@ private:
     TRawData m_raw;
     // The image as the ECU last confirmed it, block by block.
     TRawData m_ecu;
-    RMappatura m_undoRecord;
+    QList<THistoryEntry> m_history;
+    int m_historyPos = 0;
+    int m_historyId = 0;
+    QString m_historyStart;
+    // The write groups of edits and undos, by the history entry they belong to.
+    QHash<int, int> m_groupEntries;
+    // What the view was last told of Undo and Redo (both off at the start).
+    bool m_undoShown = false;
+    bool m_redoShown = false;
     std::unique_ptr<TGridClipboard> m_clipboard;
     QString m_applicationTitle = QStringLiteral("Ambrel Q7 Diagnostic");
     int m_progress = 0;
@@ -300,7 +380,8 @@ private:
     QString m_backupFolder;
     QString m_lastBackup;
     bool m_mapRefresh = true;
-    bool m_undoAvailable = false;
+    int m_undoHolds = 0;
+    friend class TUndoHold;
     bool m_ecuOutOfDate = false;
     QString m_partlyWrittenEcu;
     // The live refresh of the displayed map, registered with the link by SetLink.
@@ -318,6 +399,38 @@ private:
     int m_requestEpoch = 0; // counts the times the link dropped the model's waiting requests
     int m_writeGroup = 0;
     int m_failureToldUpTo = 0;
+};
+
+// A tool that changes the configuration over many steps (the set-up wizard, an
+// auto-tune run) holds the undo for its time: while a hold lives nothing takes an undo
+// point of its own (no edit, reset, paste or assistant step, whoever starts it), and
+// Undo waits. The configuration from when the hold began is kept; Abandon puts it back
+// (and into the ECU), otherwise the end of the hold leaves one entry in the history that
+// gives it back. Holds nest: only the outermost counts.
+class TUndoHold {
+public:
+    ~TUndoHold();
+    TUndoHold(const TUndoHold&) = delete;
+    TUndoHold& operator=(const TUndoHold&) = delete;
+    // The configuration from before the hold, back in the model and the ECU (written
+    // whole when connected and the configuration differs); the history stays as it was.
+    // The hold ends with it. An inner hold abandons nothing.
+    void Abandon();
+    // The holder put back what it changed itself: the hold ends and leaves no entry.
+    void Drop();
+    bool Outermost() const { return m_outer; }
+
+private:
+    friend class TDataMap;
+    TUndoHold(TDataMap& model, const QString& text);
+    TDataMap& m_model;
+    bool m_outer = false;
+    bool m_ended = false;
+    RMappatura m_record;
+    int m_strategy = 0;
+    TDataMap::TSensorCurves m_curves;
+    QString m_text;
+    QDateTime m_time;
 };
 
 } // namespace ambrel

@@ -23,9 +23,13 @@ TEditOutcome TDataMap::ApplyEdit(const TEdit& edit) {
         RefreshViews(); // the control shows the model's value again
         return TEditOutcome::OutOfRange;
     }
-    // Before the change: the undo point holds the value from before the edit.
+    // Before the change: the history's entry holds the configuration from before the edit
+    // (the controls too: a value typed into a box reaches the model with this edit).
+    const TConfiguration before = *this;
+    const int lastId = m_historyId;
     if (edit.UndoPoint)
-        SaveUndoPoint();
+        SaveUndoPoint(edit.Text);
+    const bool recorded = m_historyId != lastId;
     // An ECU that was never configured keeps "000000": the set-up wizard is offered for it.
     if (ConfigDate != QLatin1String("000000"))
         ConfigDate = Today().toString(QStringLiteral("ddMMyy"));
@@ -35,19 +39,25 @@ TEditOutcome TDataMap::ApplyEdit(const TEdit& edit) {
     if (edit.Change)
         edit.Change(*this);
     EncodeImage();
-    const bool whole = !edit.WholeWrite.isEmpty();
+    if (recorded && edit.Text.isEmpty())
+        NameLastEdit(DescribeEdit(before, *this));
+    const bool whole = !edit.WholeWrite.isEmpty() || edit.WholeWriteConsumer;
     if (edit.Write && !whole) {
         const int group = ++m_writeGroup;
+        if (recorded)
+            m_groupEntries.insert(group, m_history[m_historyPos - 1].Id);
         const bool pageBlocks = edit.Blocks.isEmpty() && edit.BankBlocks.isEmpty();
         for (const int block : pageBlocks ? PageWriteBlocks() : edit.Blocks)
             SendBlockWrite(block, CurrentBank, group);
         for (const TBlockBank& bb : edit.BankBlocks)
             SendBlockWrite(bb.Block, bb.Bank, group);
     }
-    SetSaved(false);
+    SetSaved(!edit.Unsaved);
     RefreshViews();
     // The whole write takes the controls in once more: they show the changed model now.
-    if (edit.Write && whole)
+    if (edit.Write && edit.WholeWriteConsumer)
+        DownloadAllTo(edit.WholeWriteConsumer, edit.WholeWriteFlag);
+    else if (edit.Write && whole)
         DownloadAll(edit.WholeWrite, true);
     return TEditOutcome::Applied;
 }

@@ -110,6 +110,9 @@ void ApplyLambdaPreset(TConfiguration& c) {
 }
 
 void ApplyTpsPreset(TConfiguration& c) {
+    // No cut-off without a throttle sensor to read it from.
+    if (c.TPSType == 0)
+        c.TPSCutOff = false;
     if (c.TPSType == 1) {
         c.TPSThreshold = 1.0;
         c.TPShisteresys = 0.3;

@@ -31,6 +31,12 @@ TSession::TSession(TLinkManager& link, TDataMap& config, TSettingsStore& setting
     connect(&m_link, &TLinkManager::EcuConnected, this, &TSession::OnEcuConnected);
     connect(&m_link, &TLinkManager::StrategyReported, &m_config, &TDataMap::OnStrategyReported);
     connect(&m_config, &TDataMap::ConfigurationRefreshed, this, &TSession::SyncMeasureSettings);
+    // An undo or redo across a strategy switch: the ECU runs the strategy of the
+    // configuration it is given (no defaults loaded: the configuration is the one restored).
+    connect(&m_config, &TDataMap::StrategyRestored, this, [this](int strategyFlag) {
+        if (m_link.ECUisConnected())
+            SendStrategy(strategyFlag, 0);
+    });
     m_link.RegisterPoll(&m_countersPoll);
 }
 
@@ -125,12 +131,18 @@ void TSession::SwitchStrategy() {
         ApplyStrategy(other); // no ECU to confirm it: switched here
 }
 
-void TSession::ApplyStrategy(int strategyFlag) {
-    m_config.SetStrategyFlag(strategyFlag);
-    m_config.SetLambdaDefaults(m_config.StrategyFlag);
-    m_config.SetAdaptivityDefaults(m_config.StrategyFlag);
-    m_config.EncodeImage();
-    m_config.RefreshViews();
+void TSession::ApplyStrategy(int strategyFlag, bool write) {
+    TEdit edit;
+    edit.Change = [strategyFlag](TDataMap& m) {
+        m.SetStrategyFlag(strategyFlag);
+        m.SetLambdaDefaults(m.StrategyFlag);
+        m.SetAdaptivityDefaults(m.StrategyFlag);
+    };
+    if (write)
+        edit.Blocks = {5, 2, 9};
+    else
+        edit.Write = false;
+    m_config.ApplyEdit(edit);
 }
 
 void TSession::OnStrategyReply(const TFrame& reply) {
@@ -139,9 +151,7 @@ void TSession::OnStrategyReply(const TFrame& reply) {
     if (known && reply.Flag != 0) {
         // A selection of the user's that the ECU took: the new strategy's lambda and
         // adaptivity defaults go to the ECU, then the ECU is asked again what it runs.
-        ApplyStrategy(answer - 1);
-        for (const int block : {5, 2, 9})
-            m_config.DownloadBlock(block);
+        ApplyStrategy(answer - 1, true);
         m_link.SendCommand(Payload::Strategy(Payload::TStrategyRequest::Query), &m_link);
         m_link.SendCommand(Payload::Plain(cmdReadIdent), &m_link);
     } else if (known) {

@@ -77,8 +77,10 @@ public:
     // The user's switch to the other strategy: through the ECU when connected, at once
     // otherwise.
     void SwitchStrategy();
-    // The model takes the strategy with its lambda and adaptivity defaults; views refresh.
-    void ApplyStrategy(int strategyFlag);
+    // The model takes the strategy with its lambda and adaptivity defaults, as one edit
+    // (undo point, date, unsaved mark, views refreshed); `write`: the blocks that hold
+    // those defaults go to the ECU.
+    void ApplyStrategy(int strategyFlag, bool write = false);
 
     // --- Firmware ---
     // Which controls the firmware supports: 2101, 2106, 2201 or 2202 (the newest).

@@ -86,7 +86,6 @@ protected:
     WizardEndToEnd() : TSimulatedRig(SixCylinderCar()) {}
     void SetUp() override {
         linked.SetView(&bench);
-        linked.Tune().SetTakeUndoPoint(false);
         bench.Run = &run;
         // The live measures read the sensors as the configuration says (the session does
         // this in the programs).

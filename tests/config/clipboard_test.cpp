@@ -48,9 +48,9 @@ TEST(GridClipboard, PasteAnchorsAtTheSelectionAndStaysInsideIt) {
     EXPECT_DOUBLE_EQ(map.GetValue(T::TempiGas_Comp_banco2, 9, 4), 33);
     EXPECT_DOUBLE_EQ(map.GetValue(T::TempiGas_Comp_banco2, 7, 2), 11);
     // Incompatible: nothing pasted and no undo point.
-    map.Undo();
+    const auto entries = map.History().size();
     EXPECT_FALSE(clip.PasteBlock(T::Rapporti_Slave_banco1, 1, 9, 12, 1));
-    EXPECT_FALSE(map.UndoAvailable());
+    EXPECT_EQ(map.History().size(), entries);
 }
 
 TEST(GridClipboard, TextSplitting) {

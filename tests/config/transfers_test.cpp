@@ -62,6 +62,7 @@ struct TRecordingView final : TConfigView {
     void ShowError(const QString& text) override { Events << "error: " + text; }
     void SetTitle(const QString& title) override { Title = title; }
     void SetUndoEnabled(bool on) override { Events << (on ? "undo on" : "undo off"); }
+    void SetRedoEnabled(bool on) override { Events << (on ? "redo on" : "redo off"); }
     void ReadFromGUI(TDataMap&) override { ++Reads; }
     TConfigPage Page = TConfigPage::None;
     QStringList Events;
@@ -562,27 +563,30 @@ TEST_F(Transfers, AWriteThatFailsWithoutAnEcuKeepsTheEditForALaterDownload) {
     EXPECT_TRUE(view.Events.filter("error:").isEmpty());
 }
 
-TEST_F(Transfers, UndoRestoresTheModelOnceAndWritesItBack) {
+TEST_F(Transfers, UndoRestoresTheModelOnceAndWritesTheBlocksThatChange) {
     map.SaveUndoPoint();
     EXPECT_TRUE(map.UndoAvailable());
     map.SwitchRPM = 3000;
     map.Rapporti_Slave_banco2[4][4] = 0.5;
     map.Offset = 2.0;
     sink.Requests.clear();
+    map.SetSaved(true);
     EXPECT_TRUE(map.Undo());
     EXPECT_EQ(map.SwitchRPM, 1800);
     EXPECT_DOUBLE_EQ(map.Offset, 0.8);
     EXPECT_NEAR(map.Rapporti_Slave_banco2[4][4], TDataMap().Rapporti_Slave_banco2[4][4], 1.0 / 256);
-    EXPECT_EQ(sink.Requests.size(), 16);
-    EXPECT_TRUE(view.Events.contains("Restoring ECU 0"));
+    // The parameters' block and the changed bank of the Slave gas map, nothing else.
+    EXPECT_EQ(sink.Order().join(' '), "w2 w8/2");
     EXPECT_EQ(view.Events.first(), "undo on");
-    EXPECT_EQ(view.Events.last(), "undo off");
+    EXPECT_TRUE(view.Events.contains("undo off"));
+    EXPECT_TRUE(view.Events.contains("redo on"));
     EXPECT_TRUE(map.EnableMapRefresh());
-    // Usable once.
+    EXPECT_FALSE(map.Saved());
+    // Used once: the edit can be redone, not undone again.
     map.SwitchRPM = 3000;
     EXPECT_FALSE(map.Undo());
     EXPECT_EQ(map.SwitchRPM, 3000);
-    EXPECT_TRUE(map.Saved());
+    EXPECT_TRUE(map.RedoAvailable());
 }
 
 TEST_F(Transfers, TitleShowsTheFileOnlyOnceTheConfigurationIsDated) {

@@ -203,7 +203,6 @@ void TFormAutotune::ShowTuning(TTuneMode mode, bool keepMap) {
 
 void TFormAutotune::SetWizard(TAutoTuneHost* wizard) {
     m_wizard = wizard;
-    Tune().SetTakeUndoPoint(wizard == nullptr);
 }
 
 void TFormAutotune::showEvent(QShowEvent* event) {
@@ -217,7 +216,6 @@ void TFormAutotune::showEvent(QShowEvent* event) {
         const QRect frame = main->frameGeometry();
         move(frame.left() + (frame.width() - frameGeometry().width()) / 2, pages.y());
     }
-    Tune().SetTakeUndoPoint(!WizardVisible());
     Tune().Show(m_acquisitions.Measures());
     if (auto* main = qobject_cast<TFormMain*>(&m_main))
         main->Pages()->setCurrentIndex(m_config.StrategyFlag == strategyCompensated ? pageGasMapComp : pageGasMapSlave);

@@ -646,6 +646,7 @@ void TMapEditors::EditResetMapExecute() {
     // The defaults touch the three maps of both banks and the Slave offset (block 2): all
     // of them go, so that the ECU holds what the window shows.
     edit.BankBlocks = {{8, 1}, {8, 2}, {4, 1}, {4, 2}, {3, 1}, {3, 2}, {2, 1}};
+    edit.Text = m_main.Action(TActionId::EditResetMap)->text();
     m.ApplyEdit(edit);
     RepaintMaps();
 }

@@ -14,7 +14,8 @@ constexpr const char* kNames[] = {
     "LanguageMenu1", "LanguageMenu2", "LanguageMenu3", "LanguageMenu4", "LanguageMenu5",
     "LanguageMenu6", "LanguageMenu7", "LanguageMenu8", "LanguageMenu9", "LanguageMenu10",
     "FileExit1",
-    "EditWizard", "EditTuneMap1", "EditCopy1", "EditPaste1", "EditWinPaste", "EditUndo1", "EditResetAll",
+    "EditWizard", "EditTuneMap1", "EditCopy1", "EditPaste1", "EditWinPaste", "EditUndo1", "EditRedo1", "EditHistory",
+    "EditResetAll",
     "EditResetMap", "EditResampleMap1", "EditWriteDate", "EditEnableRangeCheck1",
     "ECUUpload1", "ECUDownload1", "ECUSpecialSettings", "ECUReset1", "ECUClearQueue", "ECUUpgradeFirmware1",
     "ECUExitMonitor1", "ECUSwitchMode1", "ECUBuzzer1", "ECUVerifyWrites",
@@ -44,6 +45,7 @@ const TActionRow kMainActions[] = {
     {A::EditPaste1, M::Edit, QT_TRANSLATE_NOOP("TFormMain", "Paste"), "Ctrl+V"},
     {A::EditWinPaste, M::Edit, QT_TRANSLATE_NOOP("TFormMain", "Paste from clipboard")},
     {A::EditUndo1, M::Edit, QT_TRANSLATE_NOOP("TFormMain", "Undo"), "Ctrl+Z"},
+    {A::EditRedo1, M::Edit, QT_TRANSLATE_NOOP("TFormMain", "Redo"), "Ctrl+Y;Ctrl+Shift+Z"},
     {A::EditResetAll, M::Edit, QT_TRANSLATE_NOOP("TFormMain", "Reset to default cfg"), "", true},
     {A::EditResetMap, M::Edit, QT_TRANSLATE_NOOP("TFormMain", "Reset gas map")},
     {A::EditWriteDate, M::Edit, QT_TRANSLATE_NOOP("TFormMain", "Write date")},
@@ -98,7 +100,11 @@ TActionRegistry::~TActionRegistry() = default;
 void TActionRegistry::Describe(const TActionRow& row) {
     m_rows[Index(row.Id)] = row;
     QAction* action = Action(row.Id);
-    action->setShortcut(QKeySequence(QLatin1String(row.Shortcut ? row.Shortcut : "")));
+    // Several shortcuts of one command are separated by ";" (a comma would chain keys).
+    QList<QKeySequence> keys;
+    for (const QString& key : QString::fromLatin1(row.Shortcut ? row.Shortcut : "").split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        keys << QKeySequence(key);
+    action->setShortcuts(keys);
     action->setCheckable(row.Checkable);
     if (row.Caption)
         action->setText(QCoreApplication::translate(kContext, row.Caption));

@@ -30,6 +30,8 @@ enum class TActionId : int {
     EditPaste1,
     EditWinPaste,
     EditUndo1,
+    EditRedo1,
+    EditHistory,
     EditResetAll,
     EditResetMap,
     EditResampleMap1,
@@ -92,7 +94,7 @@ struct TActionRow {
     TActionId Id;
     TMenu Menu;
     const char* Caption;
-    const char* Shortcut = "";
+    const char* Shortcut = ""; // several separated by ";"
     bool SeparatorBefore = false;
     bool Checkable = false;
 };

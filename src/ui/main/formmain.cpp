@@ -121,10 +121,12 @@ TFormMain::TFormMain(TDataMap& config, TMainWorkflow& workflow, TActionRegistry&
     m_actions.Handle(TActionId::FileRestoreBackup, this, [this] { FileRestoreBackupExecute(); });
     m_actions.Handle(TActionId::FileExit1, this, [this] { close(); });
     m_actions.Handle(TActionId::EditUndo1, this, [this] { EditUndo1Execute(); });
+    m_actions.Handle(TActionId::EditRedo1, this, [this] { m_config.Redo(); });
 
     RetranslateUi();
     setWindowTitle(ApplicationTitle());
     SetUndoEnabled(false);
+    SetRedoEnabled(false);
     m_config.SetApplicationTitle(ApplicationTitle());
     m_config.SetView(this);
     RefreshGUI(m_config);
@@ -550,8 +552,7 @@ void TFormMain::dropEvent(QDropEvent* event) {
 }
 
 void TFormMain::EditUndo1Execute() {
-    m_config.Undo();
-    SetUndoEnabled(false);
+    m_config.Undo(); // the model enables Undo and Redo after what is left
 }
 
 bool TFormMain::FormCloseQuery() {
@@ -663,6 +664,10 @@ void TFormMain::SetTitle(const QString& title) {
 
 void TFormMain::SetUndoEnabled(bool enabled) {
     Action(TActionId::EditUndo1)->setEnabled(enabled);
+}
+
+void TFormMain::SetRedoEnabled(bool enabled) {
+    Action(TActionId::EditRedo1)->setEnabled(enabled);
 }
 
 } // namespace ambrel::ui

@@ -126,6 +126,7 @@ public:
     void ShowError(const QString& text) override;
     void SetTitle(const QString& title) override;
     void SetUndoEnabled(bool enabled) override;
+    void SetRedoEnabled(bool enabled) override;
 
 signals:
     // The window closes for good: the link stops and the other windows close.

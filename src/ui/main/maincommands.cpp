@@ -146,17 +146,24 @@ void TMainCommands::EditResetAllExecute() {
                                                 "are you sure ?"));
     if (!Confirm(question))
         return;
-    m_config.SaveUndoPoint();
-    m_config.ResetToDefaults(fuelLPG, false);
-    m_config.SetSaved(true);
-    m_config.RefreshViews();
+    // The factory configuration holds nothing to save; the ECU gets all of it.
+    TEdit edit;
+    edit.Change = [](TDataMap& m) { m.ResetToDefaults(fuelLPG, false); };
+    edit.Unsaved = false;
+    edit.Text = Action(TActionId::EditResetAll)->text();
     if (m_link.ECUisConnected())
-        m_config.DownloadAll(Tr(QT_TRANSLATE_NOOP("TFormMain", "Clearing ECU")), true);
+        edit.WholeWrite = Tr(QT_TRANSLATE_NOOP("TFormMain", "Clearing ECU"));
+    else
+        edit.Write = false;
+    m_config.ApplyEdit(edit);
 }
 
 void TMainCommands::EditWriteDateExecute() {
-    m_config.ConfigDate = QDate::currentDate().toString(QStringLiteral("ddMMyy"));
-    m_config.DownloadBlock(1);
+    TEdit edit;
+    edit.Change = [](TDataMap& m) { m.ConfigDate = m.Today().toString(QStringLiteral("ddMMyy")); };
+    edit.Text = Action(TActionId::EditWriteDate)->text();
+    edit.Blocks = {1};
+    m_config.ApplyEdit(edit);
 }
 
 void TMainCommands::ECUBuzzer1Execute() {

@@ -65,6 +65,7 @@ enum class TWindowId {
     Eobd,
     Compare,
     RoadTune,
+    History,
     Count
 };
 

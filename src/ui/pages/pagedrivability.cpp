@@ -74,14 +74,6 @@ void TPageDrivability::ApplyVisibilityRules(int strategyFlag) {
     ui->BoxSlaveDelays->setVisible(strategyFlag == strategySlave);
 }
 
-void TPageDrivability::BeforeShow(TDataMap& config) {
-    // No acceleration control without a MAP sensor, no cut-off without a TPS.
-    if (config.MAPSensor == 0)
-        config.AccelerationControl = false;
-    if (config.TPSType == 0)
-        config.TPSCutOff = false;
-}
-
 void TPageDrivability::AfterShow(const TDataMap& config) {
     ui->EnableAccelerationControl->setEnabled(config.MAPSensor >= 1);
     ui->EnableTPSCutOff->setEnabled(config.TPSType > 0);

@@ -17,7 +17,6 @@ class TPageDrivability final : public TParameterPage {
 public:
     TPageDrivability(TParameterPages& host, QWidget* parent);
     ~TPageDrivability() override;
-    void BeforeShow(TDataMap& config) override;
     QList<QCheckBox*> FeatureBoxes() const override;
     QList<QWidget*> FocusContainers() const override;
     void ApplyVisibilityRules(int strategyFlag) override;

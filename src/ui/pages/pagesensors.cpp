@@ -56,8 +56,10 @@ void TPageSensors::Edited(QWidget* control) {
     } else if (control == ui->ComboBoxSensorsMAP) {
         if (item >= 1)
             extras.Change = [item](TDataMap& m) { LoadMapSensorCurve(m, item); };
-        else
-            extras.ExtraBlocks.clear(); // "None": no curve to write
+        else { // "None": no curve to write, and no acceleration control without the sensor
+            extras.Change = [](TDataMap& m) { m.AccelerationControl = false; };
+            extras.ExtraBlocks = {7};
+        }
     } else if (control == ui->ComboBoxSensorsWaterTemp) {
         extras.Change = [item, hardware](TDataMap& m) { LoadWaterTempSensorCurve(m, item, hardware); };
     } else if (control == ui->ComboBoxSensorsGasTemp) {

@@ -33,9 +33,6 @@ public:
     TParameterBinder& Binder() { return m_binder; }
     const TParameterBinder& Binder() const { return m_binder; }
 
-    // Rules that change the model before it is shown (a feature that the sensors rule
-    // out is switched off).
-    virtual void BeforeShow(TDataMap&) {}
     // The model into the controls, then the enable and show rules.
     void Show(const TDataMap& config);
     // The controls into the model.

@@ -144,8 +144,6 @@ void TParameterPages::RefreshGUI(const TDataMap&) {
 void TParameterPages::ShowParameters() {
     const TRefreshScope refreshing(*this);
     for (TParameterPage* page : m_pages)
-        page->BeforeShow(m_config);
-    for (TParameterPage* page : m_pages)
         page->Show(m_config);
     ApplyFeatureGroups();
 }

@@ -59,6 +59,29 @@ TValueSlider::TValueSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     connect(this, &QSlider::valueChanged, this, &TValueSlider::Positioned);
     connect(this, &QSlider::sliderPressed, this, [this] { m_pressValue = m_value; });
     connect(this, &QSlider::sliderReleased, this, &TValueSlider::Released);
+    m_gesture.setSingleShot(true);
+    m_gesture.setInterval(kKeyGestureMs);
+    connect(&m_gesture, &QTimer::timeout, this, &TValueSlider::CommitGesture);
+}
+
+void TValueSlider::keyPressEvent(QKeyEvent* event) {
+    if (!m_gesture.isActive())
+        m_gestureValue = m_value;
+    m_keying = true;
+    QSlider::keyPressEvent(event);
+    m_keying = false;
+}
+
+void TValueSlider::focusOutEvent(QFocusEvent* event) {
+    if (m_gesture.isActive())
+        CommitGesture();
+    QSlider::focusOutEvent(event);
+}
+
+void TValueSlider::CommitGesture() {
+    m_gesture.stop();
+    if (m_value != m_gestureValue)
+        emit Committed();
 }
 
 void TValueSlider::SetLowerEnd(double lower) {
@@ -112,6 +135,9 @@ void TValueSlider::UpdateRange() {
 }
 
 void TValueSlider::SetValue(double value) {
+    // The installer's keys win over a refresh that comes while their commit waits.
+    if (m_gesture.isActive())
+        return;
     m_value = static_cast<float>(std::clamp(value, m_lower, m_upper));
     m_setting = true;
     setValue(static_cast<int>(std::lround(static_cast<double>(m_value) * m_scale)));
@@ -156,8 +182,11 @@ void TValueSlider::Positioned(int position) {
         return;
     m_value = static_cast<float>(static_cast<double>(position) / m_scale);
     UpdateIndicator();
-    // While the knob is dragged only the indicator follows; letting go commits.
-    if (!isSliderDown())
+    // While the knob is dragged only the indicator follows; letting go commits. Keys
+    // commit once they rest.
+    if (m_keying)
+        m_gesture.start();
+    else if (!isSliderDown())
         emit Committed();
 }
 

@@ -4,8 +4,10 @@
 // label, found by the object name in the `indicator` property). The steps of the slider
 // are 1 / `scale` of a unit; a value set by the program is kept exactly, held to the ends.
 //
-// One user action is one Committed: a click, a key or a wheel step commits at once; a
-// drag moves the indicator and commits when the knob is let go.
+// One user gesture is one Committed: a click or a wheel step commits at once; a drag moves
+// the indicator and commits when the knob is let go; keys pressed one after another
+// (five arrow presses) commit once, when they have rested for kKeyGestureMs or the slider
+// loses the focus, so that they make one edit and one write.
 //
 // Screen readers get the value as shown (19.5 for a 19.5 % slider, never the 195 steps
 // it moves in): the value text, the value, the ends and the step; a value they set is
@@ -13,6 +15,7 @@
 
 #include <QPointer>
 #include <QSlider>
+#include <QTimer>
 
 class QLabel;
 
@@ -53,11 +56,18 @@ public:
     // The indicator's text: the value in the mask, a blank and the unit.
     QString ValueText() const;
 
+    static constexpr int kKeyGestureMs = 600;
+    // Whether keys moved the value and its commit waits; CommitGesture commits it now.
+    bool GesturePending() const { return m_gesture.isActive(); }
+    void CommitGesture();
+
 signals:
     void Committed();
 
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void Positioned(int position);
@@ -77,6 +87,9 @@ private:
     float m_value = 0;
     float m_pressValue = 0;
     bool m_setting = false;
+    bool m_keying = false;       // a key press is moving the knob
+    float m_gestureValue = 0;    // the value before the keys of the pending gesture
+    QTimer m_gesture;
 };
 
 } // namespace ambrel::ui

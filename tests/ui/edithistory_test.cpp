@@ -1,0 +1,262 @@
+// The configuration's undo on the workbench connected to the simulated ECU: what the
+// set-up wizard's Abort gives back, whatever the installer did while it showed.
+
+#include "ui/assist/formwizard.h"
+#include "ui/main/formmain.h"
+#include "ui/widgets/valueslider.h"
+#include "uitest.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace ambrel;
+using namespace ambrel::test;
+
+namespace {
+
+class UndoDemo : public DemoFixture {
+protected:
+    void SetUp() override {
+        StartDemo(true);
+        WaitForTransfers();
+    }
+    // Until no block request waits in the queue and no whole write runs.
+    void WaitForTransfers() {
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                return BlockReads() >= kImageRecordCount &&
+                       !workbench->Link().Queue().Contains(cmdReadBlock) &&
+                       !workbench->Link().Queue().Contains(cmdWriteBlock) && !Config().WholeWriteRunning();
+            },
+            30000));
+        QCoreApplication::processEvents();
+    }
+    int BlockReads() {
+        int reads = 0;
+        for (const auto& r : Sim().Ecu().Received())
+            reads += r.Code == cmdReadBlock ? 1 : 0;
+        return reads;
+    }
+    // Until no block request waits in the queue and no whole write runs.
+    void WaitForWrites() {
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                return !workbench->Link().Queue().Contains(cmdReadBlock) &&
+                       !workbench->Link().Queue().Contains(cmdWriteBlock) && !Config().WholeWriteRunning();
+            },
+            30000));
+        QCoreApplication::processEvents();
+    }
+    // Types a value into a box as the installer does: the text replaced, then Enter.
+    static void TypeAndEnter(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        const auto key = [box](int code, const QString& t) {
+            QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, t);
+            QCoreApplication::sendEvent(box, &press);
+            QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, t);
+            QCoreApplication::sendEvent(box, &release);
+        };
+        for (const QChar c : text)
+            key(c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_Period, QString(c));
+        key(Qt::Key_Return, QString());
+    }
+    TDataMap& Config() { return workbench->Config(); }
+    sim::TSimServer& Sim() { return *workbench->Simulator(); }
+    // The model's configuration as the ECU would hold it.
+    RMappatura ModelImage() {
+        RMappatura image = Config().RawData().Record;
+        TConfiguration(Config()).EncodeImage(image);
+        return image;
+    }
+    // What the simulated ECU holds, block by block.
+    RMappatura EcuImage() {
+        TRawData raw;
+        raw.Record = Config().RawData().Record;
+        for (int block = 1; block <= kBlockCount; ++block)
+            for (int bank = 1; bank <= (IsBankedBlock(block) ? 2 : 1); ++bank)
+                raw.ParseBlockImage(Sim().Ecu().BlockImage(block, bank));
+        return raw.Record;
+    }
+    ui::TFormWizard& Wizard() { return workbench->Window<ui::TFormWizard>(ui::TWindowId::Wizard); }
+};
+
+} // namespace
+
+// "Reset gas map" and "Reset to default cfg" used while the wizard shows take no undo point
+// of their own: Abort goes back to the configuration from before the wizard, not to the one
+// from just before the reset.
+TEST_F(UndoDemo, WizardAbortAfterAResetGivesBackTheConfigurationFromBeforeTheWizard) {
+    struct TCase {
+        const char* Name;
+        ui::TActionId Reset;
+        int Cylinders; // the installer's configuration before the wizard
+    };
+    const TCase cases[] = {
+        {"ResetGasMap", ui::TActionId::EditResetMap, 6},
+        {"ResetToDefaults", ui::TActionId::EditResetAll, 5},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TEdit edit;
+        edit.Change = [&c](TDataMap& m) {
+            m.Cylinders = c.Cylinders;
+            m.Rapporti_Slave_banco1[3][4] = 1.5;
+            m.TempiGas_Comp_banco2[2][2] = 9.25;
+        };
+        edit.Blocks = {1};
+        edit.BankBlocks = {{8, 1}, {4, 2}};
+        Config().ApplyEdit(edit);
+        WaitForTransfers();
+        const RMappatura before = ModelImage();
+        ASSERT_TRUE(EcuImage() == before);
+
+        workbench->Action(ui::TActionId::EditWizard)->trigger();
+        ASSERT_TRUE(Wizard().isVisible());
+        Wizard().Run().Next(); // the clearing step: factory configuration, written whole
+        ASSERT_TRUE(WaitFor([&] { return Wizard().Run().Step() >= 2; }, 30000));
+        WaitForTransfers();
+        ASSERT_EQ(Config().Cylinders, 4);
+
+        QAction* reset = workbench->Action(c.Reset);
+        ASSERT_TRUE(reset->isEnabled());
+        dialogs.Answers.enqueue(QMessageBox::Yes);
+        reset->trigger();
+        WaitForTransfers();
+        ASSERT_FALSE(ModelImage() == before);
+
+        dialogs.Answers.enqueue(QMessageBox::Yes);
+        Wizard().findChild<QPushButton*>(QStringLiteral("ButtonCancel"))->click();
+        ASSERT_FALSE(Wizard().isVisible());
+        WaitForTransfers();
+        EXPECT_EQ(Config().Cylinders, c.Cylinders);
+        EXPECT_TRUE(ModelImage() == before);
+        EXPECT_TRUE(EcuImage() == before);
+    }
+}
+
+// Every way the installer changes the configuration goes through the one edit operation:
+// an entry in the history holding the configuration from before, the date rule, the
+// blocks written and the unsaved mark.
+TEST_F(UndoDemo, EveryWayTheConfigurationChangesIsOneEditOfTheHistory) {
+    enum class TDate { Today, NeverConfigured };
+    struct TRow {
+        const char* Name;
+        std::function<void()> Act;
+        QStringList Blocks; // empty: the whole configuration
+        TDate Date;
+        bool Saved;
+    };
+    const auto answerYes = [this] { dialogs.Answers.enqueue(QMessageBox::Yes); };
+    const auto page = [this](ui::TPageIndex index) { workbench->Main().Pages()->setCurrentIndex(index); };
+    const TRow rows[] = {
+        {"page edit",
+         [&] {
+             page(ui::pageInjectors);
+             TypeAndEnter(workbench->Main().findChild<QLineEdit*>(QStringLiteral("EditOffset")),
+                          Config().Offset == 1.5 ? QStringLiteral("1.2") : QStringLiteral("1.5"));
+         },
+         {"2"}, TDate::Today, false},
+        {"menu: buzzer", [&] { workbench->Action(ui::TActionId::ECUBuzzer1)->trigger(); }, {"2"}, TDate::Today, false},
+        {"reset gas map",
+         [&] {
+             answerYes();
+             workbench->Action(ui::TActionId::EditResetMap)->trigger();
+         },
+         {"8/1", "8/2", "4/1", "4/2", "3/1", "3/2", "2"}, TDate::Today, false},
+        {"write date", [&] { workbench->Action(ui::TActionId::EditWriteDate)->trigger(); }, {"1"}, TDate::Today,
+         false},
+        {"fuel preset",
+         [&] {
+             page(ui::pageGeneral);
+             auto* fuel = workbench->Main().findChild<QComboBox*>(QStringLiteral("ComboBoxFuel"));
+             answerYes();
+             fuel->setCurrentIndex(1 - Config().Fuel);
+             emit fuel->activated(fuel->currentIndex());
+         },
+         {}, TDate::Today, false},
+        {"strategy switch",
+         [&] {
+             answerYes();
+             workbench->Action(ui::TActionId::ECUSwitchMode1)->trigger();
+         },
+         {"5", "2", "9"}, TDate::Today, false},
+        {"reset to defaults",
+         [&] {
+             answerYes();
+             workbench->Action(ui::TActionId::EditResetAll)->trigger();
+         },
+         {}, TDate::NeverConfigured, true},
+    };
+    for (const TRow& r : rows) {
+        SCOPED_TRACE(r.Name);
+        // A configured ECU: the date rule has a date to move to today.
+        if (Config().ConfigDate == QLatin1String("000000")) {
+            TEdit date;
+            date.Change = [](TDataMap& m) { m.ConfigDate = QStringLiteral("010120"); };
+            date.Blocks = {1};
+            Config().ApplyEdit(date);
+            WaitForWrites();
+        }
+        const RMappatura before = ModelImage();
+        const int entries = static_cast<int>(Config().History().size());
+        Config().SetSaved(!r.Saved);
+        Sim().Ecu().ClearReceived();
+        r.Act();
+        ASSERT_TRUE(WaitFor([&] { return Config().History().size() > entries; }));
+        WaitForWrites();
+        ASSERT_EQ(Config().History().size(), entries + 1);
+        EXPECT_TRUE(Config().History().last().Before == before);
+        EXPECT_FALSE(Config().History().last().Text.isEmpty());
+        EXPECT_EQ(Config().ConfigDate, r.Date == TDate::Today ? Config().Today().toString(QStringLiteral("ddMMyy"))
+                                                              : QStringLiteral("000000"));
+        const QStringList written = WrittenBlocks(Sim());
+        if (r.Blocks.isEmpty())
+            EXPECT_EQ(written.size(), kImageRecordCount);
+        else
+            EXPECT_EQ(written, r.Blocks);
+        EXPECT_EQ(Config().Saved(), r.Saved);
+        // What was written is what the model holds.
+        for (const QString& item : written) {
+            const QStringList parts = item.split(QLatin1Char('/'));
+            const int block = parts[0].toInt(), bank = parts.size() > 1 ? parts[1].toInt() : 1;
+            EXPECT_EQ(Sim().Ecu().BlockImage(block, bank), Config().RawData().BuildBlock(block, bank)) << item.toStdString();
+        }
+    }
+}
+
+// Five arrow presses on a slider are one gesture: one entry of the history and, once the
+// keys have rested, one write.
+TEST_F(UndoDemo, ArrowPressesOnASliderAreOneEditAndOneWrite) {
+    workbench->Main().Pages()->setCurrentIndex(ui::pageFunctions);
+    auto* slider = workbench->Main().findChild<ui::TValueSlider*>(QStringLiteral("SliderSwitchOverlapDelay"));
+    ASSERT_NE(slider, nullptr);
+    slider->setFocus();
+    const int before = Config().SwitchOverlapDelay > 200 ? 100 : Config().SwitchOverlapDelay;
+    if (before != Config().SwitchOverlapDelay) {
+        TEdit edit;
+        edit.Change = [before](TDataMap& m) { m.SwitchOverlapDelay = before; };
+        edit.Blocks = {2};
+        Config().ApplyEdit(edit);
+        WaitForWrites();
+    }
+    const auto entries = Config().History().size();
+    Sim().Ecu().ClearReceived();
+    for (int i = 0; i < 5; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(slider, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(slider, &release);
+    }
+    EXPECT_TRUE(slider->GesturePending());
+    EXPECT_EQ(Config().History().size(), entries);
+    ASSERT_TRUE(WaitFor([&] { return Config().History().size() > entries; }, 10000));
+    WaitForWrites();
+    EXPECT_EQ(Config().History().size(), entries + 1);
+    EXPECT_EQ(WrittenBlocks(Sim()), QStringList{"2"});
+    EXPECT_EQ(Config().SwitchOverlapDelay, before + 5);
+}
