@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gas map auto-tune against the simulated closed-loop engine, on simulated time:
 //  - the simulated engine seconds a converged high-speed tune needs from Start, and the
 //    status replies it consumed (against the 6.7 replies a second the live status gives);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Configuration benchmarks:
 //  1. encoding a whole configuration into the ECU image and decoding it back, in µs;
 //  2. a full configuration read (16 blocks) and a full write against the simulated ECU on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flashing benchmark: the whole procedure of ambrel-q7-cli flash against the simulated ECU
 // on a pseudo-terminal, the framed protocol paced at 9600 baud and the bootloader's text
 // dialogue at 38400 baud 8N2 (11 bits a byte), as a real line would carry them.

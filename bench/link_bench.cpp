@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Link benchmarks against the simulated ECU on a pseudo-terminal, paced at 9600 baud:
 //  1. opening the port until the identification is known (check, strategy, identification);
 //  2. 100 exchanges of the connection check;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the live status panel costs while the window polls the simulated ECU:
 //  1. microseconds of one panel refresh (every display, lamp and the engine state) and of
 //     one lambda chart sample with its redraw, each the mean over many;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the working-point marker costs:
 //  1. a 16 x 16 gas map whose marker follows a sweeping working point, one move per status
 //     reply: cells repainted and microseconds per reply, against repainting the whole grid;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Live-measure benchmarks, each measured in one run:
 //  1. decoding and deriving one status reply, per layout, in nanoseconds;
 //  2. loading a trace file recorded at 150 ms with all 41 traces, one hour (24 000 lines)

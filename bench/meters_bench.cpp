@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The meters window and the trace reader on a ten-hour trace (240 000 lines of 41 values,
 // about 55 MB, generated from the simulated engine into a temporary folder), each measured
 // in one run:

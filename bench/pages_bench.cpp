@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameter pages on the demo workbench (the simulated ECU on a pseudo-terminal):
 //  1. ShowParameters over all nine pages with a full configuration, in microseconds;
 //  2. one edit from the box's committed value to its block write queued (the refresh

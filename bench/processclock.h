@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window benchmarks share: the CPU this process has used, and running its event
 // loop for a while (the workbench and its simulated ECU work meanwhile).

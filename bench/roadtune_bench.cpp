@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The road tune's analysis of a one-hour drive (24 000 lines at 150 ms, all 41 traces):
 // reading the file, filtering, binning and proposing the map, against one pass of awk over
 // the same file summing one column (the least any tool that reads the file does). Goal of

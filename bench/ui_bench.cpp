@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and idle cost of the workbench window against the simulated ECU:
 //  1. from starting the process to the main window shown, and to the ECU connected;
 //  2. CPU used by the program while it polls the simulated ECU for 30 s (percent of one core).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the line itself needs, the bound every link benchmark is measured against: 10 bits a
 // byte at the line's speed, and the exchange engine's pacing of 6 idle ticks between an

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where `cmake --install` puts the workbench (the usual places of a Linux desktop program,
 # or a folder of its own on Windows), and the Debian package CPack builds from it.
 include(GNUInstallDirs)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Our own code builds clean with these; Qt and GoogleTest come in as system includes. Each
 # compiler gets its own flags: MSVC's /W4 is what -Wall -Wextra are elsewhere.
 function(ambrel_warnings target)

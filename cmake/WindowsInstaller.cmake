@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer (CPack's NSIS generator), made on a Windows build machine with
 # `cpack -G NSIS` after `cmake --install`. It installs the programs with the DLLs they link
 # (see cmake/Packaging.cmake), and:

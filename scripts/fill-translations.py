@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 r"""Fills the Qt Linguist files in i18n/ from the translation memories.
 
 Each language's memory, i18n/memory/<ABBR>.tsv, holds one row per English source text:

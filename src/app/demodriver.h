@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulated car's driver in the demo: it drives the way the calibration assistants ask
 // the installer to. It lets the engine idle while the set-up wizard waits, clears and detects

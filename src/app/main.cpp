@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ambrel-q7: the workbench window.
 //   --port NAME   open this device instead of the stored port
 //   --demo        start the simulated ECU in-process on a pseudo-terminal and use it

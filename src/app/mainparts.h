@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parts built into the main window itself, one row each, in the order they are built:
 // the parameter pages, then the map editors (which fill the grids the pages leave room

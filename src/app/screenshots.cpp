@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes screenshots of the workbench's windows against the simulated ECU, for the README:
 //   ambrel-q7-screenshots OUTPUT-FOLDER
 // It runs the real workbench (--demo wiring), waits for the connection, and grabs each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Each window's size and position, kept in the settings (group "Geometry", one entry per
 // window's object name) so that a window opens where the installer left it. A window

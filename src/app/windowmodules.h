@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table of the workbench's windows, one row each, in the order the program creates
 // them. Adding a window is a folder under src/ui/ and its row here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The composition root of the workbench window: it builds every object once, in the order
 // the windows are created, hands each what it needs, wires them together, and takes them

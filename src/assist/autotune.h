@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TAutoTune: the gas map auto-tune as a step machine without widgets. It measures the
 // petrol injection time the car's own ECU produces on petrol (the reference), changes over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TLinkedAutoTune: the auto-tune wired to the link and the live measures, as the window,
 // the command line and the end-to-end tests use it. Its requests go through the link

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Slave gas map check without widgets: the three grids that judge a gas map against
 // the engine's timing limits, and the correction for a reducer temperature, a gas

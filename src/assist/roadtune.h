@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The road tune: the whole gas map corrected from drive traces, cell by cell.
 //

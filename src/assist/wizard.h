@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The set-up wizard's detections and derivations, without widgets: what it reads from the
 // running engine (cylinders, RPM signal, injection sequence, petrol times, MAP, lambda and

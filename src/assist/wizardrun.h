@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TWizardRun: the set-up wizard's steps without widgets. It resets the configuration and
 // writes it to the ECU, detects the cylinders, the RPM signal and the injection sequence

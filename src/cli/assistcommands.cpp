@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calibration assistants on the command line, for scripted benches: autotune runs the
 // gas map auto-tune of the window (the same step machine, over the same link and live
 // measures) and prints every correction with its ratio and the cells it changed.

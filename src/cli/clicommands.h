@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The subcommands of ambrel-q7-cli as a table: each names its arguments, says whether it
 // needs the ECU, checks its arguments before anything is opened, and runs with the session

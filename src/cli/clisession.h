@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One run of the command-line workbench: the port (a named device, or the simulated ECU
 // started in-process on a pseudo-terminal), the link manager with its 10 ms tick, the

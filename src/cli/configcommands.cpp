@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration subcommands: read the ECU's configuration into a .cfg file, write a
 // .cfg file into the ECU, and show a file's configuration in engineering units.
 

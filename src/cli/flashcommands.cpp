@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The firmware subcommands: flashing new firmware through the ECU's bootloader with the
 // same procedure as the flasher window, and the tools of the people who prepare firmware
 // files (pack, unpack, check). Where the window would wait for the user without end (a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ambrel-q7-cli: the workbench on the command line, over the same link core as the window.
 
 #include "link/version.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live-measurement subcommands: status (poll in one mode and print every derived
 // measure), record (a trace file as the meters window writes it in the Standard
 // acquisition) and trace-info (what a trace file holds).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // road-tune: the whole gas map corrected from drive traces, offline. The petrol drives
 // give the reference, the gas drives what the car's ECU (Slave) or the kit's trim
 // (Compensated) did to the mixture; the corrected map of IN.cfg's strategy goes to OUT.cfg.

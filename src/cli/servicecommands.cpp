@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The service subcommands: what the diagnostics windows show, on the command line. Trouble
 // codes, counters, VIN, freeze frame, the ECU's COM error log, eOBD values, the memory of
 // the ECU and the connector's pin-out. Each prints text or, with --json, one JSON document;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // test-mode: the ECU's test mode on the command line, as the test mode window drives it.
 // The ECU is put into test mode, the outputs named are switched on, and the inputs are
 // printed as each round of them is read (once a second), for the rounds asked for or until

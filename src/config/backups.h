@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The backups folder: the configuration an ECU held, saved by the workbench just before it
 // wrote a whole configuration over it. A file is named by the ECU's identification and

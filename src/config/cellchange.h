@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Changing a block of map cells at once, as the modify dialog does: the new value of one
 // cell from what was typed, snapped to the resolution the ECU keeps for the map kind and,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The .cfg file: "2.20" (the format version), the strategy tag "SLAV" or "COMP", then the
 // image text of rawdata.h. A file written here is 1388 bytes.

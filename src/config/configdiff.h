@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Comparing two configurations: every parameter, identification text, map cell, axis
 // point and curve point whose value differs, with both values and the unit, in the order

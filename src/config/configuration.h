@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TConfiguration: the configuration of the gas ECU in engineering units, as one copyable
 // value. TDataMap (datamap.h) is this value plus the bookkeeping, transfers and files; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the configuration model needs of the windows, as one small interface whose
 // default does nothing: the command-line tool and the tests run the model without any.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TDataMap: the one configuration model of the workbench. It is the configuration
 // (TConfiguration: parameters, maps, axes, curves, strategy) together with its ECU image

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Default values of the configuration: the reset, the default setters of each group, the
 // built-in maps, curves and tables, and the pressure correction generator.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TEcuConfigurationRead: reads the whole configuration an ECU holds (its 16 block images)
 // without touching the workbench's model, which keeps showing what the user is working on.

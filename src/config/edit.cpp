@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit pipeline of the configuration model: the one way a user's change reaches the
 // model, the ECU and the windows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit history of the configuration model: every edit of the session with the
 // configuration it started from, undone and redone step by step, and the holds that make
 // a tool's many steps one entry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TGridClipboard: rectangular blocks of map cells copied within the workbench, and the
 // same blocks as tab-separated text for the system clipboard. The grid control and the

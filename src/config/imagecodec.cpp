@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between the configuration in engineering units and the ECU image: one
 // Encode and one Decode rule per item, block by block in the order of the image.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map operations: every map, axis and curve addressed by its type and 1-based indexes.
 
 #include "configuration.h"

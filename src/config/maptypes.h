@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The maps, axes and curves of the configuration, addressed by one enumeration so that a
 // map grid needs to know nothing but the type it shows. The ordinal is what grids and

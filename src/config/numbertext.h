@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers as an installer types them into a box or a grid cell, or pastes them from a
 // spreadsheet, in whichever language the workbench shows: blanks around it, an optional

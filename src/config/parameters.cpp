@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scalar parameters as a table: their names (as pages, files and the command line
 // show them), units and editing bounds.
 

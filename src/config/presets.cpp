@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The presets and derived values of the parameter pages.
 
 #include "presets.h"

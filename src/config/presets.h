@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The presets and derived values of the parameter pages as operations on the
 // configuration: what choosing an injector type, a lambda probe, a TPS, a fuel, an

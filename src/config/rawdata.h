@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The configuration as the ECU keeps it: 13 numbered blocks, three of them (3, 4, 8) in
 // two banks. RMappatura holds the 16 block images as byte strings, each always at its full

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the configuration model sends its block requests: the link manager in the
 // programs, a recorder in the tests of transfer order and progress.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Giving a map new breakpoints: its cells are recomputed by linear interpolation at the
 // new breakpoints, so the calibrated shape carries over to the new axes. Serves the three

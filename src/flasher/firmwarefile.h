@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Firmware files: the enciphered `.flash` file distributed to installers and the plain
 // `.mhx` file that holds the same Motorola S-record text. This is everything the flasher

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a flash leaves in the backups folder besides the configuration file: the counters
 // beside it (".counters": the bytes as the ECU sent them and the three values in words),

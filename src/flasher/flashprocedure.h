@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TFlashProcedure: replacing the program in the ECU's flash memory, as one step engine
 // shared by the firmware flasher window and `ambrel-q7-cli flash`. It identifies the ECU,

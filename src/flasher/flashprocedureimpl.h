@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the two halves of TFlashProcedure share (flashprocedure.cpp: the steps and the
 // bootloader's dialogue; flashrestore.cpp: the backup before the flash and the restore

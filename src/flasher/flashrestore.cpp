@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flasher's framed work around the flash itself: the backup of the configuration and
 // counters before anything is erased, and after the flash either the configuration read
 // before it written back byte for byte, or, when none could be read (a blank ECU, an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TByteQueue: the cursor with which producers write command data and consumers read
 // answer data. Numbers are little-endian. A read that finds too few bytes leaves both

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ECU's command vocabulary: every request code with the builder of its payload, and
 // the parsers of the answers whose layout is fixed here (configuration blocks and status

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A request waiting in the transmit queue, or a reply handed to its requester, and the
 // interface through which requesters learn the outcome of what they queued.

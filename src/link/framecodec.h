@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ECU's wire format. A frame is
 //   FE 01 02 Length CodeLo CodeHi data... CsLo CsHi FE

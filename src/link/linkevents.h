@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the link manager reports, as typed events: the state of the port and the ECU for
 // the status bar, the exchange engine's messages with the command they concern, and the

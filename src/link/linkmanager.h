@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The link manager owns the serial port and everything that happens over time on the link:
 // the 10 ms master tick that drives the exchange engine and every periodic poll, packet

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the link manager needs of the layers above it, as small interfaces so the link
 // depends on nothing but itself. The live-measurement layer owns the poll modes, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Why the system refused to open a serial device that exists. The serial library reports
 // every refusal alike (a permission error): the device held by another program (its lock

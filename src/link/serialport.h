@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The serial line as the link sees it: open and close by name, line settings at run time,
 // write, purge, bytes in, line errors, and a failure that has already closed the port.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's persistent settings, as a store handed to whoever needs it (the link
 // manager, the configuration model, the language switcher, the command-line tool); nobody

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The traffic log: every frame sent and received, unstuffed, as text lines that the "Log"
 // window shows. One line per started group of 16 bytes: time of day and " TX> " or

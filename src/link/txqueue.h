@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one queue of requests waiting to go to the ECU: a ring of 30 reusable frames with
 // strictly one request in flight (the head). It tells empty from full only by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TAcquisitions: the live measurements of the whole program. It is the consumer of every
 // status request, keeps the raw record and the derived measures, holds the three poll

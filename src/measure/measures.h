@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The live measures in engineering units, worked out from the raw status record, and the
 // injection sequence read from the ECU's table of the last sixteen injections. Both are

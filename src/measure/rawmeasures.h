@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TRawMeasures: the ECU's live status as it came off the wire, before any scaling. The
 // three status replies fill one record of 66 numbered slots plus the engine-speed and

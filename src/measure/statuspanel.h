@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the main window's live status panel shows, worked out from the live measures and
 // the few configuration values it depends on: every text with its format and colour, the

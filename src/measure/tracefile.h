@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The trace table and the trace file. The meters window draws 41 traces of the live
 // measures, always in the order of the table below; a trace file is a tab-separated

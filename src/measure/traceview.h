@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the recorder needs of the meters window: its chart of 41 traces, the caption and
 // background that tell the recorder's state, the Save and Load buttons, the minimum and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TDiagnostics: the conversation behind the diagnostics window. It sends the diagnostic
 // requests (trouble codes and their status, clear, freeze frame, VIN read and write, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The freeze frame: the engine's state that the ECU stored with the last fault it
 // recorded, as the answer to cmdReadFreezeFrame carries it, and the lines the diagnostics

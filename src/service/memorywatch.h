@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The memory watch: a developer's view of chosen locations of the ECU's memory, read over
 // and over, and a run of consecutive bytes written into it. The rows are the user's text

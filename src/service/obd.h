@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The car's own on-board diagnostics as the gas ECU passes them on: the standard mode 01
 // parameters with their names, units and formulas (one table), the scan-tool record of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TObdSession: the conversation behind the eOBD window. The window sends nothing itself:
 // it chooses what the acquisition poll asks for (the scan-tool record, the raw log answer,

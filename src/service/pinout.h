@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wiring reference: the function of each of the 56 pins of the ECU's connector on the
 // two boards the workbench knows, and which board an ECU family has.

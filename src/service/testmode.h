@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TTestModeSession: the ECU's test mode over the link, for the test mode window and the
 // command line. It puts the ECU into test mode, drives its outputs and reads its inputs

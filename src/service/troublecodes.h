@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the ECU records about faults, in words: the trouble codes the workbench knows with
 // their descriptions, the ECU's own communication error codes, and the lines the

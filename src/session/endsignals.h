@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The signals that end a program from outside, turned into a Qt signal on the event loop:
 // SIGTERM (logout, shutdown, kill), SIGINT (Ctrl+C) and SIGHUP (the terminal or the

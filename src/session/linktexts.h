@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words of the link's events, shared by the window (status bar, communication list,
 // message dialog) and the command line (--verbose). The texts are those the installer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TSession: the workflow of one run with an ECU that is not widgets, shared by the window
 // and ambrel-q7-cli so that both behave alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small car engine with a gas kit, good enough to calibrate against: the engine is
 // started, idles, revs, cruises or sweeps through the map as its drive scenario says,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ambrel-ecu-sim: the simulated ECU on a pseudo-terminal, for trying the workbench and
 // its command-line tool without a car. It prints the device to open, then serves until
 // it is interrupted.

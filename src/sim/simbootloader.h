@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TSimBootloader: the simulated ECU's bootloader. After a reset or a power cycle it
 // announces itself at 38400 baud (8N2), keeps a short window open for ESC, and then starts

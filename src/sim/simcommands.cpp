@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated ECU's answers, one handler per command. A handler returns the answer's
 // data, or nothing when the request lacks what the command needs (the ECU refuses it).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TSimEcu: the simulated ECU as a pure protocol peer. It is fed the bytes that the host
 // wrote, with the time they arrived, and hands back what the ECU puts on the line and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TSimServer: puts the simulated ECU on a pseudo-terminal, so that the workbench talks to
 // it through its real serial stack. It owns the master side; the client opens the slave

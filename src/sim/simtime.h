@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TSimulatedTime: a link manager and the in-process simulated ECU on simulated time. Each
 // step is one 10 ms master tick of the link and 10 ms of the ECU's clock (its engine moves

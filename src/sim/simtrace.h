@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A trace file as the meters window would record it from the simulated engine: the
 // header, one line every `periodMs` of engine time (the values the status replies of that

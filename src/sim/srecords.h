@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Firmware text for the simulated ECU's bootloader, the tests and the benchmarks: Motorola
 // S-records made here, so that no firmware file of a real ECU is ever needed.

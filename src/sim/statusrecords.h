@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The live status answers of the ECU, built from one engine snapshot: the standard
 // record (121 bytes), the short record (48 bytes), the petrol-times record (34 bytes) and

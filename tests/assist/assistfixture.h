@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the assistants' logic tests share: a configuration model whose block writes are
 // recorded, a host that records what the run asked of the window and the link, and a

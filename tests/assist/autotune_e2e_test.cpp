@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The auto-tune against the simulated ECU over a pseudo-terminal, on simulated time: the
 // closed-loop engine answers the gas map the run writes, so a correct tune converges toward
 // the engine's true gas requirement, and a run stopped half way leaves the ECU's map as it

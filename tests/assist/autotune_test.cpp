@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The auto-tune step machine fed with scripted status replies and ticks: the transitions of
 // each step, the evaluation and its factors, and what a stopped run leaves in the ECU.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit history against the simulated ECU over the real link: after every undo and
 // every redo the ECU holds, byte for byte, what the model holds.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gas map check's three grids and its correction, against values worked out by hand.
 
 #include "assist/mapcheck.h"

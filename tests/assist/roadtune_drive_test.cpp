@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The road tune against the closed-loop simulated engine on its road drive, driven by the
 // engine's own clock: from the factory map, a petrol drive and gas drives, a tune after
 // each gas drive, and the map's error against what the engine needs over the cells the

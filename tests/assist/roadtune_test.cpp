@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The road tune's analysis on small hand-made traces: each case drives a few steady
 // stretches (written as the recorder writes them) and checks which lines the filters left
 // out and what the cells took.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the assistants' end-to-end tests stand on: the simulated ECU on a pseudo-terminal,
 // the link, the configuration model, the live measures and the auto-tune wired to them,

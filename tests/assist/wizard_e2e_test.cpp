@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set-up wizard against the simulated ECU over a pseudo-terminal, on simulated time: a
 // six-cylinder car with two banks, a wasted-spark signal of three pulses per revolution and
 // semi-sequential injection. The wizard must find what the car was given, tune the gas map

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set-up wizard's detections and derivations, with the cases an installer meets.
 
 #include "assist/wizard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set-up wizard's steps over a configuration model whose writes are recorded: what it
 // shows of its detection, and what Abort gives back.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // autotune on the command line against the in-process simulated ECU (simulated time):
 // every correction is printed, the run converges and the map comes closer to the engine.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line tool against the simulated ECU over a real pseudo-terminal, with clean
 // lines and with each fault switched on. The simulator runs in this process, so the test
 // sees exactly what reached it; the tool runs as its own process.

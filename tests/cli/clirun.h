@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs ambrel-q7-cli as its own process while this process's event loop keeps running, so
 // that a simulated ECU served from this process answers it.

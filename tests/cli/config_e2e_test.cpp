@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration subcommands against the simulated ECU over a real pseudo-terminal:
 // a configuration read, edited, written and read again comes back byte for byte, on a
 // clean line and despite line faults; a silent or refusing ECU is reported and no file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ambrel-q7-cli flash against the simulated ECU and its bootloader over a pseudo-terminal:
 // a whole flash of a generated firmware of a few thousand lines, a refused line, the
 // eleventh refusal, a blank ECU, a monitor that never opens, a cable pulled in the middle

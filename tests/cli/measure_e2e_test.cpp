@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live-measurement subcommands against the simulated ECU over a pseudo-terminal. The
 // simulator's engine stands still (frozen), so what the tool prints can be held against
 // the engine model's own values in every poll mode; a recording made by the tool is read

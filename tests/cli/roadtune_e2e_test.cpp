@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // road-tune end to end on the simulated car's road drive: a petrol drive and a gas drive
 // recorded with record (on the car's own clock), the tune, the corrected map written into
 // the ECU; the map's error against the engine's true need over the cells the drive visits,

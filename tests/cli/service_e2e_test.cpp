@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The service subcommands of the command-line tool against the simulated ECU over a
 // pseudo-terminal: what they print is checked against what the ECU holds, every change
 // (--clear, --write, memory write) is read back, and a refusal and a silent ECU end with

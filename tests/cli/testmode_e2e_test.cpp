@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test-mode subcommand against the simulated ECU over a pseudo-terminal, and how the
 // tool ends: however it is ended, the ECU is taken out of test mode before the tool goes,
 // so that no output stays driven.

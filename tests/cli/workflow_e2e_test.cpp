@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tool must do before and around talking to the ECU: refuse wrong arguments
 // before it opens anything, and leave the window's stored settings as they were.
 

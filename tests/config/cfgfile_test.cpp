@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // .cfg files: the layout byte for byte, strategy tags, short and broken files, and the
 // two guarantees: a save never leaves half a file, a failed load loses nothing.
 

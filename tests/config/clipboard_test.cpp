@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid clipboard's model side: copying blocks as values and text, pasting blocks and
 // text, and which maps take which.
 

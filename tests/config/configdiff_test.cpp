@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Comparing configurations: what differs is listed once, as the ECU would hold it, and
 // taking a difference over makes the two equal and touches exactly the blocks it lives in.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit pipeline: one user edit from the range check to the blocks written, the undo
 // point, the configuration date, the unsaved mark and the refresh of every view.
 

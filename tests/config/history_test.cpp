@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit history of the configuration model: undo and redo over many edits, what each
 // step writes, the short texts, the holds of the assistants and what starts a new history.
 

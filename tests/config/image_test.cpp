@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ECU image: each item's encoding and decoding, the layout of the blocks, parsing of
 // received (and short) blocks, the image text, and the round trip of every default.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing maps as the map editors do: the modify rules (snapping and bounds per map kind),
 // the banks, resampling a map to new breakpoints, and which blocks an edit writes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Defaults, map addressing and the default generators of the configuration model.
 
 #include "config/datamap.h"

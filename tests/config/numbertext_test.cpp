@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as the installer types or pastes them: a comma or a full stop as the decimal
 // separator in every language, no thousands separators, and whole-number boxes that take
 // no separator at all.

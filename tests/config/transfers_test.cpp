@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Block transfers of the configuration model: the order and flags of the requests, the
 // progress and messages the user sees, the page tables, time-outs, undo and the title.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Firmware files: the .flash framing around AES-128-CBC (checked against the openssl
 // program), the fixed key, the split into lines, the character, record and name checks,
 // and a whole file loaded from disk in both kinds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flashing procedure over the real link on the in-memory port, with the simulated ECU
 // and its bootloader on the other end. Time comes from the link's ticks only: each tick is
 // 10 ms of the simulated ECU's clock, and what the ECU says is delivered when it is due.

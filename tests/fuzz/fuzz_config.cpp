@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a .cfg file, as an image text and as a received block: nothing may
 // crash or read out of bounds. Run: build/fuzz/tests/fuzz/fuzz_config -max_total_time=60
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: arbitrary bytes from the line through packet capture, unstuffing, the
 // checksum, the data part and every answer parser. Nothing may crash or read outside a
 // buffer (AddressSanitizer watches).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: arbitrary bytes as the data of each status reply and of the injection
 // table, and as the content of a trace file. Nothing may crash or read outside a buffer,
 // every derived measure stays finite, and the trace reader either fails or gives points

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Readers for the translation files the tests check: Qt Linguist .ts files (what lupdate
 // collects and lrelease compiles) and the translators' memories, i18n/memory/<ABBR>.tsv.

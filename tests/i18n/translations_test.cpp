@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The translations: every placeholder kept, each language's compiled file answering for a
 // sample of every window's texts, and every text of the program translated everywhere.
 

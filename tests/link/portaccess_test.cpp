@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why the system refused a serial device: held by another program, or not for this user,
 // and then whether joining the device's group (or logging in again) mends it.
 

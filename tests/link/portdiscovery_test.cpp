@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which ports the workbench offers and which one it follows as the USB cable, decided over
 // port lists as QSerialPortInfo reported them on real machines.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real serial port over a pseudo-terminal: what the system does to it, not what a
 // fake is told to do. The test holds the terminal's other end.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings stores: what absent values read as, sub-keys, the installer's machine-wide
 // values under the user's own, and a store whose writes never leave memory.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TAcquisitions on a real link manager over the fake port: the acquisition poll queues
 // the status requests of the mode in force with TAcquisitions as their consumer, the
 // answers are decoded and derived, a refused status request switches its modes off, and

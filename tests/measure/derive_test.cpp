@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The derived measures: each scaling by sensor type, the units, the engine state rules,
 // the 19/20 gas pressure filter and the running petrol averages over a run of replies.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A meters window for recorder tests: keeps the points it is given and what it shows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three status replies decoded byte for byte: each field of each layout lands in its
 // slot, a reply cut short anywhere updates exactly the fields it holds whole, and the
 // record's start values and Clear keep what they should.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recorder in TAcquisitions: a recording as the meters window makes it, the file on
 // the disk line by line, the chart's 100 s window, playback with its scaling and its
 // "is not a valid file." error, and the buttons through all of it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The injection sequence read from the 32-byte table: the window of one round, the
 // rotation to channel 1, the gaps, the strategy, and what the main window shows of it.
 

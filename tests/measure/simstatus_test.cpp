@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated ECU's status replies read by the workbench's own decoders: over a whole
 // drive (engine off, key on, cranking, idle, change-over, revving on gas) every derived
 // measure agrees with the engine model's value to the resolution of its raw unit, in all

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the live status panel shows for given measures: formats, colours, lamps, the
 // fuel change-over and the lambda chart's ten-second window.
 

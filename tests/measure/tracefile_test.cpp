@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace file's text: number formats independent of the locale, line splitting, and
 // reading files that are whole, cut short, or damaged.
 

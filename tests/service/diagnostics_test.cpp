@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diagnostics conversation over the real link: the trouble-code status poll and the
 // check-engine state it drives, the clear, and which answers change what is shown.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The freeze frame record and its lines, from answer bytes as the ECU sends them.
 
 #include "service/freezeframe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real link over the in-memory port, with the ECU's part played by the test: it sees
 // each request as it goes out and answers it with bytes of its own.

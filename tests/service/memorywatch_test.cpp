@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memory watch: what the user types, the reads one row at a time, and the write.
 
 #include "service/memorywatch.h"

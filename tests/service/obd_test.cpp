@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mode 01 parameter table and the scan-tool record of the eOBD answers.
 
 #include "service/obd.h"

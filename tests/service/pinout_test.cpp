@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connector tables of the two boards.
 
 #include "service/pinout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test mode session over the real link: what goes to the ECU, what is shown only once
 // the ECU confirmed it, and that the ECU is taken out of test mode whenever it may be in it.
 

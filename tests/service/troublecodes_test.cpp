@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trouble code and ECU error tables and the lines the diagnostics views show for the
 // answers, from answer bytes as the ECU sends them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session controller over the real link and model, with the in-memory port: the
 // connecting sequence in order, the strategy switch, and the live measures' sensor
 // settings following the configuration.

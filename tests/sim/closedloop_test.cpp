@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The closed loop of the simulated engine: the car's petrol ECU trims its petrol time until
 // the probe reads the right mixture, on petrol and on gas, so the petrol time on gas tells
 // how far the kit's gas map is from what the engine needs.

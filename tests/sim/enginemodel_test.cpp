@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine model: the course of a drive, the change-over to gas, the lambda signal,
 // determinism, and the status records read back at their byte offsets.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated ECU's bootloader: the announcement after a reset or a power cycle, the
 // monitor opened by ESC within its window, the erase, the download with each record's
 // checksum checked, the refusal faults, RST starting the new application, and a blank ECU

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated ECU's answers: every command's layout, the state that commands change,
 // refusals of malformed requests, and the restart after a reset.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Talking to a TSimEcu the way the host does: a payload is framed and stuffed, fed in,
 // and what comes back on the line is captured between delimiters and unstuffed.

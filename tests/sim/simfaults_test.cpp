@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fault switches of the simulated ECU, alone and together: which request gets which
 // treatment, judged from what actually comes back on the line.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated ECU on a real pseudo-terminal, opened from the client side with plain
 // POSIX calls while the server runs on this thread's event loop.
 

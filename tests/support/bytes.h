@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Byte strings written as lists of numbers in tests: Bytes({0xFE, 0x01, 0x02}).
 

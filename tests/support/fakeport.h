@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An in-memory serial port for tests: records what the link writes (unstuffed frames too),
 // lets the test feed bytes in any fragments, and can refuse to open, fail writes, raise

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Qt application object of a test executable. It lives in a GoogleTest environment:
 // a function-local static application crashes at exit. Settings go to a temporary

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the workbench's questions in tests: a queue of answers for questions, names for
 // file dialogs, and a record of everything that was asked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers and other assistive tools get from the workbench through Qt's
 // accessibility interfaces: names, texts, values, states and actions, checked through
 // QAccessible as a screen reader reads them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calibration assistants' windows, driven offscreen by their object names: what the
 // installer reads and may press at each stage, and what goes to the ECU.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu commands and what follows them: the action registry and the window modules,
 // progress display after block writes, the gas solenoid's check mark, the status-update
 // pair, and the window title the platform shows.

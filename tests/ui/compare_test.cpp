@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compare window on the real workbench connected to the simulated ECU: what it lists
 // against a file and against the ECU, what taking a value writes, and that undo takes it
 // back.

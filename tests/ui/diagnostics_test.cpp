@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diagnostics and supported-codes windows, driven by the object names of their
 // controls: against the simulated ECU, and against the in-memory port where the test
 // plays the ECU.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration's undo on the workbench connected to the simulated ECU: what the
 // set-up wizard's Abort gives back, whatever the installer did while it showed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soft timers, the fading feedback windows and the language switch.
 
 #include "app/workbench.h"

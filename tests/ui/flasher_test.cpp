@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The firmware flasher window on the demo workbench (the simulated ECU with its bootloader,
 // in-process): a whole flash by the window's controls and scripted answers, the close
 // question while the flash memory is erased, "Details", "Close bootloader (RST)", and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live status panel at the bottom of the main window, driven by status replies of the
 // simulated ECU's engine over the in-memory port, and read by the object names of its
 // controls: its displays, lamps, change-over button, lambda chart and the injection

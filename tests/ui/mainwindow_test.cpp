@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workbench window driven by the object names of its controls, against the simulated
 // ECU on a pseudo-terminal or against the in-memory port.
 

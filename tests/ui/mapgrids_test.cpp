@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map grids and their editors as the installer meets them: the texts of the cells,
 // keyboard editing through the modify dialog and the edit pipeline, bank switching, copy
 // and paste (within the workbench and from a spreadsheet), the resets, resampling, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The meters and charts window as the user meets it: it keeps the simulated ECU polled
 // while it shows and stops when it goes; Save records a trace that the reader behind
 // trace-info reads back line for line; Load plays a file back with the file's maxima,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameter pages and the special settings window on the real workbench, connected to
 // the simulated ECU through its pseudo-terminal, driven by the object names of the
 // controls: what they show after the upload, what an edit writes and what the ECU then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Road tune" window on the simulated ECU: drives loaded through its buttons, the grid
 // of hits and changes, Apply as one edit (one undo step, the gas map's blocks written),
 // the report, and a trace that cannot be read named with its line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The service windows as the user meets them: test mode (switches that follow the ECU's
 // answers only, and an ECU taken out of test mode when the window goes or the cable is
 // pulled), the memory watch (one row read every 200 ms with the link's other polling

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a run of the window leaves behind: the port to open at the next start is the
 // installer's choice, never the port given for this run; and however the program ends
 // (a signal, the end of the session, the window closed), an ECU in test mode is taken out

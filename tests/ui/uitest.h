@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers of the window tests: run the event loop until a condition holds, and the
 // workbench over the in-memory port.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Values as the installer enters them, on the workbench connected to the simulated ECU
 // with settings of its own that start empty (a fresh installation): the decimal separator
 // in every language of the menu, in a number box and in a map cell; the range check that a

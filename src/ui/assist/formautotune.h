@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gas map auto-tune window ("Map auto-tune"): the installer holds the engine where it
 // says and watches the run. The step machine is TAutoTune (src/assist); the window ticks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gas map check ("Gas map check"), laid over the map area of the main window: the
 // Slave gas map's Timings, Delays and Full open grids (Full open alone under the

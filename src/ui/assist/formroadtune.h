@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Road tune" window: petrol and gas drive traces loaded (several of each), the
 // strategy's gas map as a grid with each cell's hits and proposed change (red where the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The set-up wizard ("Wizard"), a panel laid over the main window: a tool bar with Abort
 // and Next, and one page for each stage (welcome, clearing, detection, timings, report).

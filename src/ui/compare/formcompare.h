@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TFormCompare ("Compare configurations"): two configurations side by side, each one of
 // the workbench's (what the pages show), the connected ECU's (read whole, block by block,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Diagnostic Trouble Codes" window: the trouble codes with their status, the freeze
 // frame, the VIN (read and write), the COM list (the ECU's own COM error log together with

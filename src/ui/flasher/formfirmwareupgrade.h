@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The firmware flasher window ("Firmware flasher"): the step texts, the ECU's current and
 // the file's new revision, the progress, and the bootloader's detailed log behind

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TFormModify: the small floating dialog that changes every selected cell of a map grid
 // at once: set them to a value, add a value, or add a percentage, in the shown bank or in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TFormResampleMap ("Resample map"): new breakpoints for a map, whose cells are then
 // recomputed by linear interpolation so that the calibrated shape carries over. Serves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TMapEditors: every table of the configuration in the main window, each in a map grid:
 // the three injection maps on their own pages, and the emulation delays, injector peak

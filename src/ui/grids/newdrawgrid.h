@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TNewDrawGrid: the map grid of the workbench. Every map, axis and curve is shown and
 // edited in one: cells in rows and columns, row 0 a header row and (with RowHeader)

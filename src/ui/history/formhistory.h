@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "History" window: the edits of this session, each with its time and a short text,
 // from what the history starts with (the session's start, a loaded file, a read of the

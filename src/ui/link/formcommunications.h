@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Log" window: the link's traffic log with Pause and Clear, the number of queued
 // requests, the port and its rate, and TX/RX activity lights. The log itself is the link

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of the menu bar, addressed by a typed id. The composition root owns one
 // TActionRegistry for the whole run: it makes one QAction per id up front (disabled until

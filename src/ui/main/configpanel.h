@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A part of the main window that shows some of the configuration: a parameter page, the
 // map editors, the special-settings window. The main window is the model's one view

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every standard question, warning, error and file dialog of the workbench goes through
 // this one small service, so that tests can answer them and nothing blocks offscreen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The feedback windows that need no answer: the shared message dialog (timed message,
 // timed information, warning with OK, progress bar), the fuel-change banner over the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the containers of the workbench. Its menu bar is built from the action
 // registry (the commands and their places come from elsewhere), the tool bar runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Language switching. The English texts are built in; another language comes from a Qt
 // translation file beside the program (or in the installed share folder) named after the

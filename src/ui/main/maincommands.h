@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's menu commands that are not windows: editing the configuration as a
 // whole (reset, write date, range check), the ECU menu (upload, download, reset, queue,

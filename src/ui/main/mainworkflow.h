@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's side of the conversation with the ECU, kept apart from its widgets
 // (this file needs QtCore only): the gas solenoid requests and their confirmation by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own settings that an installation writes and the windows read. Absent
 // values read as an empty folder; the link keeps COM_Port and COM_Autoscan, the

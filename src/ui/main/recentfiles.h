@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The last configuration files opened or saved, as a "Recent files" menu: newest first, at
 // most ten, each with the car's make, model and date as its tooltip. The list lives in the

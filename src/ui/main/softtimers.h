@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six soft timers of the 40 ms main-loop tick. Each is -1 while idle, 0 when due,
 // or the number of ticks still to wait. On every tick they are visited in a fixed order:

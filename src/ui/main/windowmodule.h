@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a window plugs into the workbench. A window is one row of the composition root's
 // module table (src/app/windowmodules.cpp): which window it is, the menu command that

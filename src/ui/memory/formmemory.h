@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The memory watch window: a table of ECU memory locations read one row every 200 ms
 // while the window is shown (the link's other periodic requests stand still meanwhile),

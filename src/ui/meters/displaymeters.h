@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The meters of the meters window, built from tables: the engine meters (PanelMeters:
 // engine speed, manifold pressure, gas pressure, battery, the two temperatures, tank level

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TFormDisplay: the meters and charts window. While it is shown it keeps the ECU polled
 // in the Standard acquisition (or the Minimums one, chosen from the Save button's pop-up

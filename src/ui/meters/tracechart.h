@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TTraceChart: the meters window's chart of the 41 traces (Chart1). Live, each refresh
 // appends a point to every trace and the chart keeps what the recorder leaves on it (the

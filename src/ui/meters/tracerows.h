@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TTraceRows: the list of the 41 traces beside the chart (ScrollBox1). Each row
 // (PanelTraceN, N = 1..41 in trace order) has the trace's colour as a gradient, its show

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How each of the 41 traces is drawn, in trace order: its colour on the chart and as its
 // row's gradient, its line width, and whether its line is dotted.

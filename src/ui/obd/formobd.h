@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The eOBD window: the car's own on-board diagnostics as the gas ECU passes them on. The
 // "Scan tool" page lists the named mode 01 values the car supports; the "Log" page lists

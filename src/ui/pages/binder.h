@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table-driven binding of editing controls to parameters. Each page describes its
 // controls as rows (object name, kind, parameter, bounds, mask); one binder finds the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Page Advance (TabSheetTimeAdvance): the injector assignment grid and its two buttons, all
 // of the map editors; the page holds their places.

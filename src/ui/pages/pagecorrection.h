@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Page Correction (TabSheetCorrections): the pressure samples; the three correction grids and
 // their reset buttons belong to the map editors.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Page Drivability (TabSheetDrivability): acceleration control with its derived sliders,
 // injection control, TPS cut-off, Slave delays and the injection sequence.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Page Emulation (TabSheetEmulation): lambda emulation levels (bounds by probe type), the
 // lambda references and the emulation delays (grids of the map editors).

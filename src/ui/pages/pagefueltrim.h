@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Page Fuel trim (TabSheetFuelTrim, Compensated only): the gas trim with its derived
 // sliders, and the open loop.

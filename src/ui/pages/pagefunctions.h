@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Page Functions (TabSheetFunctions): change-over to gas, back-up to petrol and the start on
 // gas prime time; the switch condition and the low gas level box set related controls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Page General (TabSheetGeneral): engine, gas system and sensors; the fuel, aspiration,
 // injector, lambda probe and TPS lists load their presets.

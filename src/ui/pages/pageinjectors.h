@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Page Injectors (TabSheetInjectors): the injector driver; a resistance typed by hand leaves
 // the injector list without a type.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Page Sensors (TabSheetSensors): the four sensor lists, each loading its 14-point curve.
 

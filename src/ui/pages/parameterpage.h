@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TParameterPage: what the nine parameter pages have in common. A page is a widget made
 // from its Qt Designer form, with one binding table (binder.h) that says which control

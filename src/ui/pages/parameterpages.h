@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TParameterPages: the nine parameter pages of the main window as one
 // configuration panel. It builds each page into its tab, owns the edit pipeline that every

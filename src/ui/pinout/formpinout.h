@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pin-out window: the function of each of the 56 pins of the connected ECU's
 // connector, in four lists of 14, and a picture of the connector, painted from the same

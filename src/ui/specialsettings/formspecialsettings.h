@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TFormSpecialSettings: the special settings window, caption "Special settings".
 // The parameters set once per installation (cylinders, pressure reducer, the temperature

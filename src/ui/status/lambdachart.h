@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scrolling chart of the lambda signals at the bottom of the main window
 // (StatusLambdaChart): seven series over the last ten seconds, a pop-up menu that shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TLivePanel: the main-window part "live status panel". It builds the bottom of the main
 // window (PanelBottom: the displays and lamps of PanelStatus beside StatusLambdaChart),

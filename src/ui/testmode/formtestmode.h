@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The test mode window: the installer drives the ECU's outputs by hand and watches its
 // inputs. Every switch and lamp shows what the ECU confirmed, never the click: a click

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Buttons as assistive tools drive them: every action a button offers them ("Press",
 // "Toggle") does what a click does, so the program hears of it as of a click. Qt's own

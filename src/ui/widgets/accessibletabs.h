@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tab bars as screen readers and other assistive tools see them: only the tabs the
 // user sees. Qt lists a hidden tab (a page of another strategy, a grid the ECU has not)

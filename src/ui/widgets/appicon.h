@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's icon, painted: a dial with its green and yellow arcs and the needle, over
 // "Q7". It is the same picture as packaging/ambrel-q7.svg (the desktop's and the package's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A horizontal bar gauge: a value between a minimum and a maximum drawn as a bar that
 // grows from a base (the zero of a centred scale, or the minimum), in one colour above

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TFocusGradient: the highlight of the group that holds the focus (FocusedBoxGradient).
 // A horizontal two-way gradient from yellow (255, 255, 40) at both edges to the button

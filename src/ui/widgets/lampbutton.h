@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A flat lamp with a text on it (the gas pressure of the live panel): a rounded face in
 // its lit or unlit colour with the text in the middle, blinking between the two while

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TLatchButton: a push button that stays pressed while what it started runs (recording,
 // playing a trace back) and whose click starts or stops it. The pressed look is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TLeaderLabel: a caption whose trailing dots are leaders to its control. The text keeps
 // the dots as the resource gives them ("Aspiration ......"); the label paints the words

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A round LED lamp: lit and unlit colours, a short flash for activity lights, and a
 // steady blinking for a state that wants attention. Screen readers hear it as its caption

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TMeter: the one meter widget of the workbench, painted with QPainter: a dial with a
 // sweep of 270, 180 or 120 degrees, a thermometer, or a horizontal bar (filled, or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TNumberEdit: the numeric box of the parameter pages. It holds an integer or a decimal
 // value, a lower and an upper bound and a display mask in float-format notation ("0" a

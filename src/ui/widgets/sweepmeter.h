@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A dial meter drawn with QPainter: an arc of 270 or 180 degrees with a scale of major
 // steps, an optional green target band, a needle and the value in figures; or, as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TValueSlider: a horizontal slider that holds a single-precision value between two ends,
 // with a unit and a display mask, and that shows its value in an indicator beside it (a

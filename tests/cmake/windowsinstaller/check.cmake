@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the Windows installer's configuration as CPack gets it and checks what the
 # installer must do: the machine-wide defaults, the Start-menu entries, the .cfg
 # association, and their removal on uninstall.
