@@ -179,14 +179,19 @@ bool SaveLanguages(app::TWorkbench& workbench, const QString& folder) {
 class TShotDialogs final : public ui::TDialogService {
 public:
     QString FirmwareFile;
+    bool AnswerYes = false; // every question is answered Yes (the desktop pictures)
     QMessageBox::StandardButton Question(QWidget* parent, const QString& text,
                                          QMessageBox::StandardButtons buttons) override {
+        if (AnswerYes)
+            return QMessageBox::Yes;
         if (!FirmwareFile.isEmpty())
             return buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Yes;
         return m_standard.Question(parent, text, buttons);
     }
     QMessageBox::StandardButton Warning(QWidget* parent, const QString& text,
                                         QMessageBox::StandardButtons buttons) override {
+        if (AnswerYes)
+            return QMessageBox::Yes;
         return m_standard.Warning(parent, text, buttons);
     }
     void Error(QWidget* parent, const QString& text) override { m_standard.Error(parent, text); }
@@ -204,6 +209,50 @@ public:
 private:
     ui::TStandardDialogs m_standard;
 };
+// In German: the File menu with its recent files, the ECU menu's ports, and the History
+// window after a file was opened and two edits were made.
+bool SaveDesktop(app::TWorkbench& workbench, TShotDialogs& dialogs, const QString& folder) {
+    dialogs.AnswerYes = true;
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    if (!workbench.Languages().SwitchTo(QStringLiteral("Deutsche")))
+        return false;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Limousine 1.6.cfg"));
+    workbench.Config().CarMake = QStringLiteral("Hersteller");
+    workbench.Config().CarModel = QStringLiteral("Limousine 1.6");
+    bool ok = workbench.Config().SaveToFile(path).Ok() && workbench.Main().OpenFileAsked(path);
+    Wait(3000);
+    workbench.Action(ui::TActionId::EditWriteDate)->trigger();
+    workbench.Action(ui::TActionId::EditResetMap)->trigger();
+    Wait(2500);
+    auto shootMenu = [&](ui::TMenu which, const QString& name, QMenu* open = nullptr) {
+        QMenu* menu = workbench.Main().Menu(which);
+        menu->popup(workbench.Main().mapToGlobal(QPoint(40, 30)));
+        Wait(300);
+        if (open) {
+            menu->setActiveAction(open->menuAction());
+            open->popup(menu->mapToGlobal(QPoint(menu->width(), 0)));
+            Wait(300);
+        }
+        ok &= Save(*menu, folder + QLatin1Char('/') + name);
+        if (open) {
+            ok &= Save(*open, folder + QLatin1Char('/') + name.chopped(4) + QStringLiteral("-submenu.png"));
+            open->hide();
+        }
+        menu->hide();
+    };
+    shootMenu(ui::TMenu::File, QStringLiteral("menu-file-DEU.png"),
+              workbench.Main().findChild<QMenu*>(QStringLiteral("MenuRecentFiles")));
+    shootMenu(ui::TMenu::Ecu, QStringLiteral("menu-ecu-DEU.png"));
+    workbench.Action(ui::TActionId::EditHistory)->trigger();
+    Wait(600);
+    ok &= Save(*workbench.Window(ui::TWindowId::History), folder + QStringLiteral("/history-DEU.png"));
+    workbench.Languages().SwitchTo(QStringLiteral("English"));
+    QLocale::setDefault(before);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -236,6 +285,9 @@ int main(int argc, char** argv) {
     // "ambrel-q7-screenshots FOLDER road-tune": the road tune window alone.
     if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("road-tune"))
         return SaveRoadTune(workbench, folder) ? 0 : 1;
+    // "ambrel-q7-screenshots FOLDER desktop": menus and the History window in German.
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("desktop"))
+        return SaveDesktop(workbench, dialogs, folder) ? 0 : 1;
     // "ambrel-q7-screenshots FOLDER meters": the meters window alone.
     if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("meters"))
         return SaveMeters(workbench, folder) ? 0 : 1;
