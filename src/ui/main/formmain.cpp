@@ -510,22 +510,7 @@ bool TFormMain::FileSave1Execute() {
 }
 
 bool TFormMain::OpenFileAsked(const QString& path) {
-    if (!m_config.Saved()) {
-        switch (m_dialogs.Question(
-            this,
-            Tr(QT_TRANSLATE_NOOP("TFormMain", "Current configuration is unsaved.\nDo you want to save it ?")),
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
-        case QMessageBox::Yes:
-            if (!FileSave1Execute())
-                return false;
-            break;
-        case QMessageBox::No:
-            break;
-        default:
-            return false;
-        }
-    }
-    return OpenConfigFile(path);
+    return SavedOrSaveAsked() && OpenConfigFile(path);
 }
 
 namespace {
@@ -560,6 +545,10 @@ bool TFormMain::FormCloseQuery() {
     if (m_dialogs.Question(this, Tr(QT_TRANSLATE_NOOP("TFormMain", "Exit now?")),
                            QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
         return false;
+    return SavedOrSaveAsked();
+}
+
+bool TFormMain::SavedOrSaveAsked() {
     if (m_config.Saved())
         return true;
     switch (m_dialogs.Question(
@@ -567,7 +556,7 @@ bool TFormMain::FormCloseQuery() {
         Tr(QT_TRANSLATE_NOOP("TFormMain", "Current configuration is unsaved.\nDo you want to save it ?")),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
-        // Closing only once the file is written: a cancelled or failed save keeps the
+        // Going on only once the file is written: a cancelled or failed save keeps the
         // program, and the configuration, where they are.
         return FileSave1Execute();
     case QMessageBox::No:

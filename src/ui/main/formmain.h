@@ -147,6 +147,9 @@ private:
     void RetranslateUi();
     bool ProgressShown() const;
     bool FormCloseQuery();
+    // With unsaved changes, asks whether to save them first: true to go on (saved now, or
+    // not wanted), false when cancelled or the save failed.
+    bool SavedOrSaveAsked();
     bool OpenConfigFile(const QString& path);
     void EditUndo1Execute();
     // The user brought another page to the front.
