@@ -109,15 +109,7 @@ TEST_F(FakeWorkbench, WindowPlacesAndRecentFilesSurviveARestart) {
 
     workbench->Config().SetSaved(true);
     workbench.reset();
-    app::TWorkbenchOptions options;
-    options.Port = "COM3";
-    options.SerialPort = &port;
-    options.Directory = &directory;
-    options.Dialogs = &dialogs;
-    options.Settings = &settings;
-    options.RunMasterTimer = false;
-    workbench = std::make_unique<app::TWorkbench>(options);
-    ASSERT_TRUE(workbench->Start());
+    ASSERT_NO_FATAL_FAILURE(StartWorkbench());
 
     EXPECT_EQ(workbench->Main().RecentFiles().Files(), (QStringList{van, sedan}));
     auto* recent = workbench->Main().findChild<QMenu*>("MenuRecentFiles");

@@ -53,6 +53,11 @@ class FakeWorkbench : public ::testing::Test {
 protected:
     void SetUp() override {
         directory.Ports = {"COM1", "COM3", "COM4"};
+        StartWorkbench();
+    }
+    // A workbench on the fixture's port, port list, dialogs and settings: again after a
+    // reset, it is the program started once more with the same settings.
+    void StartWorkbench() {
         app::TWorkbenchOptions options;
         options.Port = "COM3";
         options.SerialPort = &port;
