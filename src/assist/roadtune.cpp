@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "roadtune.h"
 
+#include "config/jsonstyle.h"
+
 #include <QCoreApplication>
 #include <QJsonArray>
 
@@ -500,12 +502,17 @@ QString TRoadTuneResult::Text() const {
     return t;
 }
 
+// Written as every --json output is (see config/jsonstyle.h): camelCase keys, the map's
+// values with its unit (none for a Slave ratio) and to the decimals the map shows.
 QJsonObject TRoadTuneResult::Json() const {
     const TRoadCounts& n = Counts;
-    QJsonObject counts{{"petrol_lines", n.PetrolLines}, {"gas_lines", n.GasLines},   {"used", n.Used},
-                       {"cold", n.Cold},                {"changeover", n.Changeover}, {"transient", n.Transient},
-                       {"cut_off", n.CutOff},           {"outside_axes", n.OutsideAxes},
-                       {"no_reference", n.NoReference}, {"implausible", n.Outlier}};
+    QJsonObject counts{{"petrolLines", n.PetrolLines}, {"gasLines", n.GasLines},   {"used", n.Used},
+                       {"cold", n.Cold},               {"changeover", n.Changeover}, {"transient", n.Transient},
+                       {"cutOff", n.CutOff},           {"outsideAxes", n.OutsideAxes},
+                       {"noReference", n.NoReference}, {"implausible", n.Outlier}};
+    const TMapShape* shape = MapShape(StrategyFlag == strategyCompensated ? TMapTypeOfData::TempiGas_Comp_banco1
+                                                                          : TMapTypeOfData::Rapporti_Slave_banco1);
+    const QString unit = QLatin1String(shape->Unit);
     QJsonArray cells;
     for (int b = 0; b < Banks; ++b)
         for (std::size_t row = 0; row < 12; ++row)
@@ -517,17 +524,17 @@ QJsonObject TRoadTuneResult::Json() const {
                                          {"row", int(row) + 1},
                                          {"column", int(col) + 1},
                                          {"hits", cell.Hits},
-                                         {"factor", cell.Factor},
-                                         {"old", cell.Old},
-                                         {"new", cell.New},
-                                         {"confidence", cell.Confidence},
+                                         {"factor", Rounded(cell.Factor, 3)},
+                                         {"old", Quantity(cell.Old, shape->Decimals, unit)},
+                                         {"new", Quantity(cell.New, shape->Decimals, unit)},
+                                         {"confidence", Rounded(cell.Confidence, 2)},
                                          {"changed", cell.Changed()},
                                          {"smoothed", cell.Smoothed}});
             }
     return QJsonObject{{"strategy", StrategyFlag == strategyCompensated ? "Compensated" : "Slave"},
                        {"banks", Banks},
-                       {"min_hits", MinHits},
-                       {"changed_cells", ChangedCells()},
+                       {"minHits", MinHits},
+                       {"changedCells", ChangedCells()},
                        {"counts", counts},
                        {"cells", cells}};
 }

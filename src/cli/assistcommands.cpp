@@ -5,6 +5,7 @@
 
 #include "clicommands.h"
 #include "clisession.h"
+#include "config/jsonstyle.h"
 
 #include "assist/autotunelink.h"
 #include "config/datamap.h"
@@ -97,6 +98,8 @@ QString HeldText(const THeldCell& h) {
         .arg(h.Held, 0, 'f', 3);
 }
 
+const char* const kLambdaWords[] = {"switching", "rich", "lean", "no probe"};
+
 QJsonObject CorrectionJson(const TTuneCorrection& c, int banks) {
     QJsonObject o;
     o.insert("pass", c.Pass);
@@ -104,26 +107,30 @@ QJsonObject CorrectionJson(const TTuneCorrection& c, int banks) {
     QJsonArray ratio, factor, lambda;
     for (int b = 0; b < banks; ++b) {
         const auto i = static_cast<std::size_t>(b);
-        ratio.append(c.Ratio[i]);
-        factor.append(c.Factor[i]);
-        lambda.append(c.Lambda[i]);
+        ratio.append(Rounded(c.Ratio[i], 3));
+        factor.append(Rounded(c.Factor[i], 3));
+        lambda.append(kLambdaWords[std::clamp(c.Lambda[i], 0, 3)]);
     }
     o.insert("ratio", ratio);
     o.insert("factor", factor);
     o.insert("lambda", lambda);
     o.insert("cellsChanged", c.CellsChanged);
-    o.insert("rpm", c.Rpm);
-    o.insert("petrolMs", c.PetrolMs);
+    o.insert("rpm", Quantity(c.Rpm, 0, "rpm"));
+    o.insert("petrolTime", Quantity(c.PetrolMs, 2, "ms"));
     QJsonArray held;
     for (const THeldCell& h : c.Held)
-        held.append(QJsonObject{{"bank", h.Bank}, {"row", h.Row}, {"col", h.Col}, {"wanted", h.Wanted}, {"held", h.Held}});
+        held.append(QJsonObject{{"bank", h.Bank},
+                                {"row", h.Row},
+                                {"col", h.Col},
+                                {"wanted", Rounded(h.Wanted, 3)},
+                                {"held", Rounded(h.Held, 3)}});
     o.insert("held", held);
     return o;
 }
 
 QString CorrectionLine(const TTuneCorrection& c, int banks, bool compensated) {
     QString line = QStringLiteral("pass %1 correction %2:").arg(c.Pass).arg(c.Iteration + 1);
-    static const char* const kLambda[] = {"switching", "rich", "lean", "no probe"};
+    const auto& kLambda = kLambdaWords;
     for (int b = 0; b < banks; ++b) {
         const auto i = static_cast<std::size_t>(b);
         line += QStringLiteral(" bank %1").arg(b + 1);
@@ -285,21 +292,20 @@ int RunAutoTune(TCliSession* session, const QStringList& args) {
             o.insert("reason", end.Reason);
         o.insert("passes", tune.Pass());
         o.insert("corrections", corrections);
-        o.insert("engineSeconds", seconds);
+        o.insert("engineTime", Quantity(seconds, 1, "s"));
         o.insert("statusReplies", replies);
-        o.insert("valueCorrection", QJsonArray{tune.ValueCorrection(1), tune.ValueCorrection(2)});
+        o.insert("valueCorrection", QJsonArray{Rounded(tune.ValueCorrection(1), 3), Rounded(tune.ValueCorrection(2), 3)});
         if (truth) {
-            o.insert("visitedCellErrorBefore", errorBefore);
-            o.insert("visitedCellErrorAfter", errorAfter);
+            o.insert("visitedCellErrorBefore", Quantity(100 * errorBefore, 1, "%"));
+            o.insert("visitedCellErrorAfter", Quantity(100 * errorAfter, 1, "%"));
         }
         if (balanceBefore && balanceAfter) {
-            o.insert("mapErrorBefore", balanceBefore->Error());
-            o.insert("mapErrorAfter", balanceAfter->Error());
+            o.insert("mapErrorBefore", Quantity(100 * balanceBefore->Error(), 1, "%"));
+            o.insert("mapErrorAfter", Quantity(100 * balanceAfter->Error(), 1, "%"));
         }
         if (engine) // the whole map against the truth over the cells the road drive visits
-            o.insert("roadDriveCellErrorAfter", sim::RoadDriveCellError(model));
-        out << QJsonDocument(o).toJson(QJsonDocument::Indented);
-        out.flush();
+            o.insert("roadDriveCellErrorAfter", Quantity(100 * sim::RoadDriveCellError(model), 1, "%"));
+        PrintJson(o);
     } else {
         if (end.Status == exitOk)
             out << "converged after " << tune.Pass() << " passes" << Qt::endl;

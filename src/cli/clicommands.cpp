@@ -5,6 +5,8 @@
 #include "link/bytequeue.h"
 #include "link/commands.h"
 
+#include <QJsonDocument>
+
 namespace ambrel::cli {
 
 namespace {
@@ -159,6 +161,16 @@ QString CliUsage() {
                     .arg(QLatin1String(c.Name), QLatin1String(c.Arguments), QLatin1String(c.Help));
     text += QStringLiteral("\n") + ExitStatusText();
     return text;
+}
+
+void PrintJson(const QJsonObject& document) {
+    TCliSession::Out() << QJsonDocument(document).toJson(QJsonDocument::Indented);
+    TCliSession::Out().flush();
+}
+
+void PrintJsonLine(const QJsonObject& document) {
+    TCliSession::Out() << QJsonDocument(document).toJson(QJsonDocument::Compact) << '\n';
+    TCliSession::Out().flush();
 }
 
 } // namespace ambrel::cli

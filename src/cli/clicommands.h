@@ -4,6 +4,7 @@
 // needs the ECU, checks its arguments before anything is opened, and runs with the session
 // and its own arguments. A new subcommand is one function and one row.
 
+#include <QJsonObject>
 #include <QList>
 #include <QStringList>
 
@@ -61,5 +62,8 @@ QString CliCommandUsage(const TCliCommand& command);
 // A command's arguments with every `--option=value` given as `--option value`, so that every
 // option takes either form; nothing after a lone `--` is touched (a file may be named so).
 QStringList SplitOptionValues(const QStringList& args);
+// Prints a --json document (indented), or one --jsonl line (compact), on stdout at once.
+void PrintJson(const QJsonObject& document);
+void PrintJsonLine(const QJsonObject& document);
 
 } // namespace ambrel::cli

@@ -4,6 +4,7 @@
 
 #include "clicommands.h"
 #include "clisession.h"
+#include "config/jsonstyle.h"
 
 #include "config/configdiff.h"
 #include "config/datamap.h"
@@ -232,10 +233,15 @@ QString Number(double v) {
     return QString::number(v, 'g', 10);
 }
 
+// The decimals a parameter is shown with; whole numbers and flags have none.
+int ParameterDecimals(const TParameterInfo& p) {
+    return std::holds_alternative<double TConfiguration::*>(p.Field) ? 3 : 0;
+}
+
 QJsonValue ParameterJson(const TConfiguration& c, const TParameterInfo& p) {
     if (std::holds_alternative<bool TConfiguration::*>(p.Field))
         return c.*std::get<bool TConfiguration::*>(p.Field);
-    return ParameterValue(c, p);
+    return Quantity(ParameterValue(c, p), ParameterDecimals(p), QLatin1String(p.Unit));
 }
 
 int RunShowConfig(TCliSession*, const QStringList& args) {
@@ -255,14 +261,13 @@ int RunShowConfig(TCliSession*, const QStringList& args) {
     QTextStream& out = TCliSession::Out();
     if (json) {
         QJsonObject o;
-        o.insert(QStringLiteral("Strategy"), StrategyName(model.StrategyFlag));
-        o.insert(QStringLiteral("Supercharged"), model.Supercharged);
-        o.insert(QStringLiteral("CarMake"), model.CarMake);
-        o.insert(QStringLiteral("CarModel"), model.CarModel);
-        o.insert(QStringLiteral("ConfigDate"), model.ConfigDate);
+        o.insert(QStringLiteral("strategy"), StrategyName(model.StrategyFlag));
+        o.insert(QStringLiteral("supercharged"), model.Supercharged);
+        o.insert(QStringLiteral("carMake"), model.CarMake);
+        o.insert(QStringLiteral("carModel"), model.CarModel);
+        o.insert(QStringLiteral("configDate"), model.ConfigDate);
         for (const TParameterInfo& p : ParameterTable())
-            o.insert(QLatin1String(p.Name), QJsonObject{{QStringLiteral("value"), ParameterJson(model, p)},
-                                                        {QStringLiteral("unit"), QLatin1String(p.Unit)}});
+            o.insert(JsonKey(QLatin1String(p.Name)), ParameterJson(model, p));
         for (int t = 0; t < kMapTypeCount; ++t) {
             const TMapShape* s = MapShape(t);
             const auto type = static_cast<TMapTypeOfData>(t);
@@ -270,17 +275,15 @@ int RunShowConfig(TCliSession*, const QStringList& args) {
             for (int r = 1; r <= s->Rows; ++r) {
                 QJsonArray row;
                 for (int c = 1; c <= s->Cols; ++c)
-                    row.append(model.GetValue(type, s->Rows > 1 ? r : 0, c));
+                    row.append(Rounded(model.GetValue(type, s->Rows > 1 ? r : 0, c), s->Decimals));
                 if (s->Rows > 1)
                     values.append(row);
                 else
                     values = row;
             }
-            o.insert(QLatin1String(s->Name),
-                     QJsonObject{{QStringLiteral("unit"), QLatin1String(s->Unit)}, {QStringLiteral("values"), values}});
+            o.insert(JsonKey(QLatin1String(s->Name)), Quantity(values, QLatin1String(s->Unit)));
         }
-        out << QJsonDocument(o).toJson(QJsonDocument::Indented);
-        out.flush();
+        PrintJson(o);
         return exitOk;
     }
     out << "Strategy: " << StrategyName(model.StrategyFlag) << (model.Supercharged ? ", supercharged" : "")
@@ -392,14 +395,18 @@ int RunDiff(TCliSession* session, const QStringList& args) {
     if (json) {
         QJsonArray list;
         for (const TConfigDifference& d : differences) {
-            QJsonObject o{{QStringLiteral("group"), d.Group}, {QStringLiteral("name"), d.Name},
-                          {QStringLiteral("unit"), d.Unit}};
+            QJsonObject o{{QStringLiteral("group"), d.Group}, {QStringLiteral("name"), d.Name}};
+            if (!d.Unit.isEmpty())
+                o.insert(QStringLiteral("unit"), JsonUnit(d.Unit));
             if (d.Kind == TConfigDifference::TKind::Text) {
                 o.insert(QStringLiteral("a"), d.TextA);
                 o.insert(QStringLiteral("b"), d.TextB);
             } else {
-                o.insert(QStringLiteral("a"), d.A);
-                o.insert(QStringLiteral("b"), d.B);
+                const int decimals = d.Kind == TConfigDifference::TKind::Cell ? MapShape(d.Map)->Decimals
+                                     : d.Parameter                            ? ParameterDecimals(*d.Parameter)
+                                                                              : 3;
+                o.insert(QStringLiteral("a"), Rounded(d.A, decimals));
+                o.insert(QStringLiteral("b"), Rounded(d.B, decimals));
             }
             list.append(o);
         }

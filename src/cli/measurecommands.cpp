@@ -5,6 +5,7 @@
 
 #include "clicommands.h"
 #include "clisession.h"
+#include "config/jsonstyle.h"
 
 #include "link/commands.h"
 #include "measure/acquisitions.h"
@@ -81,7 +82,7 @@ QString NumberText(const TMeasureEntry& e, double v) {
         return v != 0 ? QStringLiteral("yes") : QStringLiteral("no");
     if (e.IsInteger)
         return QString::number(static_cast<qint64>(v));
-    return QString::number(v, 'f', 3);
+    return QString::number(Rounded(v, e.Decimals), 'f', e.Decimals);
 }
 
 QJsonValue JsonNumber(const TMeasureEntry& e, double v) {
@@ -89,20 +90,22 @@ QJsonValue JsonNumber(const TMeasureEntry& e, double v) {
         return v != 0;
     if (e.IsInteger)
         return static_cast<qint64>(v);
-    return v;
+    return Rounded(v, e.Decimals);
 }
 
 QJsonObject MeasuresJson(const TDerivedMeasures& m) {
     QJsonObject o;
     for (const TMeasureEntry& e : MeasureEntries(m)) {
+        QJsonValue value;
         if (e.Values.size() == 1) {
-            o.insert(QLatin1String(e.Name), JsonNumber(e, e.Values.first()));
+            value = JsonNumber(e, e.Values.first());
         } else {
             QJsonArray a;
             for (double v : e.Values)
                 a.append(JsonNumber(e, v));
-            o.insert(QLatin1String(e.Name), a);
+            value = a;
         }
+        o.insert(JsonKey(QLatin1String(e.Name)), Quantity(value, QString::fromUtf8(e.Unit)));
     }
     return o;
 }
@@ -187,8 +190,7 @@ int RunStatus(TCliSession* session, const QStringList& args) {
             return;
         ++polls;
         if (parsed.Jsonl) {
-            TCliSession::Out() << QJsonDocument(MeasuresJson(acq.Measures())).toJson(QJsonDocument::Compact) << '\n';
-            TCliSession::Out().flush();
+            PrintJsonLine(MeasuresJson(acq.Measures()));
         } else if (json) {
             readings.append(MeasuresJson(acq.Measures()));
         } else {
@@ -207,10 +209,9 @@ int RunStatus(TCliSession* session, const QStringList& args) {
     if (!done || live.Failed())
         return live.Failure();
     if (json) {
-        const QJsonDocument document =
-            count == 1 ? QJsonDocument(readings.first().toObject()) : QJsonDocument(readings);
-        TCliSession::Out() << document.toJson(QJsonDocument::Indented);
-        TCliSession::Out().flush();
+        const QJsonDocument document = count == 1 ? QJsonDocument(readings.first().toObject())
+                                                  : QJsonDocument(QJsonObject{{QStringLiteral("readings"), readings}});
+        PrintJson(document.object());
     }
     return exitOk;
 }

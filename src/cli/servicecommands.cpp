@@ -6,6 +6,7 @@
 
 #include "clicommands.h"
 #include "clisession.h"
+#include "config/jsonstyle.h"
 
 #include "link/bytequeue.h"
 #include "link/commands.h"
@@ -28,6 +29,7 @@ namespace {
 // The options a service subcommand takes: flags, options with a value, and the words left.
 struct TServiceArgs {
     bool Json = false;
+    bool Jsonl = false; // one line a reading, as it comes
     bool Clear = false;
     bool Raw = false;
     std::optional<QString> Write;
@@ -47,6 +49,8 @@ TServiceArgs ParseServiceArgs(const QStringList& args, const QStringList& allowe
             r.Error = QStringLiteral("unknown option ") + a;
         } else if (a == QLatin1String("--json")) {
             r.Json = true;
+        } else if (a == QLatin1String("--jsonl")) {
+            r.Jsonl = true;
         } else if (a == QLatin1String("--clear")) {
             r.Clear = true;
         } else if (a == QLatin1String("--raw")) {
@@ -75,13 +79,6 @@ TServiceArgs ParseServiceArgs(const QStringList& args, const QStringList& allowe
             break;
     }
     return r;
-}
-
-void PrintJson(const QJsonValue& value) {
-    QTextStream& out = TCliSession::Out();
-    out << (value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject()))
-               .toJson(QJsonDocument::Indented);
-    out.flush();
 }
 
 // An exchange whose failure ends the subcommand: the status is set when it failed.
@@ -187,8 +184,8 @@ int RunCounters(TCliSession* session, const QStringList& args) {
     if (a.Json) {
         PrintJson(QJsonObject{{"cleared", a.Clear},
                               {"drivingCycles", static_cast<qint64>(c.DrivingCycles)},
-                              {"minutesOnGas", static_cast<qint64>(c.MinutesOnGas)},
-                              {"minutesOnPetrol", static_cast<qint64>(c.MinutesOnPetrol)}});
+                              {"timeOnGas", Quantity(static_cast<qint64>(c.MinutesOnGas), "min")},
+                              {"timeOnPetrol", Quantity(static_cast<qint64>(c.MinutesOnPetrol), "min")}});
         return exitOk;
     }
     QTextStream& out = TCliSession::Out();
@@ -268,33 +265,39 @@ int RunFreezeFrame(TCliSession* session, const QStringList& args) {
     }
     QJsonObject o{{"stored", f.Stored()}};
     if (f.Stored()) {
-        const auto put = [&o](const char* name, const std::optional<int>& v, auto convert) {
+        const auto put = [&o](const char* name, const std::optional<int>& v, auto convert, int decimals,
+                              const char* unit) {
             if (v)
-                o.insert(QLatin1String(name), convert(*v));
+                o.insert(QLatin1String(name), Quantity(convert(*v), decimals, unit));
         };
-        const auto same = [](int v) { return v; };
+        const auto same = [](int v) { return double(v); };
         const auto temperature = [](int v) { return v / 4.0 - 20; };
         const auto trim = [](int v) { return (v / 32768.0 - 1) * 100; };
+        const auto lambda = [](int v) { return LambdaVoltage(v, kDefaultLambdaType); };
         o.insert(QStringLiteral("code"), TroubleCodeText(static_cast<quint16>(*f.TroubleCode)));
-        put("rpm", f.EngineSpeed, same);
-        put("waterTemperatureC", f.WaterTemperature, temperature);
-        put("gasTemperatureC", f.GasTemperature, temperature);
-        put("gasPressureMbar", f.GasPressure, same);
-        put("mapMbar", f.Map, same);
-        put("lambda1V", f.Lambda[0], [](int v) { return LambdaVoltage(v, kDefaultLambdaType); });
-        put("lambda2V", f.Lambda[1], [](int v) { return LambdaVoltage(v, kDefaultLambdaType); });
-        put("fuelTrim1Pct", f.FuelTrim[0], trim);
-        put("fuelTrim2Pct", f.FuelTrim[1], trim);
-        put("petrolTime1Us", f.PetrolTime[0], same);
-        put("petrolTime2Us", f.PetrolTime[1], same);
-        put("gasTime1Us", f.GasTime[0], same);
-        put("gasTime2Us", f.GasTime[1], same);
-        put("gasLevelPct", f.GasLevel, [](int v) { return v * 100.0 / 255; });
-        put("engineState", f.EngineState, same);
-        put("powerMode", f.PowerMode, same);
+        put("rpm", f.EngineSpeed, same, 0, "rpm");
+        put("waterTemperature", f.WaterTemperature, temperature, 1, "°C");
+        put("gasTemperature", f.GasTemperature, temperature, 1, "°C");
+        put("gasPressure", f.GasPressure, same, 0, "mbar");
+        put("map", f.Map, same, 0, "mbar");
+        put("lambda1", f.Lambda[0], lambda, 2, "V");
+        put("lambda2", f.Lambda[1], lambda, 2, "V");
+        put("fuelTrim1", f.FuelTrim[0], trim, 1, "%");
+        put("fuelTrim2", f.FuelTrim[1], trim, 1, "%");
+        const auto ms = [](int us) { return us / 1000.0; };
+        put("petrolTime1", f.PetrolTime[0], ms, 2, "ms");
+        put("petrolTime2", f.PetrolTime[1], ms, 2, "ms");
+        put("gasTime1", f.GasTime[0], ms, 2, "ms");
+        put("gasTime2", f.GasTime[1], ms, 2, "ms");
+        put("gasLevel", f.GasLevel, [](int v) { return v * 100.0 / 255; }, 0, "%");
+        if (f.EngineState)
+            o.insert(QStringLiteral("engineState"), *f.EngineState);
+        if (f.PowerMode)
+            o.insert(QStringLiteral("powerMode"), *f.PowerMode);
         if (f.SystemTime)
-            o.insert(QStringLiteral("systemTimeS"), *f.SystemTime * 0.01024);
-        put("onPetrol", f.Fuel, [](int v) { return v != 0; });
+            o.insert(QStringLiteral("systemTime"), Quantity(*f.SystemTime * 0.01024, 2, "s"));
+        if (f.Fuel)
+            o.insert(QStringLiteral("onPetrol"), *f.Fuel != 0);
     }
     PrintJson(o);
     return exitOk;
@@ -329,11 +332,25 @@ int RunComErrors(TCliSession* session, const QStringList& args) {
 
 // ---- eobd [--count N] [--raw] [--json]
 
+const QStringList kEobdOptions = {"--count", "--raw", "--json", "--jsonl"};
+
 QString CheckEobd(const QStringList& args) {
-    const TServiceArgs a = ParseServiceArgs(args, {"--count", "--raw", "--json"});
-    if (!a.Error.isEmpty() || !a.Words.isEmpty())
-        return QStringLiteral("usage: eobd [--count N] [--raw] [--json]");
+    const TServiceArgs a = ParseServiceArgs(args, kEobdOptions);
+    if (!a.Error.isEmpty() || !a.Words.isEmpty() || (a.Json && a.Jsonl))
+        return QStringLiteral("usage: eobd [--count N] [--raw] [--json | --jsonl]");
     return {};
+}
+
+// The decimals an on-board diagnostics value is worth, from the resolution of the
+// parameters with that unit (a percentage is 100/255, an oxygen sensor 5 mV).
+int ObdDecimals(const QString& unit) {
+    if (unit == QLatin1String("%") || unit == QStringLiteral("°"))
+        return 1;
+    if (unit == QLatin1String("g/s"))
+        return 2;
+    if (unit == QLatin1String("V"))
+        return 3;
+    return 0;
 }
 
 struct TObdValue {
@@ -385,10 +402,16 @@ QList<TObdValue> DecodedObd(const QByteArray& scan, const QByteArray& raw) {
 }
 
 int RunEobd(TCliSession* session, const QStringList& args) {
-    const TServiceArgs a = ParseServiceArgs(args, {"--count", "--raw", "--json"});
+    const TServiceArgs a = ParseServiceArgs(args, kEobdOptions);
     const int count = a.Count.value_or(1);
     QTextStream& out = TCliSession::Out();
     QJsonArray readings;
+    const auto reading = [&](const QJsonObject& o) {
+        if (a.Jsonl)
+            PrintJsonLine(o);
+        else
+            readings.append(o);
+    };
     for (int n = 0; n < count; ++n) {
         int status = exitOk;
         TFrame raw;
@@ -397,8 +420,8 @@ int RunEobd(TCliSession* session, const QStringList& args) {
             return status;
         if (a.Raw) {
             const QString line = ObdLogLine(raw.FrameDataPart()).trimmed();
-            if (a.Json)
-                readings.append(line);
+            if (a.Json || a.Jsonl)
+                reading(QJsonObject{{"answer", line}});
             else
                 out << line << Qt::endl;
             continue;
@@ -406,11 +429,15 @@ int RunEobd(TCliSession* session, const QStringList& args) {
         if (!Ask(session, Payload::Plain(cmdReadOBD2), scan, status))
             return status;
         const QList<TObdValue> values = DecodedObd(scan.FrameDataPart(), raw.FrameDataPart());
-        if (a.Json) {
+        if (a.Json || a.Jsonl) {
             QJsonArray list;
-            for (const TObdValue& v : values)
-                list.append(QJsonObject{{"name", v.Name}, {"pid", v.Pid}, {"value", v.Value}, {"unit", v.Unit}});
-            readings.append(list);
+            for (const TObdValue& v : values) {
+                QJsonObject o{{"name", v.Name}, {"pid", v.Pid}, {"value", Rounded(v.Value, ObdDecimals(v.Unit))}};
+                if (!v.Unit.isEmpty())
+                    o.insert(QStringLiteral("unit"), JsonUnit(v.Unit));
+                list.append(o);
+            }
+            reading(QJsonObject{{"values", list}});
             continue;
         }
         if (n > 0)
@@ -421,7 +448,7 @@ int RunEobd(TCliSession* session, const QStringList& args) {
         }
     }
     if (a.Json)
-        PrintJson(QJsonObject{{"readings", readings}});
+        PrintJson(count == 1 ? readings.first().toObject() : QJsonObject{{"readings", readings}});
     return exitOk;
 }
 
@@ -437,6 +464,7 @@ struct TMemoryArgs {
     int Count = 1;
     QByteArray Bytes;
     bool Json = false;
+    bool Jsonl = false;
     QString Error;
 };
 
@@ -454,15 +482,24 @@ std::optional<QByteArray> ParseHexBytes(QString text) {
 
 TMemoryArgs ParseMemory(const QStringList& args) {
     TMemoryArgs r;
-    const TServiceArgs a = ParseServiceArgs(args, {"--count", "--json"});
+    const TServiceArgs a = ParseServiceArgs(args, {"--count", "--json", "--jsonl"});
     r.Json = a.Json;
-    const QString usage = QStringLiteral(
-        "usage: memory read ADDR [COUNT] | memory write ADDR HEXBYTES | memory watch ADDR... --count N");
+    r.Jsonl = a.Jsonl;
+    const QString usage = QStringLiteral("usage: memory read ADDR [COUNT] | memory write ADDR HEXBYTES | memory "
+                                         "watch ADDR... --count N [--json | --jsonl]");
+    if (a.Json && a.Jsonl) {
+        r.Error = usage;
+        return r;
+    }
     if (!a.Error.isEmpty() || a.Words.size() < 2) {
         r.Error = a.Error.isEmpty() ? usage : a.Error;
         return r;
     }
     r.Verb = a.Words.first();
+    if (r.Jsonl && r.Verb != QLatin1String("watch")) {
+        r.Error = QStringLiteral("--jsonl is for memory watch, whose readings come one by one");
+        return r;
+    }
     const QStringList rest = a.Words.mid(1);
     const auto address = [&r](const QString& text) {
         const std::optional<quint32> v = ParseMemoryAddress(text);
@@ -550,7 +587,7 @@ int RunMemory(TCliSession* session, const QStringList& args) {
         if (const int status = ReadMemoryBytes(session, m.Addresses.first(), m.Count, bytes); status != exitOk)
             return status;
         if (m.Json)
-            PrintJson(QJsonObject{{"address", static_cast<qint64>(m.Addresses.first())}, {"bytes", HexBytes(bytes)}});
+            PrintJson(QJsonObject{{"address", FormatMemoryAddress(m.Addresses.first())}, {"bytes", HexBytes(bytes)}});
         else
             out << FormatMemoryAddress(m.Addresses.first()) << ": " << HexBytes(bytes) << Qt::endl;
         return exitOk;
@@ -561,8 +598,7 @@ int RunMemory(TCliSession* session, const QStringList& args) {
         if (!Ask(session, Payload::WriteMemory(m.Addresses.first(), m.Bytes), reply, status))
             return status;
         if (m.Json)
-            PrintJson(QJsonObject{{"address", static_cast<qint64>(m.Addresses.first())},
-                                  {"written", HexBytes(m.Bytes)}});
+            PrintJson(QJsonObject{{"address", FormatMemoryAddress(m.Addresses.first())}, {"written", HexBytes(m.Bytes)}});
         else
             out << m.Bytes.size() << (m.Bytes.size() == 1 ? " byte" : " bytes") << " written at "
                 << FormatMemoryAddress(m.Addresses.first()) << Qt::endl;
@@ -574,7 +610,7 @@ int RunMemory(TCliSession* session, const QStringList& args) {
     clock.start();
     for (int n = 0; n < m.Count; ++n) {
         QStringList cells;
-        QJsonObject round;
+        QJsonArray round;
         for (quint32 address : m.Addresses) {
             const qint64 due = static_cast<qint64>(n * m.Addresses.size() + cells.size()) * kWatchPeriodMs;
             TCliSession::WaitUntil([&] { return clock.elapsed() >= due; }, static_cast<int>(due - clock.elapsed()) + 5);
@@ -582,15 +618,17 @@ int RunMemory(TCliSession* session, const QStringList& args) {
             if (const int status = ReadMemoryBytes(session, address, 1, value); status != exitOk)
                 return status;
             cells << FormatMemoryAddress(address) + QLatin1Char('=') + HexBytes(value);
-            round.insert(FormatMemoryAddress(address), HexBytes(value));
+            round.append(QJsonObject{{"address", FormatMemoryAddress(address)}, {"bytes", HexBytes(value)}});
         }
-        if (m.Json)
-            rounds.append(round);
+        if (m.Jsonl)
+            PrintJsonLine(QJsonObject{{"locations", round}});
+        else if (m.Json)
+            rounds.append(QJsonObject{{"locations", round}});
         else
             out << cells.join(QLatin1Char(' ')) << Qt::endl;
     }
     if (m.Json)
-        PrintJson(QJsonObject{{"readings", rounds}});
+        PrintJson(m.Count == 1 ? rounds.first().toObject() : QJsonObject{{"readings", rounds}});
     return exitOk;
 }
 
@@ -661,10 +699,11 @@ const QList<TCliCommand>& ServiceCliCommands() {
          CheckJsonOnly},
         {"com-errors", "[--json]", "print the ECU's communication error log", true, 0, 1, RunComErrors,
          CheckJsonOnly},
-        {"eobd", "[--count N] [--raw] [--json]",
-         "read the car's on-board diagnostics N times: decoded mode 01 values, or the raw answers in hex", true, 0, 4,
+        {"eobd", "[--count N] [--raw] [--json | --jsonl]",
+         "read the car's on-board diagnostics N times: decoded mode 01 values, or the raw answers in hex (--jsonl: "
+         "one JSON object per reading and line)", true, 0, 4,
          RunEobd, CheckEobd},
-        {"memory", "read ADDR [COUNT] | write ADDR HEXBYTES | watch ADDR... --count N  [--json]",
+        {"memory", "read ADDR [COUNT] | write ADDR HEXBYTES | watch ADDR... --count N  [--json | --jsonl]",
          "read or write the ECU's memory, or watch locations (addresses decimal or 0x hexadecimal)", true, 2, 64,
          RunMemory, CheckMemory},
         {"pinout", "[--board NAME] [--json]", "print the connector's pin functions (offline)", false, 0, 3, RunPinout,

@@ -59,6 +59,7 @@ struct TMapShape {
     int Rows;
     int Cols;
     bool Integer; // held as whole numbers (values set are truncated toward zero)
+    int Decimals; // shown with this many decimals (the map grid's cells and headers)
 };
 
 // The shape of every type, in ordinal order; nullptr for an ordinal outside 0..38.

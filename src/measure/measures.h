@@ -112,6 +112,7 @@ struct TMeasureEntry {
     QList<double> Values; // one value, or one per channel / bank
     bool IsFlag = false;
     bool IsInteger = false;
+    int Decimals = 0; // shown with this many decimals (flags and whole numbers with none)
 };
 QList<TMeasureEntry> MeasureEntries(const TDerivedMeasures& m);
 

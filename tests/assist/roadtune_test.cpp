@@ -305,7 +305,7 @@ TEST(RoadTune, Reports) {
     EXPECT_TRUE(csv[1 + 4 * 9 + 3].startsWith("1,5,4,5.00,2000,123,5.000,5.500,1.1000,1.0000,1.1000,"))
         << csv[1 + 4 * 9 + 3].toStdString();
     EXPECT_TRUE(r.Text().contains("123 +10.0")) << r.Text().toStdString();
-    EXPECT_EQ(r.Json()["changed_cells"].toInt(), 1);
+    EXPECT_EQ(r.Json()["changedCells"].toInt(), 1);
 }
 
 } // namespace

@@ -32,9 +32,9 @@ TEST(CliAutoTune, HighSpeedAndIdleRunsConvergeAndPrintEachCorrection) {
         if (args.contains("--idle")) {
             EXPECT_EQ(corrections.at(0).toObject().value("cellsChanged").toInt(), 24);
         }
-        EXPECT_LT(o.value("visitedCellErrorAfter").toDouble(), o.value("visitedCellErrorBefore").toDouble());
+        EXPECT_LT(o.value("visitedCellErrorAfter").toObject()["value"].toDouble(), o.value("visitedCellErrorBefore").toObject()["value"].toDouble());
         EXPECT_GT(o.value("statusReplies").toInt(), 0);
-        EXPECT_GT(o.value("engineSeconds").toDouble(), 0);
+        EXPECT_GT(o.value("engineTime").toObject()["value"].toDouble(), 0);
     }
 }
 
@@ -115,8 +115,8 @@ TEST(CliAutoTune, ACompensatedEcuIsTunedToTheEngine) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(run.out.toUtf8()).object();
     EXPECT_EQ(o.value("result").toString(), "converged");
-    EXPECT_GT(std::abs(o.value("mapErrorBefore").toDouble()), 0.04);
-    EXPECT_LT(std::abs(o.value("mapErrorAfter").toDouble()), 0.04);
+    EXPECT_GT(std::abs(o.value("mapErrorBefore").toObject()["value"].toDouble()), 4);
+    EXPECT_LT(std::abs(o.value("mapErrorAfter").toObject()["value"].toDouble()), 4);
 }
 
 TEST(CliAutoTune, WrongConditionsAndTimeoutsAreRefusedBeforeConnecting) {

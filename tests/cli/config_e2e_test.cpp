@@ -147,12 +147,13 @@ TEST_F(ConfigEndToEnd, ShowConfigPrintsUnitsMapsAndJsonOffline) {
     run = RunCli({}, {"show-config", Path("show.cfg"), "--json"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(run.out.toUtf8()).object();
-    EXPECT_EQ(o["SwitchRPM"].toObject()["value"].toDouble(), 1800);
-    EXPECT_EQ(o["SwitchRPM"].toObject()["unit"].toString(), "rpm");
-    EXPECT_EQ(o["Buzzer"].toObject()["value"].toBool(), true);
-    EXPECT_EQ(o["Rapporti_Slave_banco1"].toObject()["values"].toArray().size(), 12);
-    EXPECT_EQ(o["Rapporti_Slave_banco1"].toObject()["values"].toArray()[0].toArray().size(), 9);
-    EXPECT_EQ(o["PressioneGas"].toObject()["values"].toArray().size(), 15);
+    EXPECT_EQ(o["switchRpm"].toObject()["value"].toDouble(), 1800);
+    EXPECT_EQ(o["switchRpm"].toObject()["unit"].toString(), "rpm");
+    EXPECT_EQ(o["buzzer"].toBool(), true);
+    EXPECT_EQ(o["rapportiSlaveBanco1"].toArray().size(), 12); // a ratio has no unit
+    EXPECT_EQ(o["rapportiSlaveBanco1"].toArray()[0].toArray().size(), 9);
+    EXPECT_EQ(o["pressioneGas"].toObject()["value"].toArray().size(), 15);
+    EXPECT_EQ(o["pressioneGas"].toObject()["unit"].toString(), "mbar");
     EXPECT_EQ(RunCli({}, {"show-config", Path("missing.cfg")}).exitCode, 1);
     EXPECT_EQ(RunCli({}, {"show-config"}).exitCode, 2);
 }

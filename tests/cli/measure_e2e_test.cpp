@@ -58,8 +58,14 @@ protected:
     TSimServer server{FrozenOnGas()};
 };
 
+// A measure's value: {"value": v, "unit": u} for a quantity, the value alone otherwise.
+QJsonValue Value(const QJsonObject& o, const char* key) {
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isObject() ? v.toObject().value("value") : v;
+}
+
 double At(const QJsonObject& o, const char* key, int index) {
-    return o.value(QLatin1String(key)).toArray().at(index).toDouble();
+    return Value(o, key).toArray().at(index).toDouble();
 }
 
 } // namespace
@@ -69,41 +75,41 @@ TEST_F(MeasureEndToEnd, StatusInEachModeShowsWhatTheEngineModelPutOnTheWire) {
     ASSERT_FALSE(v.OnPetrol);
 
     const QJsonObject min = Status("min");
-    EXPECT_EQ(min.value("RPM").toInt(), v.Rpm);
-    EXPECT_EQ(min.value("MAP").toDouble(), v.MapMbar);
-    EXPECT_EQ(min.value("GasPressure").toInt(), v.GasPressureMbar);
-    EXPECT_EQ(min.value("GasPressure2").toInt(), v.GasPressure2Mbar);
-    EXPECT_EQ(min.value("EngineState").toInt(), v.EngineState);
-    EXPECT_EQ(min.value("OnPetrol").toBool(), v.OnPetrol);
-    EXPECT_EQ(min.value("SolenoidOpen").toBool(), v.SolenoidOpen);
-    EXPECT_NEAR(min.value("ReducerTemp").toDouble(), v.ReducerTempC, 0.125);
-    EXPECT_NEAR(min.value("BatteryVoltage").toDouble(), v.BatteryV, 0.005);
-    EXPECT_NEAR(min.value("FuelTrim1").toDouble(), v.FuelTrim1Pct, 0.002);
-    EXPECT_NEAR(min.value("TankLevel").toDouble(), v.TankLevelPct, 0.2);
-    EXPECT_NEAR(At(min, "PetrolTime", 0), v.PetrolTimeMs[0], 0.0005);
-    EXPECT_NEAR(At(min, "GasTime", 0), v.GasTimeMs[0], 0.0005);
+    EXPECT_EQ(Value(min, "rpm").toInt(), v.Rpm);
+    EXPECT_EQ(Value(min, "map").toDouble(), v.MapMbar);
+    EXPECT_EQ(Value(min, "gasPressure").toInt(), v.GasPressureMbar);
+    EXPECT_EQ(Value(min, "gasPressure2").toInt(), v.GasPressure2Mbar);
+    EXPECT_EQ(Value(min, "engineState").toInt(), v.EngineState);
+    EXPECT_EQ(Value(min, "onPetrol").toBool(), v.OnPetrol);
+    EXPECT_EQ(Value(min, "solenoidOpen").toBool(), v.SolenoidOpen);
+    EXPECT_NEAR(Value(min, "reducerTemp").toDouble(), v.ReducerTempC, 0.125 + 0.05);
+    EXPECT_NEAR(Value(min, "batteryVoltage").toDouble(), v.BatteryV, 0.05);
+    EXPECT_NEAR(Value(min, "fuelTrim1").toDouble(), v.FuelTrim1Pct, 0.05);
+    EXPECT_NEAR(Value(min, "tankLevel").toDouble(), v.TankLevelPct, 0.5);
+    EXPECT_NEAR(At(min, "petrolTime", 0), v.PetrolTimeMs[0], 0.005);
+    EXPECT_NEAR(At(min, "gasTime", 0), v.GasTimeMs[0], 0.005);
 
     const QJsonObject standard = Status("standard");
-    EXPECT_EQ(standard.value("RPM").toInt(), v.Rpm);
+    EXPECT_EQ(Value(standard, "rpm").toInt(), v.Rpm);
     for (int c = 0; c < 8; ++c) {
         const auto i = static_cast<std::size_t>(c);
-        EXPECT_NEAR(At(standard, "PetrolTime", c), v.PetrolTimeMs[i], 0.0005) << c;
-        EXPECT_NEAR(At(standard, "GasInjectorTime", c), v.GasTimeMs[i], 0.0005) << c;
-        EXPECT_NEAR(At(standard, "InjectorCurrent", c), v.InjectorCurrentA[i], 0.005) << c;
+        EXPECT_NEAR(At(standard, "petrolTime", c), v.PetrolTimeMs[i], 0.005) << c;
+        EXPECT_NEAR(At(standard, "gasInjectorTime", c), v.GasTimeMs[i], 0.005) << c;
+        EXPECT_NEAR(At(standard, "injectorCurrent", c), v.InjectorCurrentA[i], 0.01) << c;
     }
-    EXPECT_NEAR(standard.value("TPSVoltage").toDouble(), v.TpsVolts, 5.0 / 255);
-    EXPECT_NEAR(standard.value("Lambda1").toDouble(), v.Lambda1V, 0.5 / 255);
-    EXPECT_NEAR(standard.value("SupplyVoltage").toDouble(), v.SupplyV, 0.005);
-    EXPECT_NEAR(standard.value("LevelSensorVoltage").toDouble(), v.LevelSensorV, 0.003);
-    EXPECT_EQ(standard.value("GasDelay").toDouble(), v.GasDelayMs);
-    EXPECT_EQ(standard.value("SolenoidOpen").toBool(), !v.OnPetrol);
+    EXPECT_NEAR(Value(standard, "tpsVoltage").toDouble(), v.TpsVolts, 5.0 / 255 + 0.005);
+    EXPECT_NEAR(Value(standard, "lambda1").toDouble(), v.Lambda1V, 0.5 / 255 + 0.005);
+    EXPECT_NEAR(Value(standard, "supplyVoltage").toDouble(), v.SupplyV, 0.05);
+    EXPECT_NEAR(Value(standard, "levelSensorVoltage").toDouble(), v.LevelSensorV, 0.008);
+    EXPECT_NEAR(Value(standard, "gasDelay").toDouble(), v.GasDelayMs, 0.05);
+    EXPECT_EQ(Value(standard, "solenoidOpen").toBool(), !v.OnPetrol);
 
     const QJsonObject extended = Status("extended");
-    EXPECT_EQ(extended.value("RPM").toInt(), v.Rpm);
-    EXPECT_EQ(extended.value("GasPressure2").toInt(), v.GasPressure2Mbar);
+    EXPECT_EQ(Value(extended, "rpm").toInt(), v.Rpm);
+    EXPECT_EQ(Value(extended, "gasPressure2").toInt(), v.GasPressure2Mbar);
     for (int c = 0; c < 8; ++c)
-        EXPECT_NEAR(At(extended, "PetrolTime", c), v.PetrolTimeMs[static_cast<std::size_t>(c)], 0.0005) << c;
-    EXPECT_NEAR(At(extended, "GasInjectorTime", 0), v.GasTimeMs[0], 0.0005); // from the standard reply
+        EXPECT_NEAR(At(extended, "petrolTime", c), v.PetrolTimeMs[static_cast<std::size_t>(c)], 0.005) << c;
+    EXPECT_NEAR(At(extended, "gasInjectorTime", 0), v.GasTimeMs[0], 0.005); // from the standard reply
     EXPECT_EQ(extended.keys(), standard.keys());
 }
 
@@ -117,8 +123,8 @@ TEST_F(MeasureEndToEnd, StatusScalesTheSensorsAsTheEcuIsConfigured) {
     const TEngineValues v = server.Ecu().Engine().Values();
     const QJsonObject standard = Status("standard");
     // The probe is read in the 0.8 - 1.6 V range the ECU was set to.
-    EXPECT_NEAR(standard.value("Lambda1").toDouble(), std::clamp(v.Lambda1V, 0.8, 1.6), 0.8 / 255);
-    EXPECT_NEAR(standard.value("TPSVoltage").toDouble(), 5 - v.TpsVolts, 5.0 / 255);
+    EXPECT_NEAR(Value(standard, "lambda1").toDouble(), std::clamp(v.Lambda1V, 0.8, 1.6), 0.8 / 255 + 0.005);
+    EXPECT_NEAR(Value(standard, "tpsVoltage").toDouble(), 5 - v.TpsVolts, 5.0 / 255 + 0.005);
 }
 
 TEST_F(MeasureEndToEnd, StatusPrintsUnitsAndRejectsBadArguments) {
@@ -126,18 +132,19 @@ TEST_F(MeasureEndToEnd, StatusPrintsUnitsAndRejectsBadArguments) {
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QRegularExpression("RPM: +\\d+ rpm"))) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("(Engine on)")) << run.out.toStdString();
-    // --count N gives N readings: as text, as one JSON array, or one JSON object a line.
+    // --count N gives N readings: as text, as one JSON document, or one JSON object a line.
     const TRun three = RunCli(server.DeviceName(), {"status", "--mode=min", "--count=3"});
     EXPECT_EQ(three.exitCode, 0) << three.err.toStdString();
     EXPECT_EQ(three.out.count(QRegularExpression("^RPM: ", QRegularExpression::MultilineOption)), 3)
         << three.out.toStdString();
     const TRun array = RunCli(server.DeviceName(), {"status", "--mode", "min", "--count", "2", "--json"});
-    EXPECT_EQ(QJsonDocument::fromJson(array.out.toUtf8()).array().size(), 2) << array.out.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(array.out.toUtf8()).object().value("readings").toArray().size(), 2)
+        << array.out.toStdString();
     const TRun lines = RunCli(server.DeviceName(), {"status", "--mode", "min", "--count", "3", "--jsonl"});
     const QStringList objects = lines.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(objects.size(), 3) << lines.out.toStdString();
     for (const QString& line : objects)
-        EXPECT_TRUE(QJsonDocument::fromJson(line.toUtf8()).object().contains("RPM")) << line.toStdString();
+        EXPECT_TRUE(QJsonDocument::fromJson(line.toUtf8()).object().contains("rpm")) << line.toStdString();
     for (const QStringList& bad : {QStringList{"status", "--mode", "fast"}, QStringList{"status", "--count", "0"},
                                    QStringList{"status", "--json", "--jsonl"},
                                    QStringList{"record", "--seconds", "x", "f.txt"}}) {

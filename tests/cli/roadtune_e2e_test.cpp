@@ -69,7 +69,7 @@ TEST(RoadTuneCli, FromTheFactoryMapBelowThreePercentAndBelowTheAutoTune) {
         const TRun autotune = cli({car, "autotune", "--json"});
         ASSERT_EQ(autotune.exitCode, 0) << autotune.err.toStdString();
         const double autotuneError =
-            QJsonDocument::fromJson(autotune.out.toUtf8()).object()["roadDriveCellErrorAfter"].toDouble(-1);
+            QJsonDocument::fromJson(autotune.out.toUtf8()).object()["roadDriveCellErrorAfter"].toObject()["value"].toDouble(-100) / 100;
 
         const auto factory = ReadCfg(file("factory.cfg"));
         const auto tuned = ReadCfg(file("tuned.cfg"));

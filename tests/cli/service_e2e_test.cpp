@@ -88,8 +88,9 @@ TEST_F(ServiceCli, CountersMatchTheEcuAndClearSetsThemToZero) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     QJsonObject o = JsonOf(run);
     EXPECT_EQ(o["drivingCycles"].toInteger(), static_cast<qint64>(held.DrivingCycles));
-    EXPECT_EQ(o["minutesOnGas"].toInteger(), static_cast<qint64>(held.MinutesOnGas));
-    EXPECT_EQ(o["minutesOnPetrol"].toInteger(), static_cast<qint64>(held.MinutesOnPetrol));
+    EXPECT_EQ(o["timeOnGas"].toObject()["value"].toInteger(), static_cast<qint64>(held.MinutesOnGas));
+    EXPECT_EQ(o["timeOnPetrol"].toObject()["value"].toInteger(), static_cast<qint64>(held.MinutesOnPetrol));
+    EXPECT_EQ(o["timeOnGas"].toObject()["unit"].toString(), "min");
     run = Run({"counters"});
     EXPECT_TRUE(run.out.contains(QStringLiteral("Driving cycles:    %1").arg(held.DrivingCycles)))
         << run.out.toStdString();
@@ -101,8 +102,8 @@ TEST_F(ServiceCli, CountersMatchTheEcuAndClearSetsThemToZero) {
     run = Run({"counters", "--json"});
     o = JsonOf(run);
     EXPECT_EQ(o["drivingCycles"].toInteger(), 0);
-    EXPECT_EQ(o["minutesOnGas"].toInteger(), 0);
-    EXPECT_EQ(o["minutesOnPetrol"].toInteger(), 0);
+    EXPECT_EQ(o["timeOnGas"].toObject()["value"].toInteger(), 0);
+    EXPECT_EQ(o["timeOnPetrol"].toObject()["value"].toInteger(), 0);
 }
 
 TEST_F(ServiceCli, VinIsWrittenUpperCasedAndReadBack) {
@@ -137,8 +138,9 @@ TEST_F(ServiceCli, FreezeFrameShowsTheFirstStoredCodeAndTheEngineAtThatMoment) {
     const QJsonObject o = JsonOf(run);
     EXPECT_TRUE(o["stored"].toBool());
     EXPECT_EQ(o["code"].toString(), "P3161");
-    EXPECT_EQ(o["rpm"].toInt(), 2450);
-    EXPECT_NEAR(o["waterTemperatureC"].toDouble(), 82.0, 0.25);
+    EXPECT_EQ(o["rpm"].toObject()["value"].toInt(), 2450);
+    EXPECT_NEAR(o["waterTemperature"].toObject()["value"].toDouble(), 82.0, 0.25);
+    EXPECT_EQ(o["waterTemperature"].toObject()["unit"].toString(), "°C");
     EXPECT_EQ(o["onPetrol"].toBool(), false);
 }
 
@@ -167,7 +169,7 @@ TEST_F(ServiceCli, EobdDecodesAWarmIdlingEngineAndPrintsTheRawAnswers) {
     const QJsonArray readings = JsonOf(run)["readings"].toArray();
     ASSERT_EQ(readings.size(), 2);
     QHash<QString, double> values;
-    for (const QJsonValue& v : readings[1].toArray())
+    for (const QJsonValue& v : readings[1].toObject()["values"].toArray())
         values.insert(v["name"].toString(), v["value"].toDouble());
     EXPECT_DOUBLE_EQ(values.value("Engine_RPM"), rpm);
     EXPECT_NEAR(values.value("Engine coolant temperature", -100), 90, 3);

@@ -26,6 +26,9 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+
 using namespace ambrel;
 using namespace ambrel::test;
 using ui::TActionId;
@@ -528,4 +531,27 @@ TEST_F(MapMarker, KeyboardEditReachesTheSimulatedEcu) {
     const QByteArray before = ecu.BlockImage(8, 1);
     ASSERT_TRUE(WaitFor([&] { return ecu.BlockImage(8, 1) != before && inStep(); }));
     EXPECT_EQ(grid->model()->index(3, 2).data().toString(), "1.25");
+}
+
+// The command line rounds map values to the decimals the map's shape names: they are the
+// ones its grid shows, so that a number reads the same in the window and in a script.
+TEST(MapGridRows, ShowEachMapWithTheDecimalsOfItsShape) {
+    const auto decimals = [](const char* format) {
+        const char* point = std::strchr(format, '.');
+        return point ? std::atoi(point + 1) : 0;
+    };
+    for (const ui::TGridRow& row : ui::GridRows()) {
+        const struct {
+            TMapTypeOfData Type;
+            const char* Format;
+        } parts[] = {{row.Map, row.CellFormat}, {row.ColHeader, row.ColHeaderFormat}, {row.RowHeader, row.RowHeaderFormat}};
+        for (const auto& part : parts) {
+            // A header of the map's own type numbers the points of a curve.
+            const bool numbering = &part != &parts[0] && part.Type == row.Map;
+            if (*part.Format && !numbering) {
+                EXPECT_EQ(MapShape(part.Type)->Decimals, decimals(part.Format))
+                    << row.Name << " " << MapShape(part.Type)->Name << " " << part.Format;
+            }
+        }
+    }
 }
