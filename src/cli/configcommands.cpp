@@ -260,9 +260,17 @@ int RunShowConfig(TCliSession*, const QStringList& args) {
         o.insert(QStringLiteral("CarMake"), model.CarMake);
         o.insert(QStringLiteral("CarModel"), model.CarModel);
         o.insert(QStringLiteral("ConfigDate"), model.ConfigDate);
-        for (const TParameterInfo& p : ParameterTable())
-            o.insert(QLatin1String(p.Name), QJsonObject{{QStringLiteral("value"), ParameterJson(model, p)},
-                                                        {QStringLiteral("unit"), QLatin1String(p.Unit)}});
+        // The bounds and step are the parameter's description, which the editing
+        // controls and the range check read too.
+        for (const TParameterInfo& p : ParameterTable()) {
+            QJsonObject parameter{{QStringLiteral("value"), ParameterJson(model, p)},
+                                  {QStringLiteral("unit"), QLatin1String(p.Unit)},
+                                  {QStringLiteral("lower"), p.Lower},
+                                  {QStringLiteral("upper"), p.Upper}};
+            if (p.Step > 0)
+                parameter.insert(QStringLiteral("step"), p.Step);
+            o.insert(QLatin1String(p.Name), parameter);
+        }
         for (int t = 0; t < kMapTypeCount; ++t) {
             const TMapShape* s = MapShape(t);
             const auto type = static_cast<TMapTypeOfData>(t);
