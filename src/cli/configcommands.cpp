@@ -16,6 +16,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <cstring>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -233,15 +235,30 @@ QString Number(double v) {
     return QString::number(v, 'g', 10);
 }
 
-// The decimals a parameter is shown with; whole numbers and flags have none.
+// The decimals a parameter is shown with: those of its display mask; whole numbers and
+// flags have none.
 int ParameterDecimals(const TParameterInfo& p) {
-    return std::holds_alternative<double TConfiguration::*>(p.Field) ? 3 : 0;
+    if (!std::holds_alternative<double TConfiguration::*>(p.Field))
+        return 0;
+    const char* point = std::strchr(p.Mask, '.');
+    return point ? static_cast<int>(std::strlen(point + 1)) : 0;
 }
 
-QJsonValue ParameterJson(const TConfiguration& c, const TParameterInfo& p) {
+// A parameter of show-config: its value with its unit, and beside them the bounds and the
+// step its editing box takes ({"value", "unit", "lower", "upper", "step"}).
+QJsonObject ParameterJson(const TConfiguration& c, const TParameterInfo& p) {
+    QJsonObject o;
     if (std::holds_alternative<bool TConfiguration::*>(p.Field))
-        return c.*std::get<bool TConfiguration::*>(p.Field);
-    return Quantity(ParameterValue(c, p), ParameterDecimals(p), QLatin1String(p.Unit));
+        o.insert(QStringLiteral("value"), c.*std::get<bool TConfiguration::*>(p.Field));
+    else
+        o.insert(QStringLiteral("value"), Rounded(ParameterValue(c, p), ParameterDecimals(p)));
+    if (*p.Unit)
+        o.insert(QStringLiteral("unit"), JsonUnit(QLatin1String(p.Unit)));
+    o.insert(QStringLiteral("lower"), Rounded(p.Lower, 3));
+    o.insert(QStringLiteral("upper"), Rounded(p.Upper, 3));
+    if (p.Step > 0)
+        o.insert(QStringLiteral("step"), Rounded(p.Step, 3));
+    return o;
 }
 
 int RunShowConfig(TCliSession*, const QStringList& args) {
@@ -266,6 +283,8 @@ int RunShowConfig(TCliSession*, const QStringList& args) {
         o.insert(QStringLiteral("carMake"), model.CarMake);
         o.insert(QStringLiteral("carModel"), model.CarModel);
         o.insert(QStringLiteral("configDate"), model.ConfigDate);
+        // The bounds and step are the parameter's description, which the editing
+        // controls and the range check read too.
         for (const TParameterInfo& p : ParameterTable())
             o.insert(JsonKey(QLatin1String(p.Name)), ParameterJson(model, p));
         for (int t = 0; t < kMapTypeCount; ++t) {

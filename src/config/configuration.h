@@ -222,17 +222,30 @@ inline bool WithinBounds(double value, double lower, double upper) {
     return lower <= value && value <= upper;
 }
 
-// The scalar parameters as data: name, unit, field and the editing bounds as shipped.
+// The scalar parameters as data: the one description of each parameter that the editing
+// controls, the range check, the range hint and the command line all read.
 struct TParameterInfo {
     using TField = std::variant<int TConfiguration::*, double TConfiguration::*, bool TConfiguration::*>;
     const char* Name;
-    const char* Unit; // "" for counts, codes and flags
+    const char* Unit = ""; // "" for counts, codes and flags
     TField Field;
-    double Lower;
-    double Upper;
+    // The editing bounds as shipped, both ends included. A page may narrow them at run time
+    // where another parameter decides (the emulated lambda levels follow the probe type).
+    double Lower = 0;
+    double Upper = 0;
+    // The resolution the ECU image imposes; 0 where another parameter decides it (the lambda
+    // thresholds follow the probe type).
+    double Step = 1;
+    // How its box or slider shows it ("0" a digit always shown, "#" one shown when
+    // significant, "." the decimal point).
+    const char* Mask = "#0.#";
+    // Edited as a decimal number; otherwise whole numbers.
+    bool Decimal = false;
 };
 const QList<TParameterInfo>& ParameterTable();
 const TParameterInfo* FindParameter(const QString& name);
+// The description of the parameter a field holds; null for a field of no parameter.
+const TParameterInfo* FindParameter(const TParameterInfo::TField& field);
 double ParameterValue(const TConfiguration& c, const TParameterInfo& p);
 
 // The fixed gas level thresholds of the senders 0 to 4 (volts).

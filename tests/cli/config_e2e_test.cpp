@@ -149,13 +149,45 @@ TEST_F(ConfigEndToEnd, ShowConfigPrintsUnitsMapsAndJsonOffline) {
     const QJsonObject o = QJsonDocument::fromJson(run.out.toUtf8()).object();
     EXPECT_EQ(o["switchRpm"].toObject()["value"].toDouble(), 1800);
     EXPECT_EQ(o["switchRpm"].toObject()["unit"].toString(), "rpm");
-    EXPECT_EQ(o["buzzer"].toBool(), true);
+    EXPECT_EQ(o["buzzer"].toObject()["value"].toBool(), true);
     EXPECT_EQ(o["rapportiSlaveBanco1"].toArray().size(), 12); // a ratio has no unit
     EXPECT_EQ(o["rapportiSlaveBanco1"].toArray()[0].toArray().size(), 9);
     EXPECT_EQ(o["pressioneGas"].toObject()["value"].toArray().size(), 15);
     EXPECT_EQ(o["pressioneGas"].toObject()["unit"].toString(), "mbar");
     EXPECT_EQ(RunCli({}, {"show-config", Path("missing.cfg")}).exitCode, 1);
     EXPECT_EQ(RunCli({}, {"show-config"}).exitCode, 2);
+}
+
+// show-config prints each parameter's bounds and step from its description, the one the
+// editing boxes and the range check read (EveryBoxTakesItsBoundsFromItsParametersDescription).
+TEST_F(ConfigEndToEnd, ShowConfigPrintsEveryParametersBoundsFromItsDescription) {
+    TDataMap model;
+    ASSERT_TRUE(model.SaveToFile(Path("bounds.cfg")).Ok());
+    const TRun run = RunCli({}, {"show-config", Path("bounds.cfg"), "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    // A key found whatever its letter case, so that the key style may change.
+    const auto entry = [&o](const char* name) {
+        for (auto it = o.begin(); it != o.end(); ++it)
+            if (it.key().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                return it.value().toObject();
+        return QJsonObject();
+    };
+    for (const TParameterInfo& p : ParameterTable()) {
+        SCOPED_TRACE(p.Name);
+        const QJsonObject e = entry(p.Name);
+        ASSERT_FALSE(e.isEmpty());
+        EXPECT_EQ(e["lower"].toDouble(), p.Lower);
+        EXPECT_EQ(e["upper"].toDouble(), p.Upper);
+        if (p.Step > 0) // to the decimals every JSON number is rounded to
+            EXPECT_NEAR(e["step"].toDouble(), p.Step, 0.0005);
+        else
+            EXPECT_FALSE(e.contains("step"));
+    }
+    // The bounds settled where two sources once disagreed.
+    EXPECT_EQ(entry("AdaptMinTime")["lower"].toDouble(), 2);
+    EXPECT_EQ(entry("AdaptMinTime")["upper"].toDouble(), 25.5);
+    EXPECT_EQ(entry("BackupFullThrottleTime")["upper"].toDouble(), 25.5);
 }
 
 // "-" stands for standard input (show-config, write-config, diff) and standard output

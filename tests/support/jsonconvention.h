@@ -48,9 +48,13 @@ inline void CollectJsonFaults(const QJsonValue& v, const QString& where, QString
         CollectJsonFaults(it.value(), at, faults);
     }
     // A quantity holds its value (a number or numbers) and its unit, and nothing else
-    // unless it is a record naming what it holds.
+    // unless it is a record naming what it holds, or a parameter with its bounds.
+    static const QStringList bounds = {"lower", "upper", "step"};
     if (o.contains(QLatin1String("unit")) && !o.contains(QLatin1String("name"))) {
-        if (o.size() != 2 || !o.contains(QLatin1String("value")))
+        qsizetype extra = 0;
+        for (const QString& b : bounds)
+            extra += o.contains(b) ? 1 : 0;
+        if (o.size() - extra != 2 || !o.contains(QLatin1String("value")))
             faults << where + QStringLiteral(": a quantity is {value, unit}");
         const QJsonValue value = o.value(QLatin1String("value"));
         if (!value.isDouble() && !value.isArray())

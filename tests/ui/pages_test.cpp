@@ -132,10 +132,11 @@ protected:
                 continue;
             }
             double expected = ui::FieldValue(Config(), field);
+            const ui::TControlScale scale = ui::ScaleFor(*b.Row, Config().StrategyFlag);
             if (b.Row->Kind == ui::TBindKind::Slider)
-                expected = std::clamp(expected * b.Row->Factor, b.Row->Lower, b.Row->Upper) / b.Row->Factor;
+                expected = std::clamp(expected * b.Row->Factor, scale.Lower, scale.Upper) / b.Row->Factor;
             if (b.Row->Kind == ui::TBindKind::Spin)
-                expected = std::clamp(expected, b.Row->Lower, b.Row->Upper);
+                expected = std::clamp(expected, scale.Lower, scale.Upper);
             if (b.Row->Kind == ui::TBindKind::List && !(b.Row->Flags & ui::bfNoItem) && expected < 0)
                 expected = -1;
             EXPECT_NEAR(shown, expected, 1e-5) << b.Row->Control;
@@ -820,6 +821,98 @@ TEST_F(PagesDemo, EveryEditingControlHasItsCaptionAsAccessibleName) {
     // Leader dots are not part of a caption.
     EXPECT_EQ(ui::CleanCaption("Gas gauge sender ........................"), "Gas gauge sender");
     EXPECT_EQ(ui::CleanCaption("Model && Notes"), "Model & Notes");
+}
+
+// A box's bounds are its parameter's description, under both strategies: the range hint
+// shows them, the range check refuses a value just outside them and takes one on them, and
+// a spin box or slider holds its value within them. (show-config prints the same
+// description: ShowConfigPrintsEveryParametersBoundsFromItsDescription.)
+TEST_F(PagesDemo, EveryBoxTakesItsBoundsFromItsParametersDescription) {
+    Start();
+    Config().SetEnableCheckRanges(true, false);
+    // The emulated levels' bounds follow the probe type; a 0 - 1 V probe's are the
+    // description's.
+    TEdit probe;
+    probe.Change = [](TDataMap& m) { m.LambdaType = 1; };
+    probe.Write = false;
+    Config().ApplyEdit(probe);
+    workbench->Main().activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return workbench->Main().isActiveWindow(); }));
+    auto* hint = Control<QLineEdit>("GUIShowRangeLabel");
+    QStringList described; // the parameters whose boxes were checked
+    int hints = 0;
+    for (const int strategy : {strategySlave, strategyCompensated}) {
+        SCOPED_TRACE(strategy);
+        Config().SetStrategyFlag(strategy);
+        Config().RefreshViews();
+        QList<TParameterBinder::TBound> bound = Pages().Bindings() + Special().Binder().Bound();
+        for (const TParameterBinder::TBound& b : bound) {
+            const ui::TBinding& row = *b.Row;
+            if (row.Ends || (row.Kind != ui::TBindKind::Number && row.Kind != ui::TBindKind::Spin &&
+                             row.Kind != ui::TBindKind::Slider))
+                continue;
+            SCOPED_TRACE(row.Control);
+            const TParameterInfo* p = ui::ParameterOf(ui::FieldFor(row, strategy));
+            ASSERT_NE(p, nullptr);
+            described << QLatin1String(p->Name);
+            if (row.Kind == ui::TBindKind::Spin) {
+                auto* spin = static_cast<QSpinBox*>(b.Control);
+                EXPECT_EQ(spin->minimum(), p->Lower);
+                EXPECT_EQ(spin->maximum(), p->Upper);
+                continue;
+            }
+            if (row.Kind == ui::TBindKind::Slider) {
+                auto* slider = static_cast<ui::TValueSlider*>(b.Control);
+                EXPECT_EQ(slider->LowerEnd(), p->Lower);
+                EXPECT_EQ(slider->UpperEnd(), p->Upper);
+                continue;
+            }
+            auto* box = static_cast<ui::TNumberEdit*>(b.Control);
+            EXPECT_EQ(box->Lower(), p->Lower);
+            EXPECT_EQ(box->Upper(), p->Upper);
+            EXPECT_EQ(box->Mask(), QLatin1String(p->Mask));
+            EXPECT_EQ(box->IsInteger(), !p->Decimal);
+
+            // The hint under a box the user can reach.
+            if (Pages().PageOf(box)) {
+                for (int i = 0; i < workbench->Main().Pages()->count(); ++i)
+                    if (workbench->Main().Pages()->widget(i)->isAncestorOf(box))
+                        workbench->Main().Pages()->setCurrentIndex(i);
+                box->setFocus();
+                QCoreApplication::processEvents();
+                if (QApplication::focusWidget() == box) {
+                    for (int i = 0; i < 24; ++i)
+                        workbench->SoftTimers().Tick();
+                    const char* format = p->Decimal ? "%1.1f" : "%1.0f";
+                    EXPECT_EQ(hint->text(), QStringLiteral("Min= %1 - Max= %2")
+                                                .arg(QString::asprintf(format, p->Lower),
+                                                     QString::asprintf(format, p->Upper)));
+                    ++hints;
+                }
+            }
+
+            // The range check: one step outside is refused, the bound itself taken.
+            // (the RPM thresholds are taken in whole hundreds first)
+            const double step = (row.Flags & ui::bfHundreds) ? 100 : p->Decimal ? 0.1 : 1;
+            const double value = ui::FieldValue(Config(), ui::FieldFor(row, strategy));
+            for (const double outside : {p->Lower - step, p->Upper + step}) {
+                dialogs.Asked.clear();
+                box->EnterValue(outside);
+                EXPECT_EQ(dialogs.Asked, QStringList{"Parameter out of range."}) << outside;
+                EXPECT_EQ(ui::FieldValue(Config(), ui::FieldFor(row, strategy)), value) << outside;
+            }
+            dialogs.Asked.clear();
+            box->EnterValue(p->Upper);
+            EXPECT_TRUE(dialogs.Asked.isEmpty());
+            EXPECT_NEAR(ui::FieldValue(Config(), ui::FieldFor(row, strategy)), p->Upper, 1e-9);
+        }
+        WaitForWrites();
+    }
+    // Every parameter with an editing box was checked, and the hint of most of them.
+    for (const char* name : {"SwitchRPM", "BackupFullThrottleTime", "BackupFullThrottleMAP", "AdaptMinTime",
+                             "AdaptMinMAP", "Offset", "Cylinders", "EmulationHigh", "VbatThresholdForStall"})
+        EXPECT_TRUE(described.contains(QLatin1String(name))) << name;
+    EXPECT_GT(hints, 25);
 }
 
 TEST_F(PagesDemo, TheRangeHintShowsUnderTheFocusedBoxAndTheGroupIsHighlighted) {

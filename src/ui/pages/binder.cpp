@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace ambrel::ui {
 
@@ -96,10 +97,38 @@ void TParameterBinder::Bind(QWidget* root, std::span<const TBinding> rows) {
             qWarning("parameter binder: no control %s in %s", row.Control, qPrintable(root->objectName()));
             continue;
         }
+        // A box, spin box or slider takes its bounds from its parameter's description.
+        const bool ranged = row.Kind == TBindKind::Number || row.Kind == TBindKind::Spin ||
+                            (row.Kind == TBindKind::Slider && !row.Ends);
+        if (ranged && !ParameterOf(row.Field))
+            qWarning("parameter binder: %s edits no described parameter", row.Control);
         m_bound.append({&row, control});
     }
     m_strategy = -1;
     ApplyStrategy(strategySlave);
+}
+
+const TParameterInfo* ParameterOf(const TParamField& field) {
+    return std::visit(
+        [](auto f) -> const TParameterInfo* {
+            using TF = decltype(f);
+            if constexpr (std::is_same_v<TF, int TConfiguration::*> ||
+                          std::is_same_v<TF, double TConfiguration::*> ||
+                          std::is_same_v<TF, bool TConfiguration::*>)
+                return FindParameter(TParameterInfo::TField(f));
+            else
+                return nullptr;
+        },
+        field);
+}
+
+TControlScale ScaleFor(const TBinding& row, int strategyFlag) {
+    if (row.Ends)
+        return {row.Ends->Lower, row.Ends->Upper, QLatin1String(row.Ends->Mask), false};
+    const TParameterInfo* p = ParameterOf(FieldFor(row, strategyFlag));
+    if (!p)
+        return {};
+    return {p->Lower, p->Upper, QLatin1String(p->Mask), p->Decimal};
 }
 
 void TParameterBinder::ApplyStrategy(int strategyFlag) {
@@ -108,30 +137,27 @@ void TParameterBinder::ApplyStrategy(int strategyFlag) {
     m_strategy = strategyFlag;
     for (const TBound& b : m_bound) {
         const TBinding& row = *b.Row;
-        const bool comp = strategyFlag == strategyCompensated && !std::holds_alternative<std::monostate>(row.CompField);
-        const double lower = comp ? row.CompLower : row.Lower;
-        const double upper = comp ? row.CompUpper : row.Upper;
-        const char* mask = comp && row.CompMask ? row.CompMask : row.Mask;
+        const TControlScale scale = ScaleFor(row, strategyFlag);
         switch (row.Kind) {
         case TBindKind::Number: {
             auto* edit = static_cast<TNumberEdit*>(b.Control);
-            edit->SetBounds(lower, upper);
-            edit->SetInteger(!(comp ? (row.Flags & bfCompDecimal) : (row.Flags & bfDecimal)));
-            edit->SetMask(QLatin1String(mask));
+            edit->SetBounds(scale.Lower, scale.Upper);
+            edit->SetInteger(!scale.Decimal);
+            edit->SetMask(scale.Mask);
             break;
         }
         case TBindKind::Spin: {
             auto* spin = static_cast<QSpinBox*>(b.Control);
             const QSignalBlocker block(spin);
-            spin->setRange(static_cast<int>(lower), static_cast<int>(upper));
+            spin->setRange(static_cast<int>(scale.Lower), static_cast<int>(scale.Upper));
             break;
         }
         case TBindKind::Slider: {
             auto* slider = static_cast<TValueSlider*>(b.Control);
             slider->SetScale(row.Scale);
-            slider->SetLowerEnd(lower);
-            slider->SetUpperEnd(upper);
-            slider->SetMask(QLatin1String(mask));
+            slider->SetLowerEnd(scale.Lower);
+            slider->SetUpperEnd(scale.Upper);
+            slider->SetMask(scale.Mask);
             break;
         }
         default:

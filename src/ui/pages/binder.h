@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table-driven binding of editing controls to parameters. Each page describes its
-// controls as rows (object name, kind, parameter, bounds, mask); one binder finds the
+// controls as rows (object name, kind, parameter); the bounds, masks and number kinds come
+// from the parameters' descriptions (config/parameters.cpp). One binder finds the
 // controls by object name, copies the model into them (Show), takes them back into the
 // model (Read) and tells when the user committed a value in one of them. No page copies
 // values by hand.
@@ -15,6 +16,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <span>
 #include <variant>
 
@@ -39,29 +41,45 @@ enum class TBindKind {
 
 enum TBindFlag : unsigned {
     bfNone = 0,
-    bfDecimal = 1u << 0,  // a decimal box (Number); otherwise an integer box
     bfShowOnly = 1u << 1, // shown from the model, never read back (a derived control)
     bfHundreds = 1u << 2, // read back at the nearest multiple of 100 (RPM thresholds)
     bfNoItem = 1u << 3,   // a list whose "no item" (-1) is a value of its own
-    bfCompDecimal = 1u << 4, // under Compensated: a decimal box
 };
 
+// The ends and mask of a slider that shows a value derived from its parameter (a multiple
+// of it, or a mix of two), which are the slider's own. Every other control takes its
+// bounds, mask and number kind from the parameter's description (ParameterTable).
+struct TSliderEnds {
+    double Lower = 0;
+    double Upper = 0;
+    const char* Mask = "##0";
+};
+
+// One row binds a control to the parameter it edits. Written with designated initializers
+// so that no field can shift: {.Control = "EditOffset", .Kind = K::Number, .Field = &C::Offset}.
 struct TBinding {
     const char* Control;
     TBindKind Kind;
-    TParamField Field;               // the parameter (under both strategies unless CompField);
-                                     // none: a control its page shows and handles itself
-    double Lower = 0;                // bounds of a box, spin box or ends of a slider
-    double Upper = 0;
-    const char* Mask = "#0.#";       // display mask of a box or slider
+    TParamField Field = {};     // the parameter (under both strategies unless CompField);
+                                // none: a control its page shows and handles itself
+    TParamField CompField = {}; // the parameter under the Compensated strategy
     unsigned Flags = bfNone;
     double Factor = 1;               // a slider shows Factor x the parameter
     int Scale = 1;                   // slider steps per unit
-    TParamField CompField = {};      // the parameter under the Compensated strategy
-    double CompLower = 0;            // its bounds and mask (when CompField is set)
-    double CompUpper = 0;
-    const char* CompMask = nullptr;
+    std::optional<TSliderEnds> Ends = {}; // a derived slider's own ends
 };
+
+// The bounds, mask and number kind a row's control has under a strategy.
+struct TControlScale {
+    double Lower = 0;
+    double Upper = 0;
+    QString Mask;
+    bool Decimal = false;
+};
+TControlScale ScaleFor(const TBinding& row, int strategyFlag);
+// The description of the parameter a field holds (null for a text, the aspiration flag or
+// no parameter).
+const TParameterInfo* ParameterOf(const TParamField& field);
 
 // The parameter a row edits under a strategy (monostate for a control of no parameter).
 const TParamField& FieldFor(const TBinding& row, int strategyFlag);

@@ -11,9 +11,11 @@ namespace {
 using C = TConfiguration;
 using K = TBindKind;
 
+// clang-format off
 const TBinding kBindings[] = {
-    {"EditPressureSamples", K::Number, &C::PressureSamples, 0, 100, "0.0"},
+    {.Control = "EditPressureSamples", .Kind = K::Number, .Field = &C::PressureSamples},
 };
+// clang-format on
 
 } // namespace
 

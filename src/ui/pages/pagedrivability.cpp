@@ -14,26 +14,28 @@ namespace {
 using C = TConfiguration;
 using K = TBindKind;
 
+// clang-format off
 const TBinding kBindings[] = {
-    {"EnableAccelerationControl", K::Check, &C::AccelerationControl},
-    {"SliderMAPcorrection", K::Slider, &C::MAPcorrection, -50, 50, "##0"},
+    {.Control = "EnableAccelerationControl", .Kind = K::Check, .Field = &C::AccelerationControl},
+    {.Control = "SliderMAPcorrection", .Kind = K::Slider, .Field = &C::MAPcorrection},
     // Shows the gradient; its handler derives the gradient and the MAP threshold.
-    {"SliderMAPsensitivity", K::Slider, &C::MAPgradient, 500, 2500, "##0", bfShowOnly},
-    {"EditMAPthreshold", K::Number, &C::MAPthreshold, 0, 2500},
-    {"EditMAPgradient", K::Number, &C::MAPgradient, 0, 2500},
-    {"EditMAPduration", K::Number, &C::MAPduration, 0, 5100},
-    {"EditMAPrecovery", K::Number, &C::MAPrecovery, 0, 5100},
-    {"SliderExtraInjection", K::Slider, &C::ExtraInjection, 0, 5, "#0.0", bfNone, 1, 10},
-    {"SliderFullGroupFilter", K::Slider, &C::FullGroupFilter, 0, 100, "##0"},
-    {"SliderSmoothness", K::Slider, &C::Smoothness, 0, 100, "##0"},
-    {"EnableTPSCutOff", K::Check, &C::TPSCutOff},
-    {"EditTPSRPMThreshold", K::Number, &C::TPSRPMThreshold, 500, 4000, "#0.#", bfHundreds},
-    {"EditTPSThreshold", K::Number, &C::TPSThreshold, 0, 5, "#0.00", bfDecimal},
-    {"EditTPShisteresys", K::Number, &C::TPShisteresys, 0, 5, "#0.00", bfDecimal},
-    {"EditTPSFallTime", K::Number, &C::TPSFallTime, 0, 2.5, "#0.00#", bfDecimal},
-    {"EditSlaveDelay6000", K::Number, &C::SlaveDelay6000, 0, 5.1, "#0.00#", bfDecimal},
-    {"EditSlaveDelayIdle", K::Number, &C::SlaveDelayIdle, 0, 255, "#0.0#"},
+    {.Control = "SliderMAPsensitivity", .Kind = K::Slider, .Field = &C::MAPgradient, .Flags = bfShowOnly, .Ends = TSliderEnds{500, 2500}},
+    {.Control = "EditMAPthreshold", .Kind = K::Number, .Field = &C::MAPthreshold},
+    {.Control = "EditMAPgradient", .Kind = K::Number, .Field = &C::MAPgradient},
+    {.Control = "EditMAPduration", .Kind = K::Number, .Field = &C::MAPduration},
+    {.Control = "EditMAPrecovery", .Kind = K::Number, .Field = &C::MAPrecovery},
+    {.Control = "SliderExtraInjection", .Kind = K::Slider, .Field = &C::ExtraInjection, .Scale = 10},
+    {.Control = "SliderFullGroupFilter", .Kind = K::Slider, .Field = &C::FullGroupFilter},
+    {.Control = "SliderSmoothness", .Kind = K::Slider, .Field = &C::Smoothness},
+    {.Control = "EnableTPSCutOff", .Kind = K::Check, .Field = &C::TPSCutOff},
+    {.Control = "EditTPSRPMThreshold", .Kind = K::Number, .Field = &C::TPSRPMThreshold, .Flags = bfHundreds},
+    {.Control = "EditTPSThreshold", .Kind = K::Number, .Field = &C::TPSThreshold},
+    {.Control = "EditTPShisteresys", .Kind = K::Number, .Field = &C::TPShisteresys},
+    {.Control = "EditTPSFallTime", .Kind = K::Number, .Field = &C::TPSFallTime},
+    {.Control = "EditSlaveDelay6000", .Kind = K::Number, .Field = &C::SlaveDelay6000},
+    {.Control = "EditSlaveDelayIdle", .Kind = K::Number, .Field = &C::SlaveDelayIdle},
 };
+// clang-format on
 
 } // namespace
 

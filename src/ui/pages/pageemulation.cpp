@@ -13,12 +13,14 @@ namespace {
 using C = TConfiguration;
 using K = TBindKind;
 
+// clang-format off
 const TBinding kBindings[] = {
-    {"EnableLambdaEmulation", K::Check, &C::LambdaEmulation},
+    {.Control = "EnableLambdaEmulation", .Kind = K::Check, .Field = &C::LambdaEmulation},
     // Bounds by the lambda probe type (set after the values).
-    {"EditEmulationHigh", K::Number, &C::EmulationHigh, 0, 1, "0.0", bfDecimal},
-    {"EditEmulationLow", K::Number, &C::EmulationLow, 0, 1, "0.0", bfDecimal},
+    {.Control = "EditEmulationHigh", .Kind = K::Number, .Field = &C::EmulationHigh},
+    {.Control = "EditEmulationLow", .Kind = K::Number, .Field = &C::EmulationLow},
 };
+// clang-format on
 
 } // namespace
 

@@ -15,24 +15,26 @@ namespace {
 using C = TConfiguration;
 using K = TBindKind;
 
+// clang-format off
 const TBinding kBindings[] = {
-    {"EnableFuelTrim", K::Check, &C::FuelTrim},
+    {.Control = "EnableFuelTrim", .Kind = K::Check, .Field = &C::FuelTrim},
     // Strength and balance are derived from the two integrals (AfterShow) and set them.
-    {"SliderIntegralStrength", K::Slider, {}, 0, 8, "##0", bfNone, 1, 100},
-    {"SliderIntegralBalance", K::Slider, {}, -60, 60, "##0", bfNone, 1, 10},
-    {"SliderMaxSamplingPeriod", K::Slider, &C::MaxSamplingPeriod, 0, 600, "##0", bfShowOnly, 3},
-    {"SliderMinSamplingPeriod", K::Slider, &C::MinSamplingPeriod, 0, 200, "##0", bfShowOnly},
-    {"EditIntegralLean", K::Number, &C::IntegralLean, 0, 7.78, "0.00", bfDecimal},
-    {"EditIntegralRich", K::Number, &C::IntegralRich, 0, 7.78, "0.00", bfDecimal},
-    {"EditMinSamplingPeriod", K::Number, &C::MinSamplingPeriod, 0, 255, "0.0"},
-    {"EditMaxSamplingPeriod", K::Number, &C::MaxSamplingPeriod, 0, 255, "0.0"},
-    {"EditProportionalLean", K::Number, &C::ProportionalLean, 0, 25, "0.0", bfDecimal},
-    {"EditProportionalRich", K::Number, &C::ProportionalRich, 0, 25, "0.0", bfDecimal},
-    {"EnableOpenLoop", K::Check, &C::OpenLoop},
-    {"EditOpenLoopMAP", K::Number, &C::OpenLoopMAP, 0, 2500},
-    {"EditOpenLoopRevs", K::Number, &C::OpenLoopRevs, 0, 8000},
-    {"EditOpenLoopDelay", K::Number, &C::OpenLoopDelay, 0, 25},
+    {.Control = "SliderIntegralStrength", .Kind = K::Slider, .Scale = 100, .Ends = TSliderEnds{0, 8}},
+    {.Control = "SliderIntegralBalance", .Kind = K::Slider, .Scale = 10, .Ends = TSliderEnds{-60, 60}},
+    {.Control = "SliderMaxSamplingPeriod", .Kind = K::Slider, .Field = &C::MaxSamplingPeriod, .Flags = bfShowOnly, .Factor = 3, .Ends = TSliderEnds{0, 600}},
+    {.Control = "SliderMinSamplingPeriod", .Kind = K::Slider, .Field = &C::MinSamplingPeriod, .Flags = bfShowOnly, .Ends = TSliderEnds{0, 200}},
+    {.Control = "EditIntegralLean", .Kind = K::Number, .Field = &C::IntegralLean},
+    {.Control = "EditIntegralRich", .Kind = K::Number, .Field = &C::IntegralRich},
+    {.Control = "EditMinSamplingPeriod", .Kind = K::Number, .Field = &C::MinSamplingPeriod},
+    {.Control = "EditMaxSamplingPeriod", .Kind = K::Number, .Field = &C::MaxSamplingPeriod},
+    {.Control = "EditProportionalLean", .Kind = K::Number, .Field = &C::ProportionalLean},
+    {.Control = "EditProportionalRich", .Kind = K::Number, .Field = &C::ProportionalRich},
+    {.Control = "EnableOpenLoop", .Kind = K::Check, .Field = &C::OpenLoop},
+    {.Control = "EditOpenLoopMAP", .Kind = K::Number, .Field = &C::OpenLoopMAP},
+    {.Control = "EditOpenLoopRevs", .Kind = K::Number, .Field = &C::OpenLoopRevs},
+    {.Control = "EditOpenLoopDelay", .Kind = K::Number, .Field = &C::OpenLoopDelay},
 };
+// clang-format on
 
 int Nearest(double x) {
     return static_cast<int>(std::nearbyint(x));

@@ -13,29 +13,30 @@ namespace {
 using C = TConfiguration;
 using K = TBindKind;
 
+// clang-format off
 const TBinding kBindings[] = {
-    {"ComboBoxSwitchCondition", K::List, &C::SwitchCondition},
-    {"EditSwitchRPM", K::Number, &C::SwitchRPM, 500, 4000, "#0.#", bfHundreds},
-    {"EditSwitchTemperature", K::Number, &C::SwitchTemperature, 0, 100},
-    {"EditSwitchStartupDelay", K::Number, &C::SwitchStartupDelay, 0, 765, "##0"},
-    {"SliderSwitchFillupDelay", K::Slider, &C::SwitchFillupDelay, 0, 5, "#0.0", bfNone, 1, 10},
-    {"SliderSwitchOverlapDelay", K::Slider, &C::SwitchOverlapDelay, 0, 250, "#0.0"},
-    {"CheckBoxBackupIdle", K::Check, &C::BackupIdle},
-    {"EditBackupIdleRevs", K::Number, &C::BackupIdleRevs, 0, 4000},
-    {"EditBackupIdleTime", K::Number, &C::BackupIdleTime, 0, 60},
-    {"CheckBoxBackupFullThrottle", K::Check, &C::BackupFullThrottle},
-    {"EditBackupFullThrottleRevs", K::Number, &C::BackupFullThrottleRevs, 0, 8000},
+    {.Control = "ComboBoxSwitchCondition", .Kind = K::List, .Field = &C::SwitchCondition},
+    {.Control = "EditSwitchRPM", .Kind = K::Number, .Field = &C::SwitchRPM, .Flags = bfHundreds},
+    {.Control = "EditSwitchTemperature", .Kind = K::Number, .Field = &C::SwitchTemperature},
+    {.Control = "EditSwitchStartupDelay", .Kind = K::Number, .Field = &C::SwitchStartupDelay},
+    {.Control = "SliderSwitchFillupDelay", .Kind = K::Slider, .Field = &C::SwitchFillupDelay, .Scale = 10},
+    {.Control = "SliderSwitchOverlapDelay", .Kind = K::Slider, .Field = &C::SwitchOverlapDelay},
+    {.Control = "CheckBoxBackupIdle", .Kind = K::Check, .Field = &C::BackupIdle},
+    {.Control = "EditBackupIdleRevs", .Kind = K::Number, .Field = &C::BackupIdleRevs},
+    {.Control = "EditBackupIdleTime", .Kind = K::Number, .Field = &C::BackupIdleTime},
+    {.Control = "CheckBoxBackupFullThrottle", .Kind = K::Check, .Field = &C::BackupFullThrottle},
+    {.Control = "EditBackupFullThrottleRevs", .Kind = K::Number, .Field = &C::BackupFullThrottleRevs},
     // Slave: the petrol time in ms; Compensated: the MAP in mbar.
-    {"EditBackupFullThrottleMAP", K::Number, &C::BackupFullThrottleTime, 0, 25.5, "#0.0", bfDecimal, 1, 1,
-     &C::BackupFullThrottleMAP, 0, 2500, "#0.0"},
-    {"CheckBoxBackupLowLevel", K::Check, &C::BackupLowLevel},
-    {"EditBackupDelay", K::Number, &C::BackupDelay, 0, 3},
-    {"CheckBoxBackupLowPress", K::Check, &C::BackupLowPress},
-    {"CheckBoxBackupLowTemp", K::Check, &C::BackupLowTemp},
-    {"EditBackupLowTempDelay", K::Number, &C::BackupLowTempDelay, 0, 3, "#0.0#", bfDecimal},
-    {"EditBackupLowTempTime", K::Number, &C::BackupLowTempTime, 0, 60},
-    {"EditVbatThresholdForStall", K::Number, &C::VbatThresholdForStall, 0, 25.5, "#0.0", bfDecimal},
+    {.Control = "EditBackupFullThrottleMAP", .Kind = K::Number, .Field = &C::BackupFullThrottleTime, .CompField = &C::BackupFullThrottleMAP},
+    {.Control = "CheckBoxBackupLowLevel", .Kind = K::Check, .Field = &C::BackupLowLevel},
+    {.Control = "EditBackupDelay", .Kind = K::Number, .Field = &C::BackupDelay},
+    {.Control = "CheckBoxBackupLowPress", .Kind = K::Check, .Field = &C::BackupLowPress},
+    {.Control = "CheckBoxBackupLowTemp", .Kind = K::Check, .Field = &C::BackupLowTemp},
+    {.Control = "EditBackupLowTempDelay", .Kind = K::Number, .Field = &C::BackupLowTempDelay},
+    {.Control = "EditBackupLowTempTime", .Kind = K::Number, .Field = &C::BackupLowTempTime},
+    {.Control = "EditVbatThresholdForStall", .Kind = K::Number, .Field = &C::VbatThresholdForStall},
 };
+// clang-format on
 
 constexpr int kMonoFuel = 4;
 

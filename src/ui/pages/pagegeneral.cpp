@@ -15,20 +15,22 @@ namespace {
 using C = TConfiguration;
 using K = TBindKind;
 
+// clang-format off
 const TBinding kBindings[] = {
-    {"ComboBoxBrand", K::EditableText, &C::CarMake},
-    {"EditCarType", K::Text, &C::CarModel},
+    {.Control = "ComboBoxBrand", .Kind = K::EditableText, .Field = &C::CarMake},
+    {.Control = "EditCarType", .Kind = K::Text, .Field = &C::CarModel},
     // The aspiration is the model's own flag: its list only shows it (its handler sets it).
-    {"ComboBoxAspiration", K::List, &C::Supercharged, 0, 0, "", bfShowOnly},
-    {"ComboBoxLambdaType", K::List, &C::LambdaType},
-    {"ComboBoxRPMSource", K::List, &C::RPMSource},
-    {"EditPulsesPerRev", K::Spin, &C::PulsesPerRev, 1, 255},
-    {"ComboBoxFuel", K::List, &C::Fuel},
-    {"ComboBoxInjectors", K::List, &C::InjectorType, 0, 0, "", bfNoItem},
-    {"EditBanks", K::Spin, &C::Banks, 1, 2},
-    {"ComboBoxLevelSensor", K::List, &C::LevelSensor},
-    {"ComboBoxTPSType", K::List, &C::TPSType},
+    {.Control = "ComboBoxAspiration", .Kind = K::List, .Field = &C::Supercharged, .Flags = bfShowOnly},
+    {.Control = "ComboBoxLambdaType", .Kind = K::List, .Field = &C::LambdaType},
+    {.Control = "ComboBoxRPMSource", .Kind = K::List, .Field = &C::RPMSource},
+    {.Control = "EditPulsesPerRev", .Kind = K::Spin, .Field = &C::PulsesPerRev},
+    {.Control = "ComboBoxFuel", .Kind = K::List, .Field = &C::Fuel},
+    {.Control = "ComboBoxInjectors", .Kind = K::List, .Field = &C::InjectorType, .Flags = bfNoItem},
+    {.Control = "EditBanks", .Kind = K::Spin, .Field = &C::Banks},
+    {.Control = "ComboBoxLevelSensor", .Kind = K::List, .Field = &C::LevelSensor},
+    {.Control = "ComboBoxTPSType", .Kind = K::List, .Field = &C::TPSType},
 };
+// clang-format on
 
 } // namespace
 

@@ -11,13 +11,15 @@ namespace {
 using C = TConfiguration;
 using K = TBindKind;
 
+// clang-format off
 const TBinding kBindings[] = {
-    {"EditOffset", K::Number, &C::Offset, 0, 25.5, "0.0", bfDecimal},
-    {"EditInjectorsResistance", K::Number, &C::InjectorsResistance, 0, 25.5, "#0.0#", bfDecimal},
-    {"EditPeakTime", K::Number, &C::PeakTime, 0, 255},
-    {"EditHoldCurrent", K::Number, &C::HoldCurrent, 0, 2.55, "#0.00#", bfDecimal},
-    {"EditMinOpenTime", K::Number, &C::MinOpenTime, 0, 25.5, "#0.0#", bfDecimal},
+    {.Control = "EditOffset", .Kind = K::Number, .Field = &C::Offset},
+    {.Control = "EditInjectorsResistance", .Kind = K::Number, .Field = &C::InjectorsResistance},
+    {.Control = "EditPeakTime", .Kind = K::Number, .Field = &C::PeakTime},
+    {.Control = "EditHoldCurrent", .Kind = K::Number, .Field = &C::HoldCurrent},
+    {.Control = "EditMinOpenTime", .Kind = K::Number, .Field = &C::MinOpenTime},
 };
+// clang-format on
 
 } // namespace
 

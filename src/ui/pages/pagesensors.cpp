@@ -13,14 +13,16 @@ namespace {
 using C = TConfiguration;
 using K = TBindKind;
 
+// clang-format off
 const TBinding kBindings[] = {
-    {"ComboBoxSensorsPressure", K::List, &C::PressureSensor},
-    {"ComboBoxSensorsMAP", K::List, &C::MAPSensor},
-    {"ComboBoxSensorsWaterTemp", K::List, &C::WaterTempSensor},
+    {.Control = "ComboBoxSensorsPressure", .Kind = K::List, .Field = &C::PressureSensor},
+    {.Control = "ComboBoxSensorsMAP", .Kind = K::List, .Field = &C::MAPSensor},
+    {.Control = "ComboBoxSensorsWaterTemp", .Kind = K::List, .Field = &C::WaterTempSensor},
     // No parameter of its own: it shows the sensor that goes with the pressure sensor and
     // loads its curve when chosen.
-    {"ComboBoxSensorsGasTemp", K::List, {}},
+    {.Control = "ComboBoxSensorsGasTemp", .Kind = K::List},
 };
+// clang-format on
 
 constexpr int kCurvesBlock = 12;
 

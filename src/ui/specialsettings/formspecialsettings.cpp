@@ -19,24 +19,25 @@ namespace {
 using C = TConfiguration;
 using K = TBindKind;
 
+// clang-format off
 const TBinding kBindings[] = {
-    {"EditCylinders", K::Spin, &C::Cylinders, 2, 8},
-    {"ComboBoxReducer", K::List, &C::Reducer},
-    {"ComboBoxSwitchTemperature", K::List, &C::SwitchTemperatureSource},
-    {"ButtonAdaptiveGas", K::Switch, &C::AdaptiveGas},
-    {"ButtonAcquire", K::Switch, &C::Acquire},
-    {"ButtonAdaptivePetrol", K::Switch, &C::AdaptivePetrol},
-    {"EditAdaptMinRevs", K::Number, &C::AdaptMinRevs, 0, 8000},
-    {"EditAdaptMaxRevs", K::Number, &C::AdaptMaxRevs, 0, 8000},
+    {.Control = "EditCylinders", .Kind = K::Spin, .Field = &C::Cylinders},
+    {.Control = "ComboBoxReducer", .Kind = K::List, .Field = &C::Reducer},
+    {.Control = "ComboBoxSwitchTemperature", .Kind = K::List, .Field = &C::SwitchTemperatureSource},
+    {.Control = "ButtonAdaptiveGas", .Kind = K::Switch, .Field = &C::AdaptiveGas},
+    {.Control = "ButtonAcquire", .Kind = K::Switch, .Field = &C::Acquire},
+    {.Control = "ButtonAdaptivePetrol", .Kind = K::Switch, .Field = &C::AdaptivePetrol},
+    {.Control = "EditAdaptMinRevs", .Kind = K::Number, .Field = &C::AdaptMinRevs},
+    {.Control = "EditAdaptMaxRevs", .Kind = K::Number, .Field = &C::AdaptMaxRevs},
     // Slave: petrol times in ms; Compensated: MAP in whole mbar.
-    {"EditAdaptMinY", K::Number, &C::AdaptMinTime, 0, 25.5, "#0.0", bfDecimal, 1, 1, &C::AdaptMinMAP, 0, 2500, "#0.#"},
-    {"EditAdaptMaxY", K::Number, &C::AdaptMaxTime, 0, 25.5, "#0.0", bfDecimal, 1, 1, &C::AdaptMaxMAP, 0, 2500, "#0.#"},
-    {"EditAdaptLeanThreshold", K::Number, &C::AdaptLeanThreshold, 0, 5, "0.0", bfDecimal},
-    {"EditAdaptRichThreshold", K::Number, &C::AdaptRichThreshold, 0, 5, "0.0", bfDecimal},
-    {"SliderAdaptClipTime", K::Slider, &C::AdaptClipTime, 5, 25, "#0.0", bfNone, 1, 10},
-    {"SliderAdaptCorrection", K::Slider, &C::AdaptCorrectionSlave, 0, 100, "##0", bfNone, 1, 1, &C::AdaptCorrectionComp, 0,
-     100, "##0"},
+    {.Control = "EditAdaptMinY", .Kind = K::Number, .Field = &C::AdaptMinTime, .CompField = &C::AdaptMinMAP},
+    {.Control = "EditAdaptMaxY", .Kind = K::Number, .Field = &C::AdaptMaxTime, .CompField = &C::AdaptMaxMAP},
+    {.Control = "EditAdaptLeanThreshold", .Kind = K::Number, .Field = &C::AdaptLeanThreshold},
+    {.Control = "EditAdaptRichThreshold", .Kind = K::Number, .Field = &C::AdaptRichThreshold},
+    {.Control = "SliderAdaptClipTime", .Kind = K::Slider, .Field = &C::AdaptClipTime, .Scale = 10},
+    {.Control = "SliderAdaptCorrection", .Kind = K::Slider, .Field = &C::AdaptCorrectionSlave, .CompField = &C::AdaptCorrectionComp},
 };
+// clang-format on
 
 constexpr int kPageGeneral = 0;
 constexpr int kPageAdaptivity = 1;
