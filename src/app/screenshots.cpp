@@ -5,6 +5,7 @@
 // window in both strategies.
 
 #include "ui/widgets/appicon.h"
+#include "layoutcheck.h"
 #include "workbench.h"
 
 #include "config/datamap.h"
@@ -180,6 +181,7 @@ class TShotDialogs final : public ui::TDialogService {
 public:
     QString FirmwareFile;
     bool AnswerYes = false; // every question is answered Yes (the desktop pictures)
+    bool Quiet = false;     // errors and information go to the standard error, not to a box
     QMessageBox::StandardButton Question(QWidget* parent, const QString& text,
                                          QMessageBox::StandardButtons buttons) override {
         if (AnswerYes)
@@ -194,8 +196,18 @@ public:
             return QMessageBox::Yes;
         return m_standard.Warning(parent, text, buttons);
     }
-    void Error(QWidget* parent, const QString& text) override { m_standard.Error(parent, text); }
-    void Information(QWidget* parent, const QString& text) override { m_standard.Information(parent, text); }
+    void Error(QWidget* parent, const QString& text) override {
+        if (Quiet)
+            std::fprintf(stderr, "error: %s\n", qPrintable(text));
+        else
+            m_standard.Error(parent, text);
+    }
+    void Information(QWidget* parent, const QString& text) override {
+        if (Quiet)
+            std::fprintf(stderr, "information: %s\n", qPrintable(text));
+        else
+            m_standard.Information(parent, text);
+    }
     QString OpenFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override {
         if (!FirmwareFile.isEmpty())
             return FirmwareFile;
@@ -288,6 +300,17 @@ int main(int argc, char** argv) {
     // "ambrel-q7-screenshots FOLDER desktop": menus and the History window in German.
     if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("desktop"))
         return SaveDesktop(workbench, dialogs, folder) ? 0 : 1;
+    // "ambrel-q7-screenshots FOLDER layout": the layout check on the windows as the screen
+    // shows them (its report on the standard output); no pictures.
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("layout")) {
+        // The windows open one after another with nobody to answer them (the test mode's
+        // warning, the auto-tune's hints).
+        dialogs.AnswerYes = true;
+        dialogs.Quiet = true;
+        const app::TLayoutCheck check = app::CheckLayouts(workbench, workbench.Languages());
+        std::printf("%s\n", qPrintable(check.Report()));
+        return check.Findings().isEmpty() ? 0 : 1;
+    }
     // "ambrel-q7-screenshots FOLDER meters": the meters window alone.
     if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("meters"))
         return SaveMeters(workbench, folder) ? 0 : 1;
