@@ -26,6 +26,24 @@
 using namespace ambrel;
 using namespace ambrel::test;
 
+namespace {
+
+// A finding the check may keep, with the reason why the text may not show whole.
+struct TAllowed {
+    const char* Window;
+    const char* Widget;
+    const char* Reason;
+};
+// None: every text has found its room so far.
+const QList<TAllowed> kAllowed = {};
+
+bool Allowed(const QString& finding) {
+    return std::any_of(kAllowed.begin(), kAllowed.end(), [&](const TAllowed& a) {
+        return finding.contains(QLatin1String(a.Window)) && finding.contains(QLatin1String(a.Widget));
+    });
+}
+
+} // namespace
 
 // Each kind of text the check measures, once with too little room (found, with the width
 // it needs against the width it has) and once with enough (not found).
@@ -130,4 +148,35 @@ TEST(LayoutCheck, FindsEachKindOfClippedText) {
             EXPECT_FALSE(clipped[0].Text.isEmpty()) << c.What;
         }
     }
+}
+
+// The main window on every page in both strategies and every window of the module table,
+// in every language of the menu, at 1024 x 768: nothing wider than the screen, no text cut.
+TEST_F(FakeWorkbench, EveryWindowFitsTheScreenAndShowsItsWholeTextInEveryLanguage) {
+    TMemorySettingsStore languageSettings;
+    ui::TLanguageSwitcher switcher({QStringLiteral(AMBREL_QM_DIR)}, languageSettings);
+    const app::TLayoutCheck check = app::CheckLayouts(*workbench, switcher);
+    QStringList languages;
+    for (const app::TWindowLayout& w : check.Windows)
+        if (!languages.contains(w.Language))
+            languages << w.Language;
+    ASSERT_EQ(languages.size(), ui::LanguageTable().size()) << check.Report().toStdString();
+    // Every page of the main window was seen in both strategies: the Slave gas map and the
+    // Compensated fuel trim.
+    const auto seen = [&](const char* strategy, const char* window) {
+        return std::any_of(check.Windows.begin(), check.Windows.end(), [&](const app::TWindowLayout& w) {
+            return w.Strategy == QLatin1String(strategy) && w.Window == QLatin1String(window);
+        });
+    };
+    EXPECT_TRUE(seen("Slave", "TFormMain/TabSheetGasMap_Slave"));
+    EXPECT_TRUE(seen("Compensated", "TFormMain/TabSheetFuelTrim"));
+    EXPECT_FALSE(seen("Slave", "TFormMain/TabSheetFuelTrim"));
+    QStringList findings;
+    for (const QString& finding : check.Findings())
+        if (!Allowed(finding))
+            findings << finding;
+    EXPECT_TRUE(findings.isEmpty()) << check.Report().toStdString();
+    // Left as it was found.
+    EXPECT_EQ(switcher.Active(), "English");
+    EXPECT_EQ(workbench->Config().StrategyFlag, strategySlave);
 }
