@@ -44,6 +44,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QEventLoop>
+#include <QImage>
 #include <QFile>
 #include <QPushButton>
 #include <QLocale>
@@ -171,6 +172,57 @@ bool SaveLanguages(app::TWorkbench& workbench, const QString& folder) {
         Wait(1200);
         ok &= Save(main, folder + QStringLiteral("/main-%1.png").arg(QLatin1String(language.Abbreviation)));
     }
+    workbench.Languages().SwitchTo(QStringLiteral("English"));
+    return ok;
+}
+
+// A picture small enough to keep in the repository: the window's few hundred colours in a
+// palette of 256.
+bool SaveSmall(QWidget& w, const QString& path) {
+    const QImage image = w.grab().toImage().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    const bool ok = image.save(path, "PNG", 9);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+// Every page of the main window at 1024 x 768 in each language of the menu, into a folder
+// per language (DEU/page-functions.png, ...): the Slave pages, then the pages the
+// Compensated strategy shows or changes (page-functions-compensated.png, ...).
+bool SaveLanguagePages(app::TWorkbench& workbench, const QString& folder) {
+    ui::TFormMain& main = workbench.Main();
+    QTabWidget* tabs = main.Pages();
+    const QList<int> compensatedPages = {ui::pageFunctions, ui::pageGasMapComp, ui::pageEmulation, ui::pageFuelTrim,
+                                         ui::pageDrivability};
+    bool ok = true;
+    for (const int strategy : {int(strategySlave), int(strategyCompensated)}) {
+        workbench.Session().SendStrategy(strategy, 0);
+        for (int i = 0; i < 50 && workbench.Config().StrategyFlag != strategy; ++i)
+            Wait(100);
+        ok &= workbench.Config().StrategyFlag == strategy;
+        for (const ui::TLanguage& language : ui::LanguageTable()) {
+            if (!workbench.Languages().SwitchTo(QString::fromUtf8(language.NativeName))) {
+                std::fprintf(stderr, "no language module for %s\n", language.EnglishName);
+                ok = false;
+                continue;
+            }
+            const QString dir = folder + QLatin1Char('/') + QLatin1String(language.Abbreviation);
+            QDir().mkpath(dir);
+            main.resize(app::kScreenWidth, app::kScreenHeight);
+            for (int page = 0; page < tabs->count(); ++page) {
+                if (!tabs->isTabVisible(page) || (strategy == strategyCompensated && !compensatedPages.contains(page)))
+                    continue;
+                tabs->setCurrentIndex(page);
+                Wait(350);
+                // "TabSheetGasMap_Slave" -> "gasmap": the strategy is in the file's name.
+                const QString name = tabs->widget(page)->objectName().mid(8).section(QLatin1Char('_'), 0, 0).toLower();
+                ok &= SaveSmall(main, dir + QStringLiteral("/page-%1%2.png")
+                                              .arg(name, strategy == strategyCompensated ? QStringLiteral("-compensated")
+                                                                                         : QString()));
+            }
+        }
+    }
+    tabs->setCurrentIndex(ui::pageGeneral);
+    workbench.Session().SendStrategy(strategySlave, 0);
     workbench.Languages().SwitchTo(QStringLiteral("English"));
     return ok;
 }
@@ -311,6 +363,9 @@ int main(int argc, char** argv) {
         std::printf("%s\n", qPrintable(check.Report()));
         return check.Findings().isEmpty() ? 0 : 1;
     }
+    // "ambrel-q7-screenshots FOLDER pages": every page in every language.
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("pages"))
+        return SaveLanguagePages(workbench, folder) ? 0 : 1;
     // "ambrel-q7-screenshots FOLDER meters": the meters window alone.
     if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("meters"))
         return SaveMeters(workbench, folder) ? 0 : 1;
