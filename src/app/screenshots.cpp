@@ -49,6 +49,8 @@
 #include <QPushButton>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -273,6 +275,67 @@ public:
 private:
     ui::TStandardDialogs m_standard;
 };
+// Takes a picture of each modal window that opens while `run` runs, in order, and closes
+// it: a message box with the step's button, any other dialog as cancelled.
+struct TModalStep {
+    QString Picture;
+    QMessageBox::StandardButton Button = QMessageBox::Cancel;
+};
+bool SaveModals(const std::function<void()>& run, QList<TModalStep> steps) {
+    bool ok = true;
+    QPointer<QWidget> handled; // until it is gone: a box still closing is not the next one
+    QTimer timer;
+    timer.setInterval(400);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == handled || steps.isEmpty())
+            return;
+        handled = modal;
+        const TModalStep step = steps.takeFirst();
+        ok &= SaveSmall(*modal, step.Picture);
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (QAbstractButton* button = box ? box->button(step.Button) : nullptr)
+            button->click();
+        else if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    });
+    timer.start();
+    run();
+    for (int i = 0; i < 30 && !steps.isEmpty(); ++i)
+        Wait(100);
+    return ok && steps.isEmpty();
+}
+
+// In Serbian, Qt's own texts come from Croatian: the exit questions with their buttons and
+// the file dialog, into SRL/.
+bool SaveSerbianDialogs(app::TWorkbench& workbench, TShotDialogs& dialogs, const QString& folder) {
+    const QString dir = folder + QStringLiteral("/SRL");
+    QDir().mkpath(dir);
+    if (!workbench.Languages().SwitchTo(QStringLiteral("Srbski")))
+        return false;
+    // An edit not saved yet, and a folder of configuration files for the file dialog.
+    dialogs.AnswerYes = true;
+    workbench.Action(ui::TActionId::EditResetMap)->trigger();
+    dialogs.AnswerYes = false;
+    QTemporaryDir configs;
+    for (const char* name : {"Hatchback 1.2.cfg", "Karavan 1.9.cfg", "Limuzina 1.6.cfg"}) {
+        QFile file(configs.filePath(QLatin1String(name)));
+        if (file.open(QIODevice::WriteOnly))
+            file.write("\n");
+    }
+    workbench.Settings().WriteString(kSettingsKey, QStringLiteral("ConfigFolder"), configs.path());
+    Wait(1000);
+    // Exit: "Exit now?" answered Yes, then the unsaved configuration's question cancelled.
+    bool ok = SaveModals([&] { workbench.Main().close(); },
+                         {{dir + QStringLiteral("/exit-question.png"), QMessageBox::Yes},
+                          {dir + QStringLiteral("/exit-unsaved-question.png"), QMessageBox::Cancel}});
+    ok &= workbench.Main().isVisible();
+    ok &= SaveModals([&] { workbench.Action(ui::TActionId::FileOpen1)->trigger(); },
+                     {{dir + QStringLiteral("/file-dialog.png")}});
+    workbench.Languages().SwitchTo(QStringLiteral("English"));
+    return ok;
+}
+
 // In German: the File menu with its recent files, the ECU menu's ports, and the History
 // window after a file was opened and two edits were made.
 bool SaveDesktop(app::TWorkbench& workbench, TShotDialogs& dialogs, const QString& folder) {
@@ -366,6 +429,9 @@ int main(int argc, char** argv) {
     // "ambrel-q7-screenshots FOLDER pages": every page in every language.
     if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("pages"))
         return SaveLanguagePages(workbench, folder) ? 0 : 1;
+    // "ambrel-q7-screenshots FOLDER serbian-dialogs": Qt's own dialogs in Serbian.
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("serbian-dialogs"))
+        return SaveSerbianDialogs(workbench, dialogs, folder) ? 0 : 1;
     // "ambrel-q7-screenshots FOLDER meters": the meters window alone.
     if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("meters"))
         return SaveMeters(workbench, folder) ? 0 : 1;
