@@ -5,6 +5,7 @@
 // window in both strategies.
 
 #include "ui/widgets/appicon.h"
+#include "layoutcheck.h"
 #include "workbench.h"
 
 #include "config/datamap.h"
@@ -43,10 +44,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QEventLoop>
+#include <QImage>
 #include <QFile>
 #include <QPushButton>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -174,12 +178,64 @@ bool SaveLanguages(app::TWorkbench& workbench, const QString& folder) {
     return ok;
 }
 
+// A picture small enough to keep in the repository: the window's few hundred colours in a
+// palette of 256.
+bool SaveSmall(QWidget& w, const QString& path) {
+    const QImage image = w.grab().toImage().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    const bool ok = image.save(path, "PNG", 9);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+// Every page of the main window at 1024 x 768 in each language of the menu, into a folder
+// per language (DEU/page-functions.png, ...): the Slave pages, then the pages the
+// Compensated strategy shows or changes (page-functions-compensated.png, ...).
+bool SaveLanguagePages(app::TWorkbench& workbench, const QString& folder) {
+    ui::TFormMain& main = workbench.Main();
+    QTabWidget* tabs = main.Pages();
+    const QList<int> compensatedPages = {ui::pageFunctions, ui::pageGasMapComp, ui::pageEmulation, ui::pageFuelTrim,
+                                         ui::pageDrivability};
+    bool ok = true;
+    for (const int strategy : {int(strategySlave), int(strategyCompensated)}) {
+        workbench.Session().SendStrategy(strategy, 0);
+        for (int i = 0; i < 50 && workbench.Config().StrategyFlag != strategy; ++i)
+            Wait(100);
+        ok &= workbench.Config().StrategyFlag == strategy;
+        for (const ui::TLanguage& language : ui::LanguageTable()) {
+            if (!workbench.Languages().SwitchTo(QString::fromUtf8(language.NativeName))) {
+                std::fprintf(stderr, "no language module for %s\n", language.EnglishName);
+                ok = false;
+                continue;
+            }
+            const QString dir = folder + QLatin1Char('/') + QLatin1String(language.Abbreviation);
+            QDir().mkpath(dir);
+            main.resize(app::kScreenWidth, app::kScreenHeight);
+            for (int page = 0; page < tabs->count(); ++page) {
+                if (!tabs->isTabVisible(page) || (strategy == strategyCompensated && !compensatedPages.contains(page)))
+                    continue;
+                tabs->setCurrentIndex(page);
+                Wait(350);
+                // "TabSheetGasMap_Slave" -> "gasmap": the strategy is in the file's name.
+                const QString name = tabs->widget(page)->objectName().mid(8).section(QLatin1Char('_'), 0, 0).toLower();
+                ok &= SaveSmall(main, dir + QStringLiteral("/page-%1%2.png")
+                                              .arg(name, strategy == strategyCompensated ? QStringLiteral("-compensated")
+                                                                                         : QString()));
+            }
+        }
+    }
+    tabs->setCurrentIndex(ui::pageGeneral);
+    workbench.Session().SendStrategy(strategySlave, 0);
+    workbench.Languages().SwitchTo(QStringLiteral("English"));
+    return ok;
+}
+
 // The standard dialogs, except for the file dialog and the questions of the flasher while
 // a file is set: the flasher then runs without a hand at the keyboard.
 class TShotDialogs final : public ui::TDialogService {
 public:
     QString FirmwareFile;
     bool AnswerYes = false; // every question is answered Yes (the desktop pictures)
+    bool Quiet = false;     // errors and information go to the standard error, not to a box
     QMessageBox::StandardButton Question(QWidget* parent, const QString& text,
                                          QMessageBox::StandardButtons buttons) override {
         if (AnswerYes)
@@ -194,8 +250,18 @@ public:
             return QMessageBox::Yes;
         return m_standard.Warning(parent, text, buttons);
     }
-    void Error(QWidget* parent, const QString& text) override { m_standard.Error(parent, text); }
-    void Information(QWidget* parent, const QString& text) override { m_standard.Information(parent, text); }
+    void Error(QWidget* parent, const QString& text) override {
+        if (Quiet)
+            std::fprintf(stderr, "error: %s\n", qPrintable(text));
+        else
+            m_standard.Error(parent, text);
+    }
+    void Information(QWidget* parent, const QString& text) override {
+        if (Quiet)
+            std::fprintf(stderr, "information: %s\n", qPrintable(text));
+        else
+            m_standard.Information(parent, text);
+    }
     QString OpenFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override {
         if (!FirmwareFile.isEmpty())
             return FirmwareFile;
@@ -209,6 +275,67 @@ public:
 private:
     ui::TStandardDialogs m_standard;
 };
+// Takes a picture of each modal window that opens while `run` runs, in order, and closes
+// it: a message box with the step's button, any other dialog as cancelled.
+struct TModalStep {
+    QString Picture;
+    QMessageBox::StandardButton Button = QMessageBox::Cancel;
+};
+bool SaveModals(const std::function<void()>& run, QList<TModalStep> steps) {
+    bool ok = true;
+    QPointer<QWidget> handled; // until it is gone: a box still closing is not the next one
+    QTimer timer;
+    timer.setInterval(400);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == handled || steps.isEmpty())
+            return;
+        handled = modal;
+        const TModalStep step = steps.takeFirst();
+        ok &= SaveSmall(*modal, step.Picture);
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (QAbstractButton* button = box ? box->button(step.Button) : nullptr)
+            button->click();
+        else if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    });
+    timer.start();
+    run();
+    for (int i = 0; i < 30 && !steps.isEmpty(); ++i)
+        Wait(100);
+    return ok && steps.isEmpty();
+}
+
+// In Serbian, Qt's own texts come from Croatian: the exit questions with their buttons and
+// the file dialog, into SRL/.
+bool SaveSerbianDialogs(app::TWorkbench& workbench, TShotDialogs& dialogs, const QString& folder) {
+    const QString dir = folder + QStringLiteral("/SRL");
+    QDir().mkpath(dir);
+    if (!workbench.Languages().SwitchTo(QStringLiteral("Srbski")))
+        return false;
+    // An edit not saved yet, and a folder of configuration files for the file dialog.
+    dialogs.AnswerYes = true;
+    workbench.Action(ui::TActionId::EditResetMap)->trigger();
+    dialogs.AnswerYes = false;
+    QTemporaryDir configs;
+    for (const char* name : {"Hatchback 1.2.cfg", "Karavan 1.9.cfg", "Limuzina 1.6.cfg"}) {
+        QFile file(configs.filePath(QLatin1String(name)));
+        if (file.open(QIODevice::WriteOnly))
+            file.write("\n");
+    }
+    workbench.Settings().WriteString(kSettingsKey, QStringLiteral("ConfigFolder"), configs.path());
+    Wait(1000);
+    // Exit: "Exit now?" answered Yes, then the unsaved configuration's question cancelled.
+    bool ok = SaveModals([&] { workbench.Main().close(); },
+                         {{dir + QStringLiteral("/exit-question.png"), QMessageBox::Yes},
+                          {dir + QStringLiteral("/exit-unsaved-question.png"), QMessageBox::Cancel}});
+    ok &= workbench.Main().isVisible();
+    ok &= SaveModals([&] { workbench.Action(ui::TActionId::FileOpen1)->trigger(); },
+                     {{dir + QStringLiteral("/file-dialog.png")}});
+    workbench.Languages().SwitchTo(QStringLiteral("English"));
+    return ok;
+}
+
 // In German: the File menu with its recent files, the ECU menu's ports, and the History
 // window after a file was opened and two edits were made.
 bool SaveDesktop(app::TWorkbench& workbench, TShotDialogs& dialogs, const QString& folder) {
@@ -288,6 +415,23 @@ int main(int argc, char** argv) {
     // "ambrel-q7-screenshots FOLDER desktop": menus and the History window in German.
     if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("desktop"))
         return SaveDesktop(workbench, dialogs, folder) ? 0 : 1;
+    // "ambrel-q7-screenshots FOLDER layout": the layout check on the windows as the screen
+    // shows them (its report on the standard output); no pictures.
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("layout")) {
+        // The windows open one after another with nobody to answer them (the test mode's
+        // warning, the auto-tune's hints).
+        dialogs.AnswerYes = true;
+        dialogs.Quiet = true;
+        const app::TLayoutCheck check = app::CheckLayouts(workbench, workbench.Languages());
+        std::printf("%s\n", qPrintable(check.Report()));
+        return check.Findings().isEmpty() ? 0 : 1;
+    }
+    // "ambrel-q7-screenshots FOLDER pages": every page in every language.
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("pages"))
+        return SaveLanguagePages(workbench, folder) ? 0 : 1;
+    // "ambrel-q7-screenshots FOLDER serbian-dialogs": Qt's own dialogs in Serbian.
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("serbian-dialogs"))
+        return SaveSerbianDialogs(workbench, dialogs, folder) ? 0 : 1;
     // "ambrel-q7-screenshots FOLDER meters": the meters window alone.
     if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("meters"))
         return SaveMeters(workbench, folder) ? 0 : 1;

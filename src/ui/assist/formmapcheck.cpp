@@ -33,7 +33,9 @@ namespace {
 // A title written upwards beside a grid's rows.
 class TVerticalLabel final : public QLabel {
 public:
-    using QLabel::QLabel;
+    explicit TVerticalLabel(QWidget* parent) : QLabel(parent) {
+        setProperty("verticalText", true); // the layout check measures it along its height
+    }
     QSize sizeHint() const override { return QLabel::sizeHint().transposed(); }
     QSize minimumSizeHint() const override { return QLabel::minimumSizeHint().transposed(); }
 

@@ -74,6 +74,7 @@ TFormRoadTune::TFormRoadTune(const TWindowContext& c)
     m_smooth->setObjectName(QStringLiteral("CheckSmooth"));
     m_bank = new QComboBox(this);
     m_bank->setObjectName(QStringLiteral("ComboBank"));
+    m_bank->setSizeAdjustPolicy(QComboBox::AdjustToContents); // as wide as the words of the language
     m_bank->addItems({QString(), QString()});
     m_labelBank = new QLabel(this);
     m_labelBank->setBuddy(m_bank);

@@ -127,6 +127,7 @@ TFormCompare::TFormCompare(const TWindowContext& context)
         m_sideCaptions[at]->setObjectName(QLatin1String(captionNames[i]));
         m_sourceLists[at] = new QComboBox(this);
         m_sourceLists[at]->setObjectName(QLatin1String(listNames[i]));
+        m_sourceLists[at]->setSizeAdjustPolicy(QComboBox::AdjustToContents); // as wide as the words of the language
         for (int s = 0; s < static_cast<int>(std::size(kSourceCaptions)); ++s)
             m_sourceLists[at]->addItem(QString());
         m_sideCaptions[at]->setBuddy(m_sourceLists[at]);

@@ -285,6 +285,9 @@ void TParameterBinder::ConnectEdits(QObject* context, const std::function<void(Q
         }
         case TBindKind::List:
             QObject::connect(static_cast<QComboBox*>(control), &QComboBox::activated, context, fire);
+            // The items are worded again in each language: the list takes the width of the
+            // longest, not the width of the English ones it first showed.
+            static_cast<QComboBox*>(control)->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             break;
         case TBindKind::Check:
         case TBindKind::Switch:

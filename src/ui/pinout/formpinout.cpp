@@ -78,6 +78,7 @@ TFormPinOut::TFormPinOut(TLinkManager& link, QWidget* parent)
     m_boardCaption = new QLabel(this);
     m_board = new QComboBox(this);
     m_board->setObjectName(QStringLiteral("ScegliECU"));
+    m_board->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const TPinBoard& board : PinBoards())
         m_board->addItem(QString::fromLatin1(board.Name));
 

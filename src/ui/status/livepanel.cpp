@@ -296,7 +296,8 @@ void TLivePanel::BuildFuelTrimDisplays() {
     box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     auto* grid = new QGridLayout(box);
     grid->setHorizontalSpacing(8);
-    const int width = box->fontMetrics().horizontalAdvance(QStringLiteral("-00.0%")) + 10;
+    // Room for the widest reading, a full lean trim.
+    const int width = box->fontMetrics().horizontalAdvance(QStringLiteral("-100.0%")) + 10;
     QLabel* bank1 = MakeCaption(QT_TRANSLATE_NOOP("TLivePanel", "Bank 1"), box, "LabelFuelTrimBank1");
     QLabel* bank2 = MakeCaption(QT_TRANSLATE_NOOP("TLivePanel", "Bank 2"), box, "LabelFuelTrimBank2");
     grid->addWidget(MakeCaption(QT_TRANSLATE_NOOP("TLivePanel", "Fuel trim"), box), 1, 0);

@@ -76,6 +76,7 @@ TFormTestMode::TFormTestMode(TLinkManager& link, TDataMap& config, TDialogServic
     m_ledCaption = new QLabel(m_outputs);
     m_ledPattern = new QComboBox(m_outputs);
     m_ledPattern->setObjectName(QStringLiteral("ComboBoxSwitchLed"));
+    m_ledPattern->setSizeAdjustPolicy(QComboBox::AdjustToContents); // as wide as the words of the language
     out->addWidget(m_ledCaption, 5, 0);
     out->addWidget(m_ledPattern, 5, 1, 1, 2);
     connect(m_ledPattern, &QComboBox::activated, this, [this](int index) { m_session.SetLedPattern(index); });
@@ -127,6 +128,8 @@ TFormTestMode::TFormTestMode(TLinkManager& link, TDataMap& config, TDialogServic
     m_analogCaption = new QLabel(m_inputs);
     m_channel = new QComboBox(m_inputs);
     m_channel->setObjectName(QStringLiteral("ComboBoxChn"));
+    // As wide as the channels of the ECU's firmware, in the words of the language.
+    m_channel->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_analog = makeNumber("EditAnalogChannel");
     in->addWidget(m_analogCaption, 2, 0);
     in->addWidget(m_channel, 2, 1, 1, 2);

@@ -10,6 +10,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <cmath>
 
 namespace ambrel::ui {
@@ -191,6 +193,7 @@ TNumberEdit::TNumberEdit(QWidget* parent) : QLineEdit(parent) {
 
 void TNumberEdit::SetMask(const QString& mask) {
     m_mask = mask;
+    updateGeometry();
     SetValue(m_value);
 }
 
@@ -198,6 +201,7 @@ void TNumberEdit::SetInteger(bool integer) {
     if (integer == m_integer)
         return;
     m_integer = integer;
+    updateGeometry();
     SetValue(m_value);
 }
 
@@ -307,11 +311,28 @@ void TNumberEdit::focusOutEvent(QFocusEvent* event) {
     emit FocusLeft();
 }
 
+QSize TNumberEdit::minimumSizeHint() const {
+    const QSize base = QLineEdit::minimumSizeHint();
+    const QFontMetrics fm = fontMetrics();
+    // The caret takes a pixel after the text; Qt's line edit keeps 2 px free at either end.
+    constexpr int kCaret = 1, kLineEditMargin = 2;
+    const int text = std::max(fm.horizontalAdvance(Format(m_upper)), fm.horizontalAdvance(Format(m_lower))) + kCaret;
+    const QMargins margins = textMargins();
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QSize contents(text + margins.left() + margins.right() + 2 * kLineEditMargin, base.height());
+    const int width = style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, this).width();
+    return {std::max(base.width(), width), base.height()};
+}
+
 void TNumberEdit::changeEvent(QEvent* event) {
     // Another language writes its decimals its own way: the value shown again, unless the
     // user is typing.
-    if (event->type() == QEvent::LanguageChange && !isModified() && !m_refused)
-        setText(Format(m_value));
+    if (event->type() == QEvent::LanguageChange) {
+        if (!isModified() && !m_refused)
+            setText(Format(m_value));
+        updateGeometry();
+    }
     QLineEdit::changeEvent(event);
 }
 

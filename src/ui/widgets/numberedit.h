@@ -43,11 +43,18 @@ public:
 
     double Lower() const { return m_lower; }
     double Upper() const { return m_upper; }
-    void SetLower(double lower) { m_lower = lower; }
-    void SetUpper(double upper) { m_upper = upper; }
+    void SetLower(double lower) {
+        m_lower = lower;
+        updateGeometry();
+    }
+    void SetUpper(double upper) {
+        m_upper = upper;
+        updateGeometry();
+    }
     void SetBounds(double lower, double upper) {
         m_lower = lower;
         m_upper = upper;
+        updateGeometry();
     }
     QString Mask() const { return m_mask; }
     void SetMask(const QString& mask);
@@ -75,6 +82,10 @@ public:
     QString RangeText(const QString& minWord, const QString& maxWord) const;
     // The text of a value as this box shows it.
     QString Format(double value) const;
+
+    // Never narrower than the longest value its bounds allow, in the language shown: a
+    // layout short of room squeezes the box no further, so no digit is cut.
+    QSize minimumSizeHint() const override;
 
 signals:
     // The user committed a typed value (Enter, or leaving the box after typing).
