@@ -28,20 +28,20 @@ struct TPageBlocks {
 };
 
 constexpr TPageBlocks kPageBlocks[] = {
-    {TConfigPage::SpecialGeneral, -1, {1, 2}, {1, 2}},
-    {TConfigPage::SpecialAdaptivity, -1, {2, 9, 5}, {2, 9, 5}},
-    {TConfigPage::General, -1, {1}, {1, 9}},
-    {TConfigPage::Functions, -1, {2}, {2, 7}},
-    {TConfigPage::Injectors, -1, {2}, {2, 13}},
-    {TConfigPage::PetrolMap, -1, {}, {3}},
-    {TConfigPage::GasMap, strategyCompensated, {}, {4}},
-    {TConfigPage::GasMap, strategySlave, {}, {8}},
-    {TConfigPage::Emulation, -1, {5}, {5, 10}},
-    {TConfigPage::FuelTrim, -1, {5}, {5}},
-    {TConfigPage::Correction, -1, {6}, {6}},
-    {TConfigPage::Drivability, -1, {7}, {7, 11}},
-    {TConfigPage::Advance, -1, {}, {11}},
-    {TConfigPage::Sensors, -1, {1}, {1, 12}},
+    {.Page = TConfigPage::SpecialGeneral, .Strategy = -1, .Writes = {1, 2}, .Reads = {1, 2}},
+    {.Page = TConfigPage::SpecialAdaptivity, .Strategy = -1, .Writes = {2, 9, 5}, .Reads = {2, 9, 5}},
+    {.Page = TConfigPage::General, .Strategy = -1, .Writes = {1}, .Reads = {1, 9}},
+    {.Page = TConfigPage::Functions, .Strategy = -1, .Writes = {2}, .Reads = {2, 7}},
+    {.Page = TConfigPage::Injectors, .Strategy = -1, .Writes = {2}, .Reads = {2, 13}},
+    {.Page = TConfigPage::PetrolMap, .Strategy = -1, .Writes = {}, .Reads = {3}},
+    {.Page = TConfigPage::GasMap, .Strategy = strategyCompensated, .Writes = {}, .Reads = {4}},
+    {.Page = TConfigPage::GasMap, .Strategy = strategySlave, .Writes = {}, .Reads = {8}},
+    {.Page = TConfigPage::Emulation, .Strategy = -1, .Writes = {5}, .Reads = {5, 10}},
+    {.Page = TConfigPage::FuelTrim, .Strategy = -1, .Writes = {5}, .Reads = {5}},
+    {.Page = TConfigPage::Correction, .Strategy = -1, .Writes = {6}, .Reads = {6}},
+    {.Page = TConfigPage::Drivability, .Strategy = -1, .Writes = {7}, .Reads = {7, 11}},
+    {.Page = TConfigPage::Advance, .Strategy = -1, .Writes = {}, .Reads = {11}},
+    {.Page = TConfigPage::Sensors, .Strategy = -1, .Writes = {1}, .Reads = {1, 12}},
 };
 
 const TPageBlocks* PageBlocks(TConfigPage page, int strategy) {
