@@ -331,12 +331,18 @@ int RunAutoTune(TCliSession* session, const QStringList& args) {
 
 const QList<TCliCommand>& AssistCliCommands() {
     static const QList<TCliCommand> commands = {
-        {"autotune", "[--idle] [--keep-map] [--json] [--timeout SECONDS]",
-         "tune the gas map with the engine running (high speed, or --idle; --keep-map starts from the "
-         "ECU's map instead of the factory one) and print each correction; the steps on stderr; exit "
-         "status 5 the engine is not running or stopped, 6 gas pressure too low, 7 unable to finish, 8 "
-         "cancelled at the timeout (default 1800 s)",
-         true, 0, 5, RunAutoTune, CheckAutoTune, nullptr, /*PortOnly=*/false, /*SimulatedTime=*/true},
+        {.Name = "autotune",
+         .Arguments = "[--idle] [--keep-map] [--json] [--timeout SECONDS]",
+         .Help =
+             "tune the gas map with the engine running (high speed, or --idle; --keep-map starts from the "
+             "ECU's map instead of the factory one) and print each correction; the steps on stderr; exit "
+             "status 5 the engine is not running or stopped, 6 gas pressure too low, 7 unable to finish, 8 "
+             "cancelled at the timeout (default 1800 s)",
+         .NeedsEcu = true,
+         .MaxArgs = 5,
+         .Run = RunAutoTune,
+         .Check = CheckAutoTune,
+         .SimulatedTime = true},
     };
     return commands;
 }

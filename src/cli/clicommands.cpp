@@ -110,9 +110,18 @@ QString ExitStatusText() {
 
 const QList<TCliCommand>& LinkCliCommands() {
     static const QList<TCliCommand> commands = {
-        {"ident", "", "connect and print the identification, version numbers and strategy", true, 0, 0, RunIdent},
-        {"raw", "CODE [HEX-DATA]", "send one request and print the answer's code and data in hex", true, 1, 250,
-         RunRaw, CheckRaw},
+        {.Name = "ident",
+         .Help = "connect and print the identification, version numbers and strategy",
+         .NeedsEcu = true,
+         .Run = RunIdent},
+        {.Name = "raw",
+         .Arguments = "CODE [HEX-DATA]",
+         .Help = "send one request and print the answer's code and data in hex",
+         .NeedsEcu = true,
+         .MinArgs = 1,
+         .MaxArgs = 250,
+         .Run = RunRaw,
+         .Check = CheckRaw},
     };
     return commands;
 }

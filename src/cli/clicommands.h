@@ -14,12 +14,12 @@ class TCliSession;
 
 struct TCliCommand {
     const char* Name;
-    const char* Arguments;
-    const char* Help;
-    bool NeedsEcu;
-    int MinArgs;
-    int MaxArgs;
-    int (*Run)(TCliSession* session, const QStringList& args);
+    const char* Arguments = "";
+    const char* Help = "";
+    bool NeedsEcu = false;
+    int MinArgs = 0;
+    int MaxArgs = 0;
+    int (*Run)(TCliSession* session, const QStringList& args) = nullptr;
     // Checks the arguments before the port is opened: the usage error to print (exit
     // status 2), empty when they are fine. No check: the argument count is all there is.
     QString (*Check)(const QStringList& args) = nullptr;

@@ -451,16 +451,37 @@ int RunDiff(TCliSession* session, const QStringList& args) {
 
 const QList<TCliCommand>& ConfigCliCommands() {
     static const QList<TCliCommand> commands = {
-        {"read-config", "FILE.cfg|-", "read the configuration (16 blocks) from the ECU and save it (- : to stdout)", true, 1, 1,
-         RunReadConfig},
-        {"write-config", "FILE.cfg|-", "write a configuration file (- : from stdin) into the ECU, then select its strategy", true, 1, 1,
-         RunWriteConfig, CheckWriteConfig},
-        {"show-config", "FILE.cfg|- [--json]", "print a configuration file's (- : from stdin) parameters, maps, axes and curves", false,
-         1, 2, RunShowConfig},
-        {"diff", "A B [--json]",
-         "compare two configurations (each a .cfg file, ecu or defaults): every parameter, map cell and axis "
-         "point that differs; exit status 1 when they differ",
-         false, 2, 3, RunDiff, CheckDiff, DiffNeedsEcu},
+        {.Name = "read-config",
+         .Arguments = "FILE.cfg|-",
+         .Help = "read the configuration (16 blocks) from the ECU and save it (- : to stdout)",
+         .NeedsEcu = true,
+         .MinArgs = 1,
+         .MaxArgs = 1,
+         .Run = RunReadConfig},
+        {.Name = "write-config",
+         .Arguments = "FILE.cfg|-",
+         .Help = "write a configuration file (- : from stdin) into the ECU, then select its strategy",
+         .NeedsEcu = true,
+         .MinArgs = 1,
+         .MaxArgs = 1,
+         .Run = RunWriteConfig,
+         .Check = CheckWriteConfig},
+        {.Name = "show-config",
+         .Arguments = "FILE.cfg|- [--json]",
+         .Help = "print a configuration file's (- : from stdin) parameters, maps, axes and curves",
+         .MinArgs = 1,
+         .MaxArgs = 2,
+         .Run = RunShowConfig},
+        {.Name = "diff",
+         .Arguments = "A B [--json]",
+         .Help = "compare two configurations (each a .cfg file, ecu or defaults): every parameter, map cell "
+                 "and axis "
+                 "point that differs; exit status 1 when they differ",
+         .MinArgs = 2,
+         .MaxArgs = 3,
+         .Run = RunDiff,
+         .Check = CheckDiff,
+         .NeedsEcuFor = DiffNeedsEcu},
     };
     return commands;
 }

@@ -346,20 +346,36 @@ int RunTraceInfo(TCliSession*, const QStringList& args) {
 
 const QList<TCliCommand>& MeasureCliCommands() {
     static const QList<TCliCommand> commands = {
-        {"status", "[--mode min|standard|extended] [--count N] [--json | --jsonl]",
-         "poll the live status in one mode and print every derived measure with its unit, N readings as they "
-         "come (--jsonl: one JSON object per line)",
-         true, 0, 5,
-         RunStatus, CheckStatus},
-        {"record", "--seconds S [--force] FILE.txt",
-         "record a trace file of the Standard acquisition, as the meters window does: each line is on the "
-         "disk as "
-         "soon as it is written, the first after the ECU's first answer; an existing file is recorded over "
-         "only "
-         "with --force; with --sim the drive is recorded on the simulated car's own clock",
-         true, 3, 4, RunRecord, CheckRecord, nullptr, /*PortOnly=*/false, /*SimulatedTime=*/true},
-        {"trace-info", "FILE.txt", "print a trace file's titles, lines, time span and scaling", false, 1, 1,
-         RunTraceInfo},
+        {.Name = "status",
+         .Arguments = "[--mode min|standard|extended] [--count N] [--json | --jsonl]",
+         .Help = "poll the live status in one mode and print every derived measure with its unit, N readings "
+                 "as they "
+                 "come (--jsonl: one JSON object per line)",
+         .NeedsEcu = true,
+         .MaxArgs = 5,
+         .Run = RunStatus,
+         .Check = CheckStatus},
+        {.Name = "record",
+         .Arguments = "--seconds S [--force] FILE.txt",
+         .Help = "record a trace file of the Standard acquisition, as the meters window does: each line is "
+                 "on the "
+                 "disk as "
+                 "soon as it is written, the first after the ECU's first answer; an existing file is "
+                 "recorded over "
+                 "only "
+                 "with --force; with --sim the drive is recorded on the simulated car's own clock",
+         .NeedsEcu = true,
+         .MinArgs = 3,
+         .MaxArgs = 4,
+         .Run = RunRecord,
+         .Check = CheckRecord,
+         .SimulatedTime = true},
+        {.Name = "trace-info",
+         .Arguments = "FILE.txt",
+         .Help = "print a trace file's titles, lines, time span and scaling",
+         .MinArgs = 1,
+         .MaxArgs = 1,
+         .Run = RunTraceInfo},
     };
     return commands;
 }

@@ -146,14 +146,21 @@ int RunRoadTune(TCliSession*, const QStringList& args) {
 
 const QList<TCliCommand>& RoadTuneCliCommands() {
     static const QList<TCliCommand> commands = {
-        {"road-tune",
-         "--petrol P.txt [--petrol P2.txt ...] --gas G.txt [--gas G2.txt ...] IN.cfg OUT.cfg [--min-hits N] "
-         "[--smooth] [--report R.csv] [--json]",
-         "correct IN.cfg's gas map cell by cell from drive traces (petrol drives give the reference, gas "
-         "drives the correction; Compensated needs no petrol drive) and write it to OUT.cfg; prints per cell "
-         "hits and change; cells below --min-hits (10) keep their value; exit status 1 nothing to correct, "
-         "2 an input cannot be read",
-         false, 4, 64, RunRoadTune, CheckRoadTune},
+        {.Name = "road-tune",
+         .Arguments = "--petrol P.txt [--petrol P2.txt ...] --gas G.txt [--gas G2.txt ...] IN.cfg OUT.cfg "
+                      "[--min-hits N] "
+                      "[--smooth] [--report R.csv] [--json]",
+         .Help =
+             "correct IN.cfg's gas map cell by cell from drive traces (petrol drives give the reference, gas "
+             "drives the correction; Compensated needs no petrol drive) and write it to OUT.cfg; prints per "
+             "cell "
+             "hits and change; cells below --min-hits (10) keep their value; exit status 1 nothing to "
+             "correct, "
+             "2 an input cannot be read",
+         .MinArgs = 4,
+         .MaxArgs = 64,
+         .Run = RunRoadTune,
+         .Check = CheckRoadTune},
     };
     return commands;
 }

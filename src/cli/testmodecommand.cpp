@@ -176,10 +176,15 @@ int RunTestMode(TCliSession* session, const QStringList& args) {
 
 const QList<TCliCommand>& TestModeCliCommands() {
     static const QList<TCliCommand> commands = {
-        {"test-mode", "[--solenoid] [--petrol-cut] [--emulation] [--channel N] [--count N]",
-         "put the ECU in test mode, switch on the outputs named and print the inputs once a second (analog channel N, "
-         "4 to 23), N times or until interrupted; the ECU leaves test mode however the tool ends",
-         true, 0, 7, RunTestMode, CheckTestMode},
+        {.Name = "test-mode",
+         .Arguments = "[--solenoid] [--petrol-cut] [--emulation] [--channel N] [--count N]",
+         .Help = "put the ECU in test mode, switch on the outputs named and print the inputs once a second "
+                 "(analog channel N, "
+                 "4 to 23), N times or until interrupted; the ECU leaves test mode however the tool ends",
+         .NeedsEcu = true,
+         .MaxArgs = 7,
+         .Run = RunTestMode,
+         .Check = CheckTestMode},
     };
     return commands;
 }

@@ -212,16 +212,24 @@ TFileResult TDataMap::LoadFromFile(const QString& path) {
         return {tr("%1 is not a complete configuration file: %2.").arg(path, problem)};
 
     m_mapRefresh = false;
-    const int oldStrategy = StrategyFlag;
-    static_cast<TConfiguration&>(*this) = content->Configuration;
-    m_raw.Record = content->Record;
-    FileName = path;
-    if (StrategyFlag != oldStrategy) {
-        m_view->StrategyChanged(StrategyFlag);
-        emit StrategyFlagChanged(StrategyFlag);
-    }
-    RefreshViews();
-    SetSaved(true);
+    // The file replaces the configuration through the one edit operation: its date and
+    // image stay the file's, it is saved as it stands, and it starts a new history (the
+    // caller writes it to a connected ECU).
+    TEdit load;
+    load.Change = [this, &content, &path](TDataMap&) {
+        const int oldStrategy = StrategyFlag;
+        static_cast<TConfiguration&>(*this) = content->Configuration;
+        FileName = path;
+        if (StrategyFlag != oldStrategy) {
+            m_view->StrategyChanged(StrategyFlag);
+            emit StrategyFlagChanged(StrategyFlag);
+        }
+    };
+    load.Image = content->Record;
+    load.UndoPoint = false;
+    load.Write = false;
+    load.Unsaved = false;
+    ApplyEdit(load);
     StartHistory(tr("Loaded %1").arg(QFileInfo(path).fileName()));
     return {};
 }

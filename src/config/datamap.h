@@ -86,6 +86,9 @@ struct TEdit {
     bool Unsaved = true;
     // What the history calls the edit ("Reset gas map"); empty: named after what changed.
     QString Text;
+    // Not empty: the edit brings the ECU image with it (a file read), which is taken byte
+    // for byte instead of being encoded from the model.
+    std::optional<RMappatura> Image;
 };
 
 // The history's short text for an edit: "Offset [ms]: 0.8 -> 1.5", "Gas map: 12 cells x 1.05".

@@ -39,7 +39,10 @@ TEditOutcome TDataMap::ApplyEdit(const TEdit& edit) {
     m_view->ReadFromGUI(*this);
     if (edit.Change)
         edit.Change(*this);
-    EncodeImage();
+    if (edit.Image)
+        m_raw.Record = *edit.Image;
+    else
+        EncodeImage();
     if (recorded && edit.Text.isEmpty())
         NameLastEdit(DescribeEdit(before, *this));
     const bool whole = !edit.WholeWrite.isEmpty() || edit.WholeWriteConsumer;

@@ -3,6 +3,9 @@
 // set-up wizard's Abort gives back, whatever the installer did while it showed.
 
 #include "ui/assist/formwizard.h"
+#include "ui/grids/formmodify.h"
+#include "ui/grids/formresample.h"
+#include "ui/grids/newdrawgrid.h"
 #include "ui/main/formmain.h"
 #include "ui/widgets/valueslider.h"
 #include "uitest.h"
@@ -12,6 +15,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace ambrel;
@@ -142,18 +148,47 @@ TEST_F(UndoDemo, WizardAbortAfterAResetGivesBackTheConfigurationFromBeforeTheWiz
 
 // Every way the installer changes the configuration goes through the one edit operation:
 // an entry in the history holding the configuration from before, the date rule, the
-// blocks written and the unsaved mark.
+// blocks written and the unsaved mark. A file read replaces the configuration through the
+// same operation but starts a new history, keeps the file's date and is saved as it stands.
 TEST_F(UndoDemo, EveryWayTheConfigurationChangesIsOneEditOfTheHistory) {
-    enum class TDate { Today, NeverConfigured };
+    enum class TDate { Today, NeverConfigured, File };
     struct TRow {
         const char* Name;
         std::function<void()> Act;
         QStringList Blocks; // empty: the whole configuration
         TDate Date;
         bool Saved;
+        bool NewHistory = false; // the act starts a new history instead of adding an entry
+        // When set: the blocks as the act found them (a resampled map's block follows the
+        // strategy).
+        std::function<QStringList()> BlocksNow = {};
     };
     const auto answerYes = [this] { dialogs.Answers.enqueue(QMessageBox::Yes); };
     const auto page = [this](ui::TPageIndex index) { workbench->Main().Pages()->setCurrentIndex(index); };
+    const auto key = [](QWidget* w, int code, QChar text) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, QString(text));
+        QCoreApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, QString(text));
+        QCoreApplication::sendEvent(w, &release);
+    };
+    // The lambda reference curve, on the Emulation page under both strategies (block 5).
+    const auto selectReference = [&](int left, int right) {
+        page(ui::pageEmulation);
+        auto* grid = workbench->Main().findChild<ui::TNewDrawGrid*>(QStringLiteral("MappaEmissioni"));
+        workbench->Main().activateWindow();
+        grid->setFocus();
+        grid->SetSelection(left, 1, right, 1);
+        QCoreApplication::processEvents();
+        return grid;
+    };
+    const auto reference = [this](int point) {
+        return Config().GetValue(TMapTypeOfData::RiferimentoSondaLambda, 0, point);
+    };
+    ui::TFormModify& modify = workbench->Window<ui::TFormModify>(ui::TWindowId::Modify);
+    auto& resample = workbench->Window<ui::TFormResampleMap>(ui::TWindowId::Resample);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("other.cfg"));
     const TRow rows[] = {
         {"page edit",
          [&] {
@@ -161,15 +196,79 @@ TEST_F(UndoDemo, EveryWayTheConfigurationChangesIsOneEditOfTheHistory) {
              TypeAndEnter(workbench->Main().findChild<QLineEdit*>(QStringLiteral("EditOffset")),
                           Config().Offset == 1.5 ? QStringLiteral("1.2") : QStringLiteral("1.5"));
          },
-         {"2"}, TDate::Today, false},
-        {"menu: buzzer", [&] { workbench->Action(ui::TActionId::ECUBuzzer1)->trigger(); }, {"2"}, TDate::Today, false},
+         {"2"},
+         TDate::Today,
+         false},
+        {"cell edit",
+         [&] {
+             ui::TNewDrawGrid* grid = selectReference(2, 2);
+             key(grid, Qt::Key_0, QLatin1Char('0'));
+             modify.findChild<QRadioButton*>(QStringLiteral("RadioSet"))->setChecked(true);
+             auto* value = modify.findChild<QLineEdit*>(QStringLiteral("EditValue"));
+             for (const QChar c : reference(2) == 0.55 ? QStringLiteral(".65") : QStringLiteral(".55"))
+                 key(value, Qt::Key_unknown, c);
+             key(value, Qt::Key_Return, QLatin1Char('\r'));
+         },
+         {"5"},
+         TDate::Today,
+         false},
+        {"modify",
+         [&] {
+             key(selectReference(2, 4), Qt::Key_Return, QLatin1Char('\r'));
+             modify.findChild<QRadioButton*>(QStringLiteral("RadioSet"))->setChecked(true);
+             modify.findChild<QLineEdit*>(QStringLiteral("EditValue"))
+                 ->setText(reference(3) == 0.6 ? QStringLiteral("0.50") : QStringLiteral("0.60"));
+             modify.findChild<QPushButton*>(QStringLiteral("ButtonOk"))->click();
+         },
+         {"5"},
+         TDate::Today,
+         false},
+        {"paste",
+         [&] {
+             // Two points of the modified stretch onto two past it.
+             selectReference(4, 5);
+             workbench->Action(ui::TActionId::EditCopy1)->trigger();
+             selectReference(6, 7);
+             workbench->Action(ui::TActionId::EditPaste1)->trigger();
+         },
+         {"5"},
+         TDate::Today,
+         false},
+        {"resample",
+         [&] {
+             page(Config().StrategyFlag == strategyCompensated ? ui::pageGasMapComp : ui::pageGasMapSlave);
+             workbench->Action(ui::TActionId::EditResampleMap1)->trigger();
+             QTableWidgetItem* last =
+                 resample.findChild<QTableWidget*>(QStringLiteral("GridColumns"))->item(0, 8);
+             last->setText(last->text() == QLatin1String("7000") ? QStringLiteral("6500")
+                                                                 : QStringLiteral("7000"));
+             resample.Apply();
+         },
+         {},
+         TDate::Today,
+         false,
+         false,
+         [&] {
+             return QStringList{QStringLiteral("%1/1").arg(resample.Block()),
+                                QStringLiteral("%1/2").arg(resample.Block())};
+         }},
+        {"menu: buzzer",
+         [&] { workbench->Action(ui::TActionId::ECUBuzzer1)->trigger(); },
+         {"2"},
+         TDate::Today,
+         false},
         {"reset gas map",
          [&] {
              answerYes();
              workbench->Action(ui::TActionId::EditResetMap)->trigger();
          },
-         {"8/1", "8/2", "4/1", "4/2", "3/1", "3/2", "2"}, TDate::Today, false},
-        {"write date", [&] { workbench->Action(ui::TActionId::EditWriteDate)->trigger(); }, {"1"}, TDate::Today,
+         {"8/1", "8/2", "4/1", "4/2", "3/1", "3/2", "2"},
+         TDate::Today,
+         false},
+        {"write date",
+         [&] { workbench->Action(ui::TActionId::EditWriteDate)->trigger(); },
+         {"1"},
+         TDate::Today,
          false},
         {"fuel preset",
          [&] {
@@ -179,19 +278,51 @@ TEST_F(UndoDemo, EveryWayTheConfigurationChangesIsOneEditOfTheHistory) {
              fuel->setCurrentIndex(1 - Config().Fuel);
              emit fuel->activated(fuel->currentIndex());
          },
-         {}, TDate::Today, false},
+         {},
+         TDate::Today,
+         false},
+        {"aspiration preset",
+         [&] {
+             page(ui::pageGeneral);
+             auto* aspiration = workbench->Main().findChild<QComboBox*>(QStringLiteral("ComboBoxAspiration"));
+             answerYes();
+             aspiration->setCurrentIndex(Config().Supercharged ? 0 : 1);
+             emit aspiration->activated(aspiration->currentIndex());
+         },
+         {},
+         TDate::Today,
+         false},
         {"strategy switch",
          [&] {
              answerYes();
              workbench->Action(ui::TActionId::ECUSwitchMode1)->trigger();
          },
-         {"5", "2", "9"}, TDate::Today, false},
+         {"5", "2", "9"},
+         TDate::Today,
+         false},
+        {"file load",
+         [&] {
+             TDataMap other;
+             other.SetStrategyFlag(Config().StrategyFlag);
+             other.ResetToDefaults(fuelLPG, false);
+             other.CarModel = QStringLiteral("From a file");
+             other.ConfigDate = QStringLiteral("020304");
+             ASSERT_TRUE(other.SaveToFile(file).Ok());
+             dialogs.FileNames.enqueue(file);
+             workbench->Action(ui::TActionId::FileOpen1)->trigger();
+         },
+         {},
+         TDate::File,
+         true,
+         true},
         {"reset to defaults",
          [&] {
              answerYes();
              workbench->Action(ui::TActionId::EditResetAll)->trigger();
          },
-         {}, TDate::NeverConfigured, true},
+         {},
+         TDate::NeverConfigured,
+         true},
     };
     for (const TRow& r : rows) {
         SCOPED_TRACE(r.Name);
@@ -208,18 +339,29 @@ TEST_F(UndoDemo, EveryWayTheConfigurationChangesIsOneEditOfTheHistory) {
         Config().SetSaved(!r.Saved);
         Sim().Ecu().ClearReceived();
         r.Act();
-        ASSERT_TRUE(WaitFor([&] { return Config().History().size() > entries; }));
-        WaitForWrites();
-        ASSERT_EQ(Config().History().size(), entries + 1);
-        EXPECT_TRUE(Config().History().last().Before == before);
-        EXPECT_FALSE(Config().History().last().Text.isEmpty());
-        EXPECT_EQ(Config().ConfigDate, r.Date == TDate::Today ? Config().Today().toString(QStringLiteral("ddMMyy"))
-                                                              : QStringLiteral("000000"));
+        if (r.NewHistory) {
+            ASSERT_TRUE(
+                WaitFor([&] { return Config().History().isEmpty() && !Config().HistoryStart().isEmpty(); }));
+            WaitForWrites();
+            EXPECT_TRUE(Config().History().isEmpty());
+            EXPECT_FALSE(ModelImage() == before);
+        } else {
+            ASSERT_TRUE(WaitFor([&] { return Config().History().size() > entries; }));
+            WaitForWrites();
+            ASSERT_EQ(Config().History().size(), entries + 1);
+            EXPECT_TRUE(Config().History().last().Before == before);
+            EXPECT_FALSE(Config().History().last().Text.isEmpty());
+        }
+        EXPECT_EQ(Config().ConfigDate, r.Date == TDate::Today
+                                           ? Config().Today().toString(QStringLiteral("ddMMyy"))
+                                       : r.Date == TDate::File ? QStringLiteral("020304")
+                                                               : QStringLiteral("000000"));
         const QStringList written = WrittenBlocks(Sim());
-        if (r.Blocks.isEmpty())
+        const QStringList blocks = r.BlocksNow ? r.BlocksNow() : r.Blocks;
+        if (blocks.isEmpty())
             EXPECT_EQ(written.size(), kImageRecordCount);
         else
-            EXPECT_EQ(written, r.Blocks);
+            EXPECT_EQ(written, blocks);
         EXPECT_EQ(Config().Saved(), r.Saved);
         // What was written is what the model holds.
         for (const QString& item : written) {

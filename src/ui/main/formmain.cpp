@@ -78,11 +78,13 @@ struct TToolButtonRow {
     TActionId Action;
 };
 const TToolButtonRow kToolButtons[] = {
-    {"ButtonDisplay", QT_TRANSLATE_NOOP("TFormMain", "Display"), TActionId::DiagnosticsDisplay1},
-    {"ButtonLoad", QT_TRANSLATE_NOOP("TFormMain", "Load"), TActionId::FileOpen1},
-    {"ButtonSave", QT_TRANSLATE_NOOP("TFormMain", "Save"), TActionId::FileSave1},
-    {"ButtonUndo", QT_TRANSLATE_NOOP("TFormMain", "Undo"), TActionId::EditUndo1},
-    {"ButtonBank", QT_TRANSLATE_NOOP("TFormMain", "Bank"), TActionId::None},
+    {.Name = "ButtonDisplay",
+     .Caption = QT_TRANSLATE_NOOP("TFormMain", "Display"),
+     .Action = TActionId::DiagnosticsDisplay1},
+    {.Name = "ButtonLoad", .Caption = QT_TRANSLATE_NOOP("TFormMain", "Load"), .Action = TActionId::FileOpen1},
+    {.Name = "ButtonSave", .Caption = QT_TRANSLATE_NOOP("TFormMain", "Save"), .Action = TActionId::FileSave1},
+    {.Name = "ButtonUndo", .Caption = QT_TRANSLATE_NOOP("TFormMain", "Undo"), .Action = TActionId::EditUndo1},
+    {.Name = "ButtonBank", .Caption = QT_TRANSLATE_NOOP("TFormMain", "Bank"), .Action = TActionId::None},
 };
 
 constexpr const char* kFeatureTag = "featureTag";

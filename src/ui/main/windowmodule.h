@@ -74,14 +74,14 @@ struct TWindowModule {
     TWindowId Id;
     // The command that shows the window (TActionId::None: none), its menu, its caption
     // (translated in the menu bar's context, "TFormMain"), shortcut and separator.
-    TActionId Action;
-    TMenu Menu;
-    const char* Caption;
-    const char* Shortcut;
-    bool SeparatorBefore;
+    TActionId Action = TActionId::None;
+    TMenu Menu = TMenu::None;
+    const char* Caption = nullptr;
+    const char* Shortcut = "";
+    bool SeparatorBefore = false;
     // Builds the window; null while the window is not written yet (its command stays
     // present and disabled).
-    std::unique_ptr<QWidget> (*Create)(const TWindowContext& context);
+    std::unique_ptr<QWidget> (*Create)(const TWindowContext& context) = nullptr;
     // What the command does with the window; null: show it and bring it to the front.
     void (*Activate)(QWidget& window) = nullptr;
     // Shown as soon as it is made (the splash).
