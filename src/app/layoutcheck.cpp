@@ -202,8 +202,12 @@ public:
     }
 
     void List(const QListView& list) {
-        if (list.wordWrap() || list.viewMode() == QListView::IconMode || !list.model())
+        if (list.viewMode() == QListView::IconMode || !list.model())
             return;
+        if (list.wordWrap()) {
+            WrappedList(list);
+            return;
+        }
         const QAbstractItemModel& model = *list.model();
         int needed = 0;
         QString widest;
@@ -218,6 +222,28 @@ public:
             }
         }
         Add(list, widest, needed, list.viewport()->width());
+    }
+
+    // A list that wraps its items: each word fits the row, and each row is as high as its
+    // wrapped lines. The item view keeps a margin either side of the text.
+    void WrappedList(const QListView& list) {
+        const QAbstractItemModel& model = *list.model();
+        const QFontMetrics fm = list.fontMetrics();
+        const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+        for (int row = 0; row < model.rowCount(list.rootIndex()); ++row) {
+            if (list.isRowHidden(row))
+                continue;
+            const QModelIndex index = model.index(row, list.modelColumn(), list.rootIndex());
+            const QString text = index.data().toString();
+            const QRect rect = list.visualRect(index);
+            const int room = std::min(rect.width(), list.viewport()->width()) - 2 * margin;
+            int longestWord = 0;
+            for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                longestWord = std::max(longestWord, fm.horizontalAdvance(word));
+            Add(list, text, longestWord, room);
+            const QRect lines = fm.boundingRect(QRect(0, 0, std::max(1, room), 1 << 20), Qt::TextWordWrap, text);
+            Add(list, text, lines.height(), rect.height(), true);
+        }
     }
 
     // The width a line edit gives its text: its contents less the text margins and Qt's
@@ -449,8 +475,8 @@ QString TLayoutCheck::Report() const {
         if (!languages.contains(w.Language))
             languages << w.Language;
     for (const QString& language : languages) {
-        int main = 0, wide = 0, clipped = 0, widestOther = 0;
-        QString widestOtherName;
+        int main = 0, wide = 0, clipped = 0, widestOther = 0, tallest = 0;
+        QString widestOtherName, tallestName;
         for (const TWindowLayout& w : Windows) {
             if (w.Language != language)
                 continue;
@@ -460,14 +486,23 @@ QString TLayoutCheck::Report() const {
                 widestOther = w.Width;
                 widestOtherName = w.Window.section(QLatin1Char('/'), 0, 0);
             }
+            if (w.Height > tallest) {
+                tallest = w.Height;
+                tallestName = w.Window.section(QLatin1Char('/'), 0, 0);
+            }
             wide += w.TooWide() ? 1 : 0;
             clipped += static_cast<int>(w.Clipped.size());
         }
-        lines << QStringLiteral("%1: main window %2 px, widest other window %3 px (%4), %5 too wide, %6 clipped texts")
+        // The height is told, not judged: a window taller than the screen can still be
+        // moved and its lower part reached.
+        lines << QStringLiteral("%1: main window %2 px, widest other window %3 px (%4), tallest window %5 px (%6), "
+                                "%7 too wide, %8 clipped texts")
                      .arg(language)
                      .arg(main)
                      .arg(widestOther)
                      .arg(widestOtherName)
+                     .arg(tallest)
+                     .arg(tallestName)
                      .arg(wide)
                      .arg(clipped);
     }

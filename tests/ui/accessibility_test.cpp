@@ -8,6 +8,7 @@
 #include "measure/tracefile.h"
 #include "service/freezeframe.h"
 #include "sim/simtrace.h"
+#include "ui/status/lambdachart.h"
 #include "ui/diagnostics/formdiagnostics.h"
 #include "ui/grids/formmodify.h"
 #include "ui/grids/newdrawgrid.h"
@@ -686,6 +687,8 @@ TEST_F(FakeWorkbench, DisplaysWriteNumbersAsTheLanguageDoes) {
             meter = m;
     }
     ASSERT_NE(meter, nullptr);
+    auto* lambdaChart = workbench->Main().findChild<ui::TLambdaChart*>("StatusLambdaChart");
+    ASSERT_NE(lambdaChart, nullptr);
     struct TDisplayCase {
         const char* What;
         std::function<QString()> Text;
@@ -697,6 +700,7 @@ TEST_F(FakeWorkbench, DisplaysWriteNumbersAsTheLanguageDoes) {
         {"number box range", [&] { return box->RangeText("Min", "Max"); }, ".", ","},
         {"slider readout", [&] { return slider->ValueText(); }, "19.5", "19,5"},
         {"meter", [&] { return meter->ValueText(); }, ".", ","},
+        {"lambda chart's volts", [&] { return lambdaChart->ValueAxisLabels().join(' '); }, "0.", "0,"},
         {"freeze frame",
          [&] {
              return FreezeFrameLines(frame, 0, QLocale().decimalPoint().at(0)).filter("[\u00b0C]").value(0);

@@ -101,6 +101,15 @@ TEST(LayoutCheck, FindsEachKindOfClippedText) {
              w->setFixedWidth(width + 16);
              return w;
          }},
+        {"word of a wrapped list item",
+         [&](QWidget* p, int width) {
+             auto* w = new QListWidget(p);
+             w->setWordWrap(true);
+             w->setResizeMode(QListView::Adjust);
+             w->addItem(QStringLiteral("P0001: ") + longText);
+             w->setFixedWidth(width + 16);
+             return w;
+         }},
         {"number box at its upper bound",
          [&](QWidget* p, int width) {
              auto* w = new ui::TNumberEdit(p);

@@ -68,6 +68,10 @@ TFormDiagnostics::TFormDiagnostics(TLinkManager& link, TDataMap& config, TDialog
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_dtcList = MakeList("DTCListBox", m_pages);
+    // A code's description runs long in some languages: it wraps inside the list rather
+    // than running off its right side.
+    m_dtcList->setWordWrap(true);
+    m_dtcList->setResizeMode(QListView::Adjust);
     m_freezeFrameList = MakeList("FreezeFrameListBox", m_pages);
     m_comList = MakeList("COMListBox", m_pages);
     m_countersList = MakeList("CountersListBox", m_pages);

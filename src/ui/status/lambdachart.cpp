@@ -122,6 +122,11 @@ TLambdaChart::TLambdaChart(QWidget* parent) : QWidget(parent), m_background(0, 1
 }
 
 void TLambdaChart::RetranslateUi() {
+    // The axes write their decimals as the language shown does, like every other display
+    // ("0,90" in German). The plot keeps the number format it was made with otherwise.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    m_plot->setLocale(locale);
     for (int i = 0; i < TLambdaHistory::kSeriesCount; ++i) {
         m_plot->graph(i)->setName(QCoreApplication::translate("TLambdaChart", kSeries[i].Title));
         m_items[i]->setText(QCoreApplication::translate("TLambdaChart", kSeries[i].Caption));
@@ -203,6 +208,11 @@ void TLambdaChart::ShowSeries(int series, bool shown) {
 
 bool TLambdaChart::SeriesShown(int series) const {
     return series >= 0 && series < TLambdaHistory::kSeriesCount && m_plot->graph(series)->visible();
+}
+
+QStringList TLambdaChart::ValueAxisLabels() const {
+    m_plot->replot(QCustomPlot::rpImmediateRefresh);
+    return m_plot->yAxis->tickVectorLabels();
 }
 
 QString TLambdaChart::SeriesTitle(int series) const {

@@ -37,6 +37,8 @@ public:
     void ShowSeries(int series, bool shown);
     bool SeriesShown(int series) const;
     QString SeriesTitle(int series) const;
+    // The volts up the side as the chart writes them now ("0.90", in German "0,90").
+    QStringList ValueAxisLabels() const;
     // Points the plot holds of a series, and the time axis shown.
     int PointCount(int series) const;
     double TimeAxisMin() const;
