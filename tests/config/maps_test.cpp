@@ -232,6 +232,25 @@ TEST(Parameters, RangeCheckAndRpmRounding) {
     EXPECT_EQ(ParameterValue(map, *p), 1800);
 }
 
+// The factory configuration of every fuel, aspiration and strategy lies within the bounds
+// of the parameters' descriptions: a default the range check would refuse could not be
+// typed back once changed.
+TEST(Parameters, EveryDefaultLiesWithinItsDescribedBounds) {
+    for (const int strategy : {strategySlave, strategyCompensated})
+        for (const int fuel : {fuelCNG, fuelLPG})
+            for (const bool supercharged : {false, true}) {
+                SCOPED_TRACE(testing::Message() << strategy << fuel << supercharged);
+                TDataMap map;
+                map.SetStrategyFlag(strategy);
+                map.ResetToDefaults(fuel, supercharged);
+                for (const TParameterInfo& p : ParameterTable()) {
+                    const double value = ParameterValue(map, p);
+                    EXPECT_LE(p.Lower, value) << p.Name;
+                    EXPECT_GE(p.Upper, value) << p.Name;
+                }
+            }
+}
+
 TEST(Parameters, RangeCheckSettingIsStoredAndRead) {
     TMemorySettingsStore settings;
     TDataMap absent(settings);

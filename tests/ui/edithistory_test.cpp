@@ -2,6 +2,7 @@
 // The configuration's undo on the workbench connected to the simulated ECU: what the
 // set-up wizard's Abort gives back, whatever the installer did while it showed.
 
+#include "ui/assist/formautotune.h"
 #include "ui/assist/formwizard.h"
 #include "ui/grids/formmodify.h"
 #include "ui/grids/formresample.h"
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace ambrel;
@@ -162,6 +164,9 @@ TEST_F(UndoDemo, EveryWayTheConfigurationChangesIsOneEditOfTheHistory) {
         // When set: the blocks as the act found them (a resampled map's block follows the
         // strategy).
         std::function<QStringList()> BlocksNow = {};
+        // The act writes its blocks more than once (a run's corrections): each of them at
+        // least once, and no other.
+        bool Repeated = false;
     };
     const auto answerYes = [this] { dialogs.Answers.enqueue(QMessageBox::Yes); };
     const auto page = [this](ui::TPageIndex index) { workbench->Main().Pages()->setCurrentIndex(index); };
@@ -186,6 +191,35 @@ TEST_F(UndoDemo, EveryWayTheConfigurationChangesIsOneEditOfTheHistory) {
     };
     ui::TFormModify& modify = workbench->Window<ui::TFormModify>(ui::TWindowId::Modify);
     auto& resample = workbench->Window<ui::TFormResampleMap>(ui::TWindowId::Resample);
+    // The auto-tune at 3000 rpm with an engine whose petrol time on gas equals the one on
+    // petrol: the map agrees after a correction per pass, and the run succeeds.
+    auto& tune = workbench->Window<ui::TFormAutotune>(ui::TWindowId::AutoTune);
+    const auto drive = [&] {
+        TDerivedMeasures& m = workbench->Acquisitions().Measures();
+        const int step = tune.Tune().Step();
+        if (step >= 2 && step <= 4)
+            m.OnPetrol = true;
+        else if (step >= 5 && step <= 8)
+            m.OnPetrol = false;
+        m.EngineState = esEngineOn;
+        m.RPM = 3000;
+        m.ReducerTemp = 80;
+        m.GasPressure = 1150;
+        m.FuelTrim1 = m.FuelTrim2 = 0;
+        m.Lambda1 = m.Lambda2 = m.Lambda1 > 0.5 ? 0.1 : 0.9;
+        m.PetrolTime[0] = m.PetrolTime[4] = 6.0;
+        emit workbench->Acquisitions().MeasuresDerived(cmdReadStatusMin);
+        tune.TimerStepTimer();
+        if (workbench->Link().Queue().Contains(cmdWriteBlock))
+            WaitForWrites();
+    };
+    // The run writes the gas map (and the Slave offset in block 2), the adaptivity it
+    // switches off while the window shows (2, 5) and the reducer's pressure set-up (1, 6).
+    const auto tuneBlocks = [this] {
+        return QStringList{"1", "2", "5", "6"} + (Config().StrategyFlag == strategyCompensated
+                                                      ? QStringList{"4/1", "4/2"}
+                                                      : QStringList{"8/1", "8/2"});
+    };
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString file = folder.filePath(QStringLiteral("other.cfg"));
@@ -292,6 +326,41 @@ TEST_F(UndoDemo, EveryWayTheConfigurationChangesIsOneEditOfTheHistory) {
          {},
          TDate::Today,
          false},
+        {"auto-tune correction",
+         [&] {
+             // The status comes from the test alone.
+             workbench->Link().StopPolling();
+             workbench->Action(ui::TActionId::EditTuneMap1)->trigger();
+             for (int i = 0;
+                  i < 20 && !tune.findChild<QPushButton*>(QStringLiteral("ButtonStart"))->isEnabled(); ++i)
+                 drive();
+             tune.findChild<QPushButton*>(QStringLiteral("ButtonStart"))->click();
+             for (int i = 0; i < 3000 && tune.Tune().Step() != 9; ++i)
+                 drive();
+             ASSERT_EQ(tune.Tune().Step(), 9) << tune.Tune().Instructions().toStdString();
+             ASSERT_FALSE(tune.Tune().Corrections().isEmpty());
+             tune.findChild<QPushButton*>(QStringLiteral("ButtonCancel"))->click(); // Exit
+             workbench->Link().StartPolling();
+         },
+         {},
+         TDate::Today,
+         false,
+         false,
+         tuneBlocks,
+         true},
+        {"wizard step",
+         [&] {
+             // The clearing step (the factory configuration, written whole), then the
+             // wizard closed: the run is one entry.
+             workbench->Action(ui::TActionId::EditWizard)->trigger();
+             ASSERT_TRUE(Wizard().isVisible());
+             Wizard().Run().Next();
+             ASSERT_TRUE(WaitFor([&] { return Wizard().Run().Step() >= 2; }, 30000));
+             Wizard().hide();
+         },
+         {},
+         TDate::NeverConfigured,
+         false},
         {"strategy switch",
          [&] {
              answerYes();
@@ -358,10 +427,18 @@ TEST_F(UndoDemo, EveryWayTheConfigurationChangesIsOneEditOfTheHistory) {
                                                                : QStringLiteral("000000"));
         const QStringList written = WrittenBlocks(Sim());
         const QStringList blocks = r.BlocksNow ? r.BlocksNow() : r.Blocks;
-        if (blocks.isEmpty())
+        if (r.Repeated) {
+            QStringList distinct = written;
+            distinct.removeDuplicates();
+            QStringList expected = blocks;
+            std::sort(distinct.begin(), distinct.end());
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(distinct, expected);
+        } else if (blocks.isEmpty()) {
             EXPECT_EQ(written.size(), kImageRecordCount);
-        else
+        } else {
             EXPECT_EQ(written, blocks);
+        }
         EXPECT_EQ(Config().Saved(), r.Saved);
         // What was written is what the model holds.
         for (const QString& item : written) {

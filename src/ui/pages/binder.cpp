@@ -100,7 +100,9 @@ void TParameterBinder::Bind(QWidget* root, std::span<const TBinding> rows) {
         // A box, spin box or slider takes its bounds from its parameter's description.
         const bool ranged = row.Kind == TBindKind::Number || row.Kind == TBindKind::Spin ||
                             (row.Kind == TBindKind::Slider && !row.Ends);
-        if (ranged && !ParameterOf(row.Field))
+        const bool compDescribed =
+            std::holds_alternative<std::monostate>(row.CompField) || ParameterOf(row.CompField);
+        if (ranged && (!ParameterOf(row.Field) || !compDescribed))
             qWarning("parameter binder: %s edits no described parameter", row.Control);
         m_bound.append({&row, control});
     }
