@@ -58,15 +58,15 @@ bool TSimPort::Open(const QString& name, int baud, int stopBits) {
         m_error = QStringLiteral("No such device: the simulated ECU's cable is pulled");
         return false;
     }
-    m_fromHost.clear();
     m_open = true;
     m_error.clear();
     return SetLineSettings(baud, stopBits);
 }
 
 void TSimPort::Close() {
+    // What was written before is on its way (the last words of a program that ends): the
+    // ECU still hears it; its answers find the port closed.
     m_open = false;
-    m_fromHost.clear(); // what the host had not sent yet goes with the port
 }
 
 bool TSimPort::SetLineSettings(int baud, int stopBits) {

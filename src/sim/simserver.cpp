@@ -64,6 +64,10 @@ void TSimServer::FlushWriteBuffer() {}
 bool TSimServer::Start() {
     if (IsRunning())
         return true;
+    if (qEnvironmentVariableIsSet(kNoPtyVariable)) {
+        m_error = QStringLiteral("pseudo-terminals are switched off (%1)").arg(QLatin1String(kNoPtyVariable));
+        return false;
+    }
     int master = -1;
     int slave = -1;
     if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {

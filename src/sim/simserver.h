@@ -27,6 +27,10 @@ public:
     explicit TSimServer(const TEngineOptions& engine = {}, QObject* parent = nullptr);
     ~TSimServer() override;
 
+    // Set in the environment (AMBREL_NO_PTY=1), Start fails as on a system without
+    // pseudo-terminals: tests prove with it that the demo and --sim do without them.
+    static constexpr const char* kNoPtyVariable = "AMBREL_NO_PTY";
+
     // Opens the pseudo-terminal pair. False with ErrorString() set when the system has none.
     bool Start();
     bool IsRunning() const { return m_master >= 0; }

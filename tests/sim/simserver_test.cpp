@@ -157,3 +157,14 @@ TEST(SimServer, UnplugHangsUpTheClient) {
     port.ReadUntil([](const QByteArray&) { return false; }, 1000, &hungUp);
     EXPECT_TRUE(hungUp);
 }
+
+// The switch that tests use to prove a program does without pseudo-terminals.
+TEST(SimServer, NoPtySwitchMakesStartFailWithItsReason) {
+    qputenv(TSimServer::kNoPtyVariable, "1");
+    TSimServer server;
+    const bool started = server.Start();
+    qunsetenv(TSimServer::kNoPtyVariable);
+    EXPECT_FALSE(started);
+    EXPECT_TRUE(server.ErrorString().contains(TSimServer::kNoPtyVariable));
+    EXPECT_TRUE(server.Start()) << server.ErrorString().toStdString();
+}

@@ -25,7 +25,7 @@ using ui::TCompareSource;
 namespace {
 
 
-int BlockReads(sim::TSimServer& sim) {
+int BlockReads(sim::TSimPort& sim) {
     int reads = 0;
     for (const auto& r : sim.Ecu().Received())
         reads += r.Code == cmdReadBlock ? 1 : 0;
@@ -33,7 +33,7 @@ int BlockReads(sim::TSimServer& sim) {
 }
 
 // The configuration the simulated ECU holds, decoded as the workbench decodes a read.
-TConfiguration EcuConfiguration(sim::TSimServer& sim, const TConfiguration& base) {
+TConfiguration EcuConfiguration(sim::TSimPort& sim, const TConfiguration& base) {
     TConfiguration ecu = base;
     TRawData raw;
     ecu.EncodeImage(raw.Record);
@@ -80,7 +80,7 @@ protected:
         QCoreApplication::processEvents();
     }
     TDataMap& Config() { return workbench->Config(); }
-    sim::TSimServer& Sim() { return *workbench->Simulator(); }
+    sim::TSimPort& Sim() { return *workbench->Simulator(); }
     ui::TFormCompare& Form() {
         workbench->Action(ui::TActionId::FileCompare)->trigger();
         auto& form = workbench->Window<ui::TFormCompare>(ui::TWindowId::Compare);

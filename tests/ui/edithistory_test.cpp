@@ -67,7 +67,7 @@ protected:
         key(Qt::Key_Return, QString());
     }
     TDataMap& Config() { return workbench->Config(); }
-    sim::TSimServer& Sim() { return *workbench->Simulator(); }
+    sim::TSimPort& Sim() { return *workbench->Simulator(); }
     // The model's configuration as the ECU would hold it.
     RMappatura ModelImage() {
         RMappatura image = Config().RawData().Record;

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(DemoWorkbench, ConnectsAndShowsTheIdentificationWithTheConnectingSequenceInOrder) {
     ui::TFormMain& main = workbench->Main();
-    const QString device = workbench->Simulator()->DeviceName();
+    const QString device = sim::TSimPort::kName;
     EXPECT_TRUE(main.StatusPanelText(0) == "Trying on " + device || main.StatusPanelText(0).contains("connected"));
     ASSERT_TRUE(WaitFor([&] { return main.StatusPanelText(0).contains("connected on"); }));
     EXPECT_EQ(main.StatusPanelText(0),

@@ -22,7 +22,7 @@ using namespace ambrel::test;
 
 namespace {
 
-int BlockReads(sim::TSimServer& sim) {
+int BlockReads(sim::TSimPort& sim) {
     int reads = 0;
     for (const auto& r : sim.Ecu().Received())
         reads += r.Code == cmdReadBlock ? 1 : 0;

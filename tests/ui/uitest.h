@@ -22,7 +22,8 @@
 namespace ambrel::test {
 
 // The blocks written to the simulated ECU since its log was cleared: "2", "8/1".
-inline QStringList WrittenBlocks(sim::TSimServer& sim) {
+template <class TSim> // the pseudo-terminal server or the in-process port
+QStringList WrittenBlocks(TSim& sim) {
     QStringList blocks;
     for (const auto& r : sim.Ecu().Received())
         if (r.Code == cmdWriteBlock && !r.Data.isEmpty()) {

@@ -42,7 +42,8 @@ using T = TMapTypeOfData;
 namespace {
 
 // The configuration the simulated ECU holds, decoded as the workbench decodes a read.
-TConfiguration EcuConfiguration(sim::TSimServer& sim, int strategyFlag) {
+template <class TSim> // the pseudo-terminal server or the in-process port
+TConfiguration EcuConfiguration(TSim& sim, int strategyFlag) {
     TDataMap ecu;
     ecu.StrategyFlag = static_cast<quint8>(strategyFlag);
     for (int block = 1; block <= kBlockCount; ++block)
