@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <utility>
 
 namespace ambrel::sim {
@@ -96,6 +97,7 @@ bool TSimPort::Flush() {
         return false;
     }
     m_fromHost.clear();
+    m_scriptCapture.Reset();
     return true;
 }
 
@@ -139,16 +141,15 @@ void TSimPort::Pump() {
     QList<TSimChunk> chunks = m_ecu.Poll(now);
     if (!m_fromHost.isEmpty()) {
         const QByteArray heard = std::exchange(m_fromHost, {});
-        if (EcuHears()) {
-            const qsizetype before = m_ecu.Received().size();
-            chunks += m_ecu.Feed(heard, now);
-            const auto& received = m_ecu.Received();
-            for (qsizetype i = before; i < received.size(); ++i)
-                emit RequestReceived(received[i].Code);
-        } else {
+        if (!EcuHears())
             m_bytesLost += heard.size();
-        }
+        else if (m_script.isEmpty() || m_ecu.Bootloader().Active())
+            chunks += Feed(heard, now);
+        else
+            chunks += FeedScripted(heard, now);
     }
+    if (m_unplugged)
+        chunks.clear(); // the cable was pulled by the script: nothing more gets through
     m_line.Enqueue(chunks);
 
     struct TPiece {
@@ -173,6 +174,94 @@ void TSimPort::Pump() {
     }
     m_pumping = false;
     SchedulePump();
+}
+
+QList<TSimChunk> TSimPort::Feed(const QByteArray& bytes, qint64 now) {
+    const qsizetype before = m_ecu.Received().size();
+    QList<TSimChunk> out = m_ecu.Feed(bytes, now);
+    const auto& received = m_ecu.Received();
+    for (qsizetype i = before; i < received.size(); ++i)
+        emit RequestReceived(received[i].Code);
+    return out;
+}
+
+void TSimPort::SetScript(const QList<TSimScriptStep>& steps) {
+    m_script.clear();
+    for (const TSimScriptStep& step : steps) {
+        TScripted scripted;
+        scripted.Step = step;
+        m_script.append(scripted);
+    }
+    m_scriptCapture.Reset();
+    m_happened.clear();
+}
+
+bool TSimPort::ScriptDone() const {
+    return std::all_of(m_script.cbegin(), m_script.cend(), [](const TScripted& s) { return s.Done; });
+}
+
+// The host's frames one at a time, each met by the script: lost, held back, or the cable
+// pulled as it goes out; a held answer goes out just before the answer to the try that
+// releases it.
+QList<TSimChunk> TSimPort::FeedScripted(const QByteArray& bytes, qint64 now) {
+    QList<TSimChunk> out;
+    QByteArray input = bytes;
+    QByteArray packet;
+    while (m_scriptCapture.Feed(input, packet)) {
+        input.clear();
+        const QByteArray frame = UnescapeFrame(packet);
+        bool lost = false;
+        bool pulled = false;
+        TScripted* holder = nullptr;
+        for (TScripted& s : m_script) {
+            if (s.Step.Request.Matches(frame) && ++s.Seen == s.Step.Try) {
+                switch (s.Step.Action) {
+                case TSimScriptAction::NotAnswered:
+                    lost = true;
+                    break;
+                case TSimScriptAction::CablePulled:
+                    pulled = true;
+                    break;
+                case TSimScriptAction::AnswerLate:
+                    holder = &s;
+                    break;
+                }
+                if (s.Step.Action != TSimScriptAction::AnswerLate) {
+                    s.Done = true;
+                    m_happened << s.Step.Text();
+                }
+            }
+            if (s.Step.Action == TSimScriptAction::AnswerLate && s.Step.ReleaseOn.Matches(frame)) {
+                ++s.ReleaseSeen;
+                if (s.Holding && s.ReleaseSeen >= s.Step.ReleaseTry) {
+                    for (TSimChunk chunk : std::exchange(s.Held, {})) {
+                        chunk.DueMs = std::max(chunk.DueMs, now);
+                        out.append(chunk);
+                    }
+                    s.Holding = false;
+                    s.Done = true;
+                    m_happened << s.Step.Text();
+                }
+            }
+        }
+        if (pulled) {
+            Unplug();
+            return {};
+        }
+        if (lost)
+            continue;
+        QByteArray wire(1, static_cast<char>(kFrameDelimiter));
+        wire += packet;
+        wire += static_cast<char>(kFrameDelimiter);
+        const QList<TSimChunk> answer = Feed(wire, now);
+        if (holder) {
+            holder->Held = answer;
+            holder->Holding = true;
+        } else {
+            out += answer;
+        }
+    }
+    return out;
 }
 
 void TSimPort::SchedulePump() {

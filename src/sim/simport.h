@@ -19,6 +19,7 @@
 
 #include "simecu.h"
 #include "simline.h"
+#include "simscript.h"
 
 #include "link/serialport.h"
 
@@ -85,12 +86,21 @@ public:
     // announces itself.
     void PowerCycle();
 
+    // What is to happen to given tries of given requests (simscript.h); the tries are
+    // counted from here. The steps that have taken place, in the order they did, as text;
+    // and whether all of them have (a late answer once it has gone out).
+    void SetScript(const QList<TSimScriptStep>& steps);
+    QStringList ScriptHappened() const { return m_happened; }
+    bool ScriptDone() const;
+
 signals:
     // The ECU has heard a request (its code), before it answers.
     void RequestReceived(quint16 code);
 
 private:
     void SchedulePump();
+    QList<TSimChunk> Feed(const QByteArray& bytes, qint64 now);
+    QList<TSimChunk> FeedScripted(const QByteArray& bytes, qint64 now);
     bool EcuHears() const;
     bool HostReads(const TSimChunk& chunk) const;
 
@@ -110,6 +120,18 @@ private:
     QByteArray m_fromHost; // written, not yet heard by the ECU
     qint64 m_bytesWritten = 0;
     qint64 m_bytesLost = 0;
+
+    struct TScripted {
+        TSimScriptStep Step;
+        int Seen = 0;        // tries of the request heard so far
+        int ReleaseSeen = 0; // tries of the releasing request heard so far
+        bool Holding = false;
+        bool Done = false;
+        QList<TSimChunk> Held; // a late answer waiting to go out
+    };
+    QList<TScripted> m_script;
+    TPacketCapture m_scriptCapture; // the host's frames, one by one, while a script runs
+    QStringList m_happened;
 };
 
 // The port list of a workbench that talks to the simulated ECU only: its one port, shown
