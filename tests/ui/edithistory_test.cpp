@@ -19,7 +19,7 @@ using namespace ambrel::test;
 
 namespace {
 
-class UndoDemo : public DemoFixture {
+class UndoDemo : public SimulatedDemoFixture {
 protected:
     void SetUp() override {
         StartDemo(true);
@@ -27,7 +27,7 @@ protected:
     }
     // Until no block request waits in the queue and no whole write runs.
     void WaitForTransfers() {
-        ASSERT_TRUE(WaitFor(
+        ASSERT_TRUE(RunUntil(
             [&] {
                 return BlockReads() >= kImageRecordCount &&
                        !workbench->Link().Queue().Contains(cmdReadBlock) &&
@@ -44,7 +44,7 @@ protected:
     }
     // Until no block request waits in the queue and no whole write runs.
     void WaitForWrites() {
-        ASSERT_TRUE(WaitFor(
+        ASSERT_TRUE(RunUntil(
             [&] {
                 return !workbench->Link().Queue().Contains(cmdReadBlock) &&
                        !workbench->Link().Queue().Contains(cmdWriteBlock) && !Config().WholeWriteRunning();
@@ -119,7 +119,7 @@ TEST_F(UndoDemo, WizardAbortAfterAResetGivesBackTheConfigurationFromBeforeTheWiz
         workbench->Action(ui::TActionId::EditWizard)->trigger();
         ASSERT_TRUE(Wizard().isVisible());
         Wizard().Run().Next(); // the clearing step: factory configuration, written whole
-        ASSERT_TRUE(WaitFor([&] { return Wizard().Run().Step() >= 2; }, 30000));
+        ASSERT_TRUE(RunUntil([&] { return Wizard().Run().Step() >= 2; }, 30000));
         WaitForTransfers();
         ASSERT_EQ(Config().Cylinders, 4);
 
@@ -208,7 +208,7 @@ TEST_F(UndoDemo, EveryWayTheConfigurationChangesIsOneEditOfTheHistory) {
         Config().SetSaved(!r.Saved);
         Sim().Ecu().ClearReceived();
         r.Act();
-        ASSERT_TRUE(WaitFor([&] { return Config().History().size() > entries; }));
+        ASSERT_TRUE(RunUntil([&] { return Config().History().size() > entries; }));
         WaitForWrites();
         ASSERT_EQ(Config().History().size(), entries + 1);
         EXPECT_TRUE(Config().History().last().Before == before);
@@ -255,6 +255,7 @@ TEST_F(UndoDemo, ArrowPressesOnASliderAreOneEditAndOneWrite) {
     }
     EXPECT_TRUE(slider->GesturePending());
     EXPECT_EQ(Config().History().size(), entries);
+    // The keys' rest is the slider's own timer on the real clock, not the link's time.
     ASSERT_TRUE(WaitFor([&] { return Config().History().size() > entries; }, 10000));
     WaitForWrites();
     EXPECT_EQ(Config().History().size(), entries + 1);
