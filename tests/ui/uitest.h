@@ -132,9 +132,10 @@ protected:
 // milliseconds, whatever the load of the machine.
 class SimulatedDemoFixture : public ::testing::Test {
 protected:
-    void StartDemo(bool waitConnected) {
+    void StartDemo(bool waitConnected, bool driver = false) {
         app::TWorkbenchOptions options;
         options.Demo = true;
+        options.DemoDriver = driver;
         options.Dialogs = &dialogs;
         options.Settings = &settingsStore;
         options.RunMasterTimer = false;
