@@ -289,6 +289,20 @@ TEST(SimPort, FlushDropsWhatTheEcuHasNotHeard) {
     EXPECT_TRUE(sim.got.isEmpty());
 }
 
+// What was written just before the port closes is on its way: the ECU still hears it (a
+// program that ends in test mode takes the ECU out of it with its last words), and its
+// answer finds the port closed.
+TEST(SimPort, BytesWrittenBeforeCloseStillReachTheEcu) {
+    TClockedPort sim;
+    ASSERT_TRUE(sim.port.Open(TSimPort::kName, 9600, 1));
+    ASSERT_TRUE(sim.port.Write(kCheck));
+    sim.port.Close();
+    sim.Settle();
+    ASSERT_EQ(sim.port.Ecu().Received().size(), 1);
+    EXPECT_EQ(sim.port.Ecu().Received().front().Code, cmdCheckConnection);
+    EXPECT_TRUE(sim.got.isEmpty());
+}
+
 // The link over the port on simulated time: it connects and reads the identification
 // without a moment of real time being waited for.
 TEST(SimPort, LinkConnectsOnSimulatedTime) {
