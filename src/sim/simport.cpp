@@ -212,6 +212,7 @@ QList<TSimChunk> TSimPort::FeedScripted(const QByteArray& bytes, qint64 now) {
         const QByteArray frame = UnescapeFrame(packet);
         bool lost = false;
         bool pulled = false;
+        bool cut = false;
         TScripted* holder = nullptr;
         for (TScripted& s : m_script) {
             if (s.Step.Request.Matches(frame) && ++s.Seen == s.Step.Try) {
@@ -224,6 +225,9 @@ QList<TSimChunk> TSimPort::FeedScripted(const QByteArray& bytes, qint64 now) {
                     break;
                 case TSimScriptAction::AnswerLate:
                     holder = &s;
+                    break;
+                case TSimScriptAction::CutShort:
+                    cut = true;
                     break;
                 }
                 if (s.Step.Action != TSimScriptAction::AnswerLate) {
@@ -253,7 +257,14 @@ QList<TSimChunk> TSimPort::FeedScripted(const QByteArray& bytes, qint64 now) {
         QByteArray wire(1, static_cast<char>(kFrameDelimiter));
         wire += packet;
         wire += static_cast<char>(kFrameDelimiter);
-        const QList<TSimChunk> answer = Feed(wire, now);
+        QList<TSimChunk> answer = Feed(wire, now);
+        if (cut) {
+            for (TSimChunk& chunk : answer)
+                if (chunk.Kind == TSimChunkKind::Reply) {
+                    chunk.Bytes = chunk.Bytes.left(5);
+                    chunk.Bytes += static_cast<char>(kFrameDelimiter);
+                }
+        }
         if (holder) {
             holder->Held = answer;
             holder->Holding = true;

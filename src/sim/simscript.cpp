@@ -43,6 +43,8 @@ QString TSimScriptStep::Text() const {
         return which + QStringLiteral(": answered after %1, try %2").arg(ReleaseOn.Text()).arg(ReleaseTry);
     case TSimScriptAction::CablePulled:
         return which + QStringLiteral(": cable pulled");
+    case TSimScriptAction::CutShort:
+        return which + QStringLiteral(": answer cut short");
     }
     return which;
 }
@@ -60,6 +62,10 @@ TSimScriptStep AnsweredLate(const TSimRequestMatch& request, int attempt, const 
 
 TSimScriptStep CablePulledAt(const TSimRequestMatch& request, int attempt) {
     return {request, attempt, TSimScriptAction::CablePulled, {}, 1};
+}
+
+TSimScriptStep AnswerCutShort(const TSimRequestMatch& request, int attempt) {
+    return {request, attempt, TSimScriptAction::CutShort, {}, 1};
 }
 
 } // namespace script

@@ -3,7 +3,7 @@
 // Scripted happenings of the simulated line, for tests on simulated time: each step names
 // one thing that happens to one try of one request ("the first try of block 6's read is
 // not answered", "the answer to the second try comes late, after the third is sent", "the
-// cable is pulled as block 6 is written"), so that a test drives the link down exactly the
+// cable is pulled as block 6 is written", "the answer to block 6's write breaks off"), so that a test drives the link down exactly the
 // path it is about, and can tell afterwards that the step took place.
 //
 // A try is each time the ECU's side of the line sees that request (the link repeats a
@@ -35,6 +35,7 @@ enum class TSimScriptAction {
     NotAnswered, // the try is lost on its way: the ECU never hears it
     AnswerLate,  // the ECU answers it only once the releasing request has been heard
     CablePulled, // the cable is pulled as the try goes out: the ECU never hears it
+    CutShort,    // the ECU does what is asked, but its answer breaks off after 5 bytes
 };
 
 struct TSimScriptStep {
@@ -57,6 +58,7 @@ TSimScriptStep NotAnswered(const TSimRequestMatch& request, int attempt = 1);
 TSimScriptStep AnsweredLate(const TSimRequestMatch& request, int attempt, const TSimRequestMatch& releaseOn,
                             int releaseTry = 1);
 TSimScriptStep CablePulledAt(const TSimRequestMatch& request, int attempt = 1);
+TSimScriptStep AnswerCutShort(const TSimRequestMatch& request, int attempt = 1);
 } // namespace script
 
 } // namespace ambrel::sim

@@ -362,27 +362,6 @@ TEST_F(ConfigEndToEnd, FilesThatAreNotConfigurationsAreRefusedAtOnceByEveryComma
     }
 }
 
-// Every second answer breaks off: the failed block writes go a second time. The write
-// ends with every block written, or names the blocks the ECU may now hold wrongly.
-TEST_F(ConfigEndToEnd, FailedBlockWritesAreRetriedOrNamed) {
-    const TRun read = RunCli(server.DeviceName(), {"read-config", Path("mine.cfg")});
-    ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
-    WriteEdited(Path("mine.cfg"), Path("edited.cfg"));
-    TSimFaults f;
-    f.IncompleteEvery = 2;
-    server.Ecu().SetFaults(f);
-    const TRun write = RunCli(server.DeviceName(), {"write-config", Path("edited.cfg")});
-    server.Ecu().SetFaults({});
-    if (write.exitCode == 0) {
-        const TRun again = RunCli(server.DeviceName(), {"read-config", Path("again.cfg")});
-        ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
-        EXPECT_EQ(ReadAll(Path("again.cfg")), ReadAll(Path("edited.cfg")));
-    } else {
-        EXPECT_EQ(write.exitCode, 3);
-        EXPECT_TRUE(write.err.contains("may now be wrong in the ECU: block")) << write.err.toStdString();
-    }
-}
-
 // The ECU's side of the line goes away in the middle of a transfer: the transfer ends
 // there, naming the port, and nothing is saved.
 TEST_F(ConfigEndToEnd, APulledCableEndsTheTransferOnItsPort) {
@@ -466,3 +445,66 @@ INSTANTIATE_TEST_SUITE_P(
                                 cli::exitNoAnswer,
                                 0}),
     [](const ::testing::TestParamInfo<TLateCase>& p) { return std::string(p.param.Name); });
+
+// The answer to block 6's write breaks off (the ECU took the block): the whole write sends
+// the block once more after its first pass. Once, and the ECU ends up with the file; every
+// time, and the tool ends with status 3 naming the block the ECU may now hold wrongly.
+struct TCutShortCase {
+    const char* Name;
+    QList<TSimScriptStep> Script;
+    int Status;
+};
+
+class ConfigWriteCutShort : public ::testing::TestWithParam<TCutShortCase> {};
+
+TEST_P(ConfigWriteCutShort, FailedBlockWriteIsSentAgainOrNamed) {
+    const TCutShortCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString mine = dir.filePath("mine.cfg");
+    const QString edited = dir.filePath("edited.cfg");
+    const QString again = dir.filePath("again.cfg");
+    cli::TSessionOptions options;
+    options.Simulated = true;
+    options.SimulatedTime = true;
+    cli::TCliSession session(options);
+    ASSERT_EQ(session.Connect(), cli::exitOk);
+    const cli::TCliCommand* read = cli::FindCliCommand("read-config");
+    const cli::TCliCommand* write = cli::FindCliCommand("write-config");
+    ASSERT_TRUE(read && write);
+    ASSERT_EQ(read->Run(&session, {mine}), cli::exitOk);
+    {
+        TDataMap model;
+        ASSERT_TRUE(model.LoadFromFile(mine).Ok());
+        model.StrategyFlag = model.StrategyFlag == strategySlave ? strategyCompensated : strategySlave;
+        ASSERT_TRUE(model.SaveToFile(edited).Ok());
+    }
+
+    session.Simulator()->SetScript(c.Script);
+    ::testing::internal::CaptureStderr();
+    const int status = write->Run(&session, {edited});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, c.Status) << err;
+    EXPECT_TRUE(session.Simulator()->ScriptDone()) << session.Simulator()->ScriptHappened().join("; ").toStdString();
+    int writesOf6 = 0;
+    for (const auto& r : session.Simulator()->Ecu().Received())
+        writesOf6 += r.Code == cmdWriteBlock && !r.Data.isEmpty() && static_cast<quint8>(r.Data.at(0)) == 6;
+    EXPECT_EQ(writesOf6, 2) << "the first pass and one more";
+    if (c.Status == cli::exitOk) {
+        EXPECT_EQ(err.find("may now be wrong"), std::string::npos) << err;
+        session.Simulator()->SetScript({});
+        ASSERT_EQ(read->Run(&session, {again}), cli::exitOk);
+        EXPECT_EQ(ReadAll(again), ReadAll(edited));
+    } else {
+        EXPECT_NE(err.find("1 of 16 blocks may now be wrong in the ECU: "), std::string::npos) << err;
+    }
+}
+
+const TSimRequestMatch kWrite6 = TSimRequestMatch::BlockWrite(6);
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ConfigWriteCutShort,
+    ::testing::Values(TCutShortCase{"Once", {sim::script::AnswerCutShort(kWrite6, 1)}, cli::exitOk},
+                      TCutShortCase{"EveryTime",
+                                    {sim::script::AnswerCutShort(kWrite6, 1), sim::script::AnswerCutShort(kWrite6, 2)},
+                                    cli::exitNoAnswer}),
+    [](const ::testing::TestParamInfo<TCutShortCase>& p) { return std::string(p.param.Name); });
