@@ -3443,6 +3443,13 @@ Sind Sie sicher?</translation>
     </message>
 </context>
 <context>
+    <name>ambrel::sim::TSimPort</name>
+    <message>
+        <source>Simulated ECU</source>
+        <translation>Simuliertes Steuergerät</translation>
+    </message>
+</context>
+<context>
     <name>ambrel::ui::TCheckEngineLamp</name>
     <message>
         <source>Check engine</source>

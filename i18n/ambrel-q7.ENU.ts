@@ -3443,6 +3443,13 @@ Are you sure ?</translation>
     </message>
 </context>
 <context>
+    <name>ambrel::sim::TSimPort</name>
+    <message>
+        <source>Simulated ECU</source>
+        <translation>Simulated ECU</translation>
+    </message>
+</context>
+<context>
     <name>ambrel::ui::TCheckEngineLamp</name>
     <message>
         <source>Check engine</source>

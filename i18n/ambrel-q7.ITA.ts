@@ -3443,6 +3443,13 @@ Confermi?</translation>
     </message>
 </context>
 <context>
+    <name>ambrel::sim::TSimPort</name>
+    <message>
+        <source>Simulated ECU</source>
+        <translation>Centralina simulata</translation>
+    </message>
+</context>
+<context>
     <name>ambrel::ui::TCheckEngineLamp</name>
     <message>
         <source>Check engine</source>

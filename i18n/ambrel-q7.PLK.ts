@@ -3445,6 +3445,13 @@ Czy na pewno?</translation>
     </message>
 </context>
 <context>
+    <name>ambrel::sim::TSimPort</name>
+    <message>
+        <source>Simulated ECU</source>
+        <translation>Symulowany sterownik</translation>
+    </message>
+</context>
+<context>
     <name>ambrel::ui::TCheckEngineLamp</name>
     <message>
         <source>Check engine</source>

@@ -3445,6 +3445,13 @@ Da li ste sigurni?</translation>
     </message>
 </context>
 <context>
+    <name>ambrel::sim::TSimPort</name>
+    <message>
+        <source>Simulated ECU</source>
+        <translation>Simulirana upravljačka jedinica</translation>
+    </message>
+</context>
+<context>
     <name>ambrel::ui::TCheckEngineLamp</name>
     <message>
         <source>Check engine</source>

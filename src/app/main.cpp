@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ambrel-q7: the workbench window.
 //   --port NAME   open this device instead of the stored port
-//   --demo        start the simulated ECU in-process on a pseudo-terminal and use it
+//   --demo        talk to the simulated ECU in-process (on every system)
 //   FILE.cfg      open this configuration file once the window is up
 
 #include "link/version.h"
@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
                                                         "asks for more: cycle (idling and blips) or road-drive (7 "
                                                         "speeds at 6 loads, 5 s each, for the road tune)."),
                                          QStringLiteral("SCENARIO"));
-    // For the start-up benchmark: "shown" and "connected" on stdout as they happen.
+    // For the start-up benchmark and tests: "shown", "connected" and "ident TEXT" on
+    // stdout as they happen.
     QCommandLineOption reportOption(QStringLiteral("report-startup"),
                                           QStringLiteral("Print when the window is shown and the ECU connected."));
     reportOption.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -108,10 +109,14 @@ int main(int argc, char** argv) {
             std::printf("connected\n");
             std::fflush(stdout);
         });
+        QObject::connect(&workbench.Link(), &ambrel::TLinkManager::IdentificationChanged, [&workbench] {
+            std::printf("ident %s\n", qPrintable(workbench.Link().Identification()));
+            std::fflush(stdout);
+        });
     }
     QString error;
     if (!workbench.Start(&error)) {
-        std::fprintf(stderr, "ambrel-q7: cannot start the simulated ECU: %s\n", qPrintable(error));
+        std::fprintf(stderr, "ambrel-q7: cannot start: %s\n", qPrintable(error));
         return 1;
     }
     // The desktop session ends: asked as when the window is closed where the session

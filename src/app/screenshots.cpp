@@ -17,7 +17,7 @@
 #include "ui/main/languages.h"
 #include "ui/status/lambdachart.h"
 #include "ui/widgets/ledlamp.h"
-#include "sim/simserver.h"
+#include "sim/simport.h"
 #include "sim/srecords.h"
 #include "ui/flasher/formfirmwareupgrade.h"
 #include "ui/assist/formautotune.h"

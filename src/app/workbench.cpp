@@ -24,14 +24,23 @@ void SetApplicationIdentity(const QString& applicationName) {
 }
 
 TWorkbench::TWorkbench(const TWorkbenchOptions& options) : m_options(options) {
+    // The demo's ECU is at the end of an in-process port: the port menu lists that one.
     if (options.SerialPort) {
         m_serialPort = options.SerialPort;
+    } else if (options.Demo) {
+        auto simulated = std::make_unique<sim::TSimPort>(options.Engine);
+        m_simulator = simulated.get();
+        m_ownPort = std::move(simulated);
+        m_serialPort = m_ownPort.get();
     } else {
         m_ownPort = std::make_unique<TQtSerialPort>();
         m_serialPort = m_ownPort.get();
     }
     if (options.Directory) {
         m_directory = options.Directory;
+    } else if (m_simulator) {
+        m_ownDirectory = std::make_unique<sim::TSimPortDirectory>();
+        m_directory = m_ownDirectory.get();
     } else {
         m_ownDirectory = std::make_unique<TSystemPortDirectory>();
         m_directory = m_ownDirectory.get();
@@ -186,14 +195,9 @@ TWorkbench::~TWorkbench() {
 
 bool TWorkbench::Start(QString* error) {
     QString port = m_options.Port;
-    if (m_options.Demo) {
-        m_simulator = std::make_unique<sim::TSimServer>(m_options.Engine);
-        if (!m_simulator->Start()) {
-            if (error)
-                *error = m_simulator->ErrorString();
-            return false;
-        }
-        port = m_simulator->DeviceName();
+    Q_UNUSED(error)
+    if (m_simulator) {
+        port = QString::fromLatin1(sim::TSimPort::kName);
         if (m_options.DemoDriver)
             m_demoDriver = std::make_unique<TDemoDriver>(
                 m_simulator->Ecu().Engine(), &Window<ui::TFormWizard>(ui::TWindowId::Wizard),

@@ -11,7 +11,7 @@
 #include "measure/acquisitions.h"
 #include "link/settings.h"
 #include "session/session.h"
-#include "sim/simserver.h"
+#include "sim/simport.h"
 #include "ui/main/actions.h"
 #include "ui/main/dialogservice.h"
 #include "ui/main/formdialog.h"
@@ -32,7 +32,7 @@ class TWindowGeometry;
 
 struct TWorkbenchOptions {
     QString Port;          // open this device instead of the stored one
-    bool Demo = false;     // start the simulated ECU in-process and use it
+    bool Demo = false;     // talk to the simulated ECU in-process (TSimPort), on any system
     // With Demo: the simulated car is driven as the assistants ask (TDemoDriver) instead of
     // only its fixed cycle. The program's --demo; tests set the scenario themselves.
     bool DemoDriver = false;
@@ -56,8 +56,7 @@ public:
     explicit TWorkbench(const TWorkbenchOptions& options);
     ~TWorkbench();
 
-    // Opens the port and shows the main window; false with a message when the simulated
-    // ECU cannot start.
+    // Opens the port and shows the main window; false with a message when it cannot start.
     bool Start(QString* error = nullptr);
     // The program ends now and nobody is asked (a signal, the end of the session): the
     // link is shut down at once, writing its last words (an ECU in test mode is taken out
@@ -85,7 +84,8 @@ public:
     ui::TFormDialog& Dialog() { return *m_formDialog; }
     ui::TLanguageSwitcher& Languages() { return *m_languages; }
     ui::TSoftTimers& SoftTimers() { return m_softTimers; }
-    sim::TSimServer* Simulator() { return m_simulator.get(); }
+    // The simulated ECU's port in the demo, else null.
+    sim::TSimPort* Simulator() { return m_simulator; }
     // A window of the module table; null while its module has no factory.
     QWidget* Window(ui::TWindowId id) { return m_windows[Index(id)].get(); }
     template <class TForm>
@@ -101,7 +101,7 @@ private:
     void ShutDown();
 
     TWorkbenchOptions m_options;
-    std::unique_ptr<sim::TSimServer> m_simulator;
+    sim::TSimPort* m_simulator = nullptr; // the demo's port (m_ownPort)
     std::unique_ptr<QObject> m_demoDriver;
     std::unique_ptr<TSerialPort> m_ownPort;
     std::unique_ptr<TPortDirectory> m_ownDirectory;

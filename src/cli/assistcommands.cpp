@@ -12,7 +12,7 @@
 #include "link/commands.h"
 #include "measure/acquisitions.h"
 #include "session/session.h"
-#include "sim/simserver.h"
+#include "sim/simport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -9,7 +9,7 @@
 
 #include "link/bytequeue.h"
 #include "link/commands.h"
-#include "sim/simserver.h"
+#include "sim/simport.h"
 #include "sim/simtime.h"
 
 #include <QCoreApplication>
@@ -99,9 +99,44 @@ QTextStream& TCliSession::Out() {
     return stream;
 }
 
+namespace {
+
+// The simulated car's ECU comes with its engine warm and running on gas, so that a first
+// look at the live values shows an engine at work rather than one not yet started.
+std::unique_ptr<sim::TSimPort> SimulatedEcu(const TSimulatedCar& car) {
+    sim::TEngineOptions engine;
+    engine.StartMs = car.EngineOff ? 0 : 45000;
+    engine.Frozen = car.EngineOff; // the drive never starts: the key stays out
+    engine.StallEveryMs = car.StallEverySeconds * qint64{1000};
+    engine.LockOffStuck = car.LockOffStuck;
+    engine.GasNeed = car.GasNeed;
+    if (car.RoadDrive)
+        engine.Scenario = sim::TDriveScenario::RoadDrive;
+    auto port = std::make_unique<sim::TSimPort>(engine);
+    if (car.Compensated) {
+        // A Compensated car comes with a Compensated installation's configuration.
+        port->Ecu().SetStrategy(sim::TStrategy::Compensated);
+        port->Ecu().ResetConfiguration();
+    }
+    if (car.HoldPetrol)
+        port->Ecu().Engine().ForcePetrol();
+    return port;
+}
+
+} // namespace
+
 TCliSession::TCliSession(const TSessionOptions& options, QObject* parent) : QObject(parent), m_options(options) {
     m_wall.start();
-    m_link = std::make_unique<TLinkManager>(m_port, m_directory, m_settings);
+    if (m_options.Simulated) {
+        m_sim = SimulatedEcu(m_options.Car);
+        m_port = m_sim.get();
+        m_directory = std::make_unique<sim::TSimPortDirectory>();
+    } else {
+        m_ownPort = std::make_unique<TQtSerialPort>();
+        m_port = m_ownPort.get();
+        m_directory = std::make_unique<TSystemPortDirectory>();
+    }
+    m_link = std::make_unique<TLinkManager>(*m_port, *m_directory, m_settings);
     m_model = std::make_unique<TDataMap>(m_settings);
     m_model->SetBackupFolder(BackupFolder(m_settings));
     m_model->SetLink(*m_link);
@@ -154,32 +189,8 @@ void TCliSession::EndNow(int signal) {
 
 int TCliSession::OpenPort() {
     QString port = m_options.Port;
-    if (m_options.Simulated) {
-        // The in-process ECU comes with its engine warm and running on gas, so that a first
-        // look at the live values shows an engine at work rather than one not yet started.
-        const TSimulatedCar& car = m_options.Car;
-        sim::TEngineOptions engine;
-        engine.StartMs = car.EngineOff ? 0 : 45000;
-        engine.Frozen = car.EngineOff; // the drive never starts: the key stays out
-        engine.StallEveryMs = car.StallEverySeconds * qint64{1000};
-        engine.LockOffStuck = car.LockOffStuck;
-        engine.GasNeed = car.GasNeed;
-        if (car.RoadDrive)
-            engine.Scenario = sim::TDriveScenario::RoadDrive;
-        m_sim = std::make_unique<sim::TSimServer>(engine);
-        if (car.Compensated) {
-            // A Compensated car comes with a Compensated installation's configuration.
-            m_sim->Ecu().SetStrategy(sim::TStrategy::Compensated);
-            m_sim->Ecu().ResetConfiguration();
-        }
-        if (car.HoldPetrol)
-            m_sim->Ecu().Engine().ForcePetrol();
-        if (!m_sim->Start()) {
-            Err() << "error: cannot start the simulated ECU: " << m_sim->ErrorString() << Qt::endl;
-            return exitFailure;
-        }
-        port = m_sim->DeviceName();
-    }
+    if (m_sim)
+        port = QString::fromLatin1(sim::TSimPort::kName);
     if (port.isEmpty()) {
         Err() << "error: no port given (use --port NAME or --sim)" << Qt::endl;
         return exitUsage;
@@ -191,11 +202,11 @@ int TCliSession::OpenPort() {
     } else {
         m_link->Start(port, true);
     }
-    if (!m_port.IsOpen() || m_link->PortName() != port) {
-        if (m_port.Refusal().Kind != TPortRefusalKind::None)
-            Err() << "error: " << PortRefusalText(port, m_port.Refusal(), m_port.ErrorString()) << Qt::endl;
+    if (!m_port->IsOpen() || m_link->PortName() != port) {
+        if (m_port->Refusal().Kind != TPortRefusalKind::None)
+            Err() << "error: " << PortRefusalText(port, m_port->Refusal(), m_port->ErrorString()) << Qt::endl;
         else
-            Err() << "error: cannot open " << port << ": " << m_port.ErrorString() << Qt::endl;
+            Err() << "error: cannot open " << port << ": " << m_port->ErrorString() << Qt::endl;
         return exitNoAnswer;
     }
     return exitOk;

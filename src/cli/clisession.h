@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One run of the command-line workbench: the port (a named device, or the simulated ECU
-// started in-process on a pseudo-terminal), the link manager with its 10 ms tick, the
+// in-process, at the end of a simulated port), the link manager with its 10 ms tick, the
 // configuration model and the session controller that the window uses too, and blocking
 // helpers that run the event loop until the ECU has answered. Subcommands use these and
 // nothing else, so every subcommand speaks through the same core as the workbench window.
@@ -26,7 +26,7 @@ class TSession;
 }
 
 namespace ambrel::sim {
-class TSimServer;
+class TSimPort;
 class TSimulatedTime;
 }
 
@@ -97,7 +97,8 @@ public:
     // The workflow shared with the window: strategy, feature level, sensor settings. Its
     // connecting sequence is off: the tool reads only what a subcommand needs.
     TSession& Controller() { return *m_controller; }
-    sim::TSimServer* Simulator() { return m_sim.get(); }
+    // The simulated ECU's port (Simulated only), else null.
+    sim::TSimPort* Simulator() { return m_sim.get(); }
     // The simulated clock while the session runs on simulated time, else null.
     sim::TSimulatedTime* SimulatedTime() { return m_time.get(); }
     // The session's clock in milliseconds: simulated time, or real time since it began.
@@ -117,11 +118,12 @@ public:
 
 private:
     TSessionOptions m_options;
-    std::unique_ptr<sim::TSimServer> m_sim;
+    std::unique_ptr<sim::TSimPort> m_sim;
     std::unique_ptr<sim::TSimulatedTime> m_time;
     QElapsedTimer m_wall;
-    TQtSerialPort m_port;
-    TSystemPortDirectory m_directory;
+    std::unique_ptr<TSerialPort> m_ownPort; // the device's, when not simulated
+    TSerialPort* m_port = nullptr;
+    std::unique_ptr<TPortDirectory> m_directory;
     TQtSettingsStore m_installed;
     TMemorySettingsStore m_settings{&m_installed};
     std::unique_ptr<TLinkManager> m_link;

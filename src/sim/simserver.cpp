@@ -4,7 +4,6 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 
 #if defined(Q_OS_UNIX)
@@ -26,8 +25,7 @@ TSimServer::TSimServer(const TEngineOptions& engine, QObject* parent) : QObject(
 }
 
 void TSimServer::Enqueue(const QList<TSimChunk>& chunks) {
-    for (const auto& chunk : chunks)
-        m_outbox.append({chunk, 0, -1});
+    m_line.Enqueue(chunks);
     if (!chunks.isEmpty())
         Release();
 }
@@ -38,7 +36,7 @@ void TSimServer::PollEcu() {
 }
 
 void TSimServer::PowerCycle() {
-    m_outbox.clear();
+    m_line.Clear();
     Enqueue(m_ecu.PowerCycle(ElapsedMs()));
 }
 
@@ -66,6 +64,10 @@ void TSimServer::FlushWriteBuffer() {}
 bool TSimServer::Start() {
     if (IsRunning())
         return true;
+    if (qEnvironmentVariableIsSet(kNoPtyVariable)) {
+        m_error = QStringLiteral("pseudo-terminals are switched off (%1)").arg(QLatin1String(kNoPtyVariable));
+        return false;
+    }
     int master = -1;
     int slave = -1;
     if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
@@ -108,7 +110,7 @@ void TSimServer::CloseFds() {
     if (m_slave >= 0)
         ::close(m_slave);
     m_master = m_slave = -1;
-    m_outbox.clear();
+    m_line.Clear();
     m_writeBuffer.clear();
 }
 
@@ -134,53 +136,26 @@ void TSimServer::ReadMaster() {
     m_bytesReceived += bytes.size();
     const qsizetype before = m_ecu.Received().size();
     const QList<TSimChunk> chunks = m_ecu.Feed(bytes, ElapsedMs());
-    for (const auto& chunk : chunks)
-        m_outbox.append({chunk, 0, -1});
+    m_line.Enqueue(chunks);
     const auto& received = m_ecu.Received();
     for (qsizetype i = before; i < received.size(); ++i)
         emit RequestReceived(received[i].Code);
     Release();
 }
 
-// Puts on the line whatever is due. An unpaced chunk goes out whole at its time; a paced
-// one starts when it is due and the line is free, and releases a byte each time a byte's
-// worth of bits has passed, so the client receives it no sooner than a real line would.
+// Puts on the line whatever is due (TSimLine paces it).
 void TSimServer::Release() {
     if (!IsRunning())
         return;
     const double now = m_simulatedClock ? static_cast<double>(m_simulatedClock())
                                         : static_cast<double>(m_clock.nsecsElapsed()) / 1e6;
-    while (!m_outbox.isEmpty()) {
-        TOutgoing& head = m_outbox.front();
-        const TSimChunk& chunk = head.Chunk;
-        if (static_cast<double>(chunk.DueMs) > now)
-            break;
-        if (chunk.Baud <= 0) {
-            m_writeBuffer.append(chunk.Bytes);
-            m_lineFreeMs = std::max(m_lineFreeMs, now);
-            m_outbox.removeFirst();
-            continue;
-        }
-        const double byteMs = chunk.BitsPerByte * 1000.0 / chunk.Baud;
-        if (head.StartMs < 0)
-            head.StartMs = std::max(static_cast<double>(chunk.DueMs), m_lineFreeMs);
-        const auto done = static_cast<qsizetype>(std::floor((now - head.StartMs) / byteMs));
-        const qsizetype upTo = std::clamp<qsizetype>(done, 0, chunk.Bytes.size());
-        if (upTo > head.Sent) {
-            m_writeBuffer.append(chunk.Bytes.mid(head.Sent, upTo - head.Sent));
-            head.Sent = upTo;
-        }
-        if (head.Sent < chunk.Bytes.size())
-            break;
-        m_lineFreeMs = head.StartMs + static_cast<double>(chunk.Bytes.size()) * byteMs;
-        m_outbox.removeFirst();
-    }
+    m_writeBuffer.append(m_line.Release(now));
     FlushWriteBuffer();
     Schedule();
 }
 
 void TSimServer::Schedule() {
-    if (m_outbox.isEmpty())
+    if (m_line.IsEmpty())
         m_releaseTimer.stop();
     else if (!m_releaseTimer.isActive())
         m_releaseTimer.start();

@@ -6,6 +6,7 @@
 // with no blocking calls, so the workbench can run it in-process beside its own link.
 
 #include "simecu.h"
+#include "simline.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -26,6 +27,10 @@ public:
     explicit TSimServer(const TEngineOptions& engine = {}, QObject* parent = nullptr);
     ~TSimServer() override;
 
+    // Set in the environment (AMBREL_NO_PTY=1), Start fails as on a system without
+    // pseudo-terminals: tests prove with it that the demo and --sim do without them.
+    static constexpr const char* kNoPtyVariable = "AMBREL_NO_PTY";
+
     // Opens the pseudo-terminal pair. False with ErrorString() set when the system has none.
     bool Start();
     bool IsRunning() const { return m_master >= 0; }
@@ -44,7 +49,7 @@ public:
     qint64 ElapsedMs() const { return m_simulatedClock ? m_simulatedClock() : m_clock.elapsed(); }
     void SetClock(std::function<qint64()> clock) { m_simulatedClock = std::move(clock); }
     // Bytes waiting to go out (paced, delayed or held back by a full terminal buffer).
-    bool HasPendingOutput() const { return !m_outbox.isEmpty() || !m_writeBuffer.isEmpty(); }
+    bool HasPendingOutput() const { return !m_line.IsEmpty() || !m_writeBuffer.isEmpty(); }
     // Every byte the client has written so far, framed or not.
     qint64 BytesReceived() const { return m_bytesReceived; }
 
@@ -72,13 +77,7 @@ private:
     QTimer m_releaseTimer;
     QTimer m_pollTimer; // the ECU's own time: the bootloader's announcements
 
-    struct TOutgoing {
-        TSimChunk Chunk;
-        qsizetype Sent = 0;  // bytes of the chunk already released
-        double StartMs = -1; // when its first byte went on the paced line
-    };
-    QList<TOutgoing> m_outbox;
-    double m_lineFreeMs = 0;  // when the paced line has finished its last byte
+    TSimLine m_line;
     QByteArray m_writeBuffer; // released bytes the terminal has not taken yet
     qint64 m_bytesReceived = 0;
 };

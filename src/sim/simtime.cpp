@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "simtime.h"
 
+#include "simport.h"
 #include "simserver.h"
 
 #include "link/linkmanager.h"
@@ -10,14 +11,22 @@
 namespace ambrel::sim {
 
 TSimulatedTime::TSimulatedTime(TLinkManager& link, TSimServer& server, QObject* parent)
-    : QObject(parent), m_link(link), m_server(server) {
-    m_server.SetClock([this] { return m_nowMs; });
+    : QObject(parent), m_link(link), m_server(&server), m_ecu(server.Ecu()) {
+    server.SetClock([this] { return m_nowMs; });
+    m_pump.setInterval(0);
+    connect(&m_pump, &QTimer::timeout, this, &TSimulatedTime::Pump);
+}
+
+TSimulatedTime::TSimulatedTime(TLinkManager& link, TSimPort& port, QObject* parent)
+    : QObject(parent), m_link(link), m_port(&port), m_ecu(port.Ecu()) {
+    port.SetClock([this] { return m_nowMs; });
     m_pump.setInterval(0);
     connect(&m_pump, &QTimer::timeout, this, &TSimulatedTime::Pump);
 }
 
 bool TSimulatedTime::Waiting() const {
-    return m_link.CaptureEnabled() || m_server.HasPendingOutput();
+    // In process every byte crosses within the step: there is nothing to wait for.
+    return m_server && (m_link.CaptureEnabled() || m_server->HasPendingOutput());
 }
 
 void TSimulatedTime::Start() {
@@ -59,10 +68,26 @@ void TSimulatedTime::Run(qint64 ms) {
         Step();
 }
 
+bool TSimulatedTime::RunUntil(const std::function<bool()>& done, qint64 ms) {
+    const qint64 until = m_nowMs + ms;
+    while (!done()) {
+        if (m_nowMs >= until)
+            return false;
+        Step();
+    }
+    return true;
+}
+
 void TSimulatedTime::StepNow() {
+    if (m_port)
+        m_port->Pump(); // what the link wrote is heard now
     m_link.DeliverPendingReplies();
     m_nowMs += kTickMs;
-    m_server.Ecu().Advance(m_nowMs);
+    m_ecu.Advance(m_nowMs);
+    if (m_port) {
+        m_port->Pump(); // what has crossed the line by now
+        m_link.DeliverPendingReplies();
+    }
     m_link.Tick();
     emit Ticked(m_nowMs);
 }

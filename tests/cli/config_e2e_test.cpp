@@ -4,9 +4,13 @@
 // clean line and despite line faults; a silent or refusing ECU is reported and no file
 // is touched.
 
+#include "cli/clicommands.h"
+#include "cli/clisession.h"
 #include "config/cfgfile.h"
 #include "config/datamap.h"
 #include "link/commands.h"
+#include "sim/simport.h"
+#include "sim/simscript.h"
 #include "sim/simserver.h"
 #include "support/qtprinters.h"
 
@@ -278,32 +282,6 @@ TEST_F(ConfigEndToEnd, DiffComparesFilesTheEcuAndTheDefaults) {
     EXPECT_EQ(RunCli({}, {"diff", Path("edited.cfg")}).exitCode, 2);
 }
 
-// A reply that comes just after its time-out is answered twice (the late answer and the
-// answer to the retry). Whatever the delay, a read either saves exactly what the ECU holds
-// or fails with status 3 and keeps the old file: never a wrong file with status 0.
-TEST_F(ConfigEndToEnd, LateRepliesNeverPutAWrongBlockIntoTheFile) {
-    const TRun clean = RunCli(server.DeviceName(), {"read-config", Path("ecu.cfg")});
-    ASSERT_EQ(clean.exitCode, 0) << clean.err.toStdString();
-    const QByteArray ecu = ReadAll(Path("ecu.cfg"));
-    for (const int delay : {440, 460, 480, 520, 800}) {
-        QFile old(Path("old.cfg"));
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("an older file");
-        old.close();
-        TSimFaults f;
-        f.AnswerDelayMs = delay;
-        server.Ecu().SetFaults(f);
-        const TRun read = RunCli(server.DeviceName(), {"read-config", Path("old.cfg")}, 120000);
-        const QByteArray saved = ReadAll(Path("old.cfg"));
-        if (read.exitCode == 0) {
-            EXPECT_EQ(saved, ecu) << delay << " ms";
-        } else {
-            EXPECT_EQ(read.exitCode, 3) << delay << " ms: " << read.err.toStdString();
-            EXPECT_EQ(saved, "an older file") << delay << " ms";
-        }
-    }
-}
-
 // Only a complete configuration file reaches the ECU: anything else is refused before a
 // single block is written.
 TEST_F(ConfigEndToEnd, MalformedFilesAreNeverWritten) {
@@ -417,27 +395,6 @@ TEST_F(ConfigEndToEnd, FilesThatAreNotConfigurationsAreRefusedAtOnceByEveryComma
     }
 }
 
-// Every second answer breaks off: the failed block writes go a second time. The write
-// ends with every block written, or names the blocks the ECU may now hold wrongly.
-TEST_F(ConfigEndToEnd, FailedBlockWritesAreRetriedOrNamed) {
-    const TRun read = RunCli(server.DeviceName(), {"read-config", Path("mine.cfg")});
-    ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
-    WriteEdited(Path("mine.cfg"), Path("edited.cfg"));
-    TSimFaults f;
-    f.IncompleteEvery = 2;
-    server.Ecu().SetFaults(f);
-    const TRun write = RunCli(server.DeviceName(), {"write-config", Path("edited.cfg")});
-    server.Ecu().SetFaults({});
-    if (write.exitCode == 0) {
-        const TRun again = RunCli(server.DeviceName(), {"read-config", Path("again.cfg")});
-        ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
-        EXPECT_EQ(ReadAll(Path("again.cfg")), ReadAll(Path("edited.cfg")));
-    } else {
-        EXPECT_EQ(write.exitCode, 3);
-        EXPECT_TRUE(write.err.contains("may now be wrong in the ECU: block")) << write.err.toStdString();
-    }
-}
-
 // The ECU's side of the line goes away in the middle of a transfer: the transfer ends
 // there, naming the port, and nothing is saved.
 TEST_F(ConfigEndToEnd, APulledCableEndsTheTransferOnItsPort) {
@@ -459,3 +416,128 @@ TEST_F(ConfigEndToEnd, APulledCableEndsTheTransferOnItsPort) {
         ASSERT_TRUE(server.Start()); // a fresh line for the next round
     }
 }
+
+// A late answer, in each of the places it can land, on the simulated port and simulated
+// time (the tool's own session and read-config, in this process). The answer to a block's
+// first try comes while its second try waits (taken as that one's answer), or while the
+// next block's read waits (an answer that is not that one's: logged as unexpected); or the
+// block is never answered. A read either saves exactly what the ECU holds or fails with
+// status 3 and keeps the old file: never a wrong file with status 0.
+struct TLateCase {
+    const char* Name;
+    QList<TSimScriptStep> Script;
+    int Status;
+    int Unexpected; // answers logged as not the awaited request's
+};
+
+class ConfigReadLate : public ::testing::TestWithParam<TLateCase> {};
+
+TEST_P(ConfigReadLate, SavesExactlyWhatTheEcuHoldsOrFailsKeepingTheOldFile) {
+    const TLateCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString ecuFile = dir.filePath("ecu.cfg");
+    const QString oldFile = dir.filePath("old.cfg");
+    {
+        QFile old(oldFile);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older file");
+    }
+    cli::TSessionOptions options;
+    options.Simulated = true;
+    options.SimulatedTime = true;
+    cli::TCliSession session(options);
+    ASSERT_EQ(session.Connect(), cli::exitOk);
+    const cli::TCliCommand* read = cli::FindCliCommand("read-config");
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->Run(&session, {ecuFile}), cli::exitOk);
+
+    int unexpected = 0;
+    QObject::connect(&session.Link(), &TLinkManager::ComEvent, &session, [&](const TComMessage& m) {
+        unexpected += m.Event == TComEvent::Unexpected && m.Code == cmdReadBlock;
+    });
+    session.Simulator()->SetScript(c.Script);
+    EXPECT_EQ(read->Run(&session, {oldFile}), c.Status);
+    EXPECT_TRUE(session.Simulator()->ScriptDone()) << session.Simulator()->ScriptHappened().join("; ").toStdString();
+    EXPECT_EQ(unexpected, c.Unexpected);
+    EXPECT_EQ(ReadAll(oldFile), c.Status == cli::exitOk ? ReadAll(ecuFile) : QByteArray("an older file"));
+}
+
+using sim::script::AnsweredLate;
+using sim::script::NotAnswered;
+const TSimRequestMatch kBlock6 = TSimRequestMatch::BlockRead(6);
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ConfigReadLate,
+    ::testing::Values(TLateCase{"WhileItsRetryWaits", {AnsweredLate(kBlock6, 1, kBlock6, 2)}, cli::exitOk, 0},
+                      TLateCase{"WhileTheNextBlockWaits",
+                                {AnsweredLate(kBlock6, 1, TSimRequestMatch::BlockRead(7))},
+                                cli::exitOk,
+                                1},
+                      TLateCase{"Never",
+                                {NotAnswered(kBlock6, 1), NotAnswered(kBlock6, 2), NotAnswered(kBlock6, 3)},
+                                cli::exitNoAnswer,
+                                0}),
+    [](const ::testing::TestParamInfo<TLateCase>& p) { return std::string(p.param.Name); });
+
+// The answer to block 6's write breaks off (the ECU took the block): the whole write sends
+// the block once more after its first pass. Once, and the ECU ends up with the file; every
+// time, and the tool ends with status 3 naming the block the ECU may now hold wrongly.
+struct TCutShortCase {
+    const char* Name;
+    QList<TSimScriptStep> Script;
+    int Status;
+};
+
+class ConfigWriteCutShort : public ::testing::TestWithParam<TCutShortCase> {};
+
+TEST_P(ConfigWriteCutShort, FailedBlockWriteIsSentAgainOrNamed) {
+    const TCutShortCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString mine = dir.filePath("mine.cfg");
+    const QString edited = dir.filePath("edited.cfg");
+    const QString again = dir.filePath("again.cfg");
+    cli::TSessionOptions options;
+    options.Simulated = true;
+    options.SimulatedTime = true;
+    cli::TCliSession session(options);
+    ASSERT_EQ(session.Connect(), cli::exitOk);
+    const cli::TCliCommand* read = cli::FindCliCommand("read-config");
+    const cli::TCliCommand* write = cli::FindCliCommand("write-config");
+    ASSERT_TRUE(read && write);
+    ASSERT_EQ(read->Run(&session, {mine}), cli::exitOk);
+    {
+        TDataMap model;
+        ASSERT_TRUE(model.LoadFromFile(mine).Ok());
+        model.StrategyFlag = model.StrategyFlag == strategySlave ? strategyCompensated : strategySlave;
+        ASSERT_TRUE(model.SaveToFile(edited).Ok());
+    }
+
+    session.Simulator()->SetScript(c.Script);
+    ::testing::internal::CaptureStderr();
+    const int status = write->Run(&session, {edited});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, c.Status) << err;
+    EXPECT_TRUE(session.Simulator()->ScriptDone()) << session.Simulator()->ScriptHappened().join("; ").toStdString();
+    int writesOf6 = 0;
+    for (const auto& r : session.Simulator()->Ecu().Received())
+        writesOf6 += r.Code == cmdWriteBlock && !r.Data.isEmpty() && static_cast<quint8>(r.Data.at(0)) == 6;
+    EXPECT_EQ(writesOf6, 2) << "the first pass and one more";
+    if (c.Status == cli::exitOk) {
+        EXPECT_EQ(err.find("may now be wrong"), std::string::npos) << err;
+        session.Simulator()->SetScript({});
+        ASSERT_EQ(read->Run(&session, {again}), cli::exitOk);
+        EXPECT_EQ(ReadAll(again), ReadAll(edited));
+    } else {
+        EXPECT_NE(err.find("1 of 16 blocks may now be wrong in the ECU: "), std::string::npos) << err;
+    }
+}
+
+const TSimRequestMatch kWrite6 = TSimRequestMatch::BlockWrite(6);
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ConfigWriteCutShort,
+    ::testing::Values(TCutShortCase{"Once", {sim::script::AnswerCutShort(kWrite6, 1)}, cli::exitOk},
+                      TCutShortCase{"EveryTime",
+                                    {sim::script::AnswerCutShort(kWrite6, 1), sim::script::AnswerCutShort(kWrite6, 2)},
+                                    cli::exitNoAnswer}),
+    [](const ::testing::TestParamInfo<TCutShortCase>& p) { return std::string(p.param.Name); });

@@ -6,6 +6,9 @@
 
 #include "link/commands.h"
 #include "service/troublecodes.h"
+#include "cli/clicommands.h"
+#include "cli/clisession.h"
+#include "sim/simport.h"
 #include "sim/simserver.h"
 #include "support/qtprinters.h"
 
@@ -254,46 +257,6 @@ TEST_F(ServiceCli, PinoutIsPrintedOfflineForOneBoardOrBoth) {
     EXPECT_TRUE(run.err.contains("WUX-04 K35F62T9")) << run.err.toStdString();
 }
 
-TEST_F(ServiceCli, ARefusalEndsWithStatusFourAndASilentEcuWithStatusThree) {
-    struct Case {
-        QStringList args;
-        quint16 code; // the first request of the subcommand's own
-    };
-    const Case cases[] = {
-        {{"dtc"}, cmdTroubleCodes},
-        {{"counters", "--clear"}, cmdCounters},
-        {{"vin", "--write", "WF0AXXGCDAX123456"}, cmdVIN},
-        {{"freeze-frame"}, cmdReadFreezeFrame},
-        {{"com-errors"}, cmdReadComErrors},
-        {{"eobd"}, cmdReadOBD},
-        {{"memory", "read", "0x10"}, cmdReadMemory},
-        {{"memory", "write", "0x10", "AA"}, cmdWriteMemory},
-    };
-    for (const Case& c : cases) {
-        const std::string what = c.args.join(' ').toStdString();
-        TSimFaults nack;
-        nack.NackCodes = {c.code};
-        server.Ecu().SetFaults(nack);
-        TRun run = Run(c.args);
-        EXPECT_EQ(run.exitCode, 4) << what << ": " << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains("refused " + CommandName(c.code))) << what << ": " << run.err.toStdString();
-
-        // Silent from the subcommand's first request on: the connection itself went well.
-        server.Ecu().SetFaults({});
-        server.Ecu().ClearReceived();
-        ASSERT_EQ(Run(c.args).exitCode, 0) << what;
-        qsizetype before = 0;
-        while (before < server.Ecu().Received().size() && server.Ecu().Received()[before].Code != c.code)
-            ++before;
-        TSimFaults silent;
-        silent.SilenceAfter = static_cast<int>(before);
-        server.Ecu().SetFaults(silent);
-        run = Run(c.args);
-        EXPECT_EQ(run.exitCode, 3) << what << ": " << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains("no answer to " + CommandName(c.code))) << what << ": " << run.err.toStdString();
-        server.Ecu().SetFaults({});
-    }
-}
 
 // The simulator program's own switches (as an installer starts it beside the workbench)
 // put the trouble codes, the COM error log and the VIN it is given into what it answers.
@@ -333,3 +296,65 @@ TEST(SimulatorProgram, SwitchesSetTheCodesTheComErrorsAndTheVin) {
     sim.terminate();
     EXPECT_TRUE(sim.waitForFinished(5000));
 }
+
+// Each service subcommand against a refusing ECU ends with status 4 naming the refused
+// request, and against an ECU that falls silent at the subcommand's first request of its
+// own (the connection itself went well) with status 3 naming it. The tool's session runs
+// in this process on the simulated port and simulated time: the silent ECU's time-outs
+// take no real time.
+struct TRefusalCase {
+    const char* Name;
+    QStringList Args;
+    quint16 Code; // the first request of the subcommand's own
+};
+
+class ServiceCliRefusal : public ::testing::TestWithParam<TRefusalCase> {
+protected:
+    // Runs the subcommand on a session of its own; its status and what it said on stderr.
+    std::pair<int, QString> Run(const TSimFaults& faults) {
+        cli::TSessionOptions options;
+        options.Simulated = true;
+        options.SimulatedTime = true;
+        cli::TCliSession session(options);
+        EXPECT_EQ(session.Connect(), cli::exitOk);
+        const cli::TCliCommand* command = cli::FindCliCommand(GetParam().Args.first());
+        EXPECT_NE(command, nullptr);
+        if (!command)
+            return {-1, {}};
+        session.Simulator()->Ecu().SetFaults(faults); // counted from here: the subcommand's requests
+        ::testing::internal::CaptureStderr();
+        ::testing::internal::CaptureStdout();
+        const int status = command->Run(&session, GetParam().Args.mid(1));
+        ::testing::internal::GetCapturedStdout();
+        return {status, QString::fromStdString(::testing::internal::GetCapturedStderr())};
+    }
+};
+
+TEST_P(ServiceCliRefusal, RefusedEndsWithStatusFourAndSilentWithStatusThree) {
+    const TRefusalCase& c = GetParam();
+    const auto [clean, cleanErr] = Run({});
+    ASSERT_EQ(clean, cli::exitOk) << cleanErr.toStdString();
+    TSimFaults nack;
+    nack.NackCodes = {c.Code};
+    const auto [refused, refusedErr] = Run(nack);
+    EXPECT_EQ(refused, cli::exitRefused) << refusedErr.toStdString();
+    EXPECT_TRUE(refusedErr.contains("refused " + CommandName(c.Code))) << refusedErr.toStdString();
+
+    TSimFaults silent;
+    silent.SilenceAfter = 0;
+    const auto [unanswered, silentErr] = Run(silent);
+    EXPECT_EQ(unanswered, cli::exitNoAnswer) << silentErr.toStdString();
+    EXPECT_TRUE(silentErr.contains("no answer to " + CommandName(c.Code))) << silentErr.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Subcommands, ServiceCliRefusal,
+    ::testing::Values(TRefusalCase{"Dtc", {"dtc"}, cmdTroubleCodes},
+                      TRefusalCase{"CountersClear", {"counters", "--clear"}, cmdCounters},
+                      TRefusalCase{"VinWrite", {"vin", "--write", "WF0AXXGCDAX123456"}, cmdVIN},
+                      TRefusalCase{"FreezeFrame", {"freeze-frame"}, cmdReadFreezeFrame},
+                      TRefusalCase{"ComErrors", {"com-errors"}, cmdReadComErrors},
+                      TRefusalCase{"Eobd", {"eobd"}, cmdReadOBD},
+                      TRefusalCase{"MemoryRead", {"memory", "read", "0x10"}, cmdReadMemory},
+                      TRefusalCase{"MemoryWrite", {"memory", "write", "0x10", "AA"}, cmdWriteMemory}),
+    [](const ::testing::TestParamInfo<TRefusalCase>& p) { return std::string(p.param.Name); });

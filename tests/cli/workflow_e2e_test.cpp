@@ -88,3 +88,17 @@ TEST_F(CliWorkflow, APortHeldByAnotherProgramIsToldAsInUse) {
     EXPECT_FALSE(run.err.contains("dialout"));
     EXPECT_TRUE(server.Ecu().Received().isEmpty());
 }
+
+// --sim needs no pseudo-terminal (there are none on Windows): with them switched off the
+// tool still reaches the simulated ECU, in-process, and says so as its port.
+TEST(CliSimulated, IdentWorksWithoutPseudoTerminals) {
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", home.path());
+    environment.insert("XDG_DATA_HOME", home.filePath("data"));
+    environment.insert(TSimServer::kNoPtyVariable, "1");
+    const TRun run = RunCli({}, {"--sim", "ident"}, 60000, environment);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Identification:   %1").arg(TSimEcu::kDefaultIdent))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("Port:             sim:")) << run.out.toStdString();
+}

@@ -111,10 +111,11 @@ TEST(SimServer, PacedReplyTakesAtLeastTheWireTime) {
     const QByteArray reply = port.ReadUntil(HasFrame, 2000);
     const double elapsedMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     ASSERT_TRUE(HasFrame(reply));
-    // 9 bytes each way at 10 bits a byte
+    // 9 bytes each way at 10 bits a byte: never sooner than the wire allows. How much
+    // later depends on the machine's load; the exact times are the shared pacing's
+    // (TSimLine), tested on simulated time with the in-process port.
     const double wireMs = static_cast<double>(request.size() + reply.size()) * 10 * 1000 / 9600;
     EXPECT_GE(elapsedMs, wireMs);
-    EXPECT_LT(elapsedMs, 1000.0);
 }
 
 TEST(SimServer, ResetAnswerIsFollowedByTheBootText) {
@@ -156,4 +157,15 @@ TEST(SimServer, UnplugHangsUpTheClient) {
     bool hungUp = false;
     port.ReadUntil([](const QByteArray&) { return false; }, 1000, &hungUp);
     EXPECT_TRUE(hungUp);
+}
+
+// The switch that tests use to prove a program does without pseudo-terminals.
+TEST(SimServer, NoPtySwitchMakesStartFailWithItsReason) {
+    qputenv(TSimServer::kNoPtyVariable, "1");
+    TSimServer server;
+    const bool started = server.Start();
+    qunsetenv(TSimServer::kNoPtyVariable);
+    EXPECT_FALSE(started);
+    EXPECT_TRUE(server.ErrorString().contains(TSimServer::kNoPtyVariable));
+    EXPECT_TRUE(server.Start()) << server.ErrorString().toStdString();
 }

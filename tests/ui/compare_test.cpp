@@ -25,7 +25,7 @@ using ui::TCompareSource;
 namespace {
 
 
-int BlockReads(sim::TSimServer& sim) {
+int BlockReads(sim::TSimPort& sim) {
     int reads = 0;
     for (const auto& r : sim.Ecu().Received())
         reads += r.Code == cmdReadBlock ? 1 : 0;
@@ -33,7 +33,7 @@ int BlockReads(sim::TSimServer& sim) {
 }
 
 // The configuration the simulated ECU holds, decoded as the workbench decodes a read.
-TConfiguration EcuConfiguration(sim::TSimServer& sim, const TConfiguration& base) {
+TConfiguration EcuConfiguration(sim::TSimPort& sim, const TConfiguration& base) {
     TConfiguration ecu = base;
     TRawData raw;
     ecu.EncodeImage(raw.Record);
@@ -52,7 +52,7 @@ QStringList Names(const QList<TConfigDifference>& list) {
     return names;
 }
 
-class CompareDemo : public DemoFixture {
+class CompareDemo : public SimulatedDemoFixture {
 protected:
     void SetUp() override {
         StartDemo(true);
@@ -61,7 +61,7 @@ protected:
     }
     // Until no block request waits in the queue and no whole write runs.
     void WaitForTransfers() {
-        ASSERT_TRUE(WaitFor(
+        ASSERT_TRUE(RunUntil(
             [&] {
                 return BlockReads(*workbench->Simulator()) >= kImageRecordCount &&
                        !workbench->Link().Queue().Contains(cmdReadBlock) &&
@@ -71,7 +71,7 @@ protected:
         QCoreApplication::processEvents();
     }
     void WaitForWrites() {
-        ASSERT_TRUE(WaitFor(
+        ASSERT_TRUE(RunUntil(
             [&] {
                 return !workbench->Link().Queue().Contains(cmdWriteBlock) &&
                        !workbench->Link().Queue().Contains(cmdReadBlock) && !Config().WholeWriteRunning();
@@ -80,7 +80,7 @@ protected:
         QCoreApplication::processEvents();
     }
     TDataMap& Config() { return workbench->Config(); }
-    sim::TSimServer& Sim() { return *workbench->Simulator(); }
+    sim::TSimPort& Sim() { return *workbench->Simulator(); }
     ui::TFormCompare& Form() {
         workbench->Action(ui::TActionId::FileCompare)->trigger();
         auto& form = workbench->Window<ui::TFormCompare>(ui::TWindowId::Compare);
@@ -208,7 +208,7 @@ TEST_F(CompareDemo, TheEcuRightAfterConnectingEqualsTheWorkbench) {
     EXPECT_TRUE(Form().Reading());
     EXPECT_TRUE(Control<QProgressBar>("ProgressRead")->isVisible());
     EXPECT_FALSE(Control<QPushButton>("ButtonCompare")->isEnabled());
-    ASSERT_TRUE(WaitFor([&] { return !Form().Reading(); }, 20000));
+    ASSERT_TRUE(RunUntil([&] { return !Form().Reading(); }, 20000));
     EXPECT_FALSE(Control<QProgressBar>("ProgressRead")->isVisible());
     EXPECT_EQ(BlockReads(Sim()), kImageRecordCount);
     EXPECT_TRUE(Form().Differences().isEmpty()) << Names(Form().Differences()).join(", ").toStdString();
@@ -225,7 +225,7 @@ TEST_F(CompareDemo, TheEcuRightAfterConnectingEqualsTheWorkbench) {
     QCoreApplication::processEvents();
     EXPECT_EQ(Names(Form().Differences()), QStringList{"SwitchRPM"});
     WaitForWrites();
-    ASSERT_TRUE(WaitFor([&] { return Form().Differences().isEmpty(); }));
+    ASSERT_TRUE(RunUntil([&] { return Form().Differences().isEmpty(); }));
 }
 
 // Values go only into the workbench: with no workbench side the take buttons stay off and
@@ -233,7 +233,7 @@ TEST_F(CompareDemo, TheEcuRightAfterConnectingEqualsTheWorkbench) {
 TEST_F(CompareDemo, TakingNeedsAWorkbenchSideAndAForeignFileIsRefused) {
     Choose("ComboBoxSideA", TCompareSource::Defaults);
     Control<QPushButton>("ButtonCompare")->click();
-    ASSERT_TRUE(WaitFor([&] { return !Form().Reading(); }, 20000));
+    ASSERT_TRUE(RunUntil([&] { return !Form().Reading(); }, 20000));
     EXPECT_FALSE(Form().CanTake());
     EXPECT_FALSE(Form().Differences().isEmpty()); // the demo car is not the defaults
     auto* tree = Control<QTreeWidget>("TreeDifferences");
@@ -279,7 +279,7 @@ TEST_F(CompareDemo, TakingFromTheEcuAsksBeforeItReplacesTheEcusOtherValuesInTheB
     const int rpmBefore = Config().SwitchRPM;
 
     Control<QPushButton>("ButtonCompare")->click();
-    ASSERT_TRUE(WaitFor([&] { return !Form().Reading(); }, 20000));
+    ASSERT_TRUE(RunUntil([&] { return !Form().Reading(); }, 20000));
     ASSERT_EQ(Names(Form().Differences()), (QStringList{"SwitchRPM", "SwitchStartupDelay"}));
     Row("SwitchRPM")->setSelected(true);
     Sim().Ecu().ClearReceived();
@@ -298,7 +298,7 @@ TEST_F(CompareDemo, TakingFromTheEcuAsksBeforeItReplacesTheEcusOtherValuesInTheB
     WaitForWrites();
     EXPECT_EQ(WrittenBlocks(Sim()), QStringList{QString::number(block)});
     // The ECU took the whole block: it now holds the workbench's delay as well.
-    ASSERT_TRUE(WaitFor([&] { return Form().Differences().isEmpty(); }));
+    ASSERT_TRUE(RunUntil([&] { return Form().Differences().isEmpty(); }));
     EXPECT_EQ(EcuConfiguration(Sim(), Config()).SwitchStartupDelay, Config().SwitchStartupDelay);
 }
 

@@ -59,7 +59,7 @@ public:
     }
 };
 
-class DiagnosticsDemo : public DemoFixture {
+class DiagnosticsDemo : public SimulatedDemoFixture {
 protected:
     void SetUp() override { StartDemo(true); }
     ui::TCheckEngineLamp& Lamp() {
@@ -77,7 +77,7 @@ TEST_F(DiagnosticsDemo, ListsTheEcusCodesAndTheLampFlashesUntilTheyAreCleared) {
     EXPECT_EQ(window.windowTitle(), "Diagnostic Trouble Codes");
 
     // The plain code list comes first, then the codes with their status.
-    ASSERT_TRUE(WaitFor([&] { return Lines(window, "DTCListBox").value(0).startsWith("Present"); }));
+    ASSERT_TRUE(RunUntil([&] { return Lines(window, "DTCListBox").value(0).startsWith("Present"); }));
     const QStringList codes = Lines(window, "DTCListBox");
     ASSERT_EQ(codes.size(), 2);
     EXPECT_EQ(codes[0], "Present P3391: Sensor power circuit range/performance");
@@ -93,8 +93,8 @@ TEST_F(DiagnosticsDemo, ListsTheEcusCodesAndTheLampFlashesUntilTheyAreCleared) {
     dialogs.Answers.enqueue(QMessageBox::Yes);
     Click(window, "ButtonClear");
     EXPECT_FALSE(Lamp().Flashing()); // at once, before the ECU answers
-    ASSERT_TRUE(WaitFor([&] { return workbench->Simulator()->Ecu().TroubleCodes().isEmpty(); }));
-    ASSERT_TRUE(WaitFor([&] { return Lines(window, "DTCListBox") == QStringList{"No trouble code."}; }));
+    ASSERT_TRUE(RunUntil([&] { return workbench->Simulator()->Ecu().TroubleCodes().isEmpty(); }));
+    ASSERT_TRUE(RunUntil([&] { return Lines(window, "DTCListBox") == QStringList{"No trouble code."}; }));
     EXPECT_FALSE(Lamp().Flashing());
 }
 
@@ -103,18 +103,18 @@ TEST_F(DiagnosticsDemo, ReadsAndWritesTheVinAndShowsTheFreezeFrame) {
     window.show();
     SelectPage(window, ui::TFormDiagnostics::PageVin);
     auto* vin = window.findChild<QLineEdit*>(QStringLiteral("EditVIN"));
-    ASSERT_TRUE(WaitFor([&] { return vin->text() == "ZFA19800004512376"; }));
+    ASSERT_TRUE(RunUntil([&] { return vin->text() == "ZFA19800004512376"; }));
 
     vin->setText("WVWZZZ1JZXW000001");
     Click(window, "ButtonWrite");
-    ASSERT_TRUE(WaitFor([&] { return workbench->Simulator()->Ecu().Vin() == "WVWZZZ1JZXW000001"; }));
+    ASSERT_TRUE(RunUntil([&] { return workbench->Simulator()->Ecu().Vin() == "WVWZZZ1JZXW000001"; }));
     vin->setText("SHORT");
     Click(window, "ButtonWrite"); // not 17 characters: not sent
     Click(window, "ButtonRead");
-    ASSERT_TRUE(WaitFor([&] { return vin->text() == "WVWZZZ1JZXW000001"; }));
+    ASSERT_TRUE(RunUntil([&] { return vin->text() == "WVWZZZ1JZXW000001"; }));
 
     SelectPage(window, ui::TFormDiagnostics::PageFreezeFrame);
-    ASSERT_TRUE(WaitFor([&] { return !Lines(window, "FreezeFrameListBox").isEmpty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !Lines(window, "FreezeFrameListBox").isEmpty(); }));
     EXPECT_TRUE(Lines(window, "FreezeFrameListBox").first().startsWith("Error code: P3391")
                 || Lines(window, "FreezeFrameListBox").first() == "No freeze-frame data stored.");
 }

@@ -27,7 +27,7 @@ using namespace ambrel::test;
 
 namespace {
 
-class UndoDemo : public DemoFixture {
+class UndoDemo : public SimulatedDemoFixture {
 protected:
     void SetUp() override {
         StartDemo(true);
@@ -35,7 +35,7 @@ protected:
     }
     // Until no block request waits in the queue and no whole write runs.
     void WaitForTransfers() {
-        ASSERT_TRUE(WaitFor(
+        ASSERT_TRUE(RunUntil(
             [&] {
                 return BlockReads() >= kImageRecordCount &&
                        !workbench->Link().Queue().Contains(cmdReadBlock) &&
@@ -52,7 +52,7 @@ protected:
     }
     // Until no block request waits in the queue and no whole write runs.
     void WaitForWrites() {
-        ASSERT_TRUE(WaitFor(
+        ASSERT_TRUE(RunUntil(
             [&] {
                 return !workbench->Link().Queue().Contains(cmdReadBlock) &&
                        !workbench->Link().Queue().Contains(cmdWriteBlock) && !Config().WholeWriteRunning();
@@ -75,7 +75,7 @@ protected:
         key(Qt::Key_Return, QString());
     }
     TDataMap& Config() { return workbench->Config(); }
-    sim::TSimServer& Sim() { return *workbench->Simulator(); }
+    sim::TSimPort& Sim() { return *workbench->Simulator(); }
     // The model's configuration as the ECU would hold it.
     RMappatura ModelImage() {
         RMappatura image = Config().RawData().Record;
@@ -127,7 +127,7 @@ TEST_F(UndoDemo, WizardAbortAfterAResetGivesBackTheConfigurationFromBeforeTheWiz
         workbench->Action(ui::TActionId::EditWizard)->trigger();
         ASSERT_TRUE(Wizard().isVisible());
         Wizard().Run().Next(); // the clearing step: factory configuration, written whole
-        ASSERT_TRUE(WaitFor([&] { return Wizard().Run().Step() >= 2; }, 30000));
+        ASSERT_TRUE(RunUntil([&] { return Wizard().Run().Step() >= 2; }, 30000));
         WaitForTransfers();
         ASSERT_EQ(Config().Cylinders, 4);
 
@@ -355,7 +355,7 @@ TEST_F(UndoDemo, EveryWayTheConfigurationChangesIsOneEditOfTheHistory) {
              workbench->Action(ui::TActionId::EditWizard)->trigger();
              ASSERT_TRUE(Wizard().isVisible());
              Wizard().Run().Next();
-             ASSERT_TRUE(WaitFor([&] { return Wizard().Run().Step() >= 2; }, 30000));
+             ASSERT_TRUE(RunUntil([&] { return Wizard().Run().Step() >= 2; }, 30000));
              Wizard().hide();
          },
          {},
@@ -410,12 +410,12 @@ TEST_F(UndoDemo, EveryWayTheConfigurationChangesIsOneEditOfTheHistory) {
         r.Act();
         if (r.NewHistory) {
             ASSERT_TRUE(
-                WaitFor([&] { return Config().History().isEmpty() && !Config().HistoryStart().isEmpty(); }));
+                RunUntil([&] { return Config().History().isEmpty() && !Config().HistoryStart().isEmpty(); }));
             WaitForWrites();
             EXPECT_TRUE(Config().History().isEmpty());
             EXPECT_FALSE(ModelImage() == before);
         } else {
-            ASSERT_TRUE(WaitFor([&] { return Config().History().size() > entries; }));
+            ASSERT_TRUE(RunUntil([&] { return Config().History().size() > entries; }));
             WaitForWrites();
             ASSERT_EQ(Config().History().size(), entries + 1);
             EXPECT_TRUE(Config().History().last().Before == before);
@@ -474,7 +474,8 @@ TEST_F(UndoDemo, ArrowPressesOnASliderAreOneEditAndOneWrite) {
     }
     EXPECT_TRUE(slider->GesturePending());
     EXPECT_EQ(Config().History().size(), entries);
-    ASSERT_TRUE(WaitFor([&] { return Config().History().size() > entries; }, 10000));
+    // The keys' rest is the slider's own timer on the real clock, not the link's time.
+    ASSERT_TRUE(RunUntil([&] { return Config().History().size() > entries; }, 10000));
     WaitForWrites();
     EXPECT_EQ(Config().History().size(), entries + 1);
     EXPECT_EQ(WrittenBlocks(Sim()), QStringList{"2"});

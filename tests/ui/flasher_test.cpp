@@ -28,7 +28,7 @@ using ui::TWindowId;
 
 namespace {
 
-class FlasherWindow : public DemoFixture {
+class FlasherWindow : public SimulatedDemoFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -62,9 +62,9 @@ TEST_F(FlasherWindow, FlashRunsFromTheMenuShowsItsStepsAndClosesWhenTheEcuHasIts
     EXPECT_FALSE(form->findChild<QPlainTextEdit*>("BootLog")->isVisible());
 
     auto* current = form->findChild<QLabel*>("LabelCurrentVersion");
-    ASSERT_TRUE(WaitFor([&] { return !current->text().isEmpty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !current->text().isEmpty(); }));
     EXPECT_EQ(current->text(), "WUX-04 1.4.12 K35F62T9");
-    ASSERT_TRUE(WaitFor([&] { return !form->isVisible(); }, 60000)) << form->Procedure().BootLog().toStdString();
+    ASSERT_TRUE(RunUntil([&] { return !form->isVisible(); }, 60000)) << form->Procedure().BootLog().toStdString();
     EXPECT_EQ(form->findChild<QLabel*>("LabelNewVersion")->text(), "WUX-04 1.04.13");
     EXPECT_EQ(form->findChild<QProgressBar*>("ProgressBar")->value(), 100);
     EXPECT_EQ(Ecu().Bootloader().FlashedRecords().size(), 302);
@@ -74,7 +74,7 @@ TEST_F(FlasherWindow, FlashRunsFromTheMenuShowsItsStepsAndClosesWhenTheEcuHasIts
                                   "Closing bootloader", "Sensing ECU", "Downloading configuration"};
     EXPECT_EQ(instructions, expected);
     // The link takes the ECU up again.
-    EXPECT_TRUE(WaitFor([&] { return workbench->Link().ECUisConnected(); }, 15000));
+    EXPECT_TRUE(RunUntil([&] { return workbench->Link().ECUisConnected(); }, 15000));
 }
 
 TEST_F(FlasherWindow, ClosingWhileErasingAsksAndClosesTheBootloaderWhenConfirmed) {
@@ -82,11 +82,11 @@ TEST_F(FlasherWindow, ClosingWhileErasingAsksAndClosesTheBootloaderWhenConfirmed
     dialogs.FileNames.enqueue(path);
     dialogs.Answers.enqueue(QMessageBox::Ok);
     workbench->Action(TActionId::ECUUpgradeFirmware1)->trigger();
-    ASSERT_TRUE(WaitFor([&] { return form->Procedure().Step() == flasher::TFlashProcedure::stepErasing; }, 20000));
+    ASSERT_TRUE(RunUntil([&] { return form->Procedure().Step() == flasher::TFlashProcedure::stepErasing; }, 20000));
 
     form->findChild<QPushButton*>("ButtonVerbose")->click();
     EXPECT_TRUE(form->findChild<QPlainTextEdit*>("BootLog")->isVisible());
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(RunUntil([&] {
         return form->findChild<QPlainTextEdit*>("BootLog")->toPlainText().contains("Erasing Sector 00...");
     }));
 
@@ -99,8 +99,8 @@ TEST_F(FlasherWindow, ClosingWhileErasingAsksAndClosesTheBootloaderWhenConfirmed
     dialogs.Answers.enqueue(QMessageBox::Yes);
     form->close();
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(WaitFor([&] { return Ecu().Bootloader().Commands().contains("\x1bRST"); }, 5000));
-    EXPECT_TRUE(WaitFor([&] { return !workbench->Link().BootloaderLineHeld(); }, 5000));
+    EXPECT_TRUE(RunUntil([&] { return Ecu().Bootloader().Commands().contains("\x1bRST"); }, 5000));
+    EXPECT_TRUE(RunUntil([&] { return !workbench->Link().BootloaderLineHeld(); }, 5000));
 }
 
 TEST_F(FlasherWindow, CloseBootloaderCommandSendsRstAndGivesTheLineBack) {
@@ -108,8 +108,8 @@ TEST_F(FlasherWindow, CloseBootloaderCommandSendsRstAndGivesTheLineBack) {
     ASSERT_TRUE(action->isEnabled());
     action->trigger();
     EXPECT_TRUE(workbench->Link().BootloaderLineHeld());
-    ASSERT_TRUE(WaitFor([&] { return !workbench->Link().BootloaderLineHeld(); }, 5000));
-    EXPECT_TRUE(WaitFor([&] { return workbench->Link().ECUisConnected(); }, 15000));
+    ASSERT_TRUE(RunUntil([&] { return !workbench->Link().BootloaderLineHeld(); }, 5000));
+    EXPECT_TRUE(RunUntil([&] { return workbench->Link().ECUisConnected(); }, 15000));
 }
 
 // Firmware made for another hardware generation than the ECU's is flashed only when the
@@ -119,7 +119,7 @@ TEST_F(FlasherWindow, FirmwareForOtherHardwareAsksFirstAndNoChoosesAnotherFile) 
     dialogs.FileNames.enqueue(path);
     dialogs.Answers.enqueue(QMessageBox::No);
     workbench->Action(TActionId::ECUUpgradeFirmware1)->trigger();
-    ASSERT_TRUE(WaitFor([&] { return !form->isVisible(); }, 60000)) << form->Procedure().BootLog().toStdString();
+    ASSERT_TRUE(RunUntil([&] { return !form->isVisible(); }, 60000)) << form->Procedure().BootLog().toStdString();
     const QStringList asked = dialogs.Asked.filter("is firmware for");
     ASSERT_EQ(asked.size(), 1) << dialogs.Asked.join(" | ").toStdString();
     EXPECT_EQ(asked[0], "WUX-04 1.04.13 is firmware for WUX HW4, but the connected ECU is WUX HW5.\n"
@@ -139,7 +139,7 @@ TEST_F(FlasherWindow, AnEcuWhoseConfigurationCannotBeReadIsFlashedOnlyAfterTheWa
     Ecu().ClearReceived();
     dialogs.Answers.enqueue(QMessageBox::No);
     workbench->Action(TActionId::ECUUpgradeFirmware1)->trigger();
-    ASSERT_TRUE(WaitFor([&] { return !form->isVisible(); }, 60000)) << form->Procedure().BootLog().toStdString();
+    ASSERT_TRUE(RunUntil([&] { return !form->isVisible(); }, 60000)) << form->Procedure().BootLog().toStdString();
     const QStringList asked = dialogs.Asked.filter("no backup");
     ASSERT_EQ(asked.size(), 1) << dialogs.Asked.join(" | ").toStdString();
     EXPECT_TRUE(asked[0].contains("configuration and counters for good")) << asked[0].toStdString();
@@ -159,7 +159,7 @@ TEST_F(FlasherWindow, TheBootLogIsWordedInTheChosenLanguage) {
     dialogs.Answers.enqueue(QMessageBox::Ok);
     workbench->Action(TActionId::ECUUpgradeFirmware1)->trigger();
     ASSERT_TRUE(form->isVisible());
-    ASSERT_TRUE(WaitFor([&] { return !form->isVisible(); }, 60000)) << form->Procedure().BootLog().toStdString();
+    ASSERT_TRUE(RunUntil([&] { return !form->isVisible(); }, 60000)) << form->Procedure().BootLog().toStdString();
     const QString log = form->Procedure().BootLog();
     for (const char* german : {"Bootloader gestartet", "Monitor ge\u00f6ffnet", "Flashe Zeile 302 von 302"})
         EXPECT_TRUE(log.contains(QString::fromUtf8(german))) << german << "\n" << log.toStdString();

@@ -417,7 +417,7 @@ TEST_F(LivePanel, TextsFollowALanguageChange) {
 }
 
 // The whole road on the simulated ECU over a pseudo-terminal: polling, replies, panel.
-class LivePanelDemo : public DemoFixture {
+class LivePanelDemo : public SimulatedDemoFixture {
 protected:
     void SetUp() override { StartDemo(true); }
 };
@@ -425,7 +425,7 @@ protected:
 TEST_F(LivePanelDemo, FollowsTheSimulatedEngineAfterEveryReply) {
     int replies = 0;
     QObject::connect(&workbench->Acquisitions(), &TAcquisitions::MeasuresDerived, [&] { ++replies; });
-    ASSERT_TRUE(WaitFor([&] { return replies >= 5; }, 20000));
+    ASSERT_TRUE(RunUntil([&] { return replies >= 5; }, 20000));
     auto* panel = workbench->Main().findChild<ui::TLivePanel*>();
     ASSERT_NE(panel, nullptr);
     const TDerivedMeasures& m = workbench->Acquisitions().Measures();

@@ -31,7 +31,7 @@ QString TabCaption(ui::TFormMain& main, int index) {
     return main.Pages()->isTabVisible(index) ? main.Pages()->tabText(index) : QString();
 }
 
-class DemoWorkbench : public DemoFixture {
+class DemoWorkbench : public SimulatedDemoFixture {
 protected:
     void SetUp() override { StartDemo(false); }
 };
@@ -40,12 +40,12 @@ protected:
 
 TEST_F(DemoWorkbench, ConnectsAndShowsTheIdentificationWithTheConnectingSequenceInOrder) {
     ui::TFormMain& main = workbench->Main();
-    const QString device = workbench->Simulator()->DeviceName();
+    const QString device = sim::TSimPort::kName;
     EXPECT_TRUE(main.StatusPanelText(0) == "Trying on " + device || main.StatusPanelText(0).contains("connected"));
-    ASSERT_TRUE(WaitFor([&] { return main.StatusPanelText(0).contains("connected on"); }));
+    ASSERT_TRUE(RunUntil([&] { return main.StatusPanelText(0).contains("connected on"); }));
     EXPECT_EQ(main.StatusPanelText(0),
               " WUX-04 connected on " + device + "    HW: 4    FW: 1.4.12    K35F62T9");
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(RunUntil([&] {
         for (const auto& r : workbench->Simulator()->Ecu().Received())
             if (r.Code == cmdReadBlock)
                 return true;
@@ -65,7 +65,7 @@ TEST_F(DemoWorkbench, ConnectsAndShowsTheIdentificationWithTheConnectingSequence
             full.append(Payload::ReadBlock(block, bank));
     QList<QByteArray> all = expected + full;
     all << Payload::ReadBlock(1);
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(RunUntil([&] {
         int reads = 0;
         for (const auto& r : workbench->Simulator()->Ecu().Received())
             reads += r.Code == cmdReadBlock ? 1 : 0;
@@ -81,16 +81,16 @@ TEST_F(DemoWorkbench, ConnectsAndShowsTheIdentificationWithTheConnectingSequence
 }
 
 TEST_F(DemoWorkbench, ResetShowsTheBootTextAndReturnsWhenTheApplicationStarts) {
-    ASSERT_TRUE(WaitFor([&] { return workbench->Link().ECUisConnected(); }));
+    ASSERT_TRUE(RunUntil([&] { return workbench->Link().ECUisConnected(); }));
     dialogs.Answers.enqueue(QMessageBox::Yes);
     workbench->Main().Action(ui::TActionId::ECUReset1)->trigger();
     EXPECT_EQ(dialogs.Asked.last(), "Resetting ECU: are you sure ?");
-    ASSERT_TRUE(WaitFor([&] { return workbench->Link().InBootMonitor(); }));
-    ASSERT_TRUE(WaitFor([&] { return !workbench->Link().InBootMonitor(); }, 6000));
+    ASSERT_TRUE(RunUntil([&] { return workbench->Link().InBootMonitor(); }));
+    ASSERT_TRUE(RunUntil([&] { return !workbench->Link().InBootMonitor(); }, 6000));
     EXPECT_EQ(workbench->Dialog().Text(), "ECU resetted");
     EXPECT_TRUE(workbench->Link().Log().Contains("Start Application"));
     // Back at 9600 baud: the ECU answers framed requests again.
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(RunUntil([&] {
         const auto& received = workbench->Simulator()->Ecu().Received();
         return !received.isEmpty() && received.last().Code != cmdResetECU &&
                received.last().Treatment == sim::TSimTreatment::Answered;
@@ -99,15 +99,12 @@ TEST_F(DemoWorkbench, ResetShowsTheBootTextAndReturnsWhenTheApplicationStarts) {
 
 TEST_F(DemoWorkbench, PulledCableIsReportedAndTheWindowStaysResponsive) {
     ui::TFormMain& main = workbench->Main();
-    ASSERT_TRUE(WaitFor([&] { return workbench->Link().ECUisConnected(); }));
+    ASSERT_TRUE(RunUntil([&] { return workbench->Link().ECUisConnected(); }));
     workbench->Simulator()->Unplug();
-    ASSERT_TRUE(WaitFor([&] {
-        const QString text = main.StatusPanelText(0);
-        return text.startsWith("ECU not connected on") || text == "Communication breakdown !" ||
-               text == "No COM port found" || text.endsWith("already in use");
-    }));
+    // The open port fails with an I/O error: a breakdown, told at once.
+    EXPECT_EQ(main.StatusPanelText(0), "Communication breakdown !");
     // The requests that were on their way time out: the ECU is reported lost.
-    EXPECT_TRUE(WaitFor([&] { return !workbench->Link().ECUisConnected(); }, 5000));
+    EXPECT_TRUE(RunUntil([&] { return !workbench->Link().ECUisConnected(); }, 5000));
     // Still answering the user: the menu works and the soft timers run.
     bool ticked = false;
     workbench->SoftTimers().SetAction(ui::TSoftTimer::PinOutFlash, [&] {
@@ -115,6 +112,7 @@ TEST_F(DemoWorkbench, PulledCableIsReportedAndTheWindowStaysResponsive) {
         workbench->SoftTimers().Set(ui::TSoftTimer::PinOutFlash, -1);
     });
     workbench->SoftTimers().Set(ui::TSoftTimer::PinOutFlash, 2);
+    // The soft timers run on the window's own timer, on the real clock.
     EXPECT_TRUE(WaitFor([&] { return ticked; }, 2000));
 }
 

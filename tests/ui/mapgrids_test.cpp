@@ -457,7 +457,7 @@ TEST(MapGrid, MarkerPositionAlongAnAxis) {
 
 // The window on the simulated ECU: the marker of the Slave gas map sits in the cell
 // whose breakpoints lie nearest to the engine's RPM and petrol time.
-class MapMarker : public DemoFixture {};
+class MapMarker : public SimulatedDemoFixture {};
 
 TEST_F(MapMarker, FollowsTheSimulatedEngine) {
     StartDemo(true);
@@ -469,7 +469,7 @@ TEST_F(MapMarker, FollowsTheSimulatedEngine) {
     const TDerivedMeasures& live = workbench->Acquisitions().Measures();
     int replies = 0;
     QObject::connect(&workbench->Acquisitions(), &TAcquisitions::MeasuresDerived, [&] { ++replies; });
-    ASSERT_TRUE(WaitFor([&] { return replies >= 3 && live.RPM > 0; }, 20000));
+    ASSERT_TRUE(RunUntil([&] { return replies >= 3 && live.RPM > 0; }, 20000));
     const TDataMap& m = workbench->Config();
     const auto nearest = [&](T axis, int n, double value) {
         int best = 1;
@@ -511,12 +511,12 @@ TEST_F(MapMarker, KeyboardEditReachesTheSimulatedEcu) {
     TDataMap& m = workbench->Config();
     sim::TSimEcu& ecu = workbench->Simulator()->Ecu();
     const auto inStep = [&] { return ecu.BlockImage(8, 1) == m.RawData().BuildBlock(8, 1); };
-    ASSERT_TRUE(WaitFor(inStep)); // the connecting read is over
+    ASSERT_TRUE(RunUntil(inStep)); // the connecting read is over
     // The page's own read of its map comes back before the edit starts.
     bool pageRead = false;
     QObject::connect(&m, &TDataMap::BlockUploaded, [&](int block, int) { pageRead |= block == 8; });
     workbench->Main().Pages()->setCurrentIndex(ui::pageGasMapSlave);
-    ASSERT_TRUE(WaitFor([&] { return pageRead; }));
+    ASSERT_TRUE(RunUntil([&] { return pageRead; }));
     auto* grid = workbench->Main().findChild<TNewDrawGrid*>("MappaGas_Slave");
     grid->setFocus();
     grid->SetSelection(2, 3, 2, 3);
@@ -529,7 +529,7 @@ TEST_F(MapMarker, KeyboardEditReachesTheSimulatedEcu) {
     Key(value, Qt::Key_Return, QLatin1Char('\r'));
     EXPECT_DOUBLE_EQ(m.GetValue(T::Rapporti_Slave_banco1, 3, 2), 1.25);
     const QByteArray before = ecu.BlockImage(8, 1);
-    ASSERT_TRUE(WaitFor([&] { return ecu.BlockImage(8, 1) != before && inStep(); }));
+    ASSERT_TRUE(RunUntil([&] { return ecu.BlockImage(8, 1) != before && inStep(); }));
     EXPECT_EQ(grid->model()->index(3, 2).data().toString(), "1.25");
 }
 

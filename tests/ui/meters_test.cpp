@@ -33,7 +33,9 @@ using ui::TWindowId;
 
 namespace {
 
-class MetersWindow : public DemoFixture {
+// The window over the simulated ECU on simulated time: "nothing more is asked" is checked
+// over simulated seconds, not by waiting.
+class MetersWindow : public SimulatedDemoFixture {
 protected:
     void SetUp() override {
         StartDemo(true);
@@ -45,7 +47,10 @@ protected:
                 ++statusReplies;
         });
     }
-    void TearDown() override { QObject::disconnect(connect); }
+    void TearDown() override {
+        QObject::disconnect(connect);
+        SimulatedDemoFixture::TearDown();
+    }
     void Open() {
         workbench->Action(TActionId::DiagnosticsDisplay1)->trigger();
         ASSERT_TRUE(window->isVisible());
@@ -83,10 +88,10 @@ TEST_F(MetersWindow, PollsWhileShownAndStopsWhenHidden) {
     Open();
     EXPECT_TRUE(acq->StandardAcquisition());
     // Status replies arrive and reach the meters and the chart.
-    ASSERT_TRUE(WaitFor([&] { return statusReplies >= 4 && Chart()->PointCount(0) >= 4; }));
+    ASSERT_TRUE(RunUntil([&] { return statusReplies >= 4 && Chart()->PointCount(0) >= 4; }));
     // Each display step shows the measures of the last reply (until the next one comes).
     auto* rpm = Child<ui::TMeter>("MeterRPM");
-    EXPECT_TRUE(WaitFor([&] { return rpm->Value() > 0 && rpm->Value() == acq->Measures().RPM / 1000.0; }));
+    EXPECT_TRUE(RunUntil([&] { return rpm->Value() > 0 && rpm->Value() == acq->Measures().RPM / 1000.0; }));
     EXPECT_TRUE(Child<QPushButton>("ButtonSave")->isEnabled());
 
     // Minimums from the Save button's pop-up, and back.
@@ -104,12 +109,12 @@ TEST_F(MetersWindow, PollsWhileShownAndStopsWhenHidden) {
     EXPECT_FALSE(acq->StandardAcquisition());
     EXPECT_FALSE(acq->MinimumsAcquisition());
     // What was asked before the window went may still be answered; nothing more is asked.
-    WaitFor([&] { return !workbench->Link().Queue().Contains(cmdReadStatus); }, 5000);
+    RunUntil([&] { return !workbench->Link().Queue().Contains(cmdReadStatus); }, 5000);
     workbench->Link().DeliverPendingReplies();
     QCoreApplication::sendPostedEvents();
     const int before = statusReplies;
     const int chartPoints = Chart()->PointCount(0);
-    EXPECT_FALSE(WaitFor([&] { return statusReplies > before; }, 1500));
+    EXPECT_FALSE(RunUntil([&] { return statusReplies > before; }, 1500));
     EXPECT_EQ(Chart()->PointCount(0), chartPoints);
 }
 
@@ -117,7 +122,7 @@ TEST_F(MetersWindow, SaveRecordsATraceTheReaderReadsBackLineForLine) {
     QTemporaryDir dir;
     const QString path = dir.filePath("drive"); // the window adds ".txt"
     Open();
-    ASSERT_TRUE(WaitFor([&] { return statusReplies >= 1; }));
+    ASSERT_TRUE(RunUntil([&] { return statusReplies >= 1; }));
     dialogs.FileNames << path;
     auto* save = Child<QPushButton>("ButtonSave");
     save->click();
@@ -126,7 +131,7 @@ TEST_F(MetersWindow, SaveRecordsATraceTheReaderReadsBackLineForLine) {
     EXPECT_FALSE(Child<QPushButton>("ButtonLoad")->isEnabled());
     EXPECT_EQ(window->windowTitle(), "Display: saving to " + path + ".txt");
     EXPECT_EQ(Chart()->EndColour(), QColor(128, 0, 0));
-    ASSERT_TRUE(WaitFor([&] { return acq->LinesWritten() >= 6; }));
+    ASSERT_TRUE(RunUntil([&] { return acq->LinesWritten() >= 6; }));
 
     dialogs.Answers << QMessageBox::Yes;
     save->click();
@@ -273,7 +278,7 @@ TEST_F(MetersWindow, RecordingOntoAnExistingFileAsksFirst) {
         f.write("an earlier drive");
     }
     Open();
-    ASSERT_TRUE(WaitFor([&] { return statusReplies >= 1; }));
+    ASSERT_TRUE(RunUntil([&] { return statusReplies >= 1; }));
     auto* save = Child<QPushButton>("ButtonSave");
     const QString question = "drive.txt already exists.\nDo you want to overwrite it ?";
     // No: the dialog opens again (and is cancelled here); the file is untouched.
@@ -292,7 +297,7 @@ TEST_F(MetersWindow, RecordingOntoAnExistingFileAsksFirst) {
     ASSERT_TRUE(acq->Recording());
     EXPECT_EQ(dialogs.Asked.size(), 2);
     EXPECT_TRUE(FileBytes(path).startsWith(TraceHeaderLine() + "\r\n"));
-    ASSERT_TRUE(WaitFor([&] { return FileBytes(path).count("\r\n") >= 3; }));
+    ASSERT_TRUE(RunUntil([&] { return FileBytes(path).count("\r\n") >= 3; }));
     // A new name is not asked about.
     dialogs.Answers << QMessageBox::Yes;
     save->click();

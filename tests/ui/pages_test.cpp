@@ -39,7 +39,8 @@ namespace {
 
 
 // The configuration the simulated ECU holds, decoded as the workbench decodes a read.
-TConfiguration EcuConfiguration(sim::TSimServer& sim, int strategyFlag) {
+template <class TSim> // the pseudo-terminal server or the in-process port
+TConfiguration EcuConfiguration(TSim& sim, int strategyFlag) {
     TDataMap ecu;
     ecu.StrategyFlag = static_cast<quint8>(strategyFlag);
     for (int block = 1; block <= kBlockCount; ++block)
@@ -72,19 +73,21 @@ void Choose(QComboBox* list, int index) {
     emit list->activated(index);
 }
 
-class PagesDemo : public DemoFixture {
+// The pages over the simulated ECU on simulated time: transfers take simulated
+// milliseconds and never race the reply timer.
+class PagesDemo : public SimulatedDemoFixture {
 protected:
     void SetUp() override { StartDemo(true); }
 
     void Start(const QByteArray& ident = {}) {
         if (!ident.isEmpty())
             workbench->Simulator()->Ecu().SetIdent(ident);
-        ASSERT_TRUE(WaitFor([&] { return workbench->Link().ECUisConnected(); }));
+        ASSERT_TRUE(RunUntil([&] { return workbench->Link().ECUisConnected(); }));
         WaitForTransfers();
     }
     // Until the full read (or a write) has ended: no block request waits in the queue.
     void WaitForTransfers() {
-        ASSERT_TRUE(WaitFor([&] {
+        ASSERT_TRUE(RunUntil([&] {
             int reads = 0;
             for (const auto& r : workbench->Simulator()->Ecu().Received())
                 reads += r.Code == cmdReadBlock ? 1 : 0;
@@ -94,7 +97,7 @@ protected:
         QCoreApplication::processEvents();
     }
     void WaitForWrites() {
-        ASSERT_TRUE(WaitFor([&] {
+        ASSERT_TRUE(RunUntil([&] {
             return !workbench->Link().Queue().Contains(cmdWriteBlock) &&
                    !workbench->Link().Queue().Contains(cmdReadBlock) && !workbench->Config().WholeWriteRunning();
         }, 20000));
@@ -158,7 +161,7 @@ TEST_F(PagesDemo, AfterTheUploadEveryBoundControlShowsTheModelsValue) {
     ExpectControlsShowTheModel(Special().Binder().Bound());
     // Under the other strategy too (the strategy's own parameters and bounds).
     workbench->Session().SendStrategy(strategyCompensated, 1);
-    ASSERT_TRUE(WaitFor([&] { return Config().StrategyFlag == strategyCompensated; }));
+    ASSERT_TRUE(RunUntil([&] { return Config().StrategyFlag == strategyCompensated; }));
     WaitForWrites();
     ExpectControlsShowTheModel(Pages().Bindings());
     ExpectControlsShowTheModel(Special().Binder().Bound());
@@ -208,7 +211,7 @@ TEST_F(PagesDemo, AnEditOnEachPageWritesExactlyThatPagesBlocksAndTheEcuHoldsTheV
     }
     // Compensated: the Fuel trim page writes block 5.
     workbench->Session().SendStrategy(strategyCompensated, 1);
-    ASSERT_TRUE(WaitFor([&] { return Config().StrategyFlag == strategyCompensated; }));
+    ASSERT_TRUE(RunUntil([&] { return Config().StrategyFlag == strategyCompensated; }));
     WaitForWrites();
     ShowPage(ui::pageFuelTrim);
     if (!Control<QCheckBox>("EnableOpenLoop")->isChecked())
@@ -322,7 +325,7 @@ TEST_F(PagesDemo, ARefreshStartsNoEdit) {
 TEST_F(PagesDemo, EachFeatureCheckBoxEnablesExactlyItsGroup) {
     Start();
     workbench->Session().SendStrategy(strategyCompensated, 1);
-    ASSERT_TRUE(WaitFor([&] { return Config().StrategyFlag == strategyCompensated; }));
+    ASSERT_TRUE(RunUntil([&] { return Config().StrategyFlag == strategyCompensated; }));
     WaitForWrites();
     struct Case {
         ui::TPageIndex Page;
@@ -570,7 +573,7 @@ TEST_F(PagesDemo, TheFuelListAsksAndLoadsTheFuelsDefaults) {
 TEST_F(PagesDemo, TheIntegratorSlidersShowAndSetTheTwoIntegrals) {
     Start();
     workbench->Session().SendStrategy(strategyCompensated, 1);
-    ASSERT_TRUE(WaitFor([&] { return Config().StrategyFlag == strategyCompensated; }));
+    ASSERT_TRUE(RunUntil([&] { return Config().StrategyFlag == strategyCompensated; }));
     WaitForWrites();
     Config().IntegralRich = 1.5;
     Config().IntegralLean = 1.0;
@@ -602,11 +605,11 @@ TEST_F(PagesDemo, StrategyAndFirmwareShowTheRightPagesAndControls) {
         workbench.reset();
         StartDemo(false);
         Start(level.Ident);
-        ASSERT_TRUE(WaitFor([&] { return workbench->Workflow().FirmwareFeatureLevel() == level.FeatureLevel; }));
+        ASSERT_TRUE(RunUntil([&] { return workbench->Workflow().FirmwareFeatureLevel() == level.FeatureLevel; }));
         for (const int strategy : {strategySlave, strategyCompensated}) {
             if (Config().StrategyFlag != strategy) {
                 workbench->Session().SendStrategy(strategy, 1);
-                ASSERT_TRUE(WaitFor([&] { return Config().StrategyFlag == strategy; }));
+                ASSERT_TRUE(RunUntil([&] { return Config().StrategyFlag == strategy; }));
                 WaitForWrites();
                 QCoreApplication::processEvents();
             }
@@ -664,9 +667,9 @@ TEST_F(PagesDemo, TheStrategyRulesWinOverTheFirmwareTagsAfterEveryIdentification
         if (k.SwitchTo) {
             const int before = identifications;
             workbench->Session().SendStrategy(*k.SwitchTo, 1);
-            ASSERT_TRUE(WaitFor([&] { return Config().StrategyFlag == *k.SwitchTo; }));
+            ASSERT_TRUE(RunUntil([&] { return Config().StrategyFlag == *k.SwitchTo; }));
             // The ECU is asked who it is again after the strategy's defaults are written.
-            ASSERT_TRUE(WaitFor([&] { return identifications > before; }, 20000));
+            ASSERT_TRUE(RunUntil([&] { return identifications > before; }, 20000));
             WaitForWrites();
         }
         const bool slave = Config().StrategyFlag == strategySlave;
@@ -746,7 +749,7 @@ TEST_F(PagesDemo, TheSpecialSettingsEditThroughTheSamePipeline) {
 
     // Compensated: the MAP box in whole mbar, only the parameters group for the petrol map.
     workbench->Session().SendStrategy(strategyCompensated, 1);
-    ASSERT_TRUE(WaitFor([&] { return Config().StrategyFlag == strategyCompensated; }));
+    ASSERT_TRUE(RunUntil([&] { return Config().StrategyFlag == strategyCompensated; }));
     WaitForWrites();
     workbench->Action(ui::TActionId::ECUSpecialSettings)->trigger();
     EXPECT_EQ(Control<QLabel>("LabelAdaptMinY")->text(), "Min MAP [mbar] ..............................");
@@ -771,7 +774,7 @@ TEST_F(PagesDemo, AFailedWriteShowsTheEcusValueAndOneMessage) {
     dialogs.Asked.clear();
     // The lambda preset writes three blocks; none gets through.
     Choose(Control<QComboBox>("ComboBoxLambdaType"), before == 2 ? 3 : 2);
-    ASSERT_TRUE(WaitFor([&] { return !dialogs.Asked.isEmpty() && !workbench->Link().Queue().Contains(cmdWriteBlock); },
+    ASSERT_TRUE(RunUntil([&] { return !dialogs.Asked.isEmpty() && !workbench->Link().Queue().Contains(cmdWriteBlock); },
                         20000));
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogs.Asked.filter("Download failed").size(), 1) << dialogs.Asked.join('|').toStdString();
@@ -919,7 +922,7 @@ TEST_F(PagesDemo, TheRangeHintShowsUnderTheFocusedBoxAndTheGroupIsHighlighted) {
     Start();
     ShowPage(ui::pageFunctions);
     workbench->Main().activateWindow();
-    ASSERT_TRUE(WaitFor([&] { return workbench->Main().isActiveWindow(); }));
+    ASSERT_TRUE(RunUntil([&] { return workbench->Main().isActiveWindow(); }));
     auto* box = Control<ui::TNumberEdit>("EditSwitchRPM");
     box->setFocus();
     QCoreApplication::processEvents();

@@ -22,19 +22,19 @@ using namespace ambrel::test;
 
 namespace {
 
-int BlockReads(sim::TSimServer& sim) {
+int BlockReads(sim::TSimPort& sim) {
     int reads = 0;
     for (const auto& r : sim.Ecu().Received())
         reads += r.Code == cmdReadBlock ? 1 : 0;
     return reads;
 }
 
-class RoadTuneWindow : public DemoFixture {
+class RoadTuneWindow : public SimulatedDemoFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         StartDemo(true);
-        ASSERT_TRUE(WaitFor([&] { return BlockReads(*workbench->Simulator()) >= kImageRecordCount && Idle(); }, 20000));
+        ASSERT_TRUE(RunUntil([&] { return BlockReads(*workbench->Simulator()) >= kImageRecordCount && Idle(); }, 20000));
         // Half of the road drive: 21 points, on petrol and on gas.
         sim::TEngineOptions drive;
         drive.StartMs = 45000;
@@ -103,7 +103,7 @@ TEST_F(RoadTuneWindow, DrivesInTheGridApplyAsOneEditAndTheReport) {
     Control<QPushButton>("ButtonApply")->click();
     EXPECT_EQ(workbench->Config().Rapporti_Slave_banco1, result.Apply(configBefore).Rapporti_Slave_banco1);
     EXPECT_NE(workbench->Config().Rapporti_Slave_banco1, before);
-    ASSERT_TRUE(WaitFor([&] { return Idle(); }, 20000));
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }, 20000));
     EXPECT_EQ(WrittenBlocks(*workbench->Simulator()), QStringList{"8/1"});
     // The gas drive told of the map before: it is dropped, the petrol drive stays.
     EXPECT_FALSE(Control<QPushButton>("ButtonApply")->isEnabled());
@@ -113,7 +113,7 @@ TEST_F(RoadTuneWindow, DrivesInTheGridApplyAsOneEditAndTheReport) {
     ASSERT_TRUE(workbench->Action(ui::TActionId::EditUndo1)->isEnabled());
     workbench->Action(ui::TActionId::EditUndo1)->trigger();
     EXPECT_EQ(workbench->Config().Rapporti_Slave_banco1, before);
-    ASSERT_TRUE(WaitFor([&] { return Idle(); }, 20000));
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }, 20000));
 }
 
 // Recording while driving takes each Standard status reply as a line; stopped, the drive
@@ -122,7 +122,7 @@ TEST_F(RoadTuneWindow, RecordWhileDrivingAddsTheLiveDrive) {
     workbench->Action(ui::TActionId::DiagnosticsRoadTune)->trigger();
     Control<QPushButton>("ButtonRecord")->click();
     ASSERT_TRUE(Form().Recording());
-    ASSERT_TRUE(WaitFor([&] { return Form().LiveLines() >= 10; }, 30000));
+    ASSERT_TRUE(RunUntil([&] { return Form().LiveLines() >= 10; }, 30000));
     Control<QPushButton>("ButtonRecord")->click();
     EXPECT_FALSE(Form().Recording());
     const TRoadCounts& n = Form().Result().Counts;

@@ -236,21 +236,21 @@ TEST_F(TestModeByHand, EveryWayOfMovingALambdaSliderSendsTheVoltageItShows) {
 
 namespace {
 
-class ServiceWindows : public DemoFixture {
+// The service windows against the simulated ECU on simulated time: the request log's
+// times are the simulated clock's, so rates and pauses are counted exactly.
+class ServiceWindows : public SimulatedDemoFixture {
 protected:
     void SetUp() override {
         StartDemo(true);
         // Past the connecting sequence's full configuration read.
-        ASSERT_TRUE(WaitFor([&] { return Count(cmdReadStatusMin) > 0; }));
+        ASSERT_TRUE(RunUntil([&] { return Count(cmdReadStatusMin) > 0; }));
     }
-    sim::TSimEcu& Ecu() { return workbench->Simulator()->Ecu(); }
     int Count(quint16 code, qint64 sinceMs = 0) {
         int n = 0;
         for (const auto& r : Ecu().Received())
             n += r.Code == code && r.ElapsedMs >= sinceMs ? 1 : 0;
         return n;
     }
-    qint64 Now() { return workbench->Simulator()->ElapsedMs(); }
 };
 
 } // namespace
@@ -261,34 +261,34 @@ TEST_F(ServiceWindows, TestModeAgainstTheSimulatedEcuEndsWithTheWindowAndWithThe
     auto* solenoid = form.findChild<QCheckBox*>("SwitchEV");
 
     workbench->Action(TActionId::DiagnosticsTestMode1)->trigger();
-    ASSERT_TRUE(WaitFor([&] { return status->text() == "Test mode on"; }));
+    ASSERT_TRUE(RunUntil([&] { return status->text() == "Test mode on"; }));
     EXPECT_TRUE(Ecu().InTestMode());
     solenoid->click();
     EXPECT_FALSE(solenoid->isChecked());
-    ASSERT_TRUE(WaitFor([&] { return solenoid->isChecked(); }));
+    ASSERT_TRUE(RunUntil([&] { return solenoid->isChecked(); }));
     // The inputs are read once a second, the analog one on the chosen channel (battery).
     form.findChild<QComboBox*>("ComboBoxChn")->setCurrentIndex(8 - kFirstAnalogChannel);
     auto* analog = form.findChild<QLineEdit*>("EditAnalogChannel");
-    ASSERT_TRUE(WaitFor([&] { return analog->text().toDouble() > 10.0; }, 4000)) << analog->text().toStdString();
+    ASSERT_TRUE(RunUntil([&] { return analog->text().toDouble() > 10.0; }, 4000)) << analog->text().toStdString();
 
     dialogs.Answers.enqueue(QMessageBox::Yes);
     form.close();
-    ASSERT_TRUE(WaitFor([&] { return !Ecu().InTestMode(); }));
+    ASSERT_TRUE(RunUntil([&] { return !Ecu().InTestMode(); }));
     const qint64 closed = Now();
-    EXPECT_TRUE(WaitFor([&] { return Count(cmdReadStatusMin, closed) > 0; }, 3000)) << "polling resumes";
+    EXPECT_TRUE(RunUntil([&] { return Count(cmdReadStatusMin, closed) > 0; }, 3000)) << "polling resumes";
     // ... and the lambda chart moves on with it.
     auto* chart = workbench->Main().findChild<ui::TLambdaChart*>("StatusLambdaChart");
     ASSERT_NE(chart, nullptr);
     const double last = chart->History().Times().last();
-    EXPECT_TRUE(WaitFor([&] { return chart->History().Times().last() > last; }, 3000)) << "lambda chart";
+    EXPECT_TRUE(RunUntil([&] { return chart->History().Times().last() > last; }, 3000)) << "lambda chart";
 
     // Again, and the cable is pulled: the window shows test mode off and nothing driven.
     workbench->Action(TActionId::DiagnosticsTestMode1)->trigger();
-    ASSERT_TRUE(WaitFor([&] { return status->text() == "Test mode on"; }));
+    ASSERT_TRUE(RunUntil([&] { return status->text() == "Test mode on"; }));
     solenoid->click();
-    ASSERT_TRUE(WaitFor([&] { return solenoid->isChecked(); }));
+    ASSERT_TRUE(RunUntil([&] { return solenoid->isChecked(); }));
     workbench->Simulator()->Unplug();
-    ASSERT_TRUE(WaitFor([&] { return status->text() == "Test mode off"; }, 8000));
+    ASSERT_TRUE(RunUntil([&] { return status->text() == "Test mode off"; }, 8000));
     EXPECT_FALSE(solenoid->isChecked());
     EXPECT_FALSE(solenoid->isEnabled());
     // The ECU did not hear it: the session takes it out as soon as it answers again.
@@ -312,28 +312,38 @@ TEST_F(ServiceWindows, MemoryWatchReadsARowEvery200MsWithTheLinksPollingStopped)
     EXPECT_EQ(table->item(0, 0)->text(), "0x001234");
     EXPECT_EQ(table->rowCount(), 4); // the entry rows and the empty one
     auto value = [&](int row) { return table->item(row, 3) ? table->item(row, 3)->text() : QString(); };
-    ASSERT_TRUE(WaitFor([&] { return value(0) == "ABCD" && value(1) == "5A" && value(2) == "ABCD"; }, 5000));
+    ASSERT_TRUE(RunUntil([&] { return value(0) == "ABCD" && value(1) == "5A" && value(2) == "ABCD"; }, 5000));
 
     const qint64 from = Now();
-    WaitFor([] { return false; }, 2500);
+    Run(2500);
     QList<qint64> reads;
     for (const auto& r : Ecu().Received())
         if (r.ElapsedMs >= from && r.Code == cmdReadMemory)
             reads << r.ElapsedMs;
     EXPECT_EQ(Count(cmdReadStatusMin, from), 0) << "the link's own polling stands still";
-    // Three entry rows and the empty row, one every 200 ms: three reads in every 800 ms,
-    // never faster than a period on average. A loaded machine may deliver one read late
-    // and the next on time, so single gaps are not judged, only the rate over the run.
-    ASSERT_GE(reads.size(), 4);
-    EXPECT_LE(reads.size(), 11);
-    EXPECT_GE(reads.last() - reads.first() + 200, (reads.size() - 1) * 150)
-        << "reads came faster than one every 200 ms";
+    // Three entry rows and the empty row take turns, a turn every 200 ms of the link's
+    // ticks; a read leaves in the link's next transmit slot, so one turn lasts 180 to 240
+    // ms, and the empty row's turn shows as a gap of two turns, once in every three gaps.
+    ASSERT_GE(reads.size(), 9);
+    QList<bool> doubled;
+    int turns = 0;
+    for (qsizetype i = 1; i < reads.size(); ++i) {
+        const qint64 gap = reads[i] - reads[i - 1];
+        const bool two = gap >= 360;
+        EXPECT_TRUE(two ? gap <= 480 : gap >= 180 && gap <= 240) << "gap " << i << ": " << gap << " ms";
+        doubled << two;
+        turns += two ? 2 : 1;
+    }
+    for (qsizetype i = 0; i + 2 < doubled.size(); ++i)
+        EXPECT_EQ(doubled.mid(i, 3).count(true), 1) << "gaps " << i + 1 << " to " << i + 3;
+    EXPECT_GE(reads.last() - reads.first(), turns * 190) << "reads came faster than one every 200 ms";
+    EXPECT_LE(reads.last() - reads.first(), turns * 210) << "reads came slower than one every 200 ms";
 
     form.hide();
     const qint64 hidden = Now();
-    ASSERT_TRUE(WaitFor([&] { return Count(cmdReadStatusMin, hidden) > 0; }, 3000)) << "polling resumes";
+    ASSERT_TRUE(RunUntil([&] { return Count(cmdReadStatusMin, hidden) > 0; }, 3000)) << "polling resumes";
     const qint64 resumed = Now();
-    WaitFor([] { return false; }, 600);
+    Run(600);
     EXPECT_EQ(Count(cmdReadMemory, resumed), 0);
 }
 
@@ -356,7 +366,7 @@ TEST_F(ServiceWindows, MemoryWritesGoToConsecutiveAddressesOrAreRefusedWithTheRe
 
     table->item(2, 2)->setText("0x2C");
     write->click();
-    ASSERT_TRUE(WaitFor([&] { return Ecu().MemoryByte(258) == 0x2C; }));
+    ASSERT_TRUE(RunUntil([&] { return Ecu().MemoryByte(258) == 0x2C; }));
     EXPECT_EQ(Ecu().MemoryByte(256), 1);
     EXPECT_EQ(Ecu().MemoryByte(257), 2);
     EXPECT_EQ(Count(cmdWriteMemory), 1);
@@ -378,30 +388,30 @@ TEST_F(ServiceWindows, EobdShowsThePageInFrontsAnswersAndStopsAskingWhenClosed) 
     };
     // A warm engine at idle (once started): the car's quarter revolutions shown as rpm.
     auto rpmShown = [&] { return line("Engine_RPM = ").section(" = ", 1).toInt(); };
-    ASSERT_TRUE(WaitFor([&] { return rpmShown() > 500 && rpmShown() < 1200; }, 10000))
+    ASSERT_TRUE(RunUntil([&] { return rpmShown() > 500 && rpmShown() < 1200; }, 10000))
         << line("Engine_RPM").toStdString();
     EXPECT_EQ(Count(cmdReadOBD), 0);
 
     // The log page asks for the raw answer instead, from the next poll on.
     pages->setCurrentIndex(1);
     const qint64 switched = Now();
-    ASSERT_TRUE(WaitFor([&] { return log->count() >= 2; }, 4000));
+    ASSERT_TRUE(RunUntil([&] { return log->count() >= 2; }, 4000));
     EXPECT_TRUE(QRegularExpression("^([0-9A-F]{2} )+$").match(log->item(0)->text()).hasMatch())
         << log->item(0)->text().toStdString();
     // Pause keeps the polling and stops the list.
     form.findChild<QPushButton*>("ButtonPause")->click();
     const int held = log->count();
     const qint64 paused = Now();
-    ASSERT_TRUE(WaitFor([&] { return Count(cmdReadOBD, paused) >= 2; }, 4000));
+    ASSERT_TRUE(RunUntil([&] { return Count(cmdReadOBD, paused) >= 2; }, 4000));
     EXPECT_EQ(log->count(), held);
     form.findChild<QPushButton*>("ButtonClear")->click();
     EXPECT_EQ(log->count(), 0);
     EXPECT_GT(Count(cmdReadOBD, switched), 0);
 
     form.close();
-    WaitFor([] { return false; }, 400); // a request already queued may still be answered
+    Run(400); // a request already queued may still be answered
     const qint64 closed = Now();
-    WaitFor([] { return false; }, 800);
+    Run(800);
     EXPECT_EQ(Count(cmdReadOBD, closed) + Count(cmdReadOBD2, closed), 0);
 }
 

@@ -46,17 +46,39 @@ private:
 
 } // namespace
 
-TEST_F(DemoFixture, TheDemosTerminalIsNotStoredForTheNextStart) {
+// The demo's port is the simulated ECU's: the port menu offers it alone, by what it is,
+// and it is not stored as the port of the next start.
+TEST_F(DemoFixture, TheDemosSimulatedPortIsTheMenusOnlyOneAndNotStoredForTheNextStart) {
     TStoredPort stored;
     stored.Store().WriteInteger(kSettingsKey, "COM_Port", 3);
     stored.Store().WriteString(kSettingsKey, "COM_PortName", "/dev/ttyUSB0");
     StartDemo(true);
-    ASSERT_TRUE(workbench->Link().PortName().startsWith("/dev/pts/"));
+    ASSERT_EQ(workbench->Link().PortName(), sim::TSimPort::kName);
+    workbench->Commands().RefreshPortMenu();
+    QAction* first = workbench->Action(ui::TActionId::ECUCom1);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(first->isChecked());
+    EXPECT_EQ(first->text(), QString::fromUtf8("Simulated ECU \u2013 sim:"));
+    EXPECT_FALSE(workbench->Action(ui::TActionId::ECUCom2)->isVisible());
+
     // The ECU menu's auto-scan switch stores the port in use as well.
     workbench->Action(ui::TActionId::ECUScanCOM)->trigger();
     workbench.reset();
     EXPECT_EQ(stored.Store().ReadInteger(kSettingsKey, "COM_Port"), 3);
     EXPECT_EQ(stored.Store().ReadString(kSettingsKey, "COM_PortName"), "/dev/ttyUSB0");
+}
+
+// A port entry that shows what the port is beside its name opens the port, not its text.
+TEST_F(DemoFixture, PickingTheDescribedSimulatedEntryOpensItsPort) {
+    StartDemo(true);
+    workbench->Commands().RefreshPortMenu();
+    QAction* entry = workbench->Action(ui::TActionId::ECUCom1);
+    ASSERT_NE(entry->text(), sim::TSimPort::kName);
+    entry->trigger();
+    EXPECT_EQ(workbench->Link().PortName(), sim::TSimPort::kName);
+    EXPECT_TRUE(workbench->SerialPort().IsOpen());
+    EXPECT_TRUE(entry->isChecked());
+    ASSERT_TRUE(WaitFor([&] { return workbench->Link().ECUisConnected(); }));
 }
 
 TEST_F(FakeWorkbench, APortGivenOnTheCommandLineIsNotStored) {
@@ -332,4 +354,31 @@ TEST(WindowProgram, EndedBySigtermItEndsItselfAndLeavesTheStoredPortAlone) {
         EXPECT_EQ(stored.value("COM_Port").toInt(), 3) << what;
         EXPECT_EQ(stored.value("COM_PortName").toString(), "/dev/ttyUSB0") << what;
     }
+}
+
+// The demo needs no pseudo-terminal (there are none on Windows): with them switched off the
+// window program still connects to the simulated ECU and reads its identification.
+TEST(WindowProgram, DemoConnectsAndReadsTheIdentWithoutPseudoTerminals) {
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", home.path());
+    environment.insert("XDG_DATA_HOME", home.filePath("data"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert(sim::TSimServer::kNoPtyVariable, "1");
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(AMBREL_WINDOW_PATH), {"--demo", "--report-startup"});
+    QByteArray out;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            out += program.readAllStandardOutput();
+            return out.contains("ident ") || program.state() == QProcess::NotRunning;
+        },
+        60000));
+    ASSERT_TRUE(out.contains(QByteArray("ident ") + sim::TSimEcu::kDefaultIdent))
+        << out.toStdString() << program.readAllStandardError().toStdString();
+    EXPECT_TRUE(out.contains("connected"));
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+    ASSERT_TRUE(WaitFor([&] { return program.state() == QProcess::NotRunning; }, 60000));
+    EXPECT_EQ(program.exitCode(), 128 + SIGTERM);
 }

@@ -8,6 +8,7 @@
 #include "link/framecodec.h"
 #include "link/settings.h"
 #include "sim/simserver.h"
+#include "sim/simtime.h"
 #include "support/fakeport.h"
 #include "support/scripteddialogs.h"
 
@@ -22,7 +23,8 @@
 namespace ambrel::test {
 
 // The blocks written to the simulated ECU since its log was cleared: "2", "8/1".
-inline QStringList WrittenBlocks(sim::TSimServer& sim) {
+template <class TSim> // the pseudo-terminal server or the in-process port
+QStringList WrittenBlocks(TSim& sim) {
     QStringList blocks;
     for (const auto& r : sim.Ecu().Received())
         if (r.Code == cmdWriteBlock && !r.Data.isEmpty()) {
@@ -122,6 +124,42 @@ protected:
     }
     TScriptedDialogs dialogs;
     std::unique_ptr<app::TWorkbench> workbench;
+};
+
+// The window on the simulated ECU in-process, on simulated time: each step is one tick of
+// the link and 10 ms of the ECU's clock, with the event loop run between steps. Tests run
+// the clock until what they wait for has happened, and what they count is in simulated
+// milliseconds, whatever the load of the machine.
+class SimulatedDemoFixture : public ::testing::Test {
+protected:
+    void StartDemo(bool waitConnected, bool driver = false) {
+        app::TWorkbenchOptions options;
+        options.Demo = true;
+        options.DemoDriver = driver;
+        options.Dialogs = &dialogs;
+        options.Settings = &settingsStore;
+        options.RunMasterTimer = false;
+        workbench = std::make_unique<app::TWorkbench>(options);
+        time = std::make_unique<sim::TSimulatedTime>(workbench->Link(), *workbench->Simulator());
+        ASSERT_TRUE(workbench->Start());
+        if (waitConnected) {
+            ASSERT_TRUE(RunUntil([&] { return workbench->Link().ECUisConnected(); }));
+        }
+    }
+    void TearDown() override {
+        workbench.reset();
+        time.reset();
+    }
+    // Runs simulated time until `done` holds, for at most `ms`; whether it held.
+    bool RunUntil(const std::function<bool()>& done, qint64 ms = 10000) { return time->RunUntil(done, ms); }
+    void Run(qint64 ms) { time->Run(ms); }
+    qint64 Now() const { return time->NowMs(); }
+    sim::TSimEcu& Ecu() { return workbench->Simulator()->Ecu(); }
+
+    TScriptedDialogs dialogs;
+    TMemorySettingsStore settingsStore;
+    std::unique_ptr<app::TWorkbench> workbench;
+    std::unique_ptr<sim::TSimulatedTime> time;
 };
 
 } // namespace ambrel::test

@@ -42,7 +42,8 @@ using T = TMapTypeOfData;
 namespace {
 
 // The configuration the simulated ECU holds, decoded as the workbench decodes a read.
-TConfiguration EcuConfiguration(sim::TSimServer& sim, int strategyFlag) {
+template <class TSim> // the pseudo-terminal server or the in-process port
+TConfiguration EcuConfiguration(TSim& sim, int strategyFlag) {
     TDataMap ecu;
     ecu.StrategyFlag = static_cast<quint8>(strategyFlag);
     for (int block = 1; block <= kBlockCount; ++block)
@@ -125,23 +126,17 @@ private:
     QList<QMetaObject::Connection> m_connections;
 };
 
-// The workbench on the simulated ECU with a settings store of its own that starts empty
-// and is never written through to the machine: a fresh installation.
-class FreshInstallation : public ::testing::Test {
+// The workbench on the simulated ECU, on simulated time, with a settings store of its own
+// that starts empty and is never written through to the machine: a fresh installation.
+class FreshInstallation : public SimulatedDemoFixture {
 protected:
     void SetUp() override {
-        app::TWorkbenchOptions options;
-        options.Demo = true;
-        options.Dialogs = &dialogs;
-        options.Settings = &settings;
-        workbench = std::make_unique<app::TWorkbench>(options);
-        ASSERT_TRUE(workbench->Start());
-        ASSERT_TRUE(WaitFor([&] { return workbench->Link().ECUisConnected(); }));
+        StartDemo(true);
         WaitForTransfers();
     }
     // Until no block request waits and no whole write runs (after at least the first read).
     void WaitForTransfers() {
-        ASSERT_TRUE(WaitFor(
+        ASSERT_TRUE(RunUntil(
             [&] {
                 int reads = 0;
                 for (const auto& r : workbench->Simulator()->Ecu().Received())
@@ -153,7 +148,7 @@ protected:
         QCoreApplication::processEvents();
     }
     void WaitForWrites() {
-        ASSERT_TRUE(WaitFor(
+        ASSERT_TRUE(RunUntil(
             [&] {
                 return !workbench->Link().Queue().Contains(cmdWriteBlock) &&
                        !workbench->Link().Queue().Contains(cmdReadBlock) && !workbench->Config().WholeWriteRunning();
@@ -195,14 +190,12 @@ protected:
         if (Config().StrategyFlag == strategyFlag)
             return;
         workbench->Session().SendStrategy(strategyFlag, 1);
-        ASSERT_TRUE(WaitFor([&] { return Config().StrategyFlag == strategyFlag; }));
+        ASSERT_TRUE(RunUntil([&] { return Config().StrategyFlag == strategyFlag; }));
         WaitForWrites();
     }
     QString OutOfRange() const { return TDataMap::tr("Parameter out of range."); }
 
-    TScriptedDialogs dialogs;
-    TMemorySettingsStore settings;
-    std::unique_ptr<app::TWorkbench> workbench;
+    TMemorySettingsStore& settings = settingsStore;
 };
 
 } // namespace
@@ -367,7 +360,7 @@ TEST_F(FreshInstallation, EnterInEveryNumberBoxOfEveryWindowCommitsThatBoxOnly) 
         window->show();
         window->raise();
         window->activateWindow();
-        EXPECT_TRUE(WaitFor([&] { return window->isActiveWindow(); }, 5000)) << window->objectName().toStdString();
+        EXPECT_TRUE(RunUntil([&] { return window->isActiveWindow(); }, 5000)) << window->objectName().toStdString();
         for (QWidget* box : boxes) {
             BringForward(box);
             WaitForWrites();
@@ -424,7 +417,7 @@ TEST_F(FreshInstallation, EnterInTheSpecialSettingsLeavesTheAdaptiveSwitchAlone)
     ASSERT_EQ(Ecu().LambdaType, 1);
     ui::TFormSpecialSettings& special = Special();
     workbench->Action(ui::TActionId::ECUSpecialSettings)->trigger();
-    ASSERT_TRUE(WaitFor([&] { return special.isActiveWindow(); }, 5000));
+    ASSERT_TRUE(RunUntil([&] { return special.isActiveWindow(); }, 5000));
     special.findChild<QTabWidget*>("PageControl")->setCurrentIndex(1);
     WaitForWrites(); // the page's blocks are read again
     auto* adaptive = Control<QPushButton>("ButtonAdaptiveGas");
@@ -476,7 +469,7 @@ TEST_F(FreshInstallation, EnterInTheSpecialSettingsLeavesTheAdaptiveSwitchAlone)
 TEST_F(FreshInstallation, AMakeTypedByHandIsWrittenOnEnterAndOnLeavingTheList) {
     ShowPage(ui::pageGeneral);
     workbench->Main().activateWindow();
-    ASSERT_TRUE(WaitFor([&] { return workbench->Main().isActiveWindow(); }, 5000));
+    ASSERT_TRUE(RunUntil([&] { return workbench->Main().isActiveWindow(); }, 5000));
     auto* brand = Control<QComboBox>("ComboBoxBrand");
     struct Case {
         const char* Make;

@@ -123,6 +123,9 @@ void TMainCommands::RefreshPortMenu() {
                 text = QStringLiteral("%1 (%2:%3) \u2013 %4")
                            .arg(what, QStringLiteral("%1").arg(*record->VendorId, 4, 16, QLatin1Char('0')),
                                 QStringLiteral("%1").arg(*record->ProductId, 4, 16, QLatin1Char('0')), ports[n]);
+            } else if (record && record->SystemLocation.isEmpty() && !record->Description.isEmpty()) {
+                // A port that is no device (the demo's simulated ECU): what it is.
+                text = QStringLiteral("%1 \u2013 %2").arg(record->Description, ports[n]);
             }
             action->setText(text);
             const QString stable = m_link.Directory().StableName(ports[n]);
@@ -192,8 +195,12 @@ void TMainCommands::ECUComExecute(TActionId id) {
         Action(PortAction(n))->setChecked(false);
     Action(TActionId::ECUScanCOM)->setChecked(false);
     QAction* action = Action(id);
-    m_link.ChangePort(action->text());
-    action->setChecked(m_link.PortName() == action->text());
+    // The port of the entry, not its text: an entry may show what the port is beside its
+    // name ("USB interface cable (0403:6001) – /dev/ttyUSB0").
+    const int n = static_cast<int>(id) - static_cast<int>(PortAction(0));
+    const QString port = m_link.PortList().value(n, action->text());
+    m_link.ChangePort(port);
+    action->setChecked(m_link.PortName() == port);
 }
 
 void TMainCommands::DiagnosticsSolenoid1Execute() {
