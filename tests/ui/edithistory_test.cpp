@@ -475,7 +475,7 @@ TEST_F(UndoDemo, ArrowPressesOnASliderAreOneEditAndOneWrite) {
     EXPECT_TRUE(slider->GesturePending());
     EXPECT_EQ(Config().History().size(), entries);
     // The keys' rest is the slider's own timer on the real clock, not the link's time.
-    ASSERT_TRUE(RunUntil([&] { return Config().History().size() > entries; }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return Config().History().size() > entries; }, 10000));
     WaitForWrites();
     EXPECT_EQ(Config().History().size(), entries + 1);
     EXPECT_EQ(WrittenBlocks(Sim()), QStringList{"2"});
