@@ -662,6 +662,8 @@ void TLinkManager::SavePort() {
 }
 
 void TLinkManager::StorePort() {
+    if (!m_directory.Storable(m_portName))
+        return;
     m_settings.WriteInteger(kSettingsKey, kComPortValue, PortNumber());
 #ifndef Q_OS_WIN
     m_settings.WriteString(kSettingsKey, kComPortNameValue, m_directory.StableName(m_portName));

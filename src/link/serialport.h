@@ -84,6 +84,12 @@ public:
     // The port a stored name stands for now: a stable name resolves to the device it
     // points at while the adapter is plugged in; other names are themselves.
     virtual QString Resolve(const QString& stored) const { return stored; }
+    // Whether a port picked from the list is remembered for the next start: not one that
+    // exists only in this run (the simulated ECU of the demo).
+    virtual bool Storable(const QString& port) const {
+        Q_UNUSED(port)
+        return true;
+    }
 };
 
 } // namespace ambrel

@@ -141,6 +141,8 @@ public:
     QStringList PortList() const override { return {QString::fromLatin1(TSimPort::kName)}; }
     QString UsbCablePort() const override { return {}; }
     std::optional<TPortRecord> Record(const QString& port) const override;
+    // The simulated ECU lives only as long as the demo: a plain start must not look for it.
+    bool Storable(const QString&) const override { return false; }
 };
 
 } // namespace ambrel::sim

@@ -68,8 +68,12 @@ TEST_F(DemoFixture, TheDemosSimulatedPortIsTheMenusOnlyOneAndNotStoredForTheNext
     EXPECT_EQ(stored.Store().ReadString(kSettingsKey, "COM_PortName"), "/dev/ttyUSB0");
 }
 
-// A port entry that shows what the port is beside its name opens the port, not its text.
+// A port entry that shows what the port is beside its name opens the port, not its text;
+// picked, the simulated ECU is still not remembered for a plain start, where it is not.
 TEST_F(DemoFixture, PickingTheDescribedSimulatedEntryOpensItsPort) {
+    TStoredPort stored;
+    stored.Store().WriteInteger(kSettingsKey, "COM_Port", 3);
+    stored.Store().WriteString(kSettingsKey, "COM_PortName", "/dev/ttyUSB0");
     StartDemo(true);
     workbench->Commands().RefreshPortMenu();
     QAction* entry = workbench->Action(ui::TActionId::ECUCom1);
@@ -79,6 +83,9 @@ TEST_F(DemoFixture, PickingTheDescribedSimulatedEntryOpensItsPort) {
     EXPECT_TRUE(workbench->SerialPort().IsOpen());
     EXPECT_TRUE(entry->isChecked());
     ASSERT_TRUE(WaitFor([&] { return workbench->Link().ECUisConnected(); }));
+    workbench.reset();
+    EXPECT_EQ(stored.Store().ReadInteger(kSettingsKey, "COM_Port"), 3);
+    EXPECT_EQ(stored.Store().ReadString(kSettingsKey, "COM_PortName"), "/dev/ttyUSB0");
 }
 
 TEST_F(FakeWorkbench, APortGivenOnTheCommandLineIsNotStored) {
