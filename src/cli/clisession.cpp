@@ -102,10 +102,17 @@ QTextStream& TCliSession::Out() {
 namespace {
 
 // The simulated car's ECU comes with its engine warm and running on gas, so that a first
-// look at the live values shows an engine at work rather than one not yet started.
+// look at the live values shows an engine at work rather than one not yet started. Warm
+// means past the auto-tune's 70 °C with room to spare: 100 s after the engine started the
+// reducer is at 79 °C (at 40 s it would still be warming through 70 °C just as a command
+// begins, and whether an assistant waits for it would hang on a few simulated ticks). The
+// time is a whole number of the demo's minute-long cycles after 45 s, so the car is in
+// the same part of its cycle.
+constexpr qint64 kWarmEngineStartMs = 45000 + 60000;
+
 std::unique_ptr<sim::TSimPort> SimulatedEcu(const TSimulatedCar& car) {
     sim::TEngineOptions engine;
-    engine.StartMs = car.EngineOff ? 0 : 45000;
+    engine.StartMs = car.EngineOff ? 0 : kWarmEngineStartMs;
     engine.Frozen = car.EngineOff; // the drive never starts: the key stays out
     engine.StallEveryMs = car.StallEverySeconds * qint64{1000};
     engine.LockOffStuck = car.LockOffStuck;

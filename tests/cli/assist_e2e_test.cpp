@@ -97,8 +97,8 @@ TEST(CliAutoTune, TheStepsGoToStderrAsTheyChange) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList steps = run.err.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression("^step: "));
     // Pass 1 in order, from the first status reply on (no step before it: nothing known).
+    // The simulated engine is warm from the start: no waiting to warm up.
     const QStringList pass1 = {"step: Rev up to 3000RPM and press START",
-                               "step: Waiting to warm up the engine",
                                "step: Swtiching to petrol",
                                "step: Waiting to settle",
                                "step: Acquiring petrol time - rev up to 3000RPM",
@@ -108,6 +108,7 @@ TEST(CliAutoTune, TheStepsGoToStderrAsTheyChange) {
     EXPECT_EQ(steps.mid(0, pass1.size()), pass1) << run.err.toStdString();
     // Pass 2 goes through them again.
     EXPECT_EQ(steps.count("step: Swtiching to petrol"), 2) << run.err.toStdString();
+    EXPECT_FALSE(steps.contains("step: Waiting to warm up the engine")) << run.err.toStdString();
 }
 
 TEST(CliAutoTune, ACompensatedEcuIsTunedToTheEngine) {
