@@ -142,4 +142,52 @@ TEST_F(RoadTuneWindow, ATraceThatCannotBeReadIsNamedWithItsLine) {
     EXPECT_GT(Form().Result().Counts.PetrolLines, 0); // the file before it stays
 }
 
+// The live road tune on the road drive: the installer records the drive on petrol, then
+// on gas, with "Record while driving"; Apply brings the gas map within 3 % of what the
+// engine needs over the cells the drive visits, and one Undo gives back the map from
+// before, in the model and in the ECU.
+TEST_F(RoadTuneWindow, ALiveRoadDriveTunesTheMapAndOneUndoGivesItBack) {
+    sim::TEngineModel& engine = Ecu().Engine();
+    engine.SetScenario(sim::TDriveScenario::RoadDrive);
+    workbench->Action(ui::TActionId::DiagnosticsRoadTune)->trigger();
+    Form().SetClock([this] { return Now(); });
+    const qint64 driveMs = sim::kRoadDwellMs * static_cast<qint64>(sim::RoadDrivePoints().size());
+    const auto record = [&](const char* fuel) {
+        SCOPED_TRACE(fuel);
+        Control<QPushButton>("ButtonRecord")->click();
+        ASSERT_TRUE(Form().Recording());
+        Run(driveMs);
+        EXPECT_GT(Form().LiveLines(), driveMs / 1000); // more than a line a second
+        Control<QPushButton>("ButtonRecord")->click();
+    };
+    engine.ForcePetrol(); // the change-over switch held on petrol: the reference drive
+    ASSERT_TRUE(RunUntil([&] { return workbench->Acquisitions().Measures().OnPetrol; }));
+    record("petrol");
+    engine.PressFuelSwitch(); // back to gas as soon as the kit may
+    ASSERT_TRUE(RunUntil([&] { return !workbench->Acquisitions().Measures().OnPetrol; }, 30000));
+    record("gas");
+    const TRoadCounts& n = Form().Result().Counts;
+    EXPECT_GT(n.PetrolLines, 0);
+    EXPECT_GT(n.GasLines, 0);
+
+    const TConfiguration before = workbench->Config();
+    const double errorBefore = sim::RoadDriveCellError(before);
+    ASSERT_TRUE(Control<QPushButton>("ButtonApply")->isEnabled());
+    Control<QPushButton>("ButtonApply")->click();
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }, 20000));
+    const double errorAfter = sim::RoadDriveCellError(workbench->Config());
+    std::printf("live road tune: %.1f %% before, %.1f %% after\n", 100 * errorBefore, 100 * errorAfter);
+    EXPECT_LE(errorAfter, 0.03);
+    EXPECT_LT(errorAfter, errorBefore);
+    const auto ecuImage = [&] { return Ecu().BlockImage(8, 1); };
+    const auto modelImage = [&] { return workbench->Config().RawData().BuildBlock(8, 1); };
+    EXPECT_EQ(ecuImage(), modelImage());
+
+    workbench->Action(ui::TActionId::EditUndo1)->trigger();
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }, 20000));
+    EXPECT_EQ(workbench->Config().Rapporti_Slave_banco1, before.Rapporti_Slave_banco1);
+    EXPECT_EQ(ecuImage(), modelImage());
+    EXPECT_DOUBLE_EQ(sim::RoadDriveCellError(workbench->Config()), errorBefore);
+}
+
 } // namespace

@@ -240,6 +240,7 @@ void TFormRoadTune::SetRecording(bool on) {
     if (on) {
         m_live.clear();
         m_liveClock.start();
+        m_liveStartMs = m_clock ? m_clock() : 0;
         m_acquisitions.SetStatusUpdate(true);
     } else if (!m_live.empty()) {
         m_tune.AddDrive(std::move(m_live));
@@ -255,7 +256,7 @@ void TFormRoadTune::SetRecording(bool on) {
 void TFormRoadTune::TakeLiveSample() {
     const TDerivedMeasures& m = m_acquisitions.Measures();
     TRoadSample s;
-    s.Time = static_cast<double>(m_liveClock.elapsed()) / 1000;
+    s.Time = static_cast<double>(m_clock ? m_clock() - m_liveStartMs : m_liveClock.elapsed()) / 1000;
     s.Rpm = m.RPM;
     s.Map = m.MAP;
     s.WaterC = m.ReducerTemp;

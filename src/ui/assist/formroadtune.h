@@ -10,6 +10,8 @@
 #include "assist/roadtune.h"
 
 #include <QElapsedTimer>
+
+#include <functional>
 #include <QStringList>
 #include <QWidget>
 
@@ -52,6 +54,9 @@ public:
     void SetRecording(bool on);
     bool Recording() const { return m_recording; }
     qsizetype LiveLines() const { return static_cast<qsizetype>(m_live.size()); }
+    // The clock that times the recorded lines, in milliseconds: the wall clock, or the
+    // simulated car's when a test runs it on simulated time.
+    void SetClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -76,6 +81,8 @@ private:
     int m_recorded = 0; // live drives added
     std::vector<TRoadSample> m_live;
     QElapsedTimer m_liveClock;
+    std::function<qint64()> m_clock;
+    qint64 m_liveStartMs = 0;
 
     QPushButton* m_addPetrol;
     QPushButton* m_addGas;
