@@ -650,6 +650,10 @@ void TFormMain::ShowError(const QString& text) {
     m_dialogs.Error(this, text);
 }
 
+bool TFormMain::KeepWorkbenchChanges(const QString& question) {
+    return m_dialogs.Question(this, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
 void TFormMain::SetTitle(const QString& title) {
     setWindowTitle(title);
 }
