@@ -913,3 +913,24 @@ TEST_F(OfflineEdits, AReadThatFailsKeepsTheEditsWithoutAsking) {
     EXPECT_TRUE(map.HasUnseenEdits());
     EXPECT_TRUE(view.Events.last().contains("could not be read completely")) << view.Events.last().toStdString();
 }
+
+// A long list of differences is cut short: the installer reads the first fifteen and how
+// many more there are.
+TEST_F(OfflineEdits, TheQuestionListsFifteenDifferencesAndCountsTheRest) {
+    Edit(
+        [](TDataMap& m) {
+            for (int col = 0; col < 9; ++col)
+                for (int row = 0; row < 2; ++row)
+                    m.Rapporti_Slave_banco1[static_cast<size_t>(row)][static_cast<size_t>(col)] += 0.25;
+        },
+        {}, {{8, 1}});
+    LoseWrites();
+    Connect(kEcu);
+    ASSERT_EQ(view.Questions.size(), 1);
+    const QStringList lines = view.Questions.first().split('\n');
+    // The heading, fifteen cells, the rest counted, the choice.
+    ASSERT_EQ(lines.size(), 18) << view.Questions.first().toStdString();
+    EXPECT_EQ(lines.filter("Rapporti_Slave_banco1[").size(), 15);
+    EXPECT_EQ(lines[16], "and 3 more");
+    EXPECT_TRUE(lines.last().startsWith("Keep the workbench's configuration"));
+}
