@@ -1202,6 +1202,10 @@ Jetzt speichern?</translation>
         <translation>Injektoren</translation>
     </message>
     <message>
+        <source>Keep the workbench&apos;s</source>
+        <translation>Arbeitskopie behalten</translation>
+    </message>
+    <message>
         <source>La&amp;nguage</source>
         <translation>&amp;Sprache</translation>
     </message>
@@ -1312,6 +1316,10 @@ Jetzt speichern?</translation>
     <message>
         <source>Switch to Slave</source>
         <translation>Auf Slave umschalten</translation>
+    </message>
+    <message>
+        <source>Take the ECU&apos;s</source>
+        <translation>Steuergerät übernehmen</translation>
     </message>
     <message>
         <source>Test mode</source>
@@ -3382,8 +3390,8 @@ Sind Sie sicher?</translation>
         <translation>Datei gespeichert</translation>
     </message>
     <message>
-        <source>Keep the workbench&apos;s configuration and write it to the ECU (Yes), or take the ECU&apos;s (No)?</source>
-        <translation>Die Konfiguration der Arbeitskopie behalten und in das Steuergerät schreiben (Ja) oder die des Steuergeräts übernehmen (Nein)?</translation>
+        <source>Keep the workbench&apos;s configuration and write it to the ECU, or take the ECU&apos;s?</source>
+        <translation>Die Konfiguration der Arbeitskopie behalten und in das Steuergerät schreiben oder die des Steuergeräts übernehmen?</translation>
     </message>
     <message>
         <source>Kept the workbench&apos;s changes</source>

@@ -1202,6 +1202,10 @@ Do you want to save it ?</translation>
         <translation>Injectors</translation>
     </message>
     <message>
+        <source>Keep the workbench&apos;s</source>
+        <translation>Keep the workbench&apos;s</translation>
+    </message>
+    <message>
         <source>La&amp;nguage</source>
         <translation>La&amp;nguage</translation>
     </message>
@@ -1312,6 +1316,10 @@ Do you want to save it ?</translation>
     <message>
         <source>Switch to Slave</source>
         <translation>Switch to Slave</translation>
+    </message>
+    <message>
+        <source>Take the ECU&apos;s</source>
+        <translation>Take the ECU&apos;s</translation>
     </message>
     <message>
         <source>Test mode</source>
@@ -3382,8 +3390,8 @@ Are you sure ?</translation>
         <translation>File saved</translation>
     </message>
     <message>
-        <source>Keep the workbench&apos;s configuration and write it to the ECU (Yes), or take the ECU&apos;s (No)?</source>
-        <translation>Keep the workbench&apos;s configuration and write it to the ECU (Yes), or take the ECU&apos;s (No)?</translation>
+        <source>Keep the workbench&apos;s configuration and write it to the ECU, or take the ECU&apos;s?</source>
+        <translation>Keep the workbench&apos;s configuration and write it to the ECU, or take the ECU&apos;s?</translation>
     </message>
     <message>
         <source>Kept the workbench&apos;s changes</source>

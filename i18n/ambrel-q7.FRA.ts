@@ -1202,6 +1202,10 @@ Voulez-vous l&apos;enregistrer ?</translation>
         <translation>Injecteurs</translation>
     </message>
     <message>
+        <source>Keep the workbench&apos;s</source>
+        <translation>Garder celle du logiciel</translation>
+    </message>
+    <message>
         <source>La&amp;nguage</source>
         <translation>&amp;Langue</translation>
     </message>
@@ -1312,6 +1316,10 @@ Voulez-vous l&apos;enregistrer ?</translation>
     <message>
         <source>Switch to Slave</source>
         <translation>Passer en Slave</translation>
+    </message>
+    <message>
+        <source>Take the ECU&apos;s</source>
+        <translation>Reprendre celle du calculateur</translation>
     </message>
     <message>
         <source>Test mode</source>
@@ -3382,8 +3390,8 @@ Are you sure ?</source>
         <translation>Fichier enregistré</translation>
     </message>
     <message>
-        <source>Keep the workbench&apos;s configuration and write it to the ECU (Yes), or take the ECU&apos;s (No)?</source>
-        <translation>Garder la configuration du logiciel et l&apos;écrire dans le calculateur (Oui), ou reprendre celle du calculateur (Non) ?</translation>
+        <source>Keep the workbench&apos;s configuration and write it to the ECU, or take the ECU&apos;s?</source>
+        <translation>Garder la configuration du logiciel et l&apos;écrire dans le calculateur, ou reprendre celle du calculateur ?</translation>
     </message>
     <message>
         <source>Kept the workbench&apos;s changes</source>

@@ -1202,6 +1202,10 @@ Salvarla?</translation>
         <translation>Iniettori</translation>
     </message>
     <message>
+        <source>Keep the workbench&apos;s</source>
+        <translation>Mantieni quella del programma</translation>
+    </message>
+    <message>
         <source>La&amp;nguage</source>
         <translation>Li&amp;ngua</translation>
     </message>
@@ -1312,6 +1316,10 @@ Salvarla?</translation>
     <message>
         <source>Switch to Slave</source>
         <translation>Passa a Slave</translation>
+    </message>
+    <message>
+        <source>Take the ECU&apos;s</source>
+        <translation>Prendi quella della centralina</translation>
     </message>
     <message>
         <source>Test mode</source>
@@ -3382,8 +3390,8 @@ Confermi?</translation>
         <translation>File salvato</translation>
     </message>
     <message>
-        <source>Keep the workbench&apos;s configuration and write it to the ECU (Yes), or take the ECU&apos;s (No)?</source>
-        <translation>Mantenere la configurazione del programma e scriverla nella centralina (Sì) o prendere quella della centralina (No)?</translation>
+        <source>Keep the workbench&apos;s configuration and write it to the ECU, or take the ECU&apos;s?</source>
+        <translation>Mantenere la configurazione del programma e scriverla nella centralina, o prendere quella della centralina?</translation>
     </message>
     <message>
         <source>Kept the workbench&apos;s changes</source>

@@ -1202,6 +1202,10 @@ Czy ją zapisać?</translation>
         <translation>Wtryskiwacze</translation>
     </message>
     <message>
+        <source>Keep the workbench&apos;s</source>
+        <translation>Zachowaj kopię roboczą</translation>
+    </message>
+    <message>
         <source>La&amp;nguage</source>
         <translation>&amp;Język</translation>
     </message>
@@ -1312,6 +1316,10 @@ Czy ją zapisać?</translation>
     <message>
         <source>Switch to Slave</source>
         <translation>Przełącz na Slave</translation>
+    </message>
+    <message>
+        <source>Take the ECU&apos;s</source>
+        <translation>Przejmij ze sterownika</translation>
     </message>
     <message>
         <source>Test mode</source>
@@ -3384,8 +3392,8 @@ Czy na pewno?</translation>
         <translation>Plik zapisany</translation>
     </message>
     <message>
-        <source>Keep the workbench&apos;s configuration and write it to the ECU (Yes), or take the ECU&apos;s (No)?</source>
-        <translation>Zachować konfigurację kopii roboczej i zapisać ją w sterowniku (Tak) czy przejąć konfigurację sterownika (Nie)?</translation>
+        <source>Keep the workbench&apos;s configuration and write it to the ECU, or take the ECU&apos;s?</source>
+        <translation>Zachować konfigurację kopii roboczej i zapisać ją w sterowniku czy przejąć konfigurację sterownika?</translation>
     </message>
     <message>
         <source>Kept the workbench&apos;s changes</source>

@@ -1202,6 +1202,10 @@ Da li želite da je sačuvate?</translation>
         <translation>Injektori</translation>
     </message>
     <message>
+        <source>Keep the workbench&apos;s</source>
+        <translation>Zadrži radnu kopiju</translation>
+    </message>
+    <message>
         <source>La&amp;nguage</source>
         <translation>&amp;Jezik</translation>
     </message>
@@ -1312,6 +1316,10 @@ Da li želite da je sačuvate?</translation>
     <message>
         <source>Switch to Slave</source>
         <translation>Prebaci na Slave</translation>
+    </message>
+    <message>
+        <source>Take the ECU&apos;s</source>
+        <translation>Preuzmi iz upravljačke jedinice</translation>
     </message>
     <message>
         <source>Test mode</source>
@@ -3384,8 +3392,8 @@ Da li ste sigurni?</translation>
         <translation>Datoteka sačuvana</translation>
     </message>
     <message>
-        <source>Keep the workbench&apos;s configuration and write it to the ECU (Yes), or take the ECU&apos;s (No)?</source>
-        <translation>Zadržati konfiguraciju radne kopije i upisati je u upravljačku jedinicu (Da) ili preuzeti konfiguraciju upravljačke jedinice (Ne)?</translation>
+        <source>Keep the workbench&apos;s configuration and write it to the ECU, or take the ECU&apos;s?</source>
+        <translation>Zadržati konfiguraciju radne kopije i upisati je u upravljačku jedinicu ili preuzeti konfiguraciju upravljačke jedinice?</translation>
     </message>
     <message>
         <source>Kept the workbench&apos;s changes</source>

@@ -580,8 +580,7 @@ void TDataMap::FinishReconcile() {
         lines << tr("and %n more", nullptr, static_cast<int>(diffs.size() - kShown));
     const QString question = tr("The workbench holds changes the ECU has not received:") + QLatin1Char('\n') +
                              lines.join(QLatin1Char('\n')) + QLatin1Char('\n') +
-                             tr("Keep the workbench's configuration and write it to the ECU (Yes), or take the "
-                                "ECU's (No)?");
+                             tr("Keep the workbench's configuration and write it to the ECU, or take the ECU's?");
     if (!m_view->KeepWorkbenchChanges(question)) {
         takeEcu();
         StartHistory(tr("Took the ECU's configuration: the workbench's changes were dropped"));

@@ -651,7 +651,8 @@ void TFormMain::ShowError(const QString& text) {
 }
 
 bool TFormMain::KeepWorkbenchChanges(const QString& question) {
-    return m_dialogs.Question(this, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return m_dialogs.Choose(this, question, Tr(QT_TRANSLATE_NOOP("TFormMain", "Keep the workbench's")),
+                            Tr(QT_TRANSLATE_NOOP("TFormMain", "Take the ECU's"))) == QMessageBox::Yes;
 }
 
 void TFormMain::SetTitle(const QString& title) {
