@@ -1202,6 +1202,10 @@ Jetzt speichern?</translation>
         <translation>Injektoren</translation>
     </message>
     <message>
+        <source>Keep the workbench&apos;s</source>
+        <translation>Arbeitskopie behalten</translation>
+    </message>
+    <message>
         <source>La&amp;nguage</source>
         <translation>&amp;Sprache</translation>
     </message>
@@ -1312,6 +1316,10 @@ Jetzt speichern?</translation>
     <message>
         <source>Switch to Slave</source>
         <translation>Auf Slave umschalten</translation>
+    </message>
+    <message>
+        <source>Take the ECU&apos;s</source>
+        <translation>Steuergerät übernehmen</translation>
     </message>
     <message>
         <source>Test mode</source>
@@ -3335,6 +3343,10 @@ Sind Sie sicher?</translation>
         <source>%1 is not a complete configuration file: %2.</source>
         <translation>%1 ist keine vollständige Konfigurationsdatei: %2.</translation>
     </message>
+    <message>
+        <source>%1%2: workbench %3, ECU %4</source>
+        <translation>%1%2: Arbeitskopie %3, Steuergerät %4</translation>
+    </message>
     <message numerus="yes">
         <source>%n block(s) of the ECU may now be wrong: %1.</source>
         <translation>
@@ -3348,6 +3360,10 @@ Sind Sie sicher?</translation>
             <numerusform>%n aus dem Steuergerät zurückgelesener Block weicht vom Geschriebenen ab oder konnte nicht gelesen werden: %1.</numerusform>
             <numerusform>%n aus dem Steuergerät zurückgelesene Blöcke weichen vom Geschriebenen ab oder konnten nicht gelesen werden: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Another ECU is connected: the changes it did not receive were dropped.</source>
+        <translation>Ein anderes Steuergerät ist verbunden: Die Änderungen, die es nicht erhalten hat, wurden verworfen.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
@@ -3374,6 +3390,14 @@ Sind Sie sicher?</translation>
         <translation>Datei gespeichert</translation>
     </message>
     <message>
+        <source>Keep the workbench&apos;s configuration and write it to the ECU, or take the ECU&apos;s?</source>
+        <translation>Die Konfiguration der Arbeitskopie behalten und in das Steuergerät schreiben oder die des Steuergeräts übernehmen?</translation>
+    </message>
+    <message>
+        <source>Kept the workbench&apos;s changes</source>
+        <translation>Änderungen der Arbeitskopie behalten</translation>
+    </message>
+    <message>
         <source>Loaded %1</source>
         <translation>%1 geladen</translation>
     </message>
@@ -3390,6 +3414,10 @@ Sind Sie sicher?</translation>
         <translation>Das Steuergerät enthält eine teilweise geschriebene Konfiguration. Mit „Übertragen“ das Schreiben abschließen.</translation>
     </message>
     <message>
+        <source>The ECU&apos;s configuration could not be read completely. The workbench keeps its changes: use Download to write them to the ECU.</source>
+        <translation>Die Konfiguration des Steuergeräts konnte nicht vollständig gelesen werden. Die Arbeitskopie behält ihre Änderungen: Mit „Übertragen“ werden sie in das Steuergerät geschrieben.</translation>
+    </message>
+    <message>
         <source>The ECU&apos;s configuration could not be read for a backup.</source>
         <translation>Die Konfiguration des Steuergeräts konnte für die Sicherung nicht gelesen werden.</translation>
     </message>
@@ -3400,6 +3428,14 @@ Sind Sie sicher?</translation>
     <message>
         <source>The port %1 failed: %2</source>
         <translation>Fehler am Port %1: %2</translation>
+    </message>
+    <message>
+        <source>The workbench holds changes the ECU has not received:</source>
+        <translation>Die Arbeitskopie enthält Änderungen, die das Steuergerät nicht erhalten hat:</translation>
+    </message>
+    <message>
+        <source>Took the ECU&apos;s configuration: the workbench&apos;s changes were dropped</source>
+        <translation>Konfiguration des Steuergeräts übernommen: Die Änderungen der Arbeitskopie wurden verworfen</translation>
     </message>
     <message>
         <source>Untitled.cfg</source>
@@ -3424,6 +3460,13 @@ Sind Sie sicher?</translation>
     <message>
         <source>Verifying the written configuration</source>
         <translation>Geschriebene Konfiguration wird geprüft</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
     </message>
     <message>
         <source>block %1</source>

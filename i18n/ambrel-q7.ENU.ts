@@ -1202,6 +1202,10 @@ Do you want to save it ?</translation>
         <translation>Injectors</translation>
     </message>
     <message>
+        <source>Keep the workbench&apos;s</source>
+        <translation>Keep the workbench&apos;s</translation>
+    </message>
+    <message>
         <source>La&amp;nguage</source>
         <translation>La&amp;nguage</translation>
     </message>
@@ -1312,6 +1316,10 @@ Do you want to save it ?</translation>
     <message>
         <source>Switch to Slave</source>
         <translation>Switch to Slave</translation>
+    </message>
+    <message>
+        <source>Take the ECU&apos;s</source>
+        <translation>Take the ECU&apos;s</translation>
     </message>
     <message>
         <source>Test mode</source>
@@ -3335,6 +3343,10 @@ Are you sure ?</translation>
         <source>%1 is not a complete configuration file: %2.</source>
         <translation>%1 is not a complete configuration file: %2.</translation>
     </message>
+    <message>
+        <source>%1%2: workbench %3, ECU %4</source>
+        <translation>%1%2: workbench %3, ECU %4</translation>
+    </message>
     <message numerus="yes">
         <source>%n block(s) of the ECU may now be wrong: %1.</source>
         <translation>
@@ -3348,6 +3360,10 @@ Are you sure ?</translation>
             <numerusform>%n block(s) read back from the ECU differ from what was written or could not be read: %1.</numerusform>
             <numerusform>%n block(s) read back from the ECU differ from what was written or could not be read: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Another ECU is connected: the changes it did not receive were dropped.</source>
+        <translation>Another ECU is connected: the changes it did not receive were dropped.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
@@ -3374,6 +3390,14 @@ Are you sure ?</translation>
         <translation>File saved</translation>
     </message>
     <message>
+        <source>Keep the workbench&apos;s configuration and write it to the ECU, or take the ECU&apos;s?</source>
+        <translation>Keep the workbench&apos;s configuration and write it to the ECU, or take the ECU&apos;s?</translation>
+    </message>
+    <message>
+        <source>Kept the workbench&apos;s changes</source>
+        <translation>Kept the workbench&apos;s changes</translation>
+    </message>
+    <message>
         <source>Loaded %1</source>
         <translation>Loaded %1</translation>
     </message>
@@ -3390,6 +3414,10 @@ Are you sure ?</translation>
         <translation>The ECU holds a partly written configuration. Use Download to finish writing it.</translation>
     </message>
     <message>
+        <source>The ECU&apos;s configuration could not be read completely. The workbench keeps its changes: use Download to write them to the ECU.</source>
+        <translation>The ECU&apos;s configuration could not be read completely. The workbench keeps its changes: use Download to write them to the ECU.</translation>
+    </message>
+    <message>
         <source>The ECU&apos;s configuration could not be read for a backup.</source>
         <translation>The ECU&apos;s configuration could not be read for a backup.</translation>
     </message>
@@ -3400,6 +3428,14 @@ Are you sure ?</translation>
     <message>
         <source>The port %1 failed: %2</source>
         <translation>The port %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>The workbench holds changes the ECU has not received:</source>
+        <translation>The workbench holds changes the ECU has not received:</translation>
+    </message>
+    <message>
+        <source>Took the ECU&apos;s configuration: the workbench&apos;s changes were dropped</source>
+        <translation>Took the ECU&apos;s configuration: the workbench&apos;s changes were dropped</translation>
     </message>
     <message>
         <source>Untitled.cfg</source>
@@ -3424,6 +3460,13 @@ Are you sure ?</translation>
     <message>
         <source>Verifying the written configuration</source>
         <translation>Verifying the written configuration</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
     </message>
     <message>
         <source>block %1</source>

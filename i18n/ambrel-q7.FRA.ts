@@ -1202,6 +1202,10 @@ Voulez-vous l&apos;enregistrer ?</translation>
         <translation>Injecteurs</translation>
     </message>
     <message>
+        <source>Keep the workbench&apos;s</source>
+        <translation>Garder celle du logiciel</translation>
+    </message>
+    <message>
         <source>La&amp;nguage</source>
         <translation>&amp;Langue</translation>
     </message>
@@ -1312,6 +1316,10 @@ Voulez-vous l&apos;enregistrer ?</translation>
     <message>
         <source>Switch to Slave</source>
         <translation>Passer en Slave</translation>
+    </message>
+    <message>
+        <source>Take the ECU&apos;s</source>
+        <translation>Reprendre celle du calculateur</translation>
     </message>
     <message>
         <source>Test mode</source>
@@ -3335,6 +3343,10 @@ Are you sure ?</source>
         <source>%1 is not a complete configuration file: %2.</source>
         <translation>%1 n&apos;est pas un fichier de configuration complet : %2.</translation>
     </message>
+    <message>
+        <source>%1%2: workbench %3, ECU %4</source>
+        <translation>%1%2 : logiciel %3, calculateur %4</translation>
+    </message>
     <message numerus="yes">
         <source>%n block(s) of the ECU may now be wrong: %1.</source>
         <translation>
@@ -3348,6 +3360,10 @@ Are you sure ?</source>
             <numerusform>%n bloc relu dans le calculateur diffère de ce qui a été écrit ou n&apos;a pas pu être lu : %1.</numerusform>
             <numerusform>%n blocs relus dans le calculateur diffèrent de ce qui a été écrit ou n&apos;ont pas pu être lus : %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Another ECU is connected: the changes it did not receive were dropped.</source>
+        <translation>Un autre calculateur est connecté : les modifications qu&apos;il n&apos;a pas reçues ont été abandonnées.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
@@ -3374,6 +3390,14 @@ Are you sure ?</source>
         <translation>Fichier enregistré</translation>
     </message>
     <message>
+        <source>Keep the workbench&apos;s configuration and write it to the ECU, or take the ECU&apos;s?</source>
+        <translation>Garder la configuration du logiciel et l&apos;écrire dans le calculateur, ou reprendre celle du calculateur ?</translation>
+    </message>
+    <message>
+        <source>Kept the workbench&apos;s changes</source>
+        <translation>Modifications du logiciel gardées</translation>
+    </message>
+    <message>
         <source>Loaded %1</source>
         <translation>%1 chargé</translation>
     </message>
@@ -3390,6 +3414,10 @@ Are you sure ?</source>
         <translation>Le calculateur contient une configuration partiellement écrite. Utilisez « Écrire le calculateur » pour terminer l&apos;écriture.</translation>
     </message>
     <message>
+        <source>The ECU&apos;s configuration could not be read completely. The workbench keeps its changes: use Download to write them to the ECU.</source>
+        <translation>La configuration du calculateur n&apos;a pas pu être lue entièrement. Le logiciel garde ses modifications : utilisez « Écrire le calculateur » pour les écrire dans le calculateur.</translation>
+    </message>
+    <message>
         <source>The ECU&apos;s configuration could not be read for a backup.</source>
         <translation>La configuration du calculateur n&apos;a pas pu être lue pour la sauvegarde.</translation>
     </message>
@@ -3400,6 +3428,14 @@ Are you sure ?</source>
     <message>
         <source>The port %1 failed: %2</source>
         <translation>Échec du port %1 : %2</translation>
+    </message>
+    <message>
+        <source>The workbench holds changes the ECU has not received:</source>
+        <translation>Le logiciel contient des modifications que le calculateur n&apos;a pas reçues :</translation>
+    </message>
+    <message>
+        <source>Took the ECU&apos;s configuration: the workbench&apos;s changes were dropped</source>
+        <translation>Configuration du calculateur reprise : les modifications du logiciel ont été abandonnées</translation>
     </message>
     <message>
         <source>Untitled.cfg</source>
@@ -3424,6 +3460,13 @@ Are you sure ?</source>
     <message>
         <source>Verifying the written configuration</source>
         <translation>Vérification de la configuration écrite</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
     </message>
     <message>
         <source>block %1</source>

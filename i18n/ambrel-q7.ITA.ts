@@ -1202,6 +1202,10 @@ Salvarla?</translation>
         <translation>Iniettori</translation>
     </message>
     <message>
+        <source>Keep the workbench&apos;s</source>
+        <translation>Mantieni quella del programma</translation>
+    </message>
+    <message>
         <source>La&amp;nguage</source>
         <translation>Li&amp;ngua</translation>
     </message>
@@ -1312,6 +1316,10 @@ Salvarla?</translation>
     <message>
         <source>Switch to Slave</source>
         <translation>Passa a Slave</translation>
+    </message>
+    <message>
+        <source>Take the ECU&apos;s</source>
+        <translation>Prendi quella della centralina</translation>
     </message>
     <message>
         <source>Test mode</source>
@@ -3335,6 +3343,10 @@ Confermi?</translation>
         <source>%1 is not a complete configuration file: %2.</source>
         <translation>%1 non è un file di configurazione completo: %2.</translation>
     </message>
+    <message>
+        <source>%1%2: workbench %3, ECU %4</source>
+        <translation>%1%2: programma %3, centralina %4</translation>
+    </message>
     <message numerus="yes">
         <source>%n block(s) of the ECU may now be wrong: %1.</source>
         <translation>
@@ -3348,6 +3360,10 @@ Confermi?</translation>
             <numerusform>%n blocco riletto dalla centralina è diverso da quanto scritto o non è leggibile: %1.</numerusform>
             <numerusform>%n blocchi riletti dalla centralina sono diversi da quanto scritto o non sono leggibili: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Another ECU is connected: the changes it did not receive were dropped.</source>
+        <translation>È collegata un&apos;altra centralina: le modifiche che non ha ricevuto sono state scartate.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
@@ -3374,6 +3390,14 @@ Confermi?</translation>
         <translation>File salvato</translation>
     </message>
     <message>
+        <source>Keep the workbench&apos;s configuration and write it to the ECU, or take the ECU&apos;s?</source>
+        <translation>Mantenere la configurazione del programma e scriverla nella centralina, o prendere quella della centralina?</translation>
+    </message>
+    <message>
+        <source>Kept the workbench&apos;s changes</source>
+        <translation>Mantenute le modifiche del programma</translation>
+    </message>
+    <message>
         <source>Loaded %1</source>
         <translation>Caricato %1</translation>
     </message>
@@ -3390,6 +3414,10 @@ Confermi?</translation>
         <translation>La centralina contiene una configurazione scritta solo in parte. Usare «Scrivi centralina» per completarne la scrittura.</translation>
     </message>
     <message>
+        <source>The ECU&apos;s configuration could not be read completely. The workbench keeps its changes: use Download to write them to the ECU.</source>
+        <translation>Non è stato possibile leggere completamente la configurazione della centralina. Il programma mantiene le sue modifiche: usare «Scrivi centralina» per scriverle nella centralina.</translation>
+    </message>
+    <message>
         <source>The ECU&apos;s configuration could not be read for a backup.</source>
         <translation>Non è stato possibile leggere la configurazione della centralina per il backup.</translation>
     </message>
@@ -3400,6 +3428,14 @@ Confermi?</translation>
     <message>
         <source>The port %1 failed: %2</source>
         <translation>Errore sulla porta %1: %2</translation>
+    </message>
+    <message>
+        <source>The workbench holds changes the ECU has not received:</source>
+        <translation>Il programma contiene modifiche che la centralina non ha ricevuto:</translation>
+    </message>
+    <message>
+        <source>Took the ECU&apos;s configuration: the workbench&apos;s changes were dropped</source>
+        <translation>Presa la configurazione della centralina: le modifiche del programma sono state scartate</translation>
     </message>
     <message>
         <source>Untitled.cfg</source>
@@ -3424,6 +3460,13 @@ Confermi?</translation>
     <message>
         <source>Verifying the written configuration</source>
         <translation>Verifica della configurazione scritta</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>block %1</source>

@@ -1202,6 +1202,10 @@ Czy ją zapisać?</translation>
         <translation>Wtryskiwacze</translation>
     </message>
     <message>
+        <source>Keep the workbench&apos;s</source>
+        <translation>Zachowaj kopię roboczą</translation>
+    </message>
+    <message>
         <source>La&amp;nguage</source>
         <translation>&amp;Język</translation>
     </message>
@@ -1312,6 +1316,10 @@ Czy ją zapisać?</translation>
     <message>
         <source>Switch to Slave</source>
         <translation>Przełącz na Slave</translation>
+    </message>
+    <message>
+        <source>Take the ECU&apos;s</source>
+        <translation>Przejmij ze sterownika</translation>
     </message>
     <message>
         <source>Test mode</source>
@@ -3335,6 +3343,10 @@ Czy na pewno?</translation>
         <source>%1 is not a complete configuration file: %2.</source>
         <translation>%1 nie jest kompletnym plikiem konfiguracji: %2.</translation>
     </message>
+    <message>
+        <source>%1%2: workbench %3, ECU %4</source>
+        <translation>%1%2: kopia robocza %3, sterownik %4</translation>
+    </message>
     <message numerus="yes">
         <source>%n block(s) of the ECU may now be wrong: %1.</source>
         <translation>
@@ -3350,6 +3362,10 @@ Czy na pewno?</translation>
             <numerusform>%n bloki odczytane ze sterownika różnią się od zapisanych lub nie dały się odczytać: %1.</numerusform>
             <numerusform>%n bloków odczytanych ze sterownika różni się od zapisanych lub nie dało się ich odczytać: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Another ECU is connected: the changes it did not receive were dropped.</source>
+        <translation>Podłączono inny sterownik: zmiany, których nie otrzymał, zostały odrzucone.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
@@ -3376,6 +3392,14 @@ Czy na pewno?</translation>
         <translation>Plik zapisany</translation>
     </message>
     <message>
+        <source>Keep the workbench&apos;s configuration and write it to the ECU, or take the ECU&apos;s?</source>
+        <translation>Zachować konfigurację kopii roboczej i zapisać ją w sterowniku czy przejąć konfigurację sterownika?</translation>
+    </message>
+    <message>
+        <source>Kept the workbench&apos;s changes</source>
+        <translation>Zachowano zmiany kopii roboczej</translation>
+    </message>
+    <message>
         <source>Loaded %1</source>
         <translation>Wczytano %1</translation>
     </message>
@@ -3392,6 +3416,10 @@ Czy na pewno?</translation>
         <translation>Sterownik zawiera częściowo zapisaną konfigurację. Użyj polecenia „Wyślij”, aby dokończyć zapis.</translation>
     </message>
     <message>
+        <source>The ECU&apos;s configuration could not be read completely. The workbench keeps its changes: use Download to write them to the ECU.</source>
+        <translation>Nie udało się odczytać całej konfiguracji sterownika. Kopia robocza zachowuje swoje zmiany: użyj „Wyślij”, aby zapisać je w sterowniku.</translation>
+    </message>
+    <message>
         <source>The ECU&apos;s configuration could not be read for a backup.</source>
         <translation>Nie udało się odczytać konfiguracji sterownika do kopii zapasowej.</translation>
     </message>
@@ -3402,6 +3430,14 @@ Czy na pewno?</translation>
     <message>
         <source>The port %1 failed: %2</source>
         <translation>Błąd portu %1: %2</translation>
+    </message>
+    <message>
+        <source>The workbench holds changes the ECU has not received:</source>
+        <translation>Kopia robocza zawiera zmiany, których sterownik nie otrzymał:</translation>
+    </message>
+    <message>
+        <source>Took the ECU&apos;s configuration: the workbench&apos;s changes were dropped</source>
+        <translation>Przejęto konfigurację sterownika: zmiany kopii roboczej zostały odrzucone</translation>
     </message>
     <message>
         <source>Untitled.cfg</source>
@@ -3426,6 +3462,14 @@ Czy na pewno?</translation>
     <message>
         <source>Verifying the written configuration</source>
         <translation>Weryfikacja zapisanej konfiguracji</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>i %n więcej</numerusform>
+            <numerusform>i %n więcej</numerusform>
+            <numerusform>i %n więcej</numerusform>
+        </translation>
     </message>
     <message>
         <source>block %1</source>

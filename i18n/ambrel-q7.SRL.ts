@@ -1202,6 +1202,10 @@ Da li želite da je sačuvate?</translation>
         <translation>Injektori</translation>
     </message>
     <message>
+        <source>Keep the workbench&apos;s</source>
+        <translation>Zadrži radnu kopiju</translation>
+    </message>
+    <message>
         <source>La&amp;nguage</source>
         <translation>&amp;Jezik</translation>
     </message>
@@ -1312,6 +1316,10 @@ Da li želite da je sačuvate?</translation>
     <message>
         <source>Switch to Slave</source>
         <translation>Prebaci na Slave</translation>
+    </message>
+    <message>
+        <source>Take the ECU&apos;s</source>
+        <translation>Preuzmi iz upravljačke jedinice</translation>
     </message>
     <message>
         <source>Test mode</source>
@@ -3335,6 +3343,10 @@ Da li ste sigurni?</translation>
         <source>%1 is not a complete configuration file: %2.</source>
         <translation>%1 nije potpuna konfiguraciona datoteka: %2.</translation>
     </message>
+    <message>
+        <source>%1%2: workbench %3, ECU %4</source>
+        <translation>%1%2: radna kopija %3, upravljačka jedinica %4</translation>
+    </message>
     <message numerus="yes">
         <source>%n block(s) of the ECU may now be wrong: %1.</source>
         <translation>
@@ -3350,6 +3362,10 @@ Da li ste sigurni?</translation>
             <numerusform>%n bloka ponovo očitana iz upravljačke jedinice razlikuju se od upisanih ili nisu mogla da se očitaju: %1.</numerusform>
             <numerusform>%n blokova ponovo očitanih iz upravljačke jedinice razlikuje se od upisanih ili nije moglo da se očita: %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Another ECU is connected: the changes it did not receive were dropped.</source>
+        <translation>Povezana je druga upravljačka jedinica: izmene koje nije primila su odbačene.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
@@ -3376,6 +3392,14 @@ Da li ste sigurni?</translation>
         <translation>Datoteka sačuvana</translation>
     </message>
     <message>
+        <source>Keep the workbench&apos;s configuration and write it to the ECU, or take the ECU&apos;s?</source>
+        <translation>Zadržati konfiguraciju radne kopije i upisati je u upravljačku jedinicu ili preuzeti konfiguraciju upravljačke jedinice?</translation>
+    </message>
+    <message>
+        <source>Kept the workbench&apos;s changes</source>
+        <translation>Zadržane izmene radne kopije</translation>
+    </message>
+    <message>
         <source>Loaded %1</source>
         <translation>Učitano %1</translation>
     </message>
@@ -3392,6 +3416,10 @@ Da li ste sigurni?</translation>
         <translation>Upravljačka jedinica sadrži delimično upisanu konfiguraciju. Upotrebite „Upiši“ da završite upis.</translation>
     </message>
     <message>
+        <source>The ECU&apos;s configuration could not be read completely. The workbench keeps its changes: use Download to write them to the ECU.</source>
+        <translation>Konfiguracija upravljačke jedinice nije mogla biti pročitana u celosti. Radna kopija zadržava svoje izmene: upotrebite „Upiši“ da ih upišete u upravljačku jedinicu.</translation>
+    </message>
+    <message>
         <source>The ECU&apos;s configuration could not be read for a backup.</source>
         <translation>Konfiguracija upravljačke jedinice nije mogla da se očita za rezervnu kopiju.</translation>
     </message>
@@ -3402,6 +3430,14 @@ Da li ste sigurni?</translation>
     <message>
         <source>The port %1 failed: %2</source>
         <translation>Greška porta %1: %2</translation>
+    </message>
+    <message>
+        <source>The workbench holds changes the ECU has not received:</source>
+        <translation>Radna kopija sadrži izmene koje upravljačka jedinica nije primila:</translation>
+    </message>
+    <message>
+        <source>Took the ECU&apos;s configuration: the workbench&apos;s changes were dropped</source>
+        <translation>Preuzeta konfiguracija upravljačke jedinice: izmene radne kopije su odbačene</translation>
     </message>
     <message>
         <source>Untitled.cfg</source>
@@ -3426,6 +3462,14 @@ Da li ste sigurni?</translation>
     <message>
         <source>Verifying the written configuration</source>
         <translation>Provera upisane konfiguracije</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>i još %n</numerusform>
+            <numerusform>i još %n</numerusform>
+            <numerusform>i još %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>block %1</source>

@@ -58,6 +58,10 @@ public:
     virtual void ShowError(const QString& /*text*/) {}
     // A warning box with an OK button (an edit refused by the range check).
     virtual void ShowWarning(const QString& /*text*/) {}
+    // The ECU, connected again, holds another configuration than the workbench's edits
+    // made meanwhile: true keeps the workbench's (written to the ECU), false takes the
+    // ECU's. Without a window to ask in, the ECU's is taken, as every connection reads it.
+    virtual bool KeepWorkbenchChanges(const QString& /*question*/) { return false; }
 
     virtual void SetTitle(const QString& /*title*/) {}
     // The "Undo" button and menu command, and "Redo".

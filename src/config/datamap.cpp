@@ -5,6 +5,7 @@
 #include "datamap.h"
 #include "writejob.h"
 
+#include "configdiff.h"
 #include "gridclipboard.h"
 
 #include "link/bytequeue.h"
@@ -174,6 +175,13 @@ void TDataMap::RequestsDropped() {
     // The link dropped its waiting requests without a word to their consumers: writes
     // sent before will never be answered, and no read waits for them any more. Those
     // already dropped once are let go now (an answer posted before that has long arrived).
+    // A connecting read that was cut off decides nothing: the edits stay unseen, and the
+    // next connection reads again.
+    if (m_reconciling) {
+        m_reconciling = false;
+        m_reconcileReads = 0;
+        m_mapRefresh = true;
+    }
     std::erase_if(m_blockWrites, [this](const auto& w) {
         if (w->Epoch == m_requestEpoch)
             return false;
@@ -252,6 +260,8 @@ void TDataMap::UploadAll(quint8 flag) {
 }
 
 void TDataMap::UploadPage() {
+    if (m_reconciling)
+        return; // the connecting read brings every block, into the ECU's image only
     const TPageBlocks* row = PageBlocks(m_view->VisiblePage(), StrategyFlag);
     if (!row)
         return;
@@ -263,6 +273,8 @@ void TDataMap::UploadPage() {
 }
 
 void TDataMap::UploadAdaptedMaps() {
+    if (m_reconciling)
+        return;
     switch (m_view->VisiblePage()) {
     case TConfigPage::PetrolMap:
         if (Acquire || AdaptivePetrol)
@@ -292,9 +304,35 @@ bool TDataMap::WriteWaiting(int block, int bank) const {
                        [&](const auto& w) { return w->Epoch == m_requestEpoch && same(w->Block, w->Bank); });
 }
 
+int TDataMap::BlockKey(int block, int bank) {
+    return block * 4 + (IsBankedBlock(block) ? bank : 1);
+}
+
+QList<TBlockBank> TDataMap::UnseenEditBlocks() const {
+    QList<TBlockBank> unseen;
+    if (!m_ecuKnown)
+        return unseen;
+    for (int block = 1; block <= kBlockCount; ++block)
+        for (int bank = 1; bank <= (IsBankedBlock(block) ? 2 : 1); ++bank)
+            if (m_editedBlocks.contains(BlockKey(block, bank)) &&
+                m_raw.BuildBlock(block, bank) != m_ecu.BuildBlock(block, bank))
+                unseen << TBlockBank{block, bank};
+    return unseen;
+}
+
+void TDataMap::EcuHeard() {
+    m_ecuKnown = true;
+    if (m_sink) {
+        const QString ident = m_sink->EcuIdentification();
+        if (!ident.trimmed().isEmpty())
+            m_lastEcu = ident;
+    }
+}
+
 void TDataMap::SendBlockWrite(int block, int bank, int group) {
     if (!m_sink)
         return;
+    m_editedBlocks.insert(BlockKey(block, bank));
     auto write = std::make_unique<TBlockWrite>();
     write->Map = this;
     write->Block = block;
@@ -318,6 +356,7 @@ void TDataMap::BlockWriteEnded(TBlockWrite& write, bool ok, bool timedOut) {
     m_mapRefresh = true;
     if (ok) {
         m_ecu.ParseBlockImage(ended->Image);
+        EcuHeard();
         emit EcuBlockConfirmed(ended->Block, ended->Bank);
         // One step of a progress display, which the window shows only while a whole
         // transfer has one.
@@ -426,7 +465,142 @@ void TDataMap::OnEcuConnected(const QString& identification) {
     // What was to be finished in the other ECU is no longer in the model to be written.
     m_ecuOutOfDate = false;
     m_partlyWrittenEcu.clear();
+    m_reconciling = false;
+    m_reconcileReads = 0;
+    if (HasUnseenEdits()) {
+        const bool known = !identification.trimmed().isEmpty() && !m_lastEcu.trimmed().isEmpty();
+        if (!known || identification.trimmed() == m_lastEcu.trimmed()) {
+            StartReconcile();
+            return;
+        }
+        // The edits were made for another car: this ECU's configuration is read as always,
+        // but not without a word.
+        UploadAll(1);
+        const QString text = tr("Another ECU is connected: the changes it did not receive were dropped.");
+        StartHistory(text);
+        m_view->ShowMessage(text, 3000);
+        return;
+    }
     UploadAll(1);
+}
+
+void TDataMap::StartReconcile() {
+    m_mapRefresh = false;
+    m_reconciling = true;
+    m_reconcileFailed = false;
+    m_reconcileReads = 0;
+    for (int block = 1; block <= kBlockCount; ++block)
+        for (int bank = 1; bank <= (IsBankedBlock(block) ? 2 : 1); ++bank) {
+            ++m_reconcileReads;
+            UploadBlock(block, bank, 1);
+        }
+}
+
+void TDataMap::ReconcileReadEnded(bool ok) {
+    m_reconcileFailed = m_reconcileFailed || !ok;
+    if (--m_reconcileReads > 0)
+        return;
+    // The question is asked from the event loop: the link is still handling the answer,
+    // with its queue closed to the writes that keeping the workbench's changes sends.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_reconciling && m_reconcileReads <= 0)
+                FinishReconcile();
+        },
+        Qt::QueuedConnection);
+}
+
+void TDataMap::DecodeWholeImage() {
+    DecodeParameters(m_raw.Record);
+    for (const int block : {3, 4, 8})
+        for (const int bank : {1, 2})
+            DecodeMap(m_raw.Record, block, bank);
+    BuildFileName();
+    AfterDecode();
+    bool advanced = false;
+    for (size_t i = 0; i < AssegnazioneIniettori.size(); ++i)
+        advanced = advanced || AssegnazioneIniettori[i] != static_cast<int>(i + 1);
+    m_view->SetInjectorSequenceAdvanced(advanced);
+    m_view->RefreshDependentControls();
+    m_view->RepaintMaps();
+}
+
+void TDataMap::FinishReconcile() {
+    m_reconciling = false;
+    m_mapRefresh = true;
+    if (m_reconcileFailed) {
+        m_view->HideProgress();
+        m_view->ShowError(tr("The ECU's configuration could not be read completely. The workbench keeps its "
+                             "changes: use Download to write them to the ECU."));
+        return;
+    }
+    // Blocks the installer did not edit are the ECU's, as every read takes them (the maps
+    // it adapts by itself among them).
+    QList<TBlockBank> edited;
+    for (int block = 1; block <= kBlockCount; ++block)
+        for (int bank = 1; bank <= (IsBankedBlock(block) ? 2 : 1); ++bank) {
+            if (!m_editedBlocks.contains(BlockKey(block, bank)))
+                m_raw.ParseBlockImage(m_ecu.BuildBlock(block, bank));
+            else if (m_raw.BuildBlock(block, bank) != m_ecu.BuildBlock(block, bank))
+                edited << TBlockBank{block, bank};
+        }
+    TConfiguration ecu = *this;
+    ecu.DecodeParameters(m_ecu.Record);
+    for (const int block : {3, 4, 8})
+        for (const int bank : {1, 2})
+            ecu.DecodeMap(m_ecu.Record, block, bank);
+    DecodeWholeImage();
+    const QList<TConfigDifference> diffs = edited.isEmpty() ? QList<TConfigDifference>{}
+                                                            : CompareConfigurations(*this, ecu);
+    const auto takeEcu = [this, &edited] {
+        for (const TBlockBank& bb : edited)
+            m_raw.ParseBlockImage(m_ecu.BuildBlock(bb.Block, bb.Bank));
+        m_editedBlocks.clear();
+        DecodeWholeImage();
+        SetSaved(false);
+    };
+    if (diffs.isEmpty()) {
+        // The ECU holds the edits after all (or differs only where nothing is shown).
+        takeEcu();
+        m_view->ShowMessage(tr("Upload complete"), 500);
+        return;
+    }
+    m_view->HideProgress();
+    QStringList lines;
+    constexpr int kShown = 15;
+    for (const TConfigDifference& d : diffs.mid(0, kShown)) {
+        const QString unit = d.Unit.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(d.Unit);
+        const bool text = d.Kind == TConfigDifference::TKind::Text;
+        lines << tr("%1%2: workbench %3, ECU %4")
+                     .arg(d.Name, unit, text ? d.TextA : DifferenceValueText(d.A),
+                          text ? d.TextB : DifferenceValueText(d.B));
+    }
+    if (diffs.size() > kShown)
+        lines << tr("and %n more", nullptr, static_cast<int>(diffs.size() - kShown));
+    const QString question = tr("The workbench holds changes the ECU has not received:") + QLatin1Char('\n') +
+                             lines.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                             tr("Keep the workbench's configuration and write it to the ECU, or take the ECU's?");
+    if (!m_view->KeepWorkbenchChanges(question)) {
+        takeEcu();
+        StartHistory(tr("Took the ECU's configuration: the workbench's changes were dropped"));
+        return;
+    }
+    // The workbench's: one edit of the history, which undone gives the ECU's configuration
+    // back; exactly the differing blocks go to the ECU.
+    THistoryEntry entry;
+    entry.Id = ++m_historyId;
+    entry.Time = QDateTime::currentDateTime();
+    entry.Text = tr("Kept the workbench's changes");
+    entry.Before = m_ecu.Record;
+    entry.StrategyBefore = StrategyFlag;
+    entry.CurvesBefore = SensorCurves();
+    PushHistory(entry);
+    const int group = ++m_writeGroup;
+    m_groupEntries.insert(group, entry.Id);
+    for (const TBlockBank& bb : edited)
+        SendBlockWrite(bb.Block, bb.Bank, group);
+    SetSaved(false);
 }
 
 void TDataMap::AfterDecode() {
@@ -439,6 +613,25 @@ void TDataMap::OnReply(const TFrame& reply) {
         const int n = m_ecu.ParseBlock(reply);
         const int bank = data.size() >= 2 && static_cast<quint8>(data.at(1)) == 1 ? 1 : 2;
         const bool known = n >= 1 && n <= kBlockCount;
+        if (known)
+            EcuHeard();
+        if (m_reconciling) {
+            // The ECU's block goes into its image only: the installer decides once all
+            // have come.
+            if (known && reply.Flag != 0) {
+                const int p = n * 100 / kBlockCount;
+                if (n == 1)
+                    m_view->ShowProgress(tr("Upload in progress"), p);
+                else
+                    m_view->SetProgress(p);
+            }
+            if (known) {
+                emit EcuBlockConfirmed(n, IsBankedBlock(n) ? bank : 1);
+                emit BlockUploaded(n, IsBankedBlock(n) ? bank : 1);
+            }
+            ReconcileReadEnded(known);
+            return;
+        }
         if (known && WriteWaiting(n, IsBankedBlock(n) ? bank : 1)) {
             // The block was edited after this read was asked for (a page brought to the
             // front, the live map refresh): the model keeps the newer values, which the
@@ -448,6 +641,8 @@ void TDataMap::OnReply(const TFrame& reply) {
             return;
         }
         m_raw.ParseBlock(reply);
+        if (known)
+            m_editedBlocks.remove(BlockKey(n, bank)); // the model holds the ECU's block now
         switch (n) {
         case 1:
             DecodeParameters(m_raw.Record);
@@ -498,13 +693,18 @@ void TDataMap::OnReply(const TFrame& reply) {
 }
 
 void TDataMap::OnFailure() {
+    if (m_reconciling && m_reconcileReads > 0)
+        ReconcileReadEnded(false);
     emit RequestFailed(false);
 }
 
 void TDataMap::OnTimeout() {
     // Only reads come here: every write has a consumer of its own.
     m_view->HideProgress();
-    m_mapRefresh = true;
+    if (m_reconciling && m_reconcileReads > 0)
+        ReconcileReadEnded(false);
+    else
+        m_mapRefresh = true;
     emit RequestFailed(true);
 }
 

@@ -28,6 +28,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -217,6 +218,18 @@ public:
     // Whether the ECU of this identification (empty: not known) may be the one that holds
     // the model's unfinished whole write.
     bool HoldsPartlyWrittenConfiguration(const QString& identification) const;
+    // Blocks holding edits the ECU has not taken: written by an edit, an undo or a redo
+    // (or changed by an undo while no ECU was there) and not acknowledged, so that the
+    // model's image of them differs from what the ECU last confirmed. A file loaded or a
+    // configuration read from the ECU holds none; nor does a model that never met an ECU,
+    // which has nothing to compare against.
+    QList<TBlockBank> UnseenEditBlocks() const;
+    bool HasUnseenEdits() const { return !UnseenEditBlocks().isEmpty(); }
+    // The identification of the ECU the model last heard from (empty: not known).
+    QString LastEcu() const { return m_lastEcu; }
+    // The connecting read of an ECU while the model held unseen edits runs: the ECU's
+    // blocks are taken into its image only, and the installer decides at the end.
+    bool Reconciling() const { return m_reconciling; }
     // "block 4, bank 2" or "block 7".
     static QString BlockText(const TBlockBank& bb);
     // The 16 writes of the current image, block 1 last and alone carrying `flag`.
@@ -300,6 +313,10 @@ public slots:
     // not read back over the model that is still to be written, and the user is told to
     // finish with Download. Another ECU (another identification) is read as always: the
     // half-written state belongs to the ECU it happened on.
+    // While the model holds edits the ECU has not seen and the ECU is the one it last
+    // heard from (or either is not known), the read does not replace them: once it ends,
+    // the installer is asked which configuration to keep where the two differ. Another
+    // ECU is read as always, and the history says that the edits were dropped.
     void OnEcuConnected(const QString& identification = QString());
     void OnStrategyReported(int strategyFlag, bool announced);
 
@@ -354,6 +371,13 @@ private:
     void HistoryMoved();
     void RestoreImage(const RMappatura& image, int strategyFlag, const TSensorCurves& curves, int entryId);
     void MarkWriteFailed(int group);
+    // The ECU confirmed a block: the model has met it, and knows which one it was.
+    void EcuHeard();
+    void StartReconcile();
+    void ReconcileReadEnded(bool ok);
+    void FinishReconcile();
+    // The model's parameters and maps from its image, into every view (as a full read).
+    void DecodeWholeImage();
 
     std::unique_ptr<TMemorySettingsStore> m_ownSettings;
     TSettingsStore& m_settings;
@@ -388,6 +412,15 @@ private:
     friend class TUndoHold;
     bool m_ecuOutOfDate = false;
     QString m_partlyWrittenEcu;
+    // Blocks written by edits, undos and redos since the model last took a whole
+    // configuration (BlockKey); unseen while their image differs from m_ecu's.
+    QSet<int> m_editedBlocks;
+    static int BlockKey(int block, int bank);
+    bool m_ecuKnown = false;
+    QString m_lastEcu;
+    bool m_reconciling = false;
+    int m_reconcileReads = 0;
+    bool m_reconcileFailed = false;
     // The live refresh of the displayed map, registered with the link by SetLink.
     static constexpr int kMapRefreshTicks = 200;
     TFunctionPoll m_mapRefreshPoll{kMapRefreshTicks, [this] {

@@ -95,6 +95,8 @@ void TDataMap::StartHistory(const QString& text) {
     m_history.clear();
     m_historyPos = 0;
     m_historyStart = text;
+    // The model took a whole configuration: the edits before it are no longer its own.
+    m_editedBlocks.clear();
     HistoryMoved();
 }
 
@@ -228,6 +230,14 @@ void TDataMap::RestoreImage(const RMappatura& image, int strategyFlag, const TSe
                 if (now != before.BuildBlock(block, bank) || now != m_ecu.BuildBlock(block, bank))
                     SendBlockWrite(block, bank, group);
             }
+    } else {
+        // No ECU to take them now: the blocks that change wait for the next connection.
+        TRawData before;
+        before.Record = was;
+        for (int block = 1; block <= kBlockCount; ++block)
+            for (int bank = 1; bank <= (IsBankedBlock(block) ? 2 : 1); ++bank)
+                if (m_raw.BuildBlock(block, bank) != before.BuildBlock(block, bank))
+                    m_editedBlocks.insert(BlockKey(block, bank));
     }
     SetSaved(false);
     m_mapRefresh = true;

@@ -130,6 +130,7 @@ void TDataMap::BlockWritten(TWriteJob& job, int index, bool ok) {
     job.States[at] = ok ? TWriteJob::TState::Written : TWriteJob::TState::Failed;
     if (ok) {
         m_ecu.ParseBlockImage(job.Images[at]);
+        EcuHeard();
         emit EcuBlockConfirmed(kDownloadOrder[index].Block, kDownloadOrder[index].Bank);
         // Sixteen writes of 9 each would overrun the bar: it stops at full. The block that
         // carries the flag (block 1, last) ends the bar with "Download complete" instead.

@@ -79,9 +79,10 @@ void TSession::OnEcuConnected() {
         return;
     m_link.SendCommand(Payload::SolenoidDisable(false), &m_solenoidConsumer, 1);
     emit SolenoidReset();
-    if (m_config.EcuOutOfDate()) {
-        // The model holds a whole write that failed part-way in one ECU: whether this is
-        // that ECU shows in its identification, asked for here with an answer of our own.
+    if (m_config.EcuOutOfDate() || m_config.HasUnseenEdits()) {
+        // The model holds a whole write that failed part-way in one ECU, or edits an ECU
+        // has not received: whether this is that ECU shows in its identification, asked
+        // for here with an answer of our own.
         m_link.SendCommand(Payload::Plain(cmdReadIdent), &m_identConsumer, 0);
         return;
     }
@@ -91,8 +92,9 @@ void TSession::OnEcuConnected() {
 void TSession::QueueConfigurationReads(const QString& identification) {
     m_config.OnEcuConnected(identification);
     // An ECU that still holds the model's unfinished write keeps its block 1 out of the
-    // model too: the model's block 1 is what Download is to write.
-    if (!m_config.EcuOutOfDate())
+    // model too: the model's block 1 is what Download is to write. Nor does the block 1 of
+    // an ECU whose configuration is weighed against the workbench's edits.
+    if (!m_config.EcuOutOfDate() && !m_config.Reconciling())
         m_link.SendCommand(Payload::ReadBlock(1), &m_blockOneConsumer, 0);
     m_link.SendCommand(Payload::CountersRead(), &m_countersConsumer, 0);
 }

@@ -3,6 +3,7 @@
 // progress and messages the user sees, the page tables, time-outs, undo and the title.
 
 #include "config/backups.h"
+#include "config/configdiff.h"
 #include "config/datamap.h"
 #include "support/qtprinters.h"
 
@@ -65,6 +66,12 @@ struct TRecordingView final : TConfigView {
     void SetUndoEnabled(bool on) override { Events << (on ? "undo on" : "undo off"); }
     void SetRedoEnabled(bool on) override { Events << (on ? "redo on" : "redo off"); }
     void ReadFromGUI(TDataMap&) override { ++Reads; }
+    bool KeepWorkbenchChanges(const QString& question) override {
+        Questions << question;
+        return Keep;
+    }
+    QStringList Questions;
+    bool Keep = false;
     TConfigPage Page = TConfigPage::None;
     QStringList Events;
     QString Title;
@@ -662,4 +669,268 @@ TEST(Backups, NewestFiftyAreKeptAndListedNewestFirst) {
     EXPECT_FALSE(QFileInfo::exists(paths[2]));
     EXPECT_TRUE(QFileInfo::exists(paths[3]));
     EXPECT_TRUE(SaveBackup({}, "x", "y", start).isEmpty());
+}
+
+// Edits made while no ECU takes them (the cable pulled, the ECU off) are kept: the next
+// connection to that ECU reads its configuration without letting it replace them, and the
+// installer decides which to keep where the two differ. The workbench's goes to the ECU
+// block by block as one edit of the history; the ECU's replaces the model and starts a new
+// history.
+class OfflineEdits : public Transfers {
+protected:
+    static constexpr const char* kEcu = "WUX-04 1.4.12 K35F62T9";
+    void SetUp() override {
+        Transfers::SetUp();
+        map.SetClock([] { return QDate(2026, 12, 13); });
+        ecu.CarModel = "Van";
+        ecu.ConfigDate = "020304";
+        ecu.SwitchRPM = 2500;
+        ecu.EncodeImage();
+        sink.Ident = kEcu;
+        Connect(kEcu);
+        ASSERT_EQ(map.SwitchRPM, 2500);
+        ASSERT_FALSE(map.HasUnseenEdits());
+        Unplug();
+    }
+    // The connecting read of `ident`, answered with `ecu`'s blocks.
+    void Connect(const QString& ident) {
+        sink.Connected = true;
+        sink.Ident = ident;
+        sink.Requests.clear();
+        map.OnEcuConnected(ident);
+        reads = sink.Order().join(' ');
+        AnswerReads(ecu);
+        sink.Requests.clear();
+        QCoreApplication::sendPostedEvents(&map, QEvent::MetaCall);
+    }
+    // The cable is pulled: every write sent from now on is lost.
+    void Unplug() { sink.Connected = false; }
+    void LoseWrites() {
+        for (const auto& r : sink.Requests)
+            if (PayloadCode(r.Payload) == cmdWriteBlock)
+                r.Consumer->OnTimeout();
+        sink.Requests.clear();
+    }
+    void AcknowledgeWrites() {
+        const auto requests = sink.Requests;
+        sink.Requests.clear();
+        for (const auto& r : requests)
+            r.Consumer->OnReply(Reply(cmdWriteBlock, {}, r.Flag));
+    }
+    void Edit(std::function<void(TDataMap&)> change, QList<int> blocks, QList<TBlockBank> bankBlocks = {}) {
+        TEdit edit;
+        edit.Change = std::move(change);
+        edit.Blocks = std::move(blocks);
+        edit.BankBlocks = std::move(bankBlocks);
+        map.ApplyEdit(edit);
+    }
+    bool ModelHoldsEcuBlocks(const TDataMap& source) const {
+        for (int block = 1; block <= kBlockCount; ++block)
+            for (int bank = 1; bank <= (IsBankedBlock(block) ? 2 : 1); ++bank)
+                if (map.RawData().BuildBlock(block, bank) != source.RawData().BuildBlock(block, bank))
+                    return false;
+        return true;
+    }
+    TDataMap ecu;
+    QString reads;
+};
+
+TEST_F(OfflineEdits, TheInstallerChoosesWhichConfigurationToKeep) {
+    struct Case {
+        const char* what;
+        std::function<void()> offline; // what happens while unplugged
+        bool keep;
+    };
+    const auto editTwo = [this] {
+        Edit([](TDataMap& m) { m.SwitchRPM = 3100; }, {2});
+        Edit([](TDataMap& m) { m.Rapporti_Slave_banco2[4][4] = 0.5; }, {}, {{8, 2}});
+        LoseWrites();
+    };
+    const Case cases[] = {
+        {"edits kept", editTwo, true},
+        {"edits given up for the ECU's", editTwo, false},
+        {"an undo while unplugged, kept",
+         [this] {
+             sink.Connected = true; // an edit the ECU took before the cable was pulled
+             Edit([](TDataMap& m) { m.SwitchRPM = 2700; }, {2});
+             AcknowledgeWrites();
+             ecu.SwitchRPM = 2700;
+             ecu.EncodeImage();
+             Unplug();
+             ASSERT_FALSE(map.HasUnseenEdits());
+             map.Undo();
+         },
+         true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        map.StartHistory("fresh");
+        ecu.SwitchRPM = 2500;
+        ecu.EncodeImage();
+        view.Questions.clear();
+        Connect(kEcu);
+        Unplug();
+        k.offline();
+        ASSERT_TRUE(map.HasUnseenEdits());
+        const int entries = map.HistoryPosition();
+        const int wanted = map.SwitchRPM;
+        view.Keep = k.keep;
+        view.Events.clear();
+        Connect(kEcu);
+        // The ECU's configuration is read as on every connection, into its image only.
+        EXPECT_EQ(reads, "1 2 3/1 3/2 4/1 4/2 5 6 7 8/1 8/2 9 10 11 12 13");
+        ASSERT_EQ(view.Questions.size(), 1);
+        const QString& question = view.Questions.first();
+        EXPECT_TRUE(question.startsWith("The workbench holds changes the ECU has not received:")) << question.toStdString();
+        EXPECT_TRUE(question.contains(QStringLiteral("SwitchRPM [rpm]: workbench %1, ECU %2").arg(wanted).arg(ecu.SwitchRPM)) ||
+                    question.contains(QStringLiteral("SwitchRPM: workbench %1, ECU %2").arg(wanted).arg(ecu.SwitchRPM)))
+            << question.toStdString();
+        if (k.keep) {
+            EXPECT_EQ(map.SwitchRPM, wanted);
+            ASSERT_EQ(map.HistoryPosition(), entries + 1);
+            EXPECT_EQ(map.History()[entries].Text, "Kept the workbench's changes");
+            ASSERT_FALSE(sink.Requests.isEmpty());
+            for (const auto& r : sink.Requests)
+                EXPECT_EQ(PayloadCode(r.Payload), cmdWriteBlock);
+            AcknowledgeWrites();
+            EXPECT_FALSE(map.HasUnseenEdits());
+            for (int block = 1; block <= kBlockCount; ++block)
+                for (int bank = 1; bank <= (IsBankedBlock(block) ? 2 : 1); ++bank)
+                    EXPECT_EQ(map.EcuBlockImage(block, bank), map.RawData().BuildBlock(block, bank))
+                        << block << "/" << bank;
+            // Undone, the entry gives the ECU's configuration back.
+            ASSERT_TRUE(map.Undo());
+            EXPECT_EQ(map.SwitchRPM, ecu.SwitchRPM);
+        } else {
+            EXPECT_TRUE(sink.Requests.isEmpty()) << sink.Order().join(' ').toStdString();
+            EXPECT_EQ(map.SwitchRPM, ecu.SwitchRPM);
+            EXPECT_TRUE(ModelHoldsEcuBlocks(ecu));
+            EXPECT_TRUE(map.History().isEmpty());
+            EXPECT_TRUE(map.HistoryStart().startsWith("Took the ECU's configuration")) << map.HistoryStart().toStdString();
+            EXPECT_FALSE(map.HasUnseenEdits());
+        }
+        sink.Requests.clear();
+    }
+}
+
+// The question comes only where edits the ECU never received differ from what it holds.
+TEST_F(OfflineEdits, NothingIsAskedWithoutUnseenEditsThatDiffer) {
+    struct Case {
+        const char* what;
+        std::function<void()> offline;
+        QString connected; // the identification of the ECU connecting again
+        int switchRpm;     // the model's afterwards
+        const char* historyStart;
+    };
+    const Case cases[] = {
+        {"nothing edited, the ECU changed meanwhile",
+         [this] {
+             ecu.SwitchRPM = 2600;
+             ecu.EncodeImage();
+         },
+         kEcu, 2600, "Read from the ECU"},
+        {"the ECU holds the edit already",
+         [this] {
+             Edit([](TDataMap& m) { m.SwitchRPM = 3100; }, {2});
+             LoseWrites();
+             ecu.SwitchRPM = 3100;
+             ecu.EncodeImage();
+         },
+         kEcu, 3100, "fresh"},
+        {"another ECU: the edits belonged to another car",
+         [this] {
+             Edit([](TDataMap& m) { m.SwitchRPM = 3100; }, {2});
+             LoseWrites();
+         },
+         "TOLA-2 2.2.1 A11B22C3", 2500, "Another ECU is connected"},
+        {"a file loaded after the edit",
+         [this] {
+             Edit([](TDataMap& m) { m.SwitchRPM = 3100; }, {2});
+             LoseWrites();
+             QTemporaryDir dir;
+             TDataMap file;
+             file.SwitchRPM = 3200;
+             file.EncodeImage();
+             const QString path = dir.filePath("file.cfg");
+             ASSERT_TRUE(file.SaveToFile(path).Ok());
+             ASSERT_TRUE(map.LoadFromFile(path).Ok());
+         },
+         kEcu, 2500, "Read from the ECU"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ecu.SwitchRPM = 2500;
+        ecu.EncodeImage();
+        Connect(kEcu);
+        map.StartHistory("fresh");
+        Unplug();
+        view.Questions.clear();
+        view.Events.clear();
+        k.offline();
+        Connect(k.connected);
+        EXPECT_TRUE(view.Questions.isEmpty()) << view.Questions.join('\n').toStdString();
+        EXPECT_EQ(map.SwitchRPM, k.switchRpm);
+        EXPECT_TRUE(map.HistoryStart().startsWith(k.historyStart)) << map.HistoryStart().toStdString();
+        EXPECT_FALSE(map.HasUnseenEdits());
+        EXPECT_TRUE(ModelHoldsEcuBlocks(ecu));
+        EXPECT_FALSE(map.Reconciling());
+    }
+}
+
+// A model that never met an ECU has nothing its edits could be unseen by: the first
+// connection reads the ECU as always.
+TEST_F(Transfers, EditsOfAConfigurationNeverConnectedAreNotUnseen) {
+    sink.Connected = false;
+    TEdit edit;
+    edit.Change = [](TDataMap& m) { m.SwitchRPM = 3100; };
+    edit.Blocks = {2};
+    map.ApplyEdit(edit);
+    sink.Requests.last().Consumer->OnTimeout();
+    EXPECT_FALSE(map.HasUnseenEdits());
+}
+
+// A connecting read that does not come back whole decides nothing: the edits stay.
+TEST_F(OfflineEdits, AReadThatFailsKeepsTheEditsWithoutAsking) {
+    Edit([](TDataMap& m) { m.SwitchRPM = 3100; }, {2});
+    LoseWrites();
+    sink.Connected = true;
+    sink.Requests.clear();
+    map.OnEcuConnected(kEcu);
+    ASSERT_EQ(sink.Requests.size(), 16);
+    const auto requests = sink.Requests;
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        const QByteArray data = requests[i].Payload.mid(2);
+        const int block = static_cast<quint8>(data.at(0));
+        const int bank = data.size() > 1 ? static_cast<quint8>(data.at(1)) : 1;
+        if (i == 1)
+            map.OnTimeout();
+        else
+            map.OnReply(Reply(cmdReadBlock, ecu.RawData().BuildBlock(block, bank), requests[i].Flag));
+    }
+    QCoreApplication::sendPostedEvents(&map, QEvent::MetaCall);
+    EXPECT_TRUE(view.Questions.isEmpty());
+    EXPECT_EQ(map.SwitchRPM, 3100);
+    EXPECT_TRUE(map.HasUnseenEdits());
+    EXPECT_TRUE(view.Events.last().contains("could not be read completely")) << view.Events.last().toStdString();
+}
+
+// A long list of differences is cut short: the installer reads the first fifteen and how
+// many more there are.
+TEST_F(OfflineEdits, TheQuestionListsFifteenDifferencesAndCountsTheRest) {
+    Edit(
+        [](TDataMap& m) {
+            for (int col = 0; col < 9; ++col)
+                for (int row = 0; row < 2; ++row)
+                    m.Rapporti_Slave_banco1[static_cast<size_t>(row)][static_cast<size_t>(col)] += 0.25;
+        },
+        {}, {{8, 1}});
+    LoseWrites();
+    Connect(kEcu);
+    ASSERT_EQ(view.Questions.size(), 1);
+    const QStringList lines = view.Questions.first().split('\n');
+    // The heading, fifteen cells, the rest counted, the choice.
+    ASSERT_EQ(lines.size(), 18) << view.Questions.first().toStdString();
+    EXPECT_EQ(lines.filter("Rapporti_Slave_banco1[").size(), 15);
+    EXPECT_EQ(lines[16], "and 3 more");
+    EXPECT_TRUE(lines.last().startsWith("Keep the workbench's configuration"));
 }

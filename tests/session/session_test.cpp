@@ -270,3 +270,64 @@ TEST_F(SessionTest, FirmwareFeatureLevelFollowsTheIdentification) {
         EXPECT_EQ(session.FirmwareFeatureLevel(), c.level) << c.version;
     }
 }
+
+// Edits the ECU never received make a connection ask who answered, as a failed whole write
+// does. The ECU they were made for is read into the model's image of it only (its block 1
+// is not read over the edits either); another ECU goes through the whole sequence.
+TEST_F(SessionTest, UnseenEditsMakeTheConnectionAskWhichEcuAnswered) {
+    const QByteArray first = "WUX-04 1.4.12 K35F62T9";
+    QStringList wholeRead;
+    for (const char* read :
+         {"01", "02", "03", "03", "04", "04", "05", "06", "07", "08", "08", "09", "0A", "0B", "0C", "0D"})
+        wholeRead << QStringLiteral("0002/") + read;
+    struct Case {
+        const char* what;
+        QByteArray answer;
+        QStringList then;
+        bool reconciling;
+    };
+    const Case cases[] = {
+        {"the same ECU", first, wholeRead + QStringList{"0014/01"}, true},
+        {"another ECU", "WUX-04 1.4.12 K35F62T8", wholeRead + QStringList{"0002/01", "0014/01"}, false},
+    };
+    const auto edit = [&](int rpm) {
+        TEdit e;
+        e.Change = [rpm](TDataMap& m) { m.SwitchRPM = rpm; };
+        e.Blocks = {2};
+        model.ApplyEdit(e);
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        session.SetConnectingSequence(false);
+        link.SetECUisConnected(false);
+        Connect();
+        TakeQueued();
+        edit(2600);
+        Answer(cmdWriteBlock); // the ECU takes this one
+        acq.SetStatusUpdate(false);
+        ASSERT_FALSE(model.HasUnseenEdits());
+        link.SetECUisConnected(false);
+        edit(3100); // and never hears of this one
+        TakeQueued();
+        ASSERT_TRUE(model.HasUnseenEdits());
+
+        session.SetConnectingSequence(true);
+        link.CheckConnection();
+        Answer(cmdCheckConnection);
+        Answer(cmdStrategy, QByteArray(1, 1));
+        Answer(cmdReadIdent, k.answer); // the link's own
+        Answer(cmdSolenoidDisable);
+        acq.SetStatusUpdate(false);
+        EXPECT_EQ(NextRequest(), cmdReadIdent);
+        port.FeedPayload(MakePayload(ReplyCodeFor(cmdReadIdent), k.answer));
+        link.DeliverPendingReplies();
+        QCoreApplication::sendPostedEvents(&session, QEvent::MetaCall);
+        acq.SetStatusUpdate(false);
+        QStringList queued = TakeQueued();
+        queued.removeAll("000B"); // a live status poll that came between
+        EXPECT_EQ(queued, k.then);
+        EXPECT_EQ(model.Reconciling(), k.reconciling);
+        EXPECT_EQ(model.SwitchRPM, 3100) << "nothing is read over the edit before the installer decides";
+        link.SetECUisConnected(false);
+    }
+}

@@ -481,3 +481,54 @@ TEST_F(UndoDemo, ArrowPressesOnASliderAreOneEditAndOneWrite) {
     EXPECT_EQ(WrittenBlocks(Sim()), QStringList{"2"});
     EXPECT_EQ(Config().SwitchOverlapDelay, before + 5);
 }
+
+// The ECU stops answering and the installer edits on: the edit stays in the workbench.
+// When the ECU answers again it is asked which configuration to keep; the workbench's
+// goes into the ECU block for block as one entry of the history, the ECU's replaces the
+// workbench's and starts a new history.
+TEST_F(UndoDemo, AnEditMadeWhileTheEcuWasAwayIsKeptUntilTheInstallerChooses) {
+    struct Case {
+        const char* what;
+        QMessageBox::StandardButton answer;
+        bool keep;
+    };
+    const Case cases[] = {
+        {"the workbench's kept", QMessageBox::Yes, true},
+        {"the ECU's taken", QMessageBox::No, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const int held = Config().SwitchRPM;
+        const int edited = held >= 3000 ? held - 200 : held + 200;
+        sim::TSimFaults silent;
+        silent.SilenceAfter = 0;
+        Sim().Ecu().SetFaults(silent);
+        ASSERT_TRUE(WaitFor([&] { return !workbench->Link().ECUisConnected(); }, 30000));
+        TEdit edit;
+        edit.Change = [edited](TDataMap& m) { m.SwitchRPM = edited; };
+        edit.Blocks = {2};
+        Config().ApplyEdit(edit);
+        ASSERT_TRUE(WaitFor([&] { return !workbench->Link().Queue().Contains(cmdWriteBlock); }, 30000));
+        ASSERT_EQ(Config().SwitchRPM, edited);
+        ASSERT_TRUE(Config().HasUnseenEdits());
+
+        dialogs.Asked.clear();
+        dialogs.Answers.enqueue(k.answer);
+        Sim().Ecu().SetFaults({});
+        ASSERT_TRUE(WaitFor(
+            [&] { return !dialogs.Asked.filter("The workbench holds changes the ECU has not received").isEmpty(); },
+            30000))
+            << dialogs.Asked.join('|').toStdString();
+        WaitForWrites();
+        EXPECT_FALSE(Config().Reconciling());
+        EXPECT_FALSE(Config().HasUnseenEdits());
+        EXPECT_EQ(Config().SwitchRPM, k.keep ? edited : held);
+        EXPECT_TRUE(EcuImage() == ModelImage()) << "the ECU holds what the workbench shows, byte for byte";
+        if (k.keep) {
+            ASSERT_GT(Config().HistoryPosition(), 0);
+            EXPECT_EQ(Config().History()[Config().HistoryPosition() - 1].Text, "Kept the workbench's changes");
+        } else {
+            EXPECT_TRUE(Config().HistoryStart().startsWith("Took the ECU's configuration"));
+        }
+    }
+}

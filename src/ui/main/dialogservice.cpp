@@ -4,6 +4,7 @@
 #include "formdialog.h"
 
 #include <QFileDialog>
+#include <QPushButton>
 
 namespace ambrel::ui {
 
@@ -20,6 +21,17 @@ QMessageBox::StandardButton TStandardDialogs::Question(QWidget* parent, const QS
 QMessageBox::StandardButton TStandardDialogs::Warning(QWidget* parent, const QString& text,
                                                       QMessageBox::StandardButtons buttons) {
     return QMessageBox::warning(parent, Caption(), text, buttons);
+}
+
+QMessageBox::StandardButton TStandardDialogs::Choose(QWidget* parent, const QString& text, const QString& yes,
+                                                     const QString& no) {
+    QMessageBox box(QMessageBox::Question, Caption(), text, QMessageBox::NoButton, parent);
+    QPushButton* first = box.addButton(yes, QMessageBox::YesRole);
+    QPushButton* second = box.addButton(no, QMessageBox::NoRole);
+    box.setDefaultButton(first);
+    box.setEscapeButton(second);
+    box.exec();
+    return box.clickedButton() == first ? QMessageBox::Yes : QMessageBox::No;
 }
 
 void TStandardDialogs::Error(QWidget* parent, const QString& text) {

@@ -17,6 +17,12 @@ public:
                                                  QMessageBox::StandardButtons buttons) = 0;
     virtual QMessageBox::StandardButton Warning(QWidget* parent, const QString& text,
                                                 QMessageBox::StandardButtons buttons) = 0;
+    // A choice between two answers named by their buttons: Yes for the first, No for the
+    // second. Where a service names no buttons of its own it asks a plain Yes/No question.
+    virtual QMessageBox::StandardButton Choose(QWidget* parent, const QString& text, const QString& /*yes*/,
+                                               const QString& /*no*/) {
+        return Question(parent, text, QMessageBox::Yes | QMessageBox::No);
+    }
     virtual void Error(QWidget* parent, const QString& text) = 0;
     virtual void Information(QWidget* parent, const QString& text) = 0;
     // File dialogs: the chosen path, or empty when cancelled.
@@ -33,6 +39,8 @@ public:
                                          QMessageBox::StandardButtons buttons) override;
     QMessageBox::StandardButton Warning(QWidget* parent, const QString& text,
                                         QMessageBox::StandardButtons buttons) override;
+    QMessageBox::StandardButton Choose(QWidget* parent, const QString& text, const QString& yes,
+                                       const QString& no) override;
     void Error(QWidget* parent, const QString& text) override;
     void Information(QWidget* parent, const QString& text) override;
     QString OpenFileName(QWidget* parent, const QString& title, const QString& folder,

@@ -650,6 +650,11 @@ void TFormMain::ShowError(const QString& text) {
     m_dialogs.Error(this, text);
 }
 
+bool TFormMain::KeepWorkbenchChanges(const QString& question) {
+    return m_dialogs.Choose(this, question, Tr(QT_TRANSLATE_NOOP("TFormMain", "Keep the workbench's")),
+                            Tr(QT_TRANSLATE_NOOP("TFormMain", "Take the ECU's"))) == QMessageBox::Yes;
+}
+
 void TFormMain::SetTitle(const QString& title) {
     setWindowTitle(title);
 }

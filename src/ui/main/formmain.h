@@ -125,6 +125,7 @@ public:
     void ShowMessage(const QString& text, int milliseconds) override;
     void ShowWarning(const QString& text) override;
     void ShowError(const QString& text) override;
+    bool KeepWorkbenchChanges(const QString& question) override;
     void SetTitle(const QString& title) override;
     void SetUndoEnabled(bool enabled) override;
     void SetRedoEnabled(bool enabled) override;
