@@ -503,19 +503,19 @@ TEST_F(UndoDemo, AnEditMadeWhileTheEcuWasAwayIsKeptUntilTheInstallerChooses) {
         sim::TSimFaults silent;
         silent.SilenceAfter = 0;
         Sim().Ecu().SetFaults(silent);
-        ASSERT_TRUE(WaitFor([&] { return !workbench->Link().ECUisConnected(); }, 30000));
+        ASSERT_TRUE(RunUntil([&] { return !workbench->Link().ECUisConnected(); }, 30000));
         TEdit edit;
         edit.Change = [edited](TDataMap& m) { m.SwitchRPM = edited; };
         edit.Blocks = {2};
         Config().ApplyEdit(edit);
-        ASSERT_TRUE(WaitFor([&] { return !workbench->Link().Queue().Contains(cmdWriteBlock); }, 30000));
+        ASSERT_TRUE(RunUntil([&] { return !workbench->Link().Queue().Contains(cmdWriteBlock); }, 30000));
         ASSERT_EQ(Config().SwitchRPM, edited);
         ASSERT_TRUE(Config().HasUnseenEdits());
 
         dialogs.Asked.clear();
         dialogs.Answers.enqueue(k.answer);
         Sim().Ecu().SetFaults({});
-        ASSERT_TRUE(WaitFor(
+        ASSERT_TRUE(RunUntil(
             [&] { return !dialogs.Asked.filter("The workbench holds changes the ECU has not received").isEmpty(); },
             30000))
             << dialogs.Asked.join('|').toStdString();
