@@ -6,6 +6,7 @@
 #include "autotune.h"
 
 #include "config/datamap.h"
+#include "config/axisposition.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,22 +49,6 @@ TAxisHit FindOnAxis(const TAxis& axis, double x) {
 
 bool Usable(double factor) {
     return std::isfinite(factor) && factor > 0;
-}
-
-// Where x falls on a rising axis for interpolating between cells: the lower index and the
-// fraction toward the next point, held at the ends.
-template <typename TAxis>
-std::pair<std::size_t, double> CellPosition(const TAxis& axis, double x) {
-    const std::size_t n = axis.size();
-    if (x <= static_cast<double>(axis[0]))
-        return {0, 0.0};
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        const double a = static_cast<double>(axis[i]);
-        const double b = static_cast<double>(axis[i + 1]);
-        if (x < b)
-            return {i, b > a ? (x - a) / (b - a) : 0.0};
-    }
-    return {n - 2, 1.0};
 }
 
 // Whether two configurations hold the same image apart from their dates.
@@ -231,8 +216,8 @@ double TAutoTune::GasMapAt(const TConfiguration& c, bool compensated, int bank, 
     const TMap12x9& map = compensated ? (second ? c.TempiGas_Comp_banco2 : c.TempiGas_Comp_banco1)
                                       : (second ? c.Rapporti_Slave_banco2 : c.Rapporti_Slave_banco1);
     const auto [i, fi] =
-        compensated ? CellPosition(c.MAP_Comp, load) : CellPosition(c.TempiBenzina_Slave, load);
-    const auto [j, fj] = compensated ? CellPosition(c.Giri_Comp, rpm) : CellPosition(c.Giri_Slave, rpm);
+        compensated ? AxisPosition(c.MAP_Comp, load) : AxisPosition(c.TempiBenzina_Slave, load);
+    const auto [j, fj] = compensated ? AxisPosition(c.Giri_Comp, rpm) : AxisPosition(c.Giri_Slave, rpm);
     const double top = (1 - fj) * map[i][j] + fj * map[i][j + 1];
     const double bottom = (1 - fj) * map[i + 1][j] + fj * map[i + 1][j + 1];
     return (1 - fi) * top + fi * bottom;

@@ -2,6 +2,7 @@
 #include "roadtune.h"
 
 #include "config/jsonstyle.h"
+#include "config/axisposition.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -39,22 +40,6 @@ double Value(const std::vector<float>& column, std::size_t i) {
         return 0;
     const double v = column[i];
     return std::isnan(v) ? 0.0 : v;
-}
-
-// Where x falls on a rising axis: the lower index and the fraction toward the next point,
-// held at the ends, as the kit interpolates its maps.
-template <typename TAxis>
-std::pair<std::size_t, double> AxisPosition(const TAxis& axis, double x) {
-    const std::size_t n = axis.size();
-    if (x <= static_cast<double>(axis[0]))
-        return {0, 0.0};
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        const double a = static_cast<double>(axis[i]);
-        const double b = static_cast<double>(axis[i + 1]);
-        if (x < b)
-            return {i, b > a ? (x - a) / (b - a) : 0.0};
-    }
-    return {n - 2, 1.0};
 }
 
 template <typename TAxis>

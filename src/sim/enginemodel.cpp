@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "enginemodel.h"
 
+#include "config/axisposition.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -54,22 +56,6 @@ constexpr qint64 kBalanceSpanMs = 1000;   // the gas balance averages the engine
 
 double Clamp(double v, double lo, double hi) {
     return std::min(std::max(v, lo), hi);
-}
-
-// Where x falls on a rising axis: the lower index and the fraction toward the next point,
-// held at the ends.
-template <typename TAxis>
-std::pair<std::size_t, double> AxisPosition(const TAxis& axis, double x) {
-    const std::size_t n = axis.size();
-    if (x <= static_cast<double>(axis[0]))
-        return {0, 0.0};
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        const double a = static_cast<double>(axis[i]);
-        const double b = static_cast<double>(axis[i + 1]);
-        if (x < b)
-            return {i, b > a ? (x - a) / (b - a) : 0.0};
-    }
-    return {n - 2, 1.0};
 }
 
 // A map cell value between the breakpoints, as the kit interpolates it.
