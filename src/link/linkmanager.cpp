@@ -654,7 +654,7 @@ void TLinkManager::SetECUisConnected(bool connected) {
 }
 
 void TLinkManager::SavePort() {
-    // A port given for this run (--port, the demo's pseudo-terminal) is not the installer's
+    // A port given for this run (--port, the demo's simulated ECU) is not the installer's
     // choice: stored, the next plain start would open it, by then perhaps another
     // program's terminal.
     if (!m_pinned)
