@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <cstring>
@@ -429,10 +428,9 @@ int RunDiff(TCliSession* session, const QStringList& args) {
             }
             list.append(o);
         }
-        out << QJsonDocument(QJsonObject{{QStringLiteral("a"), sides[0]},
-                                         {QStringLiteral("b"), sides[1]},
-                                         {QStringLiteral("differences"), list}})
-                   .toJson(QJsonDocument::Indented);
+        PrintJson(QJsonObject{{QStringLiteral("a"), sides[0]},
+                              {QStringLiteral("b"), sides[1]},
+                              {QStringLiteral("differences"), list}});
     } else {
         for (const TConfigDifference& d : differences) {
             out << d.Name << ": " << valueText(d, false) << " | " << valueText(d, true);

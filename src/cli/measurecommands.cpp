@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 
@@ -209,9 +208,7 @@ int RunStatus(TCliSession* session, const QStringList& args) {
     if (!done || live.Failed())
         return live.Failure();
     if (json) {
-        const QJsonDocument document = count == 1 ? QJsonDocument(readings.first().toObject())
-                                                  : QJsonDocument(QJsonObject{{QStringLiteral("readings"), readings}});
-        PrintJson(document.object());
+        PrintJson(count == 1 ? readings.first().toObject() : QJsonObject{{QStringLiteral("readings"), readings}});
     }
     return exitOk;
 }

@@ -10,7 +10,6 @@
 #include "config/datamap.h"
 
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace ambrel::cli {
@@ -127,8 +126,8 @@ int RunRoadTune(TCliSession*, const QStringList& args) {
         QJsonObject o = result.Json();
         o.insert(QStringLiteral("written"), nothing.isEmpty() ? QJsonValue(a.Out) : QJsonValue());
         if (!nothing.isEmpty())
-            o.insert(QStringLiteral("nothing_to_correct"), nothing);
-        out << QJsonDocument(o).toJson(QJsonDocument::Indented);
+            o.insert(QStringLiteral("nothingToCorrect"), nothing);
+        PrintJson(o);
     } else {
         out << result.Text();
         if (nothing.isEmpty())
