@@ -47,7 +47,7 @@ TAxisHit FindOnAxis(const TAxis& axis, double x) {
     return hit;
 }
 
-bool Usable(double factor) {
+bool UsableFactor(double factor) {
     return std::isfinite(factor) && factor > 0;
 }
 
@@ -111,7 +111,7 @@ void TAutoTune::UpdateNetCorrection() {
         const std::size_t k = Index(bank);
         const double before = GasMapAt(*m_before, Compensated(), bank, m_pointRpm, m_pointLoad[k]);
         const double now = GasMapAt(m_model, Compensated(), bank, m_pointRpm, m_pointLoad[k]);
-        if (Usable(before) && std::isfinite(now))
+        if (UsableFactor(before) && std::isfinite(now))
             m_netCorrection[k] = (now / before - 1) * 100;
     }
 }
@@ -200,7 +200,7 @@ void TAutoTune::Reshape() {
             if (bank == 2 && Banks() < 2)
                 break;
             const double atPoint = m_valueAtPoint[Index(bank)];
-            if (!Usable(atPoint))
+            if (!UsableFactor(atPoint))
                 continue; // no value to scale by: the flat map stays
             TMap12x9& map = GasMap(c, bank);
             const TMap12x9& saved = GasMap(before, bank);

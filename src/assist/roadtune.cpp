@@ -17,7 +17,7 @@ namespace ambrel {
 
 namespace {
 
-QString Tr(const char* text) {
+QString TrRoadTune(const char* text) {
     return QCoreApplication::translate("TRoadTune", text);
 }
 
@@ -110,7 +110,7 @@ TTraceError TRoadTune::AddTrace(const QString& name, QByteArrayView content) {
     for (const int needed : {kRevs, kMap, kPetrol1, kWater, kPressure})
         if (data.Values[static_cast<std::size_t>(needed)].empty())
             return {QStringLiteral("%1: %2").arg(
-                name, Tr(QT_TRANSLATE_NOOP("TRoadTune", "it has no column \"%1\"")).arg(TraceTitle(needed)))};
+                name, TrRoadTune(QT_TRANSLATE_NOOP("TRoadTune", "it has no column \"%1\"")).arg(TraceTitle(needed)))};
     const auto column = [&](int trace) -> const std::vector<float>& {
         return data.Values[static_cast<std::size_t>(trace)];
     };
@@ -386,20 +386,20 @@ QString TRoadTuneResult::NothingToCorrect() const {
         return {};
     const TRoadCounts& n = Counts;
     if (TrimOff)
-        return Tr(QT_TRANSLATE_NOOP("TRoadTune", "the gas ECU's fuel trim is off in this configuration, so its trims "
+        return TrRoadTune(QT_TRANSLATE_NOOP("TRoadTune", "the gas ECU's fuel trim is off in this configuration, so its trims "
                                                  "tell nothing: turn it on and drive on gas again"));
     if (n.GasLines == 0)
-        return Tr(QT_TRANSLATE_NOOP("TRoadTune", "the traces have no line on gas"));
+        return TrRoadTune(QT_TRANSLATE_NOOP("TRoadTune", "the traces have no line on gas"));
     if (StrategyFlag != strategyCompensated && n.PetrolLines == 0)
-        return Tr(QT_TRANSLATE_NOOP("TRoadTune", "the traces have no line on petrol to compare with"));
+        return TrRoadTune(QT_TRANSLATE_NOOP("TRoadTune", "the traces have no line on petrol to compare with"));
     if (n.Used == 0)
-        return Tr(QT_TRANSLATE_NOOP("TRoadTune", "no line on gas passed the filters"));
+        return TrRoadTune(QT_TRANSLATE_NOOP("TRoadTune", "no line on gas passed the filters"));
     int most = 0;
     for (int b = 0; b < Banks; ++b)
         for (const auto& line : Grids[static_cast<std::size_t>(b)])
             for (const TRoadCell& cell : line)
                 most = std::max(most, cell.Hits);
-    return Tr(QT_TRANSLATE_NOOP("TRoadTune", "no cell has %1 hits (the most: %2)")).arg(MinHits).arg(most);
+    return TrRoadTune(QT_TRANSLATE_NOOP("TRoadTune", "no cell has %1 hits (the most: %2)")).arg(MinHits).arg(most);
 }
 
 TConfiguration TRoadTuneResult::Apply(const TConfiguration& c) const {

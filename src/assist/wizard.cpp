@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wizard.h"
+#include "wizardtexts.h"
 
 #include <QCoreApplication>
 
@@ -9,10 +10,6 @@
 namespace ambrel::wizard {
 
 namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TFormWizard", text);
-}
 
 // To the nearest multiple of `step`; an exact half step goes up.
 long RoundToStep(long value, long step) {
@@ -187,10 +184,10 @@ TDerivation DeriveConfiguration(TConfiguration& c, const TTimingStats& s, int in
         else
             c.ExtraInjection = 0;
         if (!slave && c.LambdaType == 0)
-            d.Warnings << Tr(QT_TRANSLATE_NOOP("TFormWizard", "No lambda probe found !"));
+            d.Warnings << TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "No lambda probe found !"));
         if (c.MAPSensor == 1 && s.MaxMap - s.MinMap < 500) {
             c.MAPSensor = 0;
-            d.Warnings << Tr(QT_TRANSLATE_NOOP("TFormWizard", "MAP sensor doesn't seem to work properly.\nPlease check."));
+            d.Warnings << TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "MAP sensor doesn't seem to work properly.\nPlease check."));
         }
         if (s.ThrottleHigh - s.ThrottleLow >= 1) {
             if (s.ThrottleLow >= 2) {
@@ -280,23 +277,23 @@ QStringList Report(const TConfiguration& c, const QStringList& rpmSources, const
             break;
         }
     QStringList lines;
-    lines << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Report:"));
-    lines << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Cylinders .....................................")) + QLatin1Char(' ') + QString::number(c.Cylinders);
-    lines << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Number of banks ......................")) + QLatin1Char(' ') + QString::number(c.Banks);
-    lines << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Source of RPM signal ..........................")) + QLatin1Char(' ') + item(rpmSources, c.RPMSource);
-    lines << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Pulses per rev ...........................")) + QLatin1Char(' ') + QString::number(c.PulsesPerRev);
-    lines << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Lambda probe ..........................")) + QLatin1Char(' ') + item(lambdaTypes, c.LambdaType);
-    lines << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Nominal gas pressure ..........................")) + QLatin1Char(' ') +
+    lines << TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Report:"));
+    lines << TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Cylinders .....................................")) + QLatin1Char(' ') + QString::number(c.Cylinders);
+    lines << TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Number of banks ......................")) + QLatin1Char(' ') + QString::number(c.Banks);
+    lines << TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Source of RPM signal ..........................")) + QLatin1Char(' ') + item(rpmSources, c.RPMSource);
+    lines << TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Pulses per rev ...........................")) + QLatin1Char(' ') + QString::number(c.PulsesPerRev);
+    lines << TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Lambda probe ..........................")) + QLatin1Char(' ') + item(lambdaTypes, c.LambdaType);
+    lines << TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Nominal gas pressure ..........................")) + QLatin1Char(' ') +
                  QString::asprintf("%4.0f", nominal) + QStringLiteral(" mbar");
-    lines << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Extra-injection filter ....................")) + QLatin1Char(' ') +
+    lines << TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Extra-injection filter ....................")) + QLatin1Char(' ') +
                  QString::asprintf("%1.1f", c.ExtraInjection) + QStringLiteral(" ms");
-    lines << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Full-group filter .........................")) + QLatin1Char(' ') + QString::number(c.FullGroupFilter) +
+    lines << TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Full-group filter .........................")) + QLatin1Char(' ') + QString::number(c.FullGroupFilter) +
                  QLatin1Char('%');
     if (c.StrategyFlag == strategySlave) {
         lines << QString();
-        lines << (nozzles == 1   ? Tr(QT_TRANSLATE_NOOP("TFormWizard", "Nozzles ok"))
-                  : nozzles == 2 ? Tr(QT_TRANSLATE_NOOP("TFormWizard", "NOZZLES TOO SMALL !"))
-                                 : Tr(QT_TRANSLATE_NOOP("TFormWizard", "NOZZLES TOO BIG !")));
+        lines << (nozzles == 1   ? TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Nozzles ok"))
+                  : nozzles == 2 ? TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "NOZZLES TOO SMALL !"))
+                                 : TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "NOZZLES TOO BIG !")));
     }
     return lines;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wizardrun.h"
+#include "wizardtexts.h"
 
 #include "config/datamap.h"
 #include "link/commands.h"
@@ -9,10 +10,6 @@
 namespace ambrel {
 
 namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TFormWizard", text);
-}
 
 constexpr int kEnvelopeDelay = 6;
 constexpr int kTimingLimit = 16;
@@ -45,7 +42,7 @@ void TWizardRun::Show() {
     m_nextIsSkip = false;
     m_step = 0;
     m_strategyBefore = m_model.StrategyFlag;
-    m_hold = m_model.HoldUndo(Tr(QT_TRANSLATE_NOOP("TFormWizard", "Set-up wizard")));
+    m_hold = m_model.HoldUndo(TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Set-up wizard")));
     RunStep();
 }
 
@@ -108,7 +105,7 @@ void TWizardRun::RunStep() {
         m_nextEnabled = m_nextFlashing = false;
         m_sampleData = false;
         m_detect.clear();
-        m_host.Banner(Tr(QT_TRANSLATE_NOOP("TFormWizard", "Let the engine idle")), 2000);
+        m_host.Banner(TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Let the engine idle")), 2000);
         if (m_now.ChangeoverPending)
             m_host.SendCommand(Payload::FuelSwitch(Payload::TFuelPress::Short));
         else if (!m_now.OnPetrol)
@@ -179,7 +176,7 @@ void TWizardRun::RunStep() {
         m_nextEnabled = true;
         m_sampleData = true;
         m_tick = -1;
-        m_host.WarningBanner(Tr(QT_TRANSLATE_NOOP("TFormWizard", "Adjust these settings")));
+        m_host.WarningBanner(TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Adjust these settings")));
         break;
     case 6:
         m_page = TWizardPage::Timings;
@@ -196,7 +193,7 @@ void TWizardRun::RunStep() {
         m_sampleData = true;
         // The throttle voltage the statistics need comes only with the standard status.
         m_host.SetStandardAcquisition(true);
-        m_host.Banner(Tr(QT_TRANSLATE_NOOP("TFormWizard", "Rev up few times")), 2000);
+        m_host.Banner(TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Rev up few times")), 2000);
         m_mainPages = {TMainPage::GasMap, TMainPage::Drivability};
         m_host.ShowMainPages(m_mainPages, TMainPage::GasMap);
         break;
@@ -239,7 +236,7 @@ void TWizardRun::RunStep() {
             c.ConfigDate = c.Today().toString(QStringLiteral("ddMMyy"));
             c.SetAdaptivityDefaults(c.StrategyFlag);
         };
-        finish.WholeWrite = Tr(QT_TRANSLATE_NOOP("TFormWizard", "Wizard finishing"));
+        finish.WholeWrite = TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Wizard finishing"));
         m_model.ApplyEdit(finish);
         if (!m_mainPages.contains(TMainPage::Functions))
             m_mainPages.append(TMainPage::Functions);
@@ -278,7 +275,7 @@ void TWizardRun::Sample(const TDerivedMeasures& m) {
     case 0:
         if (m.EngineState != esEngineOn && !m_engineWarned) {
             m_engineWarned = true;
-            m_host.Banner(Tr(QT_TRANSLATE_NOOP("TFormWizard", "Start the engine")), 2000);
+            m_host.Banner(TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Start the engine")), 2000);
         }
         if (m.EngineState == esEngineOn && m.ReducerTemp >= kWarmC)
             m_nextEnabled = m_nextFlashing = true;
@@ -326,7 +323,7 @@ void TWizardRun::DetectCylinders(const TDerivedMeasures& m) {
     // status, which carries two petrol times only.
     if (m_tick == m_limit) {
         Write({1}, [cylinders](TDataMap& c) { c.Cylinders = cylinders; });
-        m_detect << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Cylinders: ")) + QString::number(cylinders);
+        m_detect << TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Cylinders: ")) + QString::number(cylinders);
     }
 }
 
@@ -334,8 +331,8 @@ void TWizardRun::DetectRpmSource(const TDerivedMeasures& m) {
     m_progress = std::min(100, m_tick * 100 / m_limit);
     if (m_tick < m_limit)
         return;
-    m_detect << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Source of RPM: ")) + QString::number(m_model.RPMSource);
-    m_detect << Tr(QT_TRANSLATE_NOOP("TFormWizard", "pulses per rev: ")) + QString::number(m_model.PulsesPerRev);
+    m_detect << TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Source of RPM: ")) + QString::number(m_model.RPMSource);
+    m_detect << TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "pulses per rev: ")) + QString::number(m_model.PulsesPerRev);
     if (wizard::PlausibleIdle(m.RPM)) {
         m_tick = m_limit + 1;
         return;
@@ -358,8 +355,8 @@ void TWizardRun::DetectRpmSource(const TDerivedMeasures& m) {
 
 void TWizardRun::ReportSequence() {
     const TSequenceResult sequence = m_host.Sequence();
-    QString injectors = Tr(QT_TRANSLATE_NOOP("TFormWizard", "Injection sequence: "));
-    QString gaps = Tr(QT_TRANSLATE_NOOP("TFormWizard", "Injection times: "));
+    QString injectors = TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Injection sequence: "));
+    QString gaps = TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Injection times: "));
     for (std::size_t i = 0; i < 8; ++i) {
         injectors += QString::number(sequence.SequenceInjector[i]) + QStringLiteral("  ");
         gaps += QString::asprintf("%3.1f", sequence.SequenceGap[i]) + QStringLiteral("  ");
@@ -367,13 +364,13 @@ void TWizardRun::ReportSequence() {
     m_detect << injectors << gaps;
     switch (sequence.InjectionStrategy) {
     case isFullGroup:
-        m_detect << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Injection strategy: full-group"));
+        m_detect << TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Injection strategy: full-group"));
         break;
     case isSemiSequential:
-        m_detect << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Injection strategy: semi-sequential"));
+        m_detect << TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Injection strategy: semi-sequential"));
         break;
     default:
-        m_detect << Tr(QT_TRANSLATE_NOOP("TFormWizard", "Injection strategy: sequential"));
+        m_detect << TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Injection strategy: sequential"));
         break;
     }
     // Written with the next step's edit.

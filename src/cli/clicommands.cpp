@@ -9,8 +9,6 @@
 
 namespace ambrel::cli {
 
-namespace {
-
 QString StrategyName(int flag) {
     switch (flag) {
     case 0:
@@ -21,6 +19,8 @@ QString StrategyName(int flag) {
         return QStringLiteral("unknown");
     }
 }
+
+namespace {
 
 int RunIdent(TCliSession* session, const QStringList&) {
     // The link parsed the identification on connecting; ask once more so that the printed

@@ -63,6 +63,8 @@ QString CliCommandUsage(const TCliCommand& command);
 // option takes either form; nothing after a lone `--` is touched (a file may be named so).
 QStringList SplitOptionValues(const QStringList& args);
 // Prints a --json document (indented), or one --jsonl line (compact), on stdout at once.
+// "Slave", "Compensated" or "unknown" for a strategy flag.
+QString StrategyName(int flag);
 void PrintJson(const QJsonObject& document);
 void PrintJsonLine(const QJsonObject& document);
 

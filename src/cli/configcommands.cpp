@@ -163,10 +163,6 @@ TFileResult LoadConfiguration(TDataMap& model, const QString& path) {
     return loaded;
 }
 
-QString StrategyName(int flag) {
-    return flag == strategyCompensated ? QStringLiteral("Compensated") : QStringLiteral("Slave");
-}
-
 int RunReadConfig(TCliSession* session, const QStringList& args) {
     const int status = ReadWholeConfiguration(session);
     if (status != exitOk)

@@ -33,7 +33,7 @@ double Halves(double v) {
 double Tenths(double v) {
     return std::round(v * 10) / 10;
 }
-double Whole(double v) {
+double WholeNumber(double v) {
     return std::round(v);
 }
 double Fifties(double v) {
@@ -57,7 +57,7 @@ TRule RuleFor(T type, int lambdaType) {
     case T::SensoriTempAcqua:
         return {NoSnap, -20, 235};
     case T::CorrTemperaturaRiduttore: case T::CorrTemperaturaGas: case T::CorrPressioneGas:
-        return {Whole, -100, 100};
+        return {WholeNumber, -100, 100};
     case T::PressioneGas:
         return {Fifties, 0, 4080};
     case T::RiferimentoSondaLambda:

@@ -28,10 +28,10 @@ bool Differs(double a, double b) {
 void SetParameter(TConfiguration& c, const TParameterInfo& p, double value) {
     std::visit(
         [&c, value](auto field) {
-            using T = std::remove_reference_t<decltype(c.*field)>;
-            if constexpr (std::is_same_v<T, bool>)
+            using TField = std::remove_reference_t<decltype(c.*field)>;
+            if constexpr (std::is_same_v<TField, bool>)
                 c.*field = value != 0;
-            else if constexpr (std::is_same_v<T, int>)
+            else if constexpr (std::is_same_v<TField, int>)
                 c.*field = static_cast<int>(std::lround(value));
             else
                 c.*field = value;

@@ -140,7 +140,7 @@ constexpr std::array<double, 14> kSensorPressureVolts = {0.2,  0.44, 0.68, 0.93,
                                                          1.89, 2.14, 2.38, 2.62, 2.98, 3.59, 4.8};
 
 // Halves to the even integer, as every rounding of the configuration unless it says otherwise.
-double Nearest(double x) {
+double NearestEven(double x) {
     return std::nearbyint(x);
 }
 
@@ -245,7 +245,7 @@ void TConfiguration::SetLambdaDefaults(int strategy) {
     MaxSamplingPeriod = 30;
     OpenLoopDelay = 1;
     OpenLoopRevs = 1500;
-    OpenLoopMAP = static_cast<int>(Nearest(MAP_Comp[9]));
+    OpenLoopMAP = static_cast<int>(NearestEven(MAP_Comp[9]));
     if (strategy == strategyCompensated) {
         Offset = 0;
         IntegralRich = 1.5;
@@ -363,15 +363,15 @@ void TConfiguration::BuildPressureCorrection(double nominalMbar) {
     if (!std::isfinite(p) || p <= 0)
         return; // no pressure to correct towards: the curve stays as it is
 
-    const double d = RoundToStep(Nearest(0.4 * p), 50);
-    const double n = Nearest((p - d - 550) / 50);
+    const double d = RoundToStep(NearestEven(0.4 * p), 50);
+    const double n = NearestEven((p - d - 550) / 50);
     std::array<double, 15> bp{};
     for (int i = 1; i <= 13; ++i)
         bp[static_cast<size_t>(i)] = i < n ? d + 100.0 * i : p - 50.0 * (11 - i);
     bp[0] = bp[1] - 100;
     bp[14] = p + 200;
     const auto flowIndex = [](double pressure) {
-        return std::clamp(static_cast<int>(Nearest((pressure - 200) / 50)), 0, static_cast<int>(kFlow.size()) - 1);
+        return std::clamp(static_cast<int>(NearestEven((pressure - 200) / 50)), 0, static_cast<int>(kFlow.size()) - 1);
     };
     const bool inTable = bp[0] >= 200 && bp[14] <= 3000;
     for (size_t i = 0; i < 15; ++i) {
@@ -381,9 +381,9 @@ void TConfiguration::BuildPressureCorrection(double nominalMbar) {
             correction = 100;
         } else if (inTable) {
             const double f = kFlow[static_cast<size_t>(flowIndex(p))];
-            correction = Nearest((f / kFlow[static_cast<size_t>(flowIndex(bp[i]))] - 1) * 100);
+            correction = NearestEven((f / kFlow[static_cast<size_t>(flowIndex(bp[i]))] - 1) * 100);
         } else {
-            correction = Nearest((std::sqrt(p / bp[i]) - 1) * 100);
+            correction = NearestEven((std::sqrt(p / bp[i]) - 1) * 100);
         }
         PressioneGas[i] = bp[i];
         CorrPressioneGas[i] = correction;

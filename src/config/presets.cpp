@@ -11,8 +11,8 @@ namespace ambrel {
 
 namespace {
 
-// Nearest integer, halves to the even one.
-int Nearest(double x) {
+// NearestInt integer, halves to the even one.
+int NearestInt(double x) {
     return static_cast<int>(std::nearbyint(x));
 }
 
@@ -174,14 +174,14 @@ void ApplySwitchConditionPreset(TConfiguration& c, int previous, int chosen) {
 }
 
 void DeriveMapSensitivity(TConfiguration& c, float sensitivity) {
-    c.MAPgradient = Nearest(sensitivity);
+    c.MAPgradient = NearestInt(sensitivity);
     // Integer division truncating toward zero, as the ECU's tables were made.
     c.MAPthreshold = c.Supercharged ? (c.MAPgradient - 500) * 600 / 1000 + 400
                                     : (c.MAPgradient - 500) * 100 / 500 + 400;
 }
 
 void DeriveMapCorrection(TConfiguration& c, float correction) {
-    c.MAPcorrection = Nearest(correction);
+    c.MAPcorrection = NearestInt(correction);
     c.MAPduration = std::abs(c.MAPcorrection) * 50 + 400;
     c.MAPrecovery = std::abs(c.MAPcorrection) * 70 + 800;
 }

@@ -10,7 +10,7 @@ namespace ambrel {
 
 namespace {
 
-QString Tr(const char* text) {
+QString TrStatusPanel(const char* text) {
     return QCoreApplication::translate("TStatusPanel", text);
 }
 
@@ -34,9 +34,9 @@ constexpr long kEndlessPulseWord = 0xFFFF;
 QString PetrolTimeText(double time, int engineState) {
     const bool engineActive = engineState >= esKeyOn && engineState <= esStall;
     if (engineActive && time == 0)
-        return Tr(QT_TRANSLATE_NOOP("TStatusPanel", "cut-off"));
+        return TrStatusPanel(QT_TRANSLATE_NOOP("TStatusPanel", "cut-off"));
     if (engineActive && std::lround(time * 1000.0) >= kEndlessPulseWord)
-        return Tr(QT_TRANSLATE_NOOP("TStatusPanel", "open"));
+        return TrStatusPanel(QT_TRANSLATE_NOOP("TStatusPanel", "open"));
     return LocaleFixed(time, 4, 2);
 }
 
@@ -111,7 +111,7 @@ TStatusPanelView StatusPanelView(const TDerivedMeasures& m, const TPanelSettings
         TPanelText{m.OnPetrol ? QString() : LocaleFixed(m.GasPressure / 1000.0, 1, 2) + QLatin1Char(' ')};
     v.PressureFlashing = !m.OnPetrol && m.GasPressure < s.LowPressure;
 
-    v.Texts[ptMode] = TPanelText{s.Slave ? Tr(QT_TRANSLATE_NOOP("TStatusPanel", "Slave")) : Tr(QT_TRANSLATE_NOOP("TStatusPanel", "Comp."))};
+    v.Texts[ptMode] = TPanelText{s.Slave ? TrStatusPanel(QT_TRANSLATE_NOOP("TStatusPanel", "Slave")) : TrStatusPanel(QT_TRANSLATE_NOOP("TStatusPanel", "Comp."))};
 
     if (s.FuelTrim) {
         v.Texts[ptFuelTrim1] = TrimText(m.FuelTrim1);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "freezeframe.h"
+#include "diagnostictexts.h"
 
 #include "link/bytequeue.h"
 #include "link/commands.h"
@@ -9,10 +10,6 @@
 namespace ambrel {
 
 namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TFormDiagnostics", text);
-}
 
 bool Word(TByteQueue& q, std::optional<int>& field) {
     int v = 0;
@@ -113,9 +110,9 @@ double LambdaVoltage(int raw, int lambdaType) {
 
 QStringList FreezeFrameLines(const TFreezeFrame& f, int lambdaType, QChar decimalPoint) {
     if (!f.Stored())
-        return {Tr(QT_TRANSLATE_NOOP("TFormDiagnostics", "No freeze-frame data stored."))};
+        return {TrDiagnostics(QT_TRANSLATE_NOOP("TFormDiagnostics", "No freeze-frame data stored."))};
     QStringList lines;
-    const auto add = [&](const char* label, const QString& value) { lines << Tr(label) + QLatin1Char(' ') + value; };
+    const auto add = [&](const char* label, const QString& value) { lines << TrDiagnostics(label) + QLatin1Char(' ') + value; };
     const auto number = [decimalPoint](const char* format, double v) {
         return QString::asprintf(format, v).replace(QLatin1Char('.'), decimalPoint);
     };
@@ -160,17 +157,17 @@ QStringList FreezeFrameLines(const TFreezeFrame& f, int lambdaType, QChar decima
         add(QT_TRANSLATE_NOOP("TFormDiagnostics", "Gas level %:"), number("%3.0f", *f.GasLevel * 100.0 / 255.0));
     if (f.EngineState)
         if (const char* text = StateText(kEngineStates, *f.EngineState))
-            add(QT_TRANSLATE_NOOP("TFormDiagnostics", "Status:"), Tr(text));
+            add(QT_TRANSLATE_NOOP("TFormDiagnostics", "Status:"), TrDiagnostics(text));
     if (f.PowerMode)
         if (const char* text = StateText(kPowerModes, *f.PowerMode))
-            add(QT_TRANSLATE_NOOP("TFormDiagnostics", "Power mode:"), Tr(text));
+            add(QT_TRANSLATE_NOOP("TFormDiagnostics", "Power mode:"), TrDiagnostics(text));
     if (f.SystemTime)
         add(QT_TRANSLATE_NOOP("TFormDiagnostics", "System time [s]:"),
             number("%8.2f", static_cast<double>(*f.SystemTime) * 1024.0 / 100000.0));
     if (f.Fuel)
         add(QT_TRANSLATE_NOOP("TFormDiagnostics", "Fuel:"),
-            *f.Fuel != 0 ? Tr(QT_TRANSLATE_NOOP("TFormDiagnostics", "Petrol"))
-                         : Tr(QT_TRANSLATE_NOOP("TFormDiagnostics", "Gas")));
+            *f.Fuel != 0 ? TrDiagnostics(QT_TRANSLATE_NOOP("TFormDiagnostics", "Petrol"))
+                         : TrDiagnostics(QT_TRANSLATE_NOOP("TFormDiagnostics", "Gas")));
     return lines;
 }
 

@@ -11,7 +11,7 @@ namespace ambrel {
 
 namespace {
 
-QString Tr(const char* text) {
+QString TrMemory(const char* text) {
     return QCoreApplication::translate("TFormMemory", text);
 }
 
@@ -62,15 +62,15 @@ TMemoryWrite BuildMemoryWrite(const QList<TWriteRow>& rows) {
     TMemoryWrite result;
     const auto start = rows.isEmpty() ? std::nullopt : ParseMemoryAddress(rows.first().Address);
     if (!start) {
-        result.Error = Tr(QT_TRANSLATE_NOOP("TFormMemory", "Row 1 needs an address (at most 0xFFFFFF)."));
+        result.Error = TrMemory(QT_TRANSLATE_NOOP("TFormMemory", "Row 1 needs an address (at most 0xFFFFFF)."));
         return result;
     }
     if (rows.size() > 255) {
-        result.Error = Tr(QT_TRANSLATE_NOOP("TFormMemory", "At most 255 bytes can be written at once."));
+        result.Error = TrMemory(QT_TRANSLATE_NOOP("TFormMemory", "At most 255 bytes can be written at once."));
         return result;
     }
     if (*start + static_cast<quint32>(rows.size()) - 1 > kMaxMemoryAddress) {
-        result.Error = Tr(QT_TRANSLATE_NOOP("TFormMemory", "The bytes would run past address 0xFFFFFF."));
+        result.Error = TrMemory(QT_TRANSLATE_NOOP("TFormMemory", "The bytes would run past address 0xFFFFFF."));
         return result;
     }
     QByteArray values;
@@ -81,7 +81,7 @@ TMemoryWrite BuildMemoryWrite(const QList<TWriteRow>& rows) {
             const auto address = ParseMemoryAddress(row.Address);
             if (!address || *address != expected) {
                 result.Error =
-                    Tr(QT_TRANSLATE_NOOP("TFormMemory",
+                    TrMemory(QT_TRANSLATE_NOOP("TFormMemory",
                                          "Row %1: the address must be %2, the byte after the row before."))
                         .arg(i + 1)
                         .arg(FormatMemoryAddress(expected));
@@ -91,7 +91,7 @@ TMemoryWrite BuildMemoryWrite(const QList<TWriteRow>& rows) {
         const auto value = ParseMemoryNumber(row.Value);
         if (!value || *value > 0xFF) {
             result.Error =
-                Tr(QT_TRANSLATE_NOOP("TFormMemory", "Row %1: \"%2\" is not a byte value (0 to 255)."))
+                TrMemory(QT_TRANSLATE_NOOP("TFormMemory", "Row %1: \"%2\" is not a byte value (0 to 255)."))
                     .arg(i + 1)
                     .arg(row.Value);
             return result;
@@ -168,7 +168,7 @@ QString TMemoryWatch::Write(const QList<TWriteRow>& rows) {
     if (!write.Error.isEmpty())
         return write.Error;
     if (!m_link.QueueCommand(write.Payload, nullptr))
-        return Tr(QT_TRANSLATE_NOOP("TFormMemory", "The request could not be queued."));
+        return TrMemory(QT_TRANSLATE_NOOP("TFormMemory", "The request could not be queued."));
     return {};
 }
 

@@ -68,7 +68,7 @@ constexpr const char* kLedPatterns[] = {
 };
 constexpr int kLedPatternCount = static_cast<int>(std::size(kLedPatterns));
 
-QString Tr(const char* text) {
+QString TrTestMode(const char* text) {
     return QCoreApplication::translate("TFormTestMode", text);
 }
 
@@ -92,13 +92,13 @@ int Bits(quint8 mask) {
 QString AnalogChannelName(int ecuFamily, int channel) {
     if (channel < kFirstAnalogChannel || channel > kLastAnalogChannel)
         return {};
-    return Tr(kChannelNames[ecuFamily == 0 ? 0 : 1][channel - kFirstAnalogChannel]);
+    return TrTestMode(kChannelNames[ecuFamily == 0 ? 0 : 1][channel - kFirstAnalogChannel]);
 }
 
 QStringList LedPatternNames() {
     QStringList names;
     for (const char* name : kLedPatterns)
-        names << Tr(name);
+        names << TrTestMode(name);
     return names;
 }
 

@@ -1,20 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "troublecodes.h"
+#include "diagnostictexts.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 
 namespace ambrel {
-
-namespace {
-
-constexpr const char* kContext = "TFormDiagnostics";
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate(kContext, text);
-}
-
-} // namespace
 
 const QList<TErrore>& TroubleCodeTable() {
     static const QList<TErrore> table = {
@@ -93,7 +84,7 @@ std::optional<QString> TroubleCodeDescription(quint16 code) {
     const QString name = TroubleCodeText(code);
     for (const TErrore& entry : TroubleCodeTable())
         if (name == QLatin1String(entry.Name))
-            return Tr(entry.Description);
+            return TrDiagnostics(entry.Description);
     return std::nullopt;
 }
 
@@ -106,7 +97,7 @@ std::optional<QString> EcuErrorDescription(quint16 code) {
 
 QString TroubleCodeLine(quint16 code) {
     return TroubleCodeText(code) + QStringLiteral(": ") +
-           TroubleCodeDescription(code).value_or(Tr(QT_TRANSLATE_NOOP("TFormDiagnostics", "not a standard code")));
+           TroubleCodeDescription(code).value_or(TrDiagnostics(QT_TRANSLATE_NOOP("TFormDiagnostics", "not a standard code")));
 }
 
 QString DtcStatusLine(const TDtcStatusEntry& entry) {
@@ -116,12 +107,12 @@ QString DtcStatusLine(const TDtcStatusEntry& entry) {
         QT_TRANSLATE_NOOP("TFormDiagnostics", "Stored"),
         QT_TRANSLATE_NOOP("TFormDiagnostics", "Invalid"),
     };
-    return Tr(kStatusWords[static_cast<int>(entry.Status)]) + QLatin1Char(' ') + TroubleCodeLine(entry.Code);
+    return TrDiagnostics(kStatusWords[static_cast<int>(entry.Status)]) + QLatin1Char(' ') + TroubleCodeLine(entry.Code);
 }
 
 QString EcuErrorLine(quint16 code) {
     return HexWord(code) + QStringLiteral(": ") +
-           EcuErrorDescription(code).value_or(Tr(QT_TRANSLATE_NOOP("TFormDiagnostics", "Unknown COM error")));
+           EcuErrorDescription(code).value_or(TrDiagnostics(QT_TRANSLATE_NOOP("TFormDiagnostics", "Unknown COM error")));
 }
 
 QString HoursMinutes(quint32 minutes) {
@@ -130,11 +121,11 @@ QString HoursMinutes(quint32 minutes) {
 
 QStringList CountersLines(const TCounters& counters) {
     return {
-        Tr(QT_TRANSLATE_NOOP("TFormDiagnostics", "Driving cycles")) + QStringLiteral(": ") +
+        TrDiagnostics(QT_TRANSLATE_NOOP("TFormDiagnostics", "Driving cycles")) + QStringLiteral(": ") +
             QString::number(counters.DrivingCycles),
-        Tr(QT_TRANSLATE_NOOP("TFormDiagnostics", "Time on gas")) + QStringLiteral(": ") +
+        TrDiagnostics(QT_TRANSLATE_NOOP("TFormDiagnostics", "Time on gas")) + QStringLiteral(": ") +
             HoursMinutes(counters.MinutesOnGas),
-        Tr(QT_TRANSLATE_NOOP("TFormDiagnostics", "Time on petrol")) + QStringLiteral(": ") +
+        TrDiagnostics(QT_TRANSLATE_NOOP("TFormDiagnostics", "Time on petrol")) + QStringLiteral(": ") +
             HoursMinutes(counters.MinutesOnPetrol),
     };
 }
@@ -145,11 +136,11 @@ bool AnyCodePresent(const QList<TDtcStatusEntry>& entries) {
 }
 
 QString NoTroubleCodeLine() {
-    return Tr(QT_TRANSLATE_NOOP("TFormDiagnostics", "No trouble code."));
+    return TrDiagnostics(QT_TRANSLATE_NOOP("TFormDiagnostics", "No trouble code."));
 }
 
 QString NoComErrorLine() {
-    return Tr(QT_TRANSLATE_NOOP("TFormDiagnostics", "No error."));
+    return TrDiagnostics(QT_TRANSLATE_NOOP("TFormDiagnostics", "No error."));
 }
 
 void AddComMessage(QStringList& list, const QString& line) {
@@ -171,7 +162,7 @@ std::optional<QByteArray> VinToWrite(const QString& text) {
 QList<TSupportedCode> SupportedCodes() {
     QList<TSupportedCode> list;
     for (const TErrore& entry : TroubleCodeTable())
-        list.append({QString::fromLatin1(entry.Name), Tr(entry.Description)});
+        list.append({QString::fromLatin1(entry.Name), TrDiagnostics(entry.Description)});
     std::sort(list.begin(), list.end(), [](const TSupportedCode& a, const TSupportedCode& b) { return a.Name < b.Name; });
     return list;
 }

@@ -8,7 +8,7 @@
 namespace ambrel {
 
 namespace {
-QString Tr(const char* text) {
+QString TrLinkTexts(const char* text) {
     return QCoreApplication::translate("TLinkTexts", text);
 }
 } // namespace
@@ -16,30 +16,30 @@ QString Tr(const char* text) {
 QString LinkStateText(const TLinkStateEvent& e) {
     switch (e.State) {
     case TLinkState::Trying:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "Trying on ")) + e.Port;
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "Trying on ")) + e.Port;
     case TLinkState::AutoScan:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "Auto-scan on ")) + e.Port;
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "Auto-scan on ")) + e.Port;
     case TLinkState::NoPort:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "No COM port found"));
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "No COM port found"));
     case TLinkState::AlreadyInUse:
-        return e.Port + QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("TLinkTexts", "already in use"));
+        return e.Port + QLatin1Char(' ') + TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "already in use"));
     case TLinkState::PortError:
         return e.Port + QStringLiteral(": ") + e.Detail;
     case TLinkState::InUse:
     case TLinkState::AccessDenied:
         return PortRefusalText(e.Port, e.Refusal, e.Detail);
     case TLinkState::Breakdown:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "Communication breakdown !"));
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "Communication breakdown !"));
     case TLinkState::Modem:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "ERROR: modem on ")) + e.Port;
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "ERROR: modem on ")) + e.Port;
     case TLinkState::NotConnected:
-        return e.Port.isEmpty() ? Tr(QT_TRANSLATE_NOOP("TLinkTexts", "No COM port found"))
-                                : Tr(QT_TRANSLATE_NOOP("TLinkTexts", "ECU not connected on ")) + e.Port;
+        return e.Port.isEmpty() ? TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "No COM port found"))
+                                : TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "ECU not connected on ")) + e.Port;
     case TLinkState::Connected: {
         const QString gap(4, QLatin1Char(' '));
-        return e.Detail + Tr(QT_TRANSLATE_NOOP("TLinkTexts", " connected on ")) + e.Port + gap +
-               Tr(QT_TRANSLATE_NOOP("TLinkTexts", "HW")) + QStringLiteral(": ") +
-               QString::number(e.HardwareVersion) + gap + Tr(QT_TRANSLATE_NOOP("TLinkTexts", "FW")) +
+        return e.Detail + TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", " connected on ")) + e.Port + gap +
+               TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "HW")) + QStringLiteral(": ") +
+               QString::number(e.HardwareVersion) + gap + TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "FW")) +
                QStringLiteral(": ") + e.Version + gap + e.Serial;
     }
     }
@@ -49,57 +49,57 @@ QString LinkStateText(const TLinkStateEvent& e) {
 QString PortRefusalText(const QString& port, const TPortRefusal& refusal, const QString& reason) {
     switch (refusal.Kind) {
     case TPortRefusalKind::InUse:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "%1 is in use by another program: close that program and try again."))
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "%1 is in use by another program: close that program and try again."))
             .arg(port);
     case TPortRefusalKind::NotInGroup:
         // A new group membership counts from the next login.
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "No permission to open %1: add your user to the \"%2\" group "
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "No permission to open %1: add your user to the \"%2\" group "
                                                   "(sudo usermod -aG %2 $USER), then log out and log in again."))
             .arg(port, refusal.Group);
     case TPortRefusalKind::NeedsLogin:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "No permission to open %1 yet: your user was added to the \"%2\" "
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "No permission to open %1 yet: your user was added to the \"%2\" "
                                                   "group, which counts from the next login. Log out and log in again."))
             .arg(port, refusal.Group);
     case TPortRefusalKind::Denied:
     case TPortRefusalKind::None:
         break;
     }
-    return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "No permission to open %1 (%2).")).arg(port, reason);
+    return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "No permission to open %1 (%2).")).arg(port, reason);
 }
 
 QString ComMessageText(const TComMessage& m) {
     const QString code = HexWord(m.Code);
     switch (m.Event) {
     case TComEvent::QueueFull:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "Transmit queue full, command 0x")) + code +
-               Tr(QT_TRANSLATE_NOOP("TLinkTexts", " refused"));
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "Transmit queue full, command 0x")) + code +
+               TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", " refused"));
     case TComEvent::WriteError:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "PC COM port write error, command 0x")) + code +
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "PC COM port write error, command 0x")) + code +
                QStringLiteral(": ") + m.Detail;
     case TComEvent::FlushError:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "PC COM port flush error: ")) + m.Detail;
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "PC COM port flush error: ")) + m.Detail;
     case TComEvent::Incomplete:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "Incoming frame incomplete, command 0x")) + code;
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "Incoming frame incomplete, command 0x")) + code;
     case TComEvent::ChecksumIn:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "Checksum error in incoming frame, command 0x")) + code;
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "Checksum error in incoming frame, command 0x")) + code;
     case TComEvent::Unexpected:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "Unespected answer to command 0x")) + code;
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "Unespected answer to command 0x")) + code;
     case TComEvent::Nack:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "NACK received to command 0x")) + code;
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "NACK received to command 0x")) + code;
     case TComEvent::ChecksumOut:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "Checksum error in outgoing frame, command 0x")) + code;
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "Checksum error in outgoing frame, command 0x")) + code;
     case TComEvent::FrameTimeout:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "Frame time-out error in command 0x")) + code;
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "Frame time-out error in command 0x")) + code;
     case TComEvent::Overrun:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "PC COM port overrun error"));
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "PC COM port overrun error"));
     case TComEvent::Parity:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "PC COM port parity error"));
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "PC COM port parity error"));
     case TComEvent::Framing:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "PC COM port framing error"));
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "PC COM port framing error"));
     case TComEvent::TxFull:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "PC COM port full TX queue error"));
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "PC COM port full TX queue error"));
     case TComEvent::LineBreak:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "PC COM line break error"));
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "PC COM line break error"));
     }
     return {};
 }
@@ -107,13 +107,13 @@ QString ComMessageText(const TComMessage& m) {
 QString LinkNoticeText(TLinkNotice notice) {
     switch (notice) {
     case TLinkNotice::EcuResetted:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "ECU resetted"));
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "ECU resetted"));
     case TLinkNotice::SlaveSelected:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "SLAVE"));
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "SLAVE"));
     case TLinkNotice::CompensatedSelected:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "COMPENSATED"));
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "COMPENSATED"));
     case TLinkNotice::ResetFailed:
-        return Tr(QT_TRANSLATE_NOOP("TLinkTexts", "Reset failed: check connections."));
+        return TrLinkTexts(QT_TRANSLATE_NOOP("TLinkTexts", "Reset failed: check connections."));
     }
     return {};
 }

@@ -2,6 +2,7 @@
 // The gas map check's three grids and its correction, against values worked out by hand.
 
 #include "assist/mapcheck.h"
+#include "support/defaultconfigs.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,7 @@ using namespace ambrel;
 
 namespace {
 
-TConfiguration Slave() {
-    TConfiguration c;
-    c.StrategyFlag = strategySlave;
-    c.ApplyDefaults(fuelLPG, false, {});
-    return c;
-}
+using test::Slave;
 
 } // namespace
 

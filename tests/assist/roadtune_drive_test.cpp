@@ -88,15 +88,15 @@ TConfiguration ScaledAtOnePoint(const TConfiguration& factory) {
     return AsStored(c);
 }
 
-struct TCase {
+struct TDriveCase {
     const char* Name;
     int StrategyFlag;
     int Banks;
 };
 
 TEST(RoadTuneDrive, FallsBelowThreePercentOverTheVisitedCells) {
-    for (const TCase& k : {TCase{"Slave", strategySlave, 1}, TCase{"Compensated", strategyCompensated, 1},
-                           TCase{"Slave, two banks", strategySlave, 2}}) {
+    for (const TDriveCase& k : {TDriveCase{"Slave", strategySlave, 1}, TDriveCase{"Compensated", strategyCompensated, 1},
+                           TDriveCase{"Slave, two banks", strategySlave, 2}}) {
         SCOPED_TRACE(k.Name);
         TConfiguration c = Factory(k.StrategyFlag, k.Banks);
         const double start = RoadDriveCellError(c);

@@ -2,6 +2,7 @@
 // The set-up wizard's detections and derivations, with the cases an installer meets.
 
 #include "assist/wizard.h"
+#include "support/defaultconfigs.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,7 @@ using namespace ambrel::wizard;
 
 namespace {
 
-TConfiguration Slave() {
-    TConfiguration c;
-    c.StrategyFlag = strategySlave;
-    c.ApplyDefaults(fuelLPG, false, {});
-    return c;
-}
+using test::Slave;
 
 TTimingStats Revved() {
     TTimingStats s;

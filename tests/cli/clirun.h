@@ -5,9 +5,11 @@
 
 #include <QEventLoop>
 #include <QProcess>
+#include <QDir>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace ambrel::test {
@@ -46,6 +48,14 @@ inline TRun RunCli(const QString& device, const QStringList& args, int timeoutMs
     run.out = QString::fromUtf8(run.outBytes);
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+// The tool's own settings and data folders, so that nothing of the user's is read or written.
+inline QProcessEnvironment Sealed(const QTemporaryDir& home) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", QDir(home.path()).filePath("config"));
+    environment.insert("XDG_DATA_HOME", QDir(home.path()).filePath("data"));
+    return environment;
 }
 
 } // namespace ambrel::test

@@ -31,6 +31,7 @@
 
 using namespace ambrel;
 using namespace ambrel::sim;
+using ambrel::test::Sealed;
 using ambrel::test::RunCli;
 using ambrel::test::TRun;
 
@@ -175,14 +176,6 @@ TEST_F(MeasureEndToEnd, RecordedFileIsReadBackByTraceInfo) {
 }
 
 namespace {
-
-// The tool's own settings and data folders, so that nothing of the user's is read or written.
-QProcessEnvironment Sealed(const QTemporaryDir& home) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", QDir(home.path()).filePath("config"));
-    environment.insert("XDG_DATA_HOME", QDir(home.path()).filePath("data"));
-    return environment;
-}
 
 QByteArray FileBytes(const QString& path) {
     QFile f(path);

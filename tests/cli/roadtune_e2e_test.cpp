@@ -25,13 +25,6 @@ using namespace ambrel::test;
 
 namespace {
 
-QProcessEnvironment Sealed(const QTemporaryDir& home) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", QDir(home.path()).filePath("config"));
-    environment.insert("XDG_DATA_HOME", QDir(home.path()).filePath("data"));
-    return environment;
-}
-
 std::optional<TConfiguration> ReadCfg(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))

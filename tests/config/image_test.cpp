@@ -7,6 +7,7 @@
 #include "support/qtprinters.h"
 
 #include "link/framecodec.h"
+#include "support/defaultconfigs.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -16,12 +17,7 @@ using ambrel::test::Bytes;
 
 namespace {
 
-TConfiguration Defaults(int fuel, bool supercharged, int strategy) {
-    TConfiguration c;
-    c.StrategyFlag = static_cast<quint8>(strategy);
-    c.ApplyDefaults(fuel, supercharged, QStringLiteral("Untitled.cfg"));
-    return c;
-}
+using test::Defaults;
 
 struct TItemCase {
     const char* name;

@@ -3,6 +3,7 @@
 
 #include "config/datamap.h"
 #include "support/qtprinters.h"
+#include "support/defaultconfigs.h"
 
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -12,12 +13,7 @@ using T = TMapTypeOfData;
 
 namespace {
 
-TConfiguration Defaults(int fuel, bool supercharged, int strategy) {
-    TConfiguration c;
-    c.StrategyFlag = static_cast<quint8>(strategy);
-    c.ApplyDefaults(fuel, supercharged, QStringLiteral("Untitled.cfg"));
-    return c;
-}
+using test::Defaults;
 
 } // namespace
 

@@ -16,7 +16,7 @@ using ambrel::test::TFakeSerialPort;
 
 namespace {
 
-struct TRecorder final : TConsumerInterface {
+struct TManagerRecorder final : TConsumerInterface {
     QStringList events;
     QList<quint8> flags;
     QList<QByteArray> data;
@@ -93,7 +93,7 @@ protected:
 
 TEST_F(LinkManagerTest, WaitingHeadLeavesWithinSixTicksAndSilenceTimesOutAfterThreeTransmissions) {
     Start();
-    TRecorder head, behind;
+    TManagerRecorder head, behind;
     link.QueueCommand(Payload::Plain(cmdCheckConnection), &head);
     link.QueueCommand(Payload::Plain(cmdReadIdent), &behind);
     link.QueueCommand(Payload::Plain(cmdReadIdent), &behind);
@@ -131,7 +131,7 @@ TEST_F(LinkManagerTest, FirstGoodAnswerConnectsAndQueuesTheConnectingSequenceInO
         link.SendCommand(Payload::ReadBlock(1, 1));
         link.SendCommand(Payload::CountersRead());
     });
-    TRecorder early;
+    TManagerRecorder early;
     link.SendCommand(Payload::Plain(cmdReadFreezeFrame), &early); // puts a check in front
     EXPECT_EQ(link.Queue().Count(), 2);
     Tick(6);
@@ -194,7 +194,7 @@ TEST_F(LinkManagerTest, ExchangeEdgeCases) {
     ConnectQuietly();
 
     // NACK ends the request at once; the next one leaves on a later tick.
-    TRecorder a, b;
+    TManagerRecorder a, b;
     link.SendCommand(Payload::Plain(cmdReadIdent), &a);
     link.SendCommand(Payload::Plain(cmdReadComErrors), &b, 1);
     TickUntilWritten(1);
@@ -209,7 +209,7 @@ TEST_F(LinkManagerTest, ExchangeEdgeCases) {
     EXPECT_EQ(b.flags, QList<quint8>{1});
 
     // Echo: the modem message, an unexpected answer, and the head goes again on expiry.
-    TRecorder c;
+    TManagerRecorder c;
     port.Written.clear();
     link.SendCommand(Payload::Plain(cmdReadIdent), &c);
     TickUntilWritten(1);
@@ -221,7 +221,7 @@ TEST_F(LinkManagerTest, ExchangeEdgeCases) {
     EXPECT_EQ(c.events, QStringList{"reply FFF9"});
 
     // A corrupt reply is not counted: four corrupt answers and then a good one still succeed.
-    TRecorder d;
+    TManagerRecorder d;
     port.Written.clear();
     link.SendCommand(Payload::Plain(cmdReadFreezeFrame), &d);
     for (int attempt = 1; attempt <= 4; ++attempt) {
@@ -237,7 +237,7 @@ TEST_F(LinkManagerTest, ExchangeEdgeCases) {
     EXPECT_EQ(port.Written.size(), 5);
 
     // The ECU saw a bad checksum: reported, and the head goes again when the timer expires.
-    TRecorder e;
+    TManagerRecorder e;
     port.Written.clear();
     link.SendCommand(Payload::Plain(cmdReadComErrors), &e);
     TickUntilWritten(1);
@@ -253,7 +253,7 @@ TEST_F(LinkManagerTest, IncompleteAnswersAreNotCountedExceptForBlockWrites) {
     ConnectQuietly();
     const int flushesBefore = port.FlushCount;
 
-    TRecorder reader;
+    TManagerRecorder reader;
     link.SendCommand(Payload::Plain(cmdReadIdent), &reader);
     TickUntilWritten(1);
     port.Feed(QByteArray::fromHex("fe0102fe"));
@@ -264,7 +264,7 @@ TEST_F(LinkManagerTest, IncompleteAnswersAreNotCountedExceptForBlockWrites) {
     Reply(cmdReadIdent, "WUX-04 1.4.12 K35F62T9");
     EXPECT_EQ(reader.events, QStringList{"reply FFF9"});
 
-    TRecorder writer;
+    TManagerRecorder writer;
     port.Written.clear();
     link.SendCommand(Payload::WriteBlock(QByteArray(25, '\x02')), &writer);
     TickUntilWritten(1);
@@ -453,7 +453,7 @@ TEST_F(LinkManagerTest, UnansweredResetShowsTheErrorBox) {
 TEST_F(LinkManagerTest, LineErrorsAreReportedInOrderAndTheAttemptIsNotCounted) {
     Start();
     ConnectQuietly();
-    TRecorder r;
+    TManagerRecorder r;
     link.SendCommand(Payload::Plain(cmdReadIdent), &r);
     TickUntilWritten(port.Written.size() + 1);
     const int timer = link.ReplyTimer();
@@ -492,7 +492,7 @@ TEST_F(LinkManagerTest, LateAnswersAreNotTakenForTheNextRequest) {
     };
     for (const Case& k : cases) {
         port.Written.clear();
-        TRecorder a, b;
+        TManagerRecorder a, b;
         link.SendCommand(k.first, &a);
         link.SendCommand(k.second, &b);
         TickUntilWritten(1);
@@ -510,7 +510,7 @@ TEST_F(LinkManagerTest, LateAnswersAreNotTakenForTheNextRequest) {
         EXPECT_TRUE(link.Queue().IsEmpty()) << k.what;
     }
     // A wrong answer and the right one in the same read: the right one is taken.
-    TRecorder c;
+    TManagerRecorder c;
     port.Written.clear();
     link.SendCommand(Payload::ReadBlock(2), &c);
     TickUntilWritten(1);
@@ -528,7 +528,7 @@ TEST_F(LinkManagerTest, ANamedPortThatFailsEndsItsRequestsAndStaysTheOnlyPort) {
                      [&](const QString& name, const QString& reason) { lost << name + " / " + reason; });
     Start("COM3");
     ConnectQuietly();
-    TRecorder r;
+    TManagerRecorder r;
     for (int block = 1; block <= 4; ++block)
         link.SendCommand(Payload::ReadBlock(block), &r);
     TickUntilWritten(1);
@@ -566,7 +566,7 @@ TEST_F(LinkManagerTest, PortFailuresMoveToTheFirstListedPort) {
     Start({});
     ASSERT_EQ(link.PortName(), "COM3");
     // What waited on the failed port is not carried over to the next one.
-    TRecorder r;
+    TManagerRecorder r;
     link.SendCommand(Payload::ReadBlock(1), &r);
     port.Unplug();
     EXPECT_EQ(r.events, QStringList{"failure"});
@@ -773,7 +773,7 @@ TEST_F(LinkManagerTest, AFlushThatFailsKeepsThePortOpenAndTheExchangeCompletes) 
         l.StopPolling(); // only the test's requests
         p.FailFlush = true;
 
-        TRecorder first;
+        TManagerRecorder first;
         l.QueueCommand(Payload::Plain(cmdReadIdent), &first);
         for (int i = 0; i < 10 && p.Written.isEmpty(); ++i)
             l.Tick();
@@ -783,8 +783,8 @@ TEST_F(LinkManagerTest, AFlushThatFailsKeepsThePortOpenAndTheExchangeCompletes) 
         EXPECT_TRUE(lost.isEmpty()) << c.what;
         EXPECT_TRUE(messages.contains("PC COM port flush error: Flush failed")) << c.what << ": " << messages.join('|').toStdString();
 
-        TRecorder next;
-        TRecorder& answered = c.calledOff ? next : first;
+        TManagerRecorder next;
+        TManagerRecorder& answered = c.calledOff ? next : first;
         if (c.calledOff) {
             l.DeliverPendingReplies();
             EXPECT_EQ(first.events, QStringList{"failure"}) << c.what;
@@ -829,7 +829,7 @@ TEST_F(LinkManagerTest, AFlushThatFindsTheDeviceGoneEndsThePort) {
                      [&](const QString& name, const QString& reason) { lost << name + ": " + reason; });
     Start();
     link.StopPolling();
-    TRecorder r;
+    TManagerRecorder r;
     link.QueueCommand(Payload::Plain(cmdReadIdent), &r);
     TickUntilWritten(1);
     port.LoseOnFlush = true;
@@ -842,7 +842,7 @@ TEST_F(LinkManagerTest, AFlushThatFindsTheDeviceGoneEndsThePort) {
 
 TEST_F(LinkManagerTest, WriteErrorClearsTheQueueUntilTheLinkIsFlushed) {
     Start();
-    TRecorder r;
+    TManagerRecorder r;
     port.FailWrites = true;
     link.SendCommand(Payload::Plain(cmdReadIdent), &r);
     Tick(6);
@@ -857,7 +857,7 @@ TEST_F(LinkManagerTest, WriteErrorClearsTheQueueUntilTheLinkIsFlushed) {
 
 TEST_F(LinkManagerTest, FullQueueRefusesAndTellsTheRequester) {
     Start();
-    TRecorder r;
+    TManagerRecorder r;
     int queued = 0;
     for (int i = 0; i < 40; ++i)
         queued += link.QueueCommand(Payload::Plain(cmdReadStatus), &r) ? 1 : 0;
@@ -943,7 +943,7 @@ TEST_F(LinkManagerTest, ShutdownWritesTheLastWordsBeforeThePortCloses) {
 
 TEST_F(LinkManagerTest, ShutdownFailsWaitingRequestsAndLeavesNothingRunning) {
     link.Start("COM3", true);
-    TRecorder r;
+    TManagerRecorder r;
     link.SendCommand(Payload::Plain(cmdReadIdent), &r);
     link.Shutdown();
     EXPECT_EQ(r.events, QStringList{"failure"});
@@ -990,7 +990,7 @@ TEST_F(LinkManagerTest, AnExclusivePollStopsTheOthersUntilReleased) {
 TEST_F(LinkManagerTest, AForgottenConsumerHearsNothingMore) {
     Start();
     ConnectQuietly();
-    auto gone = std::make_unique<TRecorder>();
+    auto gone = std::make_unique<TManagerRecorder>();
     link.QueueCommand(Payload::Plain(cmdReadIdent), gone.get());
     link.QueueCommand(Payload::Plain(cmdReadComErrors), gone.get());
     TickUntilWritten(1);

@@ -197,7 +197,7 @@ TEST(SimPort, PacedAnswerTakesTheWireTimeOfSimulatedClock) {
 
 // Every fault of the ECU reaches the host through the port as it does over the
 // pseudo-terminal: what the request log says and what the host reads agree.
-struct TFaultCase {
+struct TPortFaultCase {
     const char* Name;
     TSimFaults Faults;
     int Frames; // frames the host reads for one check connection
@@ -210,10 +210,10 @@ TSimFaults Faults(const std::function<void(TSimFaults&)>& set) {
     return f;
 }
 
-class SimPortFault : public ::testing::TestWithParam<TFaultCase> {};
+class SimPortFault : public ::testing::TestWithParam<TPortFaultCase> {};
 
 TEST_P(SimPortFault, ReachesTheHostAsLogged) {
-    const TFaultCase& c = GetParam();
+    const TPortFaultCase& c = GetParam();
     TClockedPort sim;
     sim.port.Ecu().SetFaults(c.Faults);
     ASSERT_TRUE(sim.port.Open(TSimPort::kName, 9600, 1));
@@ -229,14 +229,14 @@ TEST_P(SimPortFault, ReachesTheHostAsLogged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SimPortFault,
-    ::testing::Values(TFaultCase{"Clean", {}, 1, true},
-                      TFaultCase{"Silent", Faults([](TSimFaults& f) { f.SilenceAfter = 0; }), 0, false},
-                      TFaultCase{"Dropped", Faults([](TSimFaults& f) { f.DropEvery = 1; }), 0, false},
-                      TFaultCase{"Corrupted", Faults([](TSimFaults& f) { f.CorruptEvery = 1; }), 1, false},
-                      TFaultCase{"Echoed", Faults([](TSimFaults& f) { f.EchoEvery = 1; }), 2, true},
-                      TFaultCase{"Incomplete", Faults([](TSimFaults& f) { f.IncompleteEvery = 1; }), 1, false},
-                      TFaultCase{"Delayed", Faults([](TSimFaults& f) { f.AnswerDelayMs = 300; }), 1, true},
-                      TFaultCase{"Nacked",
+    ::testing::Values(TPortFaultCase{"Clean", {}, 1, true},
+                      TPortFaultCase{"Silent", Faults([](TSimFaults& f) { f.SilenceAfter = 0; }), 0, false},
+                      TPortFaultCase{"Dropped", Faults([](TSimFaults& f) { f.DropEvery = 1; }), 0, false},
+                      TPortFaultCase{"Corrupted", Faults([](TSimFaults& f) { f.CorruptEvery = 1; }), 1, false},
+                      TPortFaultCase{"Echoed", Faults([](TSimFaults& f) { f.EchoEvery = 1; }), 2, true},
+                      TPortFaultCase{"Incomplete", Faults([](TSimFaults& f) { f.IncompleteEvery = 1; }), 1, false},
+                      TPortFaultCase{"Delayed", Faults([](TSimFaults& f) { f.AnswerDelayMs = 300; }), 1, true},
+                      TPortFaultCase{"Nacked",
                                  Faults([](TSimFaults& f) { f.NackCodes = {cmdCheckConnection}; }), 1, true}),
     TCaseName());
 

@@ -25,13 +25,6 @@ using ui::TCompareSource;
 namespace {
 
 
-int BlockReads(sim::TSimPort& sim) {
-    int reads = 0;
-    for (const auto& r : sim.Ecu().Received())
-        reads += r.Code == cmdReadBlock ? 1 : 0;
-    return reads;
-}
-
 // The configuration the simulated ECU holds, decoded as the workbench decodes a read.
 TConfiguration EcuConfiguration(sim::TSimPort& sim, const TConfiguration& base) {
     TConfiguration ecu = base;

@@ -48,17 +48,6 @@ void SelectPage(QWidget& window, int page) {
     window.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(page);
 }
 
-// A language in which the diagnostics window's texts read in capitals.
-class TCapitalsTranslator final : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char*, int) const override {
-        // The window's own texts ("ambrel::ui::TFormDiagnostics") and the code tables'.
-        return QLatin1String(context).endsWith(QLatin1String("TFormDiagnostics")) ? QString::fromUtf8(source).toUpper()
-                                                                                 : QString();
-    }
-};
-
 class DiagnosticsDemo : public SimulatedDemoFixture {
 protected:
     void SetUp() override { StartDemo(true); }
@@ -170,7 +159,7 @@ TEST_F(FakeWorkbench, DiagnosticsWindowFollowsTheLanguageWithItsListsWordedAgain
     QWidget& window = *workbench->Window(ui::TWindowId::Diagnostics);
     emit workbench->Link().ComEvent(TComMessage{TComEvent::Nack, cmdVIN, {}});
     const QString linkLine = Lines(window, "COMListBox").value(0);
-    TCapitalsTranslator capitals;
+    TCapitalsTranslator capitals({"TFormDiagnostics"});
     QCoreApplication::installTranslator(&capitals);
     QCoreApplication::processEvents();
     EXPECT_EQ(window.windowTitle(), "DIAGNOSTIC TROUBLE CODES");
@@ -198,7 +187,7 @@ TEST_F(FakeWorkbench, TimeOnGasLabelsFollowTheCountersAndTheLanguage) {
     EXPECT_EQ(gas->text(), "Time on gas: 2h 5'");
     EXPECT_EQ(petrol->text(), "Time on petrol: 0h 59'");
 
-    TCapitalsTranslator capitals;
+    TCapitalsTranslator capitals({"TFormDiagnostics"});
     QCoreApplication::installTranslator(&capitals);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents(); // the labels are worded after the page's own turn

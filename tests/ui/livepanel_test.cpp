@@ -388,22 +388,9 @@ TEST_F(LivePanel, AccelerationIndicatorsLightOnGasOnly) {
     EXPECT_TRUE(top->isHidden());
 }
 
-// A language in which the panel's texts read in capitals.
-class TCapitalsTranslator final : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char*, int) const override {
-        const QLatin1String c(context);
-        return c == QLatin1String("TLivePanel") || c == QLatin1String("TLambdaChart") ||
-                       c == QLatin1String("TStatusPanel")
-                   ? QString::fromUtf8(source).toUpper()
-                   : QString();
-    }
-};
-
 TEST_F(LivePanel, TextsFollowALanguageChange) {
     Reply(EngineAt(kIdleOnGasMs));
-    TCapitalsTranslator capitals;
+    TCapitalsTranslator capitals({"TLivePanel", "TLambdaChart", "TStatusPanel"});
     QCoreApplication::installTranslator(&capitals);
     QCoreApplication::processEvents();
     EXPECT_EQ(Text("LabelStatusMode")->text(), "SLAVE");

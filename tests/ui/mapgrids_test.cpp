@@ -39,7 +39,7 @@ using T = TMapTypeOfData;
 namespace {
 
 // A key as the user types it.
-void Key(QWidget* widget, int key, QChar text = {}) {
+void TypeKey(QWidget* widget, int key, QChar text = {}) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text.isNull() ? QString() : QString(text));
     QCoreApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text.isNull() ? QString() : QString(text));
@@ -90,7 +90,7 @@ protected:
     }
     void Type(QWidget* widget, const QString& text) {
         for (const QChar c : text)
-            Key(widget, Qt::Key_unknown, c);
+            TypeKey(widget, Qt::Key_unknown, c);
     }
     TWriteRecorder recorder;
 };
@@ -168,7 +168,7 @@ TEST_F(MapEditors, CellTextsFollowTheModelInTheFormatOfEachGrid) {
 
 TEST_F(MapEditors, TypingADigitEditsTheSelectedCellsAndWritesTheirBlockOnce) {
     TNewDrawGrid* grid = Select("MappaBenzina", 2, 3, 3, 4);
-    Key(grid, Qt::Key_7, QLatin1Char('7'));
+    TypeKey(grid, Qt::Key_7, QLatin1Char('7'));
     ui::TFormModify& dialog = Modify();
     ASSERT_TRUE(dialog.isVisible());
     auto* value = dialog.findChild<QLineEdit*>("EditValue");
@@ -178,7 +178,7 @@ TEST_F(MapEditors, TypingADigitEditsTheSelectedCellsAndWritesTheirBlockOnce) {
     dialog.findChild<QRadioButton*>("RadioSet")->setChecked(true);
     Type(value, ".23");
     EXPECT_EQ(value->text(), "7.23");
-    Key(value, Qt::Key_Return, QLatin1Char('\r'));
+    TypeKey(value, Qt::Key_Return, QLatin1Char('\r'));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(grid->AboutToBeModified());
     for (int r = 3; r <= 4; ++r)
@@ -239,7 +239,7 @@ TEST_F(MapEditors, TheDialogChangesBothBanksWhenAskedAndWritesEach) {
     config().Banks = 2;
     config().RefreshViews();
     TNewDrawGrid* grid = Select("MappaBenzina", 1, 1, 1, 1);
-    Key(grid, Qt::Key_Return, QLatin1Char('\r'));
+    TypeKey(grid, Qt::Key_Return, QLatin1Char('\r'));
     ui::TFormModify& dialog = Modify();
     auto* both = dialog.findChild<QCheckBox*>("SwitchBanks");
     ASSERT_FALSE(both->isHidden());
@@ -520,13 +520,13 @@ TEST_F(MapMarker, KeyboardEditReachesTheSimulatedEcu) {
     auto* grid = workbench->Main().findChild<TNewDrawGrid*>("MappaGas_Slave");
     grid->setFocus();
     grid->SetSelection(2, 3, 2, 3);
-    Key(grid, Qt::Key_1, QLatin1Char('1'));
+    TypeKey(grid, Qt::Key_1, QLatin1Char('1'));
     auto& dialog = workbench->Window<ui::TFormModify>(TWindowId::Modify);
     auto* value = dialog.findChild<QLineEdit*>("EditValue");
     dialog.findChild<QRadioButton*>("RadioSet")->setChecked(true);
     for (const QChar c : QStringLiteral(".25"))
-        Key(value, Qt::Key_unknown, c);
-    Key(value, Qt::Key_Return, QLatin1Char('\r'));
+        TypeKey(value, Qt::Key_unknown, c);
+    TypeKey(value, Qt::Key_Return, QLatin1Char('\r'));
     EXPECT_DOUBLE_EQ(m.GetValue(T::Rapporti_Slave_banco1, 3, 2), 1.25);
     const QByteArray before = ecu.BlockImage(8, 1);
     ASSERT_TRUE(RunUntil([&] { return ecu.BlockImage(8, 1) != before && inStep(); }));

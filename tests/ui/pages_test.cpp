@@ -38,26 +38,6 @@ using ui::TParameterBinder;
 namespace {
 
 
-// The configuration the simulated ECU holds, decoded as the workbench decodes a read.
-template <class TSim> // the pseudo-terminal server or the in-process port
-TConfiguration EcuConfiguration(TSim& sim, int strategyFlag) {
-    TDataMap ecu;
-    ecu.StrategyFlag = static_cast<quint8>(strategyFlag);
-    for (int block = 1; block <= kBlockCount; ++block)
-        for (int bank = 1; bank <= (IsBankedBlock(block) ? 2 : 1); ++bank)
-            ecu.RawData().ParseBlockImage(sim.Ecu().BlockImage(block, bank));
-    ecu.DecodeMaps(ecu.RawData().Record);
-    ecu.DecodeParameters(ecu.RawData().Record);
-    return static_cast<const TConfiguration&>(ecu);
-}
-
-void Key(QWidget* w, int key, const QString& text = {}) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(w, &release);
-}
-
 // Types a value into a box as the user does: the whole text replaced, then Enter.
 void TypeAndEnter(QLineEdit* edit, const QString& text) {
     edit->setFocus();

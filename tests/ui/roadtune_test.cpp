@@ -22,13 +22,6 @@ using namespace ambrel::test;
 
 namespace {
 
-int BlockReads(sim::TSimPort& sim) {
-    int reads = 0;
-    for (const auto& r : sim.Ecu().Received())
-        reads += r.Code == cmdReadBlock ? 1 : 0;
-    return reads;
-}
-
 class RoadTuneWindow : public SimulatedDemoFixture {
 protected:
     void SetUp() override {

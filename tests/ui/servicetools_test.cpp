@@ -40,13 +40,6 @@ using ui::TWindowId;
 
 namespace {
 
-QByteArray Bytes(std::initializer_list<int> values) {
-    QByteArray out;
-    for (int v : values)
-        out.append(static_cast<char>(v));
-    return out;
-}
-
 // The window over the in-memory port: every request and answer by hand.
 class TestModeByHand : public FakeWorkbench {
 protected:

@@ -7,15 +7,20 @@
 #include "link/commands.h"
 #include "link/framecodec.h"
 #include "link/settings.h"
+#include "sim/simport.h"
 #include "sim/simserver.h"
 #include "sim/simtime.h"
+#include "support/bytes.h"
 #include "support/fakeport.h"
 #include "support/scripteddialogs.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QTimer>
+#include <QTranslator>
+#include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -160,6 +165,53 @@ protected:
     TMemorySettingsStore settingsStore;
     std::unique_ptr<app::TWorkbench> workbench;
     std::unique_ptr<sim::TSimulatedTime> time;
+};
+
+// A key pressed and let go on a widget.
+inline void Key(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+// The configuration the simulated ECU holds, decoded as the workbench decodes a read.
+template <class TSim> // the pseudo-terminal server or the in-process port
+TConfiguration EcuConfiguration(TSim& sim, int strategyFlag) {
+    TDataMap ecu;
+    ecu.StrategyFlag = static_cast<quint8>(strategyFlag);
+    for (int block = 1; block <= kBlockCount; ++block)
+        for (int bank = 1; bank <= (IsBankedBlock(block) ? 2 : 1); ++bank)
+            ecu.RawData().ParseBlockImage(sim.Ecu().BlockImage(block, bank));
+    ecu.DecodeMaps(ecu.RawData().Record);
+    ecu.DecodeParameters(ecu.RawData().Record);
+    return static_cast<const TConfiguration&>(ecu);
+}
+
+// How many block reads the simulated ECU has been sent.
+inline int BlockReads(sim::TSimPort& sim) {
+    int reads = 0;
+    for (const auto& r : sim.Ecu().Received())
+        reads += r.Code == cmdReadBlock ? 1 : 0;
+    return reads;
+}
+
+// A language in which the texts of the given contexts read in capitals (a context named
+// with or without its namespace), and every other text stays as it is.
+class TCapitalsTranslator final : public QTranslator {
+public:
+    explicit TCapitalsTranslator(QStringList contexts) : m_contexts(std::move(contexts)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        const QString c = QLatin1String(context);
+        for (const QString& name : m_contexts)
+            if (c == name || c.endsWith(QLatin1String("::") + name))
+                return QString::fromUtf8(source).toUpper();
+        return QString();
+    }
+
+private:
+    QStringList m_contexts;
 };
 
 } // namespace ambrel::test

@@ -41,19 +41,6 @@ using T = TMapTypeOfData;
 
 namespace {
 
-// The configuration the simulated ECU holds, decoded as the workbench decodes a read.
-template <class TSim> // the pseudo-terminal server or the in-process port
-TConfiguration EcuConfiguration(TSim& sim, int strategyFlag) {
-    TDataMap ecu;
-    ecu.StrategyFlag = static_cast<quint8>(strategyFlag);
-    for (int block = 1; block <= kBlockCount; ++block)
-        for (int bank = 1; bank <= (IsBankedBlock(block) ? 2 : 1); ++bank)
-            ecu.RawData().ParseBlockImage(sim.Ecu().BlockImage(block, bank));
-    ecu.DecodeMaps(ecu.RawData().Record);
-    ecu.DecodeParameters(ecu.RawData().Record);
-    return static_cast<const TConfiguration&>(ecu);
-}
-
 // The key a character is typed with on a keyboard (the German keypad's decimal key types
 // a comma: Key_Comma with the keypad modifier).
 int KeyOf(QChar c) {
@@ -68,13 +55,6 @@ int KeyOf(QChar c) {
     case ' ': return Qt::Key_Space;
     default: return Qt::Key_unknown;
     }
-}
-
-void Key(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QCoreApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QCoreApplication::sendEvent(w, &release);
 }
 
 void Type(QWidget* w, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -81,16 +81,16 @@ constexpr const char* kMapCaptions[kMapTypeCount] = {
 };
 
 // The window's own translation context (tr() in the class), for the tables above.
-QString Tr(const char* text) {
+QString TrCompare(const char* text) {
     return QCoreApplication::translate("ambrel::ui::TFormCompare", text);
 }
 
 QString GroupCaption(const TConfigDifference& d) {
     if (d.Kind == TConfigDifference::TKind::Text)
-        return Tr(QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Identification"));
+        return TrCompare(QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Identification"));
     if (d.Kind == TConfigDifference::TKind::Parameter)
-        return Tr(QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Parameters"));
-    return Tr(kMapCaptions[static_cast<int>(d.Map)]);
+        return TrCompare(QT_TRANSLATE_NOOP("ambrel::ui::TFormCompare", "Parameters"));
+    return TrCompare(kMapCaptions[static_cast<int>(d.Map)]);
 }
 
 QString ValueText(const TConfigDifference& d, bool second) {

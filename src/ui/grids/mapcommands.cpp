@@ -4,6 +4,7 @@
 // defaults, and the injector sequence. Each change is one edit of the model.
 
 #include "mapeditors.h"
+#include "mapeditorcommon.h"
 
 #include "config/cellchange.h"
 #include "config/datamap.h"
@@ -23,14 +24,6 @@ namespace ambrel::ui {
 namespace {
 
 using T = TMapTypeOfData;
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TMapEditors", text);
-}
-
-bool Banked(T type) {
-    return OtherBankType(type).has_value();
-}
 
 } // namespace
 
@@ -100,9 +93,9 @@ void TMapEditors::EditPaste1Execute() {
     entry->Grid->Refresh();
     if (Banked(kind) && m.Banks >= 2)
         m_context.Dialogs.Information(&m_main,
-                                      Tr(QT_TRANSLATE_NOOP("TMapEditors", "Bank")) +
+                                      TrMapEditors(QT_TRANSLATE_NOOP("TMapEditors", "Bank")) +
                                           QStringLiteral(" %1 ").arg(3 - m.CurrentBank) +
-                                          Tr(QT_TRANSLATE_NOOP("TMapEditors", "has not been changed.")));
+                                          TrMapEditors(QT_TRANSLATE_NOOP("TMapEditors", "has not been changed.")));
 }
 
 void TMapEditors::EditWinPasteExecute() {
@@ -123,7 +116,7 @@ void TMapEditors::EditWinPasteExecute() {
     if (!parsed.Ok) {
         m_context.Dialogs.Error(
             &m_main,
-            Tr(QT_TRANSLATE_NOOP("TMapEditors",
+            TrMapEditors(QT_TRANSLATE_NOOP("TMapEditors",
                                  "The clipboard holds \"%1\" (line %2, cell %3), which is not a number.\n"
                                  "Nothing has been pasted."))
                 .arg(parsed.BadCell)
@@ -154,9 +147,9 @@ void TMapEditors::EditResetMapExecute() {
         m_main.Pages()->setCurrentIndex(pageGasMapSlave);
     const QString question =
         m.Fuel == fuelCNG
-            ? Tr(QT_TRANSLATE_NOOP("TMapEditors",
+            ? TrMapEditors(QT_TRANSLATE_NOOP("TMapEditors",
                                    "You are about to reset the maps to CNG defaults.\nAre you sure ?"))
-            : Tr(QT_TRANSLATE_NOOP("TMapEditors",
+            : TrMapEditors(QT_TRANSLATE_NOOP("TMapEditors",
                                    "You are about to reset the maps to LPG defaults.\nAre you sure ?"));
     if (!ConfirmReset(question))
         return;
@@ -172,7 +165,7 @@ void TMapEditors::EditResetMapExecute() {
 
 void TMapEditors::EditResetWaterExecute() {
     m_main.Pages()->setCurrentIndex(pageCorrections);
-    if (!ConfirmReset(Tr(QT_TRANSLATE_NOOP(
+    if (!ConfirmReset(TrMapEditors(QT_TRANSLATE_NOOP(
             "TMapEditors",
             "You are about to reset the water's temperature corrections to defaults.\nAre you sure ?"))))
         return;
@@ -184,7 +177,7 @@ void TMapEditors::EditResetWaterExecute() {
 
 void TMapEditors::EditResetGasExecute() {
     m_main.Pages()->setCurrentIndex(pageCorrections);
-    if (!ConfirmReset(Tr(QT_TRANSLATE_NOOP(
+    if (!ConfirmReset(TrMapEditors(QT_TRANSLATE_NOOP(
             "TMapEditors",
             "You are about to reset the gas temperature corrections to defaults.\nAre you sure ?"))))
         return;
@@ -203,7 +196,7 @@ void TMapEditors::EditResetPressExecute() {
         QT_TRANSLATE_NOOP("TMapEditors", "Resetting gas pressure correction table to LPG HP defaults.\nAre you sure ?"),
     };
     const int reducer = m_context.Config.Reducer;
-    if (reducer < 0 || reducer > 3 || !ConfirmReset(Tr(kQuestions[reducer])))
+    if (reducer < 0 || reducer > 3 || !ConfirmReset(TrMapEditors(kQuestions[reducer])))
         return;
     TEdit edit;
     edit.Change = [](TDataMap& model) { model.SetReducerDefaults(model.Reducer); };
@@ -266,7 +259,7 @@ void TMapEditors::ShiftSequence(int shift) {
     if (!shifted) {
         m_context.Dialogs.Error(
             &m_main,
-            Tr(QT_TRANSLATE_NOOP("TMapEditors", "The injection sequence has no injector at position %1.\n"
+            TrMapEditors(QT_TRANSLATE_NOOP("TMapEditors", "The injection sequence has no injector at position %1.\n"
                                                 "Read the injection sequence with the engine running."))
                 .arg(missing));
         return;

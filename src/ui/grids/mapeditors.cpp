@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mapeditors.h"
+#include "mapeditorcommon.h"
 
 #include "config/cellchange.h"
 #include "config/datamap.h"
@@ -9,6 +10,7 @@
 #include "link/linkmanager.h"
 #include "measure/acquisitions.h"
 #include "ui/main/dialogservice.h"
+#include "ui/namedcolours.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,14 +33,7 @@ namespace {
 
 using T = TMapTypeOfData;
 
-constexpr QRgb kTeal = qRgb(0, 128, 128);
-constexpr QRgb kSkyBlue = qRgb(166, 202, 240);
-constexpr QRgb kLime = qRgb(0, 255, 0);
 constexpr QRgb kPetrolLow = qRgb(133, 170, 133);
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TMapEditors", text);
-}
 
 // A number in a printf format, with the system's decimal separator.
 QString Format(const char* format, double value) {
@@ -79,10 +74,6 @@ const TMapTitles* TitlesOf(const char* grid) {
         if (qstrcmp(t.Grid, grid) == 0)
             return &t;
     return nullptr;
-}
-
-bool Banked(T type) {
-    return OtherBankType(type).has_value();
 }
 
 } // namespace
@@ -286,16 +277,16 @@ QPushButton* TMapEditors::FindOrMakeButton(const char* name, TPageIndex page, co
 
 void TMapEditors::RetranslateUi() {
     for (const auto& [button, caption] : m_madeButtons)
-        button->setText(Tr(caption));
+        button->setText(TrMapEditors(caption));
     for (const TAxisTitles& a : m_axisTitles) {
         const auto* titles = static_cast<const TMapTitles*>(a.Titles);
-        a.Rows->setText(QStringLiteral("\u2193 ") + Tr(titles->RowAxis));
-        a.Columns->setText(Tr(titles->ColumnAxis) + QStringLiteral(" \u2192"));
+        a.Rows->setText(QStringLiteral("\u2193 ") + TrMapEditors(titles->RowAxis));
+        a.Columns->setText(TrMapEditors(titles->ColumnAxis) + QStringLiteral(" \u2192"));
         // The arrows point the way on the screen; a screen reader reads the titles alone.
-        a.Rows->setAccessibleName(Tr(titles->RowAxis));
-        a.Columns->setAccessibleName(Tr(titles->ColumnAxis));
-        a.Grid->setAccessibleName(Tr(titles->Name));
-        a.Grid->setAccessibleDescription(Tr(titles->RowAxis) + QStringLiteral(", ") + Tr(titles->ColumnAxis));
+        a.Rows->setAccessibleName(TrMapEditors(titles->RowAxis));
+        a.Columns->setAccessibleName(TrMapEditors(titles->ColumnAxis));
+        a.Grid->setAccessibleName(TrMapEditors(titles->Name));
+        a.Grid->setAccessibleDescription(TrMapEditors(titles->RowAxis) + QStringLiteral(", ") + TrMapEditors(titles->ColumnAxis));
     }
     UpdateBankButton();
     RefreshGrids();
@@ -343,7 +334,7 @@ QString TMapEditors::CellText(const TGridRow& row, int r, int c) const {
     if (row.TwoDimensional()) {
         if (r == 0 && c == 0) {
             if (Banked(row.Map) && m.Banks >= 2)
-                return Tr(QT_TRANSLATE_NOOP("TMapEditors", "Bank")) +
+                return TrMapEditors(QT_TRANSLATE_NOOP("TMapEditors", "Bank")) +
                        QStringLiteral(" %1").arg(m.CurrentBank);
             return {};
         }
@@ -411,7 +402,7 @@ void TMapEditors::SetInjectorSequenceAdvanced(bool advanced) {
 void TMapEditors::UpdateBankButton() {
     const TDataMap& m = m_context.Config;
     if (m_bankButton)
-        m_bankButton->setText(Tr(QT_TRANSLATE_NOOP("TMapEditors", "Bank")) +
+        m_bankButton->setText(TrMapEditors(QT_TRANSLATE_NOOP("TMapEditors", "Bank")) +
                               QStringLiteral(" %1").arg(m.CurrentBank));
     const int page = m_main.Pages()->currentIndex();
     const bool visible = m.Banks >= 2 && (page == pagePetrolMap || page == pageGasMapComp || page == pageGasMapSlave);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formmain.h"
+#include "maintexts.h"
 
 #include "config/datamap.h"
 #include "config/gridclipboard.h"
@@ -90,10 +91,6 @@ const TToolButtonRow kToolButtons[] = {
 constexpr const char* kFeatureTag = "featureTag";
 const char* const kConfigFilter = QT_TRANSLATE_NOOP("TFormMain", "Configuration file (*.cfg);;All files (*.*)");
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TFormMain", text);
-}
-
 bool IsArrayAction(TActionId id) {
     const int i = static_cast<int>(id);
     const auto in = [i](TActionId first, int count) {
@@ -169,7 +166,7 @@ void TFormMain::CreateMenus() {
                     if (!QFileInfo::exists(path)) {
                         m_recent->Remove(path);
                         m_dialogs.Error(this, QDir::toNativeSeparators(path) +
-                                                  Tr(QT_TRANSLATE_NOOP("TFormMain", " no longer exists.")));
+                                                  TrMain(QT_TRANSLATE_NOOP("TFormMain", " no longer exists.")));
                         return;
                     }
                     OpenFileAsked(path);
@@ -293,17 +290,17 @@ void TFormMain::CreateStatusBar() {
 
 void TFormMain::RetranslateUi() {
     for (int m = 0; m < kMenuBarCount; ++m)
-        m_menus[m]->setTitle(Tr(kMenuTitles[m]));
-    m_languageMenu->setTitle(Tr(QT_TRANSLATE_NOOP("TFormMain", "La&nguage")));
+        m_menus[m]->setTitle(TrMain(kMenuTitles[m]));
+    m_languageMenu->setTitle(TrMain(QT_TRANSLATE_NOOP("TFormMain", "La&nguage")));
     m_recent->Retranslate();
     m_actions.Retranslate();
     if (m_hasLinkState)
         SetStatusText(0, LinkStateText(m_linkState));
     for (int i = 0; i < kPageCount; ++i)
-        m_pages->setTabText(i, i >= pageTimeAdvance ? QLatin1String(kPages[i].Caption) : Tr(kPages[i].Caption));
+        m_pages->setTabText(i, i >= pageTimeAdvance ? QLatin1String(kPages[i].Caption) : TrMain(kPages[i].Caption));
     for (qsizetype i = 0; i < m_toolButtons.size(); ++i)
-        m_toolButtons[i]->setText(Tr(kToolButtons[i].Caption));
-    m_toolButtons.last()->setText(Tr(QT_TRANSLATE_NOOP("TFormMain", "Bank")) +
+        m_toolButtons[i]->setText(TrMain(kToolButtons[i].Caption));
+    m_toolButtons.last()->setText(TrMain(QT_TRANSLATE_NOOP("TFormMain", "Bank")) +
                                   QStringLiteral(" %1").arg(m_config.CurrentBank));
     ApplyStrategyCaptions();
 }
@@ -384,8 +381,8 @@ void TFormMain::NoPageLimit() {
 void TFormMain::ApplyStrategyCaptions() {
     Action(TActionId::ECUSwitchMode1)
         ->setText(StrategyFlag() == strategySlave
-                      ? Tr(QT_TRANSLATE_NOOP("TFormMain", "Switch to Compensated"))
-                      : Tr(QT_TRANSLATE_NOOP("TFormMain", "Switch to Slave")));
+                      ? TrMain(QT_TRANSLATE_NOOP("TFormMain", "Switch to Compensated"))
+                      : TrMain(QT_TRANSLATE_NOOP("TFormMain", "Switch to Slave")));
 }
 
 void TFormMain::ShowFeatureControls(QWidget* root) {
@@ -449,14 +446,14 @@ void TFormMain::ShowLinkState(const TLinkStateEvent& event) {
 
 bool TFormMain::FileOpen1Execute() {
     return OpenConfigFile(
-        m_dialogs.OpenFileName(this, Tr(QT_TRANSLATE_NOOP("TFormMain", "Open configuration file")),
-                               ConfigFolder(m_workflow.Settings()), Tr(kConfigFilter)));
+        m_dialogs.OpenFileName(this, TrMain(QT_TRANSLATE_NOOP("TFormMain", "Open configuration file")),
+                               ConfigFolder(m_workflow.Settings()), TrMain(kConfigFilter)));
 }
 
 bool TFormMain::FileRestoreBackupExecute() {
     // The file dialog opens in the backups folder; the names carry the ECU and the time.
-    return OpenConfigFile(m_dialogs.OpenFileName(this, Tr(QT_TRANSLATE_NOOP("TFormMain", "Restore backup")),
-                                                 m_config.BackupFolder(), Tr(kConfigFilter)));
+    return OpenConfigFile(m_dialogs.OpenFileName(this, TrMain(QT_TRANSLATE_NOOP("TFormMain", "Restore backup")),
+                                                 m_config.BackupFolder(), TrMain(kConfigFilter)));
 }
 
 bool TFormMain::OpenConfigFile(const QString& path) {
@@ -473,7 +470,7 @@ bool TFormMain::OpenConfigFile(const QString& path) {
     setWindowTitle(ApplicationTitle() + QStringLiteral(" - ") + QFileInfo(path).fileName());
     m_recent->Add(path, CarDescription(m_config));
     if (m_workflow.Connected()) {
-        m_config.DownloadAll(Tr(QT_TRANSLATE_NOOP("TFormMain", "Opening file")), true);
+        m_config.DownloadAll(TrMain(QT_TRANSLATE_NOOP("TFormMain", "Opening file")), true);
         m_workflow.SendStrategy(StrategyFlag(), 0);
     }
     return true;
@@ -490,14 +487,14 @@ bool TFormMain::FileSave1Execute() {
     const QString suggestion = folder.isEmpty() ? m_config.FileName : QDir(folder).filePath(m_config.FileName);
     for (;;) {
         const QString path = m_dialogs.SaveFileName(
-            this, Tr(QT_TRANSLATE_NOOP("TFormMain", "Save configuration as")), suggestion, Tr(kConfigFilter));
+            this, TrMain(QT_TRANSLATE_NOOP("TFormMain", "Save configuration as")), suggestion, TrMain(kConfigFilter));
         if (path.isEmpty())
             return false;
         if (QFileInfo::exists(path) &&
             m_dialogs.Warning(
                 this,
                 QFileInfo(path).fileName() +
-                    Tr(QT_TRANSLATE_NOOP("TFormMain", " already exists.\nDo you want to overwrite it ?")),
+                    TrMain(QT_TRANSLATE_NOOP("TFormMain", " already exists.\nDo you want to overwrite it ?")),
                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             continue; // No: the dialog opens again
         const TFileResult result = m_config.SaveToFile(path);
@@ -544,7 +541,7 @@ void TFormMain::EditUndo1Execute() {
 }
 
 bool TFormMain::FormCloseQuery() {
-    if (m_dialogs.Question(this, Tr(QT_TRANSLATE_NOOP("TFormMain", "Exit now?")),
+    if (m_dialogs.Question(this, TrMain(QT_TRANSLATE_NOOP("TFormMain", "Exit now?")),
                            QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes)
         return false;
     return SavedOrSaveAsked();
@@ -555,7 +552,7 @@ bool TFormMain::SavedOrSaveAsked() {
         return true;
     switch (m_dialogs.Question(
         this,
-        Tr(QT_TRANSLATE_NOOP("TFormMain", "Current configuration is unsaved.\nDo you want to save it ?")),
+        TrMain(QT_TRANSLATE_NOOP("TFormMain", "Current configuration is unsaved.\nDo you want to save it ?")),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         // Going on only once the file is written: a cancelled or failed save keeps the
@@ -651,8 +648,8 @@ void TFormMain::ShowError(const QString& text) {
 }
 
 bool TFormMain::KeepWorkbenchChanges(const QString& question) {
-    return m_dialogs.Choose(this, question, Tr(QT_TRANSLATE_NOOP("TFormMain", "Keep the workbench's")),
-                            Tr(QT_TRANSLATE_NOOP("TFormMain", "Take the ECU's"))) == QMessageBox::Yes;
+    return m_dialogs.Choose(this, question, TrMain(QT_TRANSLATE_NOOP("TFormMain", "Keep the workbench's")),
+                            TrMain(QT_TRANSLATE_NOOP("TFormMain", "Take the ECU's"))) == QMessageBox::Yes;
 }
 
 void TFormMain::SetTitle(const QString& title) {

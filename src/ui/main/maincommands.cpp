@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "maincommands.h"
+#include "maintexts.h"
 
 #include "config/datamap.h"
 #include "dialogservice.h"
@@ -16,16 +17,13 @@
 namespace ambrel::ui {
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TFormMain", text);
-}
+using A = TActionId;
 } // namespace
 
 TMainCommands::TMainCommands(TActionRegistry& actions, TMainWorkflow& workflow, TLinkManager& link, TDataMap& config,
                              TAcquisitions& acquisitions, TDialogService& dialogs, QWidget& window, QObject* parent)
     : QObject(parent), m_actions(actions), m_workflow(workflow), m_link(link), m_config(config),
       m_acquisitions(acquisitions), m_dialogs(dialogs), m_window(window) {
-    using A = TActionId;
     const auto on = [this](TActionId id, std::function<void()> handler) { m_actions.Handle(id, this, handler); };
     on(A::EditResetAll, [this] { EditResetAllExecute(); });
     on(A::EditWriteDate, [this] { EditWriteDateExecute(); });
@@ -34,14 +32,14 @@ TMainCommands::TMainCommands(TActionRegistry& actions, TMainWorkflow& workflow, 
     on(A::ECUUpload1, [this] { m_config.UploadAll(1); });
     on(A::ECUDownload1, [this] {
         if (m_link.ECUisConnected())
-            m_config.DownloadAll(Tr(QT_TRANSLATE_NOOP("TFormMain", "Download in progress")), true);
+            m_config.DownloadAll(TrMain(QT_TRANSLATE_NOOP("TFormMain", "Download in progress")), true);
     });
     on(A::ECUBuzzer1, [this] { ECUBuzzer1Execute(); });
     // A workbench setting, not the ECU's: whole writes read every block back.
     on(A::ECUVerifyWrites, [this] { m_config.SetVerifyWrites(Action(TActionId::ECUVerifyWrites)->isChecked()); });
     Action(TActionId::ECUVerifyWrites)->setChecked(m_config.VerifyWrites());
     on(A::ECUReset1, [this] {
-        if (Confirm(Tr(QT_TRANSLATE_NOOP("TFormMain", "Resetting ECU: are you sure ?"))))
+        if (Confirm(TrMain(QT_TRANSLATE_NOOP("TFormMain", "Resetting ECU: are you sure ?"))))
             m_link.ResetECU();
     });
     on(A::ECUClearQueue, [this] { m_link.FlushLink(); });
@@ -117,8 +115,8 @@ void TMainCommands::RefreshPortMenu() {
             QString text = ports[n];
             if (record && record->VendorId && record->ProductId) {
                 const QString what = *record->VendorId == kCableVendorId && *record->ProductId == 0x6001
-                                         ? Tr(QT_TRANSLATE_NOOP("TFormMain", "USB interface cable"))
-                                         : record->Description.isEmpty() ? Tr(QT_TRANSLATE_NOOP("TFormMain", "USB serial adapter"))
+                                         ? TrMain(QT_TRANSLATE_NOOP("TFormMain", "USB interface cable"))
+                                         : record->Description.isEmpty() ? TrMain(QT_TRANSLATE_NOOP("TFormMain", "USB serial adapter"))
                                                                          : record->Description;
                 text = QStringLiteral("%1 (%2:%3) \u2013 %4")
                            .arg(what, QStringLiteral("%1").arg(*record->VendorId, 4, 16, QLatin1Char('0')),
@@ -142,10 +140,10 @@ void TMainCommands::RefreshPortMenu() {
 void TMainCommands::EditResetAllExecute() {
     const QString question =
         m_config.StrategyFlag == strategySlave
-            ? Tr(QT_TRANSLATE_NOOP("TFormMain", "You are about to reset the configuration to Slave LPG "
+            ? TrMain(QT_TRANSLATE_NOOP("TFormMain", "You are about to reset the configuration to Slave LPG "
                                                 "defaults.\nYou will loose current maps: are "
                                                 "you sure ?"))
-            : Tr(QT_TRANSLATE_NOOP("TFormMain", "You are about to reset the configuration to Compensated LPG "
+            : TrMain(QT_TRANSLATE_NOOP("TFormMain", "You are about to reset the configuration to Compensated LPG "
                                                 "defaults.\nYou will loose current maps: "
                                                 "are you sure ?"));
     if (!Confirm(question))
@@ -156,7 +154,7 @@ void TMainCommands::EditResetAllExecute() {
     edit.Unsaved = false;
     edit.Text = Action(TActionId::EditResetAll)->text();
     if (m_link.ECUisConnected())
-        edit.WholeWrite = Tr(QT_TRANSLATE_NOOP("TFormMain", "Clearing ECU"));
+        edit.WholeWrite = TrMain(QT_TRANSLATE_NOOP("TFormMain", "Clearing ECU"));
     else
         edit.Write = false;
     m_config.ApplyEdit(edit);
@@ -181,10 +179,10 @@ void TMainCommands::ECUBuzzer1Execute() {
 void TMainCommands::ECUSwitchMode1Execute() {
     const QString question =
         m_config.StrategyFlag == strategySlave
-            ? Tr(QT_TRANSLATE_NOOP("TFormMain", "You are about to switch to Compensated mode.\nCompensated "
+            ? TrMain(QT_TRANSLATE_NOOP("TFormMain", "You are about to switch to Compensated mode.\nCompensated "
                                                 "default settings will be loaded.\nAre "
                                                 "you sure ?"))
-            : Tr(QT_TRANSLATE_NOOP("TFormMain", "You are about to switch to Slave mode.\nSlave default "
+            : TrMain(QT_TRANSLATE_NOOP("TFormMain", "You are about to switch to Slave mode.\nSlave default "
                                                 "settings will be loaded.\nAre you sure ?"));
     if (Confirm(question))
         m_workflow.SwitchStrategy();
@@ -212,7 +210,7 @@ void TMainCommands::DiagnosticsSolenoid1Execute() {
         return;
     if (disabled)
         m_workflow.RequestSolenoid(false);
-    else if (Confirm(Tr(QT_TRANSLATE_NOOP(
+    else if (Confirm(TrMain(QT_TRANSLATE_NOOP(
                  "TFormMain", "You are about to disable the gas solenoid.\nDo you want to proceed ?"))))
         m_workflow.RequestSolenoid(true);
 }

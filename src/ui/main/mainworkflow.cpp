@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainworkflow.h"
+#include "maintexts.h"
 
 #include "config/datamap.h"
 #include "link/commands.h"
@@ -10,13 +11,6 @@
 #include <QCoreApplication>
 
 namespace ambrel::ui {
-
-namespace {
-// The texts belong to the main window's translations.
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TFormMain", text);
-}
-} // namespace
 
 TMainWorkflow::TMainWorkflow(TLinkManager& link, TDataMap& config, TAcquisitions& acquisitions, TSession& session,
                              QObject* parent)
@@ -69,12 +63,12 @@ void TMainWorkflow::OnMeasuresDerived() {
     // Running on petrol counts as enabled: the ECU keeps the solenoid shut on petrol.
     if (m_solenoidState == solEnableRequested && (m.SolenoidOpen || m.OnPetrol)) {
         m_solenoidState = solEnabled;
-        emit Message(Tr(QT_TRANSLATE_NOOP("TFormMain", "Solenoid enabled")), 500);
+        emit Message(TrMain(QT_TRANSLATE_NOOP("TFormMain", "Solenoid enabled")), 500);
         emit SolenoidChecked(false);
     }
     if (m_solenoidState == solDisableRequested && !m.SolenoidOpen) {
         m_solenoidState = solDisabled;
-        emit Message(Tr(QT_TRANSLATE_NOOP("TFormMain", "Solenoid disabled")), 500);
+        emit Message(TrMain(QT_TRANSLATE_NOOP("TFormMain", "Solenoid disabled")), 500);
         emit SolenoidChecked(true);
     }
 }

@@ -2,6 +2,7 @@
 #include "displaymeters.h"
 
 #include "config/configuration.h"
+#include "ui/namedcolours.h"
 #include "ui/widgets/meter.h"
 
 #include <QCoreApplication>
@@ -15,10 +16,6 @@
 namespace ambrel::ui {
 
 namespace {
-
-constexpr QRgb kRed = qRgb(255, 0, 0), kLime = qRgb(0, 255, 0), kYellow = qRgb(255, 255, 0),
-               kAqua = qRgb(0, 255, 255), kTeal = qRgb(0, 128, 128), kMaroon = qRgb(128, 0, 0),
-               kBlue = qRgb(0, 0, 255), kGreen = qRgb(0, 128, 0), kBlack = qRgb(0, 0, 0);
 
 enum TEngineMeter { mRPM, mMAP, mPress, mBattery, mGasTemp, mWaterTemp, mTank, mLambda1, mLambda2 };
 
@@ -150,7 +147,7 @@ constexpr TMeterSetup kPetrolDials[] = {
     InjectorDial("InjBenz7", "7", kGreen), InjectorDial("InjBenz8", "8", kGreen),
 };
 
-QString Tr(const char* text) {
+QString TrDisplay(const char* text) {
     return QCoreApplication::translate("TFormDisplay", text);
 }
 
@@ -251,7 +248,7 @@ void TEngineMeters::ResetMarks() {
 
 void TEngineMeters::RetranslateUi() {
     for (std::size_t i = 0; i < m_meters.size(); ++i)
-        m_meters[i]->SetCaption(Tr(kEngineCaptions[i]));
+        m_meters[i]->SetCaption(TrDisplay(kEngineCaptions[i]));
 }
 
 TInjectorDials::TInjectorDials(QWidget* parent)
@@ -313,12 +310,12 @@ void TInjectorDials::ResetMarks() {
 }
 
 void TInjectorDials::RetranslateUi() {
-    m_gasTitle->setText(Tr(QT_TRANSLATE_NOOP("TFormDisplay", "Gas injection times")));
-    m_petrolTitle->setText(Tr(QT_TRANSLATE_NOOP("TFormDisplay", "Petrol injection times")));
+    m_gasTitle->setText(TrDisplay(QT_TRANSLATE_NOOP("TFormDisplay", "Gas injection times")));
+    m_petrolTitle->setText(TrDisplay(QT_TRANSLATE_NOOP("TFormDisplay", "Petrol injection times")));
     for (std::size_t n = 0; n < 8; ++n) {
-        m_gas[n]->setAccessibleName(Tr(QT_TRANSLATE_NOOP("TFormDisplay", "Gas injection times")) + QLatin1Char(' ') +
+        m_gas[n]->setAccessibleName(TrDisplay(QT_TRANSLATE_NOOP("TFormDisplay", "Gas injection times")) + QLatin1Char(' ') +
                                     QChar(static_cast<char16_t>(u'A' + n)));
-        m_petrol[n]->setAccessibleName(Tr(QT_TRANSLATE_NOOP("TFormDisplay", "Petrol injection times")) +
+        m_petrol[n]->setAccessibleName(TrDisplay(QT_TRANSLATE_NOOP("TFormDisplay", "Petrol injection times")) +
                                        QLatin1Char(' ') + QString::number(n + 1));
     }
 }

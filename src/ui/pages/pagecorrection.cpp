@@ -12,7 +12,7 @@ using C = TConfiguration;
 using K = TBindKind;
 
 // clang-format off
-const TBinding kBindings[] = {
+const TBinding kCorrectionBindings[] = {
     {.Control = "EditPressureSamples", .Kind = K::Number, .Field = &C::PressureSamples},
 };
 // clang-format on
@@ -23,7 +23,7 @@ TPageCorrection::TPageCorrection(TParameterPages& host, QWidget* parent)
     : TParameterPage(host, TConfigPage::Correction, parent), ui(std::make_unique<Ui::TPageCorrection>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("PageCorrection"));
-    Setup(kBindings);
+    Setup(kCorrectionBindings);
 }
 
 TPageCorrection::~TPageCorrection() = default;

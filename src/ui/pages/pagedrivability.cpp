@@ -15,7 +15,7 @@ using C = TConfiguration;
 using K = TBindKind;
 
 // clang-format off
-const TBinding kBindings[] = {
+const TBinding kDrivabilityBindings[] = {
     {.Control = "EnableAccelerationControl", .Kind = K::Check, .Field = &C::AccelerationControl},
     {.Control = "SliderMAPcorrection", .Kind = K::Slider, .Field = &C::MAPcorrection},
     // Shows the gradient; its handler derives the gradient and the MAP threshold.
@@ -49,7 +49,7 @@ TPageDrivability::TPageDrivability(TParameterPages& host, QWidget* parent)
         policy.setRetainSizeWhenHidden(true);
         gradient->setSizePolicy(policy);
     }
-    Setup(kBindings);
+    Setup(kDrivabilityBindings);
 }
 
 TPageDrivability::~TPageDrivability() = default;

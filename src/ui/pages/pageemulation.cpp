@@ -14,7 +14,7 @@ using C = TConfiguration;
 using K = TBindKind;
 
 // clang-format off
-const TBinding kBindings[] = {
+const TBinding kEmulationBindings[] = {
     {.Control = "EnableLambdaEmulation", .Kind = K::Check, .Field = &C::LambdaEmulation},
     // Bounds by the lambda probe type (set after the values).
     {.Control = "EditEmulationHigh", .Kind = K::Number, .Field = &C::EmulationHigh},
@@ -28,7 +28,7 @@ TPageEmulation::TPageEmulation(TParameterPages& host, QWidget* parent)
     : TParameterPage(host, TConfigPage::Emulation, parent), ui(std::make_unique<Ui::TPageEmulation>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("PageEmulation"));
-    Setup(kBindings);
+    Setup(kEmulationBindings);
 }
 
 TPageEmulation::~TPageEmulation() = default;

@@ -16,7 +16,7 @@ using C = TConfiguration;
 using K = TBindKind;
 
 // clang-format off
-const TBinding kBindings[] = {
+const TBinding kFuelTrimBindings[] = {
     {.Control = "EnableFuelTrim", .Kind = K::Check, .Field = &C::FuelTrim},
     // Strength and balance are derived from the two integrals (AfterShow) and set them.
     {.Control = "SliderIntegralStrength", .Kind = K::Slider, .Scale = 100, .Ends = TSliderEnds{0, 8}},
@@ -46,7 +46,7 @@ TPageFuelTrim::TPageFuelTrim(TParameterPages& host, QWidget* parent)
     : TParameterPage(host, TConfigPage::FuelTrim, parent), ui(std::make_unique<Ui::TPageFuelTrim>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("PageFuelTrim"));
-    Setup(kBindings);
+    Setup(kFuelTrimBindings);
 }
 
 TPageFuelTrim::~TPageFuelTrim() = default;

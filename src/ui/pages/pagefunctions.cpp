@@ -14,7 +14,7 @@ using C = TConfiguration;
 using K = TBindKind;
 
 // clang-format off
-const TBinding kBindings[] = {
+const TBinding kFunctionsBindings[] = {
     {.Control = "ComboBoxSwitchCondition", .Kind = K::List, .Field = &C::SwitchCondition},
     {.Control = "EditSwitchRPM", .Kind = K::Number, .Field = &C::SwitchRPM, .Flags = bfHundreds},
     {.Control = "EditSwitchTemperature", .Kind = K::Number, .Field = &C::SwitchTemperature},
@@ -46,7 +46,7 @@ TPageFunctions::TPageFunctions(TParameterPages& host, QWidget* parent)
     : TParameterPage(host, TConfigPage::Functions, parent), ui(std::make_unique<Ui::TPageFunctions>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("PageFunctions"));
-    Setup(kBindings);
+    Setup(kFunctionsBindings);
 }
 
 TPageFunctions::~TPageFunctions() = default;

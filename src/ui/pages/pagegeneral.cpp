@@ -16,7 +16,7 @@ using C = TConfiguration;
 using K = TBindKind;
 
 // clang-format off
-const TBinding kBindings[] = {
+const TBinding kGeneralBindings[] = {
     {.Control = "ComboBoxBrand", .Kind = K::EditableText, .Field = &C::CarMake},
     {.Control = "EditCarType", .Kind = K::Text, .Field = &C::CarModel},
     // The aspiration is the model's own flag: its list only shows it (its handler sets it).
@@ -43,7 +43,7 @@ TPageGeneral::TPageGeneral(TParameterPages& host, QWidget* parent)
     ui->ComboBoxBrand->lineEdit()->setMaxLength(20);
     for (QSpinBox* spin : {ui->EditPulsesPerRev, ui->EditBanks})
         spin->setAccelerated(false);
-    Setup(kBindings);
+    Setup(kGeneralBindings);
     connect(ui->ButtonWizard, &QPushButton::clicked, this,
             [this] { m_host.Main().Action(TActionId::EditWizard)->trigger(); });
 }

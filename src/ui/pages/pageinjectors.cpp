@@ -12,7 +12,7 @@ using C = TConfiguration;
 using K = TBindKind;
 
 // clang-format off
-const TBinding kBindings[] = {
+const TBinding kInjectorsBindings[] = {
     {.Control = "EditOffset", .Kind = K::Number, .Field = &C::Offset},
     {.Control = "EditInjectorsResistance", .Kind = K::Number, .Field = &C::InjectorsResistance},
     {.Control = "EditPeakTime", .Kind = K::Number, .Field = &C::PeakTime},
@@ -27,7 +27,7 @@ TPageInjectors::TPageInjectors(TParameterPages& host, QWidget* parent)
     : TParameterPage(host, TConfigPage::Injectors, parent), ui(std::make_unique<Ui::TPageInjectors>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("PageInjectors"));
-    Setup(kBindings);
+    Setup(kInjectorsBindings);
 }
 
 TPageInjectors::~TPageInjectors() = default;

@@ -14,7 +14,7 @@ using C = TConfiguration;
 using K = TBindKind;
 
 // clang-format off
-const TBinding kBindings[] = {
+const TBinding kSensorsBindings[] = {
     {.Control = "ComboBoxSensorsPressure", .Kind = K::List, .Field = &C::PressureSensor},
     {.Control = "ComboBoxSensorsMAP", .Kind = K::List, .Field = &C::MAPSensor},
     {.Control = "ComboBoxSensorsWaterTemp", .Kind = K::List, .Field = &C::WaterTempSensor},
@@ -32,7 +32,7 @@ TPageSensors::TPageSensors(TParameterPages& host, QWidget* parent)
     : TParameterPage(host, TConfigPage::Sensors, parent), ui(std::make_unique<Ui::TPageSensors>()) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("PageSensors"));
-    Setup(kBindings);
+    Setup(kSensorsBindings);
 }
 
 TPageSensors::~TPageSensors() = default;

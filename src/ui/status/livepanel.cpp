@@ -37,7 +37,7 @@ namespace {
 
 using T = TMapTypeOfData;
 
-QString Tr(const char* text) {
+QString TrLivePanel(const char* text) {
     return QCoreApplication::translate("TLivePanel", text);
 }
 
@@ -474,7 +474,7 @@ void TLivePanel::ShowFuelChange(TFuelChangeWatch::TChange change) {
     QString text;
     if (change == C::ToPetrol) {
         m_chart->SetBackgroundColour(QColor(0, 128, 0));
-        text = Tr(QT_TRANSLATE_NOOP("TLivePanel", "Petrol"));
+        text = TrLivePanel(QT_TRANSLATE_NOOP("TLivePanel", "Petrol"));
     } else {
         m_chart->SetBackgroundColour(QColor(0, 128, 128));
         const int fuel = m_context.Config.Fuel;
@@ -555,17 +555,17 @@ void TLivePanel::PowerSwitchButtonMouseUp() {
 
 void TLivePanel::RetranslateUi() {
     for (const auto& [label, text] : m_captions)
-        label->setText(Tr(text));
-    m_powerSwitch->setToolTip(Tr(QT_TRANSLATE_NOOP("TLivePanel", "Toggle fuel")));
-    m_powerSwitch->setAccessibleName(Tr(QT_TRANSLATE_NOOP("TLivePanel", "Toggle fuel")));
+        label->setText(TrLivePanel(text));
+    m_powerSwitch->setToolTip(TrLivePanel(QT_TRANSLATE_NOOP("TLivePanel", "Toggle fuel")));
+    m_powerSwitch->setAccessibleName(TrLivePanel(QT_TRANSLATE_NOOP("TLivePanel", "Toggle fuel")));
     // The lamps are named by their captions, the level lamps from the bottom up.
     for (int i = 0; i < 4; ++i)
-        m_levels[i]->SetCaption(Tr(QT_TRANSLATE_NOOP("TLivePanel", "Level")) + QStringLiteral(" %1").arg(i + 1));
-    m_reserve->SetCaption(Tr(QT_TRANSLATE_NOOP("TLivePanel", "Reserve")));
-    m_gas->SetCaption(Tr(QT_TRANSLATE_NOOP("TLivePanel", "Gas")));
-    m_petrol->SetCaption(Tr(QT_TRANSLATE_NOOP("TLivePanel", "Petrol")));
+        m_levels[i]->SetCaption(TrLivePanel(QT_TRANSLATE_NOOP("TLivePanel", "Level")) + QStringLiteral(" %1").arg(i + 1));
+    m_reserve->SetCaption(TrLivePanel(QT_TRANSLATE_NOOP("TLivePanel", "Reserve")));
+    m_gas->SetCaption(TrLivePanel(QT_TRANSLATE_NOOP("TLivePanel", "Gas")));
+    m_petrol->SetCaption(TrLivePanel(QT_TRANSLATE_NOOP("TLivePanel", "Petrol")));
     if (m_sequenceTable)
-        m_sequenceTable->setAccessibleName(Tr(QT_TRANSLATE_NOOP("TLivePanel", "Injection sequence")));
+        m_sequenceTable->setAccessibleName(TrLivePanel(QT_TRANSLATE_NOOP("TLivePanel", "Injection sequence")));
 }
 
 bool TLivePanel::eventFilter(QObject* watched, QEvent* event) {
