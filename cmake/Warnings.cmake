@@ -5,7 +5,10 @@ function(ambrel_warnings target)
   if(MSVC)
     target_compile_options(${target} PRIVATE /W4 /permissive- /utf-8)
   else()
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion)
+    # Clang's -Wconversion also warns of every signed index into a container, which GCC's
+    # leaves to -Wsign-conversion; both compilers hold the code to the same rule.
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                                             $<$<CXX_COMPILER_ID:Clang>:-Wno-sign-conversion>)
   endif()
 endfunction()
 

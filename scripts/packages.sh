@@ -1,7 +1,7 @@
 # Installs the Debian packages the build needs, only those that are missing.
 # Sourced by the demo and test scripts.
 ambrel_packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ clang lld pkg-config
   qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
   libqcustomplot-dev libqcustomplot2.1-qt6 libssl-dev libgtest-dev libbenchmark-dev xvfb
   qt6-translations-l10n ccache
