@@ -10,6 +10,7 @@
 #include "sim/simtrace.h"
 #include "ui/assist/formroadtune.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -144,6 +145,11 @@ TEST_F(RoadTuneWindow, ALiveRoadDriveTunesTheMapAndOneUndoGivesItBack) {
     engine.SetScenario(sim::TDriveScenario::RoadDrive);
     workbench->Action(ui::TActionId::DiagnosticsRoadTune)->trigger();
     Form().SetClock([this] { return Now(); });
+    // Seven minutes of driving on simulated time: the other windows are put away, so that
+    // the run is not spent repainting the gauges nobody looks at.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != &Form())
+            window->hide();
     const qint64 driveMs = sim::kRoadDwellMs * static_cast<qint64>(sim::RoadDrivePoints().size());
     const auto record = [&](const char* fuel) {
         SCOPED_TRACE(fuel);

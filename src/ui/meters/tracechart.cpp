@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tracechart.h"
+#include "ui/widgets/plotrefresh.h"
 
 #include "tracestyle.h"
 
@@ -31,7 +32,8 @@ void StyleAxis(QCPAxis* axis) {
 
 } // namespace
 
-TTraceChart::TTraceChart(QWidget* parent) : QWidget(parent), m_plot(new QCustomPlot(this)) {
+TTraceChart::TTraceChart(QWidget* parent)
+    : QWidget(parent), m_plot(new QCustomPlot(this)), m_refresh(std::make_unique<TPlotRefresh>(*m_plot, *this)) {
     setObjectName(QStringLiteral("Chart1"));
     m_plot->setObjectName(QStringLiteral("Chart1Plot"));
     auto* layout = new QVBoxLayout(this);
@@ -81,20 +83,20 @@ void TTraceChart::ClearTraces() {
         g->data()->clear();
         g->addData(0, 0);
     }
-    m_plot->replot(QCustomPlot::rpQueuedReplot);
+    m_refresh->Request();
 }
 
 void TTraceChart::ResetAxes() {
     m_plot->xAxis->setRange(0, 100);
     m_plot->yAxis->setRange(0, 100);
-    m_plot->replot(QCustomPlot::rpQueuedReplot);
+    m_refresh->Request();
 }
 
 void TTraceChart::Append(int trace, double time, double percent) {
     if (trace < 0 || trace >= kTraceCount)
         return;
     m_plot->graph(trace)->addData(time, percent);
-    m_plot->replot(QCustomPlot::rpQueuedReplot);
+    m_refresh->Request();
 }
 
 void TTraceChart::DeleteFirstPoints() {
@@ -109,7 +111,7 @@ void TTraceChart::DeleteFirstPoints() {
 
 void TTraceChart::SetTimeAxis(double from, double to) {
     m_plot->xAxis->setRange(from, to > from ? to : from + 1);
-    m_plot->replot(QCustomPlot::rpQueuedReplot);
+    m_refresh->Request();
 }
 
 double TTraceChart::TimeFrom() const {
@@ -151,7 +153,7 @@ void TTraceChart::Thin() {
         g->data()->set(plotted, true);
         m_thinned[i] = true;
     }
-    m_plot->replot(QCustomPlot::rpQueuedReplot);
+    m_refresh->Request();
 }
 
 void TTraceChart::SetTraceShown(int trace, bool shown) {
@@ -160,7 +162,7 @@ void TTraceChart::SetTraceShown(int trace, bool shown) {
     m_plot->graph(trace)->setVisible(shown);
     if (shown && m_data && !m_thinned[static_cast<std::size_t>(trace)])
         Thin();
-    m_plot->replot(QCustomPlot::rpQueuedReplot);
+    m_refresh->Request();
 }
 
 bool TTraceChart::TraceShown(int trace) const {
@@ -185,7 +187,12 @@ void TTraceChart::SetEndColour(const QColor& colour) {
     gradient.setColorAt(0, Qt::black);
     gradient.setColorAt(1, colour);
     m_plot->setBackground(QBrush(gradient));
-    m_plot->replot(QCustomPlot::rpQueuedReplot);
+    m_refresh->Request();
+}
+
+void TTraceChart::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    m_refresh->Shown();
 }
 
 } // namespace ambrel::ui

@@ -18,6 +18,10 @@
 class QCustomPlot;
 
 namespace ambrel::ui {
+class TPlotRefresh;
+}
+
+namespace ambrel::ui {
 
 class TTraceChart : public QWidget {
     Q_OBJECT
@@ -54,10 +58,14 @@ public:
 signals:
     void DoubleClicked();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Thin();
 
     QCustomPlot* m_plot;
+    std::unique_ptr<TPlotRefresh> m_refresh;
     QColor m_endColour;
     std::shared_ptr<const TTraceData> m_data;
     std::array<double, kTraceCount> m_scale{};

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lambdachart.h"
+#include "ui/widgets/plotrefresh.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -55,6 +56,7 @@ void StyleAxis(QCPAxis* axis) {
 TLambdaChart::TLambdaChart(QWidget* parent) : QWidget(parent), m_background(0, 128, 128) {
     setObjectName(QStringLiteral("StatusLambdaChart"));
     m_plot = new QCustomPlot(this);
+    m_refresh = std::make_unique<TPlotRefresh>(*m_plot, *this);
     m_plot->setObjectName(QStringLiteral("StatusLambdaPlot"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -121,6 +123,8 @@ TLambdaChart::TLambdaChart(QWidget* parent) : QWidget(parent), m_background(0, 1
     ClearLambdaChart();
 }
 
+TLambdaChart::~TLambdaChart() = default;
+
 void TLambdaChart::RetranslateUi() {
     // The axes write their decimals as the language shown does, like every other display
     // ("0,90" in German). The plot keeps the number format it was made with otherwise.
@@ -131,7 +135,7 @@ void TLambdaChart::RetranslateUi() {
         m_plot->graph(i)->setName(QCoreApplication::translate("TLambdaChart", kSeries[i].Title));
         m_items[i]->setText(QCoreApplication::translate("TLambdaChart", kSeries[i].Caption));
     }
-    m_plot->replot(QCustomPlot::rpQueuedReplot);
+    m_refresh->Request();
 }
 
 void TLambdaChart::changeEvent(QEvent* event) {
@@ -152,7 +156,7 @@ void TLambdaChart::ShowHistory() {
         m_plot->graph(i)->setData(times, values, true);
     }
     m_plot->xAxis->setRange(m_history.AxisMin(), m_history.AxisMax());
-    m_plot->replot(QCustomPlot::rpQueuedReplot);
+    m_refresh->Request();
 }
 
 void TLambdaChart::AppendLambdaSamples(qint64 nowMs, const TDerivedMeasures& measures) {
@@ -169,7 +173,7 @@ void TLambdaChart::AppendLambdaSamples(qint64 nowMs, const TDerivedMeasures& mea
             graph->data()->removeBefore(m_history.Times().first());
     }
     m_plot->xAxis->setRange(m_history.AxisMin(), m_history.AxisMax());
-    m_plot->replot(QCustomPlot::rpQueuedReplot);
+    m_refresh->Request();
 }
 
 void TLambdaChart::SetLambdaAxis(const TLambdaAxis& axis) {
@@ -190,7 +194,7 @@ void TLambdaChart::ApplyBackground() {
     gradient.setColorAt(m_axis.Inverted ? 1 : 0, kDarkGrey);
     gradient.setColorAt(m_axis.Inverted ? 0 : 1, m_background);
     m_plot->setBackground(QBrush(gradient));
-    m_plot->replot(QCustomPlot::rpQueuedReplot);
+    m_refresh->Request();
 }
 
 void TLambdaChart::ShowSeries(int series, bool shown) {
@@ -203,7 +207,7 @@ void TLambdaChart::ShowSeries(int series, bool shown) {
     else
         graph->removeFromLegend();
     m_items[series]->setChecked(shown);
-    m_plot->replot(QCustomPlot::rpQueuedReplot);
+    m_refresh->Request();
 }
 
 bool TLambdaChart::SeriesShown(int series) const {
@@ -234,6 +238,11 @@ double TLambdaChart::TimeAxisMax() const {
 void TLambdaChart::PopupMenu1Popup() {
     for (int i = 0; i < TLambdaHistory::kSeriesCount; ++i)
         m_items[i]->setChecked(SeriesShown(i));
+}
+
+void TLambdaChart::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    m_refresh->Shown();
 }
 
 } // namespace ambrel::ui

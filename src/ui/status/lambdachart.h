@@ -10,8 +10,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QCustomPlot;
+
+namespace ambrel::ui {
+class TPlotRefresh;
+}
 class QMenu;
 class QAction;
 
@@ -21,6 +26,7 @@ class TLambdaChart final : public QWidget {
     Q_OBJECT
 public:
     explicit TLambdaChart(QWidget* parent = nullptr);
+    ~TLambdaChart() override;
 
     // ClearLambdaChart: every series back to one point at 0, the time axis to 0 .. 10 s.
     void ClearLambdaChart();
@@ -52,12 +58,14 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ApplyBackground();
     void ShowHistory();
 
     QCustomPlot* m_plot;
+    std::unique_ptr<TPlotRefresh> m_refresh;
     QMenu* m_menu;
     QList<QAction*> m_items;
     TLambdaHistory m_history;
