@@ -21,14 +21,19 @@ TDriveChoice ChooseDrive(const TAssistantsShown& shown) {
     return {S::Cycle, 0};
 }
 
-TDemoDriver::TDemoDriver(sim::TEngineModel& engine, ui::TFormWizard* wizard, ui::TFormAutotune* tune,
-                         QObject* parent)
-    : QObject(parent), m_engine(engine), m_wizard(wizard), m_tune(tune) {
+TDemoDriver::TDemoDriver(sim::TSimPort& port, ui::TFormWizard* wizard, ui::TFormAutotune* tune, QObject* parent)
+    : QObject(parent), m_port(port), m_engine(port.Ecu().Engine()), m_wizard(wizard), m_tune(tune) {
     // A driver looks at the screen now and then, not at every repaint.
-    m_timer.setInterval(250);
-    connect(&m_timer, &QTimer::timeout, this, &TDemoDriver::Follow);
-    m_timer.start();
-    m_last.Scenario = m_free.Scenario = engine.Scenario();
+    connect(&m_port, &sim::TSimPort::RequestReceived, this, &TDemoDriver::Look);
+    m_last.Scenario = m_free.Scenario = m_engine.Scenario();
+}
+
+void TDemoDriver::Look() {
+    const qint64 now = m_port.ElapsedMs();
+    if (now - m_lastLookMs < kLookEveryMs)
+        return;
+    m_lastLookMs = now;
+    Follow();
 }
 
 void TDemoDriver::Follow() {

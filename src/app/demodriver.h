@@ -6,13 +6,17 @@
 // injection, holds the auto-tune's target speed (or idles for the idle tuning), and drives
 // the one-minute demo cycle otherwise. Only `ambrel-q7 --demo` has one: tests and the
 // screenshot tool set the scenario themselves.
+//
+// The driver looks at the screen on the ECU's own clock (every 250 ms of it, when the ECU
+// hears a request), so that on simulated time it drives exactly as it does on the real
+// clock, whatever the load of the machine.
 
 #include "assist/autotune.h"
 #include "sim/enginemodel.h"
+#include "sim/simport.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 namespace ambrel::ui {
 class TFormAutotune;
@@ -43,16 +47,19 @@ TDriveChoice ChooseDrive(const TAssistantsShown& shown);
 class TDemoDriver final : public QObject {
     Q_OBJECT
 public:
-    TDemoDriver(sim::TEngineModel& engine, ui::TFormWizard* wizard, ui::TFormAutotune* tune,
-                QObject* parent = nullptr);
+    TDemoDriver(sim::TSimPort& port, ui::TFormWizard* wizard, ui::TFormAutotune* tune, QObject* parent = nullptr);
+
+    static constexpr qint64 kLookEveryMs = 250;
 
 private:
+    void Look();
     void Follow();
 
+    sim::TSimPort& m_port;
     sim::TEngineModel& m_engine;
     QPointer<ui::TFormWizard> m_wizard;
     QPointer<ui::TFormAutotune> m_tune;
-    QTimer m_timer;
+    qint64 m_lastLookMs = -kLookEveryMs;
     TDriveChoice m_last;
     TDriveChoice m_free; // while no assistant asks for a drive
 };

@@ -200,7 +200,7 @@ bool TWorkbench::Start(QString* error) {
         port = QString::fromLatin1(sim::TSimPort::kName);
         if (m_options.DemoDriver)
             m_demoDriver = std::make_unique<TDemoDriver>(
-                m_simulator->Ecu().Engine(), &Window<ui::TFormWizard>(ui::TWindowId::Wizard),
+                *m_simulator, &Window<ui::TFormWizard>(ui::TWindowId::Wizard),
                 &Window<ui::TFormAutotune>(ui::TWindowId::AutoTune));
     }
     for (const ui::TWindowModule& module : WindowModules())

@@ -429,14 +429,16 @@ TEST(DemoDriver, DrivesAsTheAssistantsOnTheScreenAsk) {
     }
 }
 
-class DemoDriven : public DemoFixture {};
+class DemoDriven : public SimulatedDemoFixture {};
 
 TEST_F(DemoDriven, TheWizardOnTheScreenLetsTheSimulatedEngineIdle) {
     StartDemo(true, true);
-    sim::TEngineModel& engine = workbench->Simulator()->Ecu().Engine();
+    sim::TEngineModel& engine = Ecu().Engine();
     ASSERT_EQ(engine.Scenario(), sim::TDriveScenario::Cycle);
+    // The driver looks at the screen a few times a second of the ECU's clock.
+    constexpr qint64 kGlance = 2 * app::TDemoDriver::kLookEveryMs + 500;
     workbench->Action(ui::TActionId::EditWizard)->trigger();
-    EXPECT_TRUE(WaitFor([&] { return engine.Scenario() == sim::TDriveScenario::Idle; }, 3000));
+    EXPECT_TRUE(RunUntil([&] { return engine.Scenario() == sim::TDriveScenario::Idle; }, kGlance));
     workbench->Window(ui::TWindowId::Wizard)->hide();
-    EXPECT_TRUE(WaitFor([&] { return engine.Scenario() == sim::TDriveScenario::Cycle; }, 3000));
+    EXPECT_TRUE(RunUntil([&] { return engine.Scenario() == sim::TDriveScenario::Cycle; }, kGlance));
 }
