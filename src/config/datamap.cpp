@@ -86,21 +86,26 @@ struct TDataMap::TBlockWrite final : TConsumerInterface {
     void OnTimeout() override { Map->BlockWriteEnded(*this, false, true); }
 };
 
+TLinkRequestSink::TLinkRequestSink(TLinkManager& link, TQueueing queueing) : m_link(&link), m_queueing(queueing) {}
+
 bool TLinkRequestSink::SendCommand(const QByteArray& payload, TConsumerInterface* consumer, quint8 flag) {
-    return m_link.SendCommand(payload, consumer, flag);
+    if (!m_link)
+        return false;
+    return m_queueing == TQueueing::Plain ? m_link->QueueCommand(payload, consumer, flag)
+                                          : m_link->SendCommand(payload, consumer, flag);
 }
 
 bool TLinkRequestSink::ECUisConnected() const {
-    return m_link.ECUisConnected();
+    return m_link && m_link->ECUisConnected();
 }
 
 quint16 TLinkRequestSink::HeadCode() {
-    const TFrame* head = m_link.Queue().HeadFrame();
+    const TFrame* head = m_link ? m_link->Queue().HeadFrame() : nullptr;
     return head ? head->Code() : 0;
 }
 
 QString TLinkRequestSink::EcuIdentification() const {
-    return m_link.Identification();
+    return m_link ? m_link->Identification() : QString();
 }
 
 TDataMap::TDataMap(TSettingsStore& settings, QObject* parent)
@@ -134,9 +139,6 @@ TDataMap::~TDataMap() {
         m_link->UnregisterPoll(&m_mapRefreshPoll);
         // Requests of this model still queued, or answers under way, must not reach it.
         m_link->ForgetConsumer(this);
-        for (const auto& job : m_writeJobs)
-            for (const auto& writer : job->Writers)
-                m_link->ForgetConsumer(&writer);
         for (const auto& write : m_blockWrites)
             m_link->ForgetConsumer(write.get());
     }
@@ -158,15 +160,7 @@ void TDataMap::SetLink(TLinkManager& link) {
     m_sink = m_linkSink.get();
     link.SetMapRefreshControl(this);
     link.RegisterPoll(&m_mapRefreshPoll);
-    connect(&link, &TLinkManager::PortLost, this, [this](const QString& port, const QString& reason) {
-        if (m_write)
-            m_write->Lost = tr("The port %1 failed: %2").arg(port, reason);
-    });
-    connect(&link, &TLinkManager::LinkFlushing, this, [this] {
-        if (m_write)
-            m_write->CalledOff = true;
-        RequestsDropped();
-    });
+    connect(&link, &TLinkManager::LinkFlushing, this, [this] { RequestsDropped(); });
     // A new connection starts with an empty queue: what waited before is gone.
     connect(&link, &TLinkManager::EcuConnected, this, [this] { RequestsDropped(); });
 }
@@ -297,8 +291,7 @@ bool TDataMap::WriteWaiting(int block, int bank) const {
     const auto same = [&](int b, int k) { return b == block && (!IsBankedBlock(block) || k == bank); };
     if (m_write && m_write->Epoch == m_requestEpoch)
         for (int i = 0; i < kImageRecordCount; ++i)
-            if (m_write->States[static_cast<size_t>(i)] == TWriteJob::TState::Pending &&
-                same(kDownloadOrder[i].Block, kDownloadOrder[i].Bank))
+            if (m_write->Transfer->Waiting(i) && same(kDownloadOrder[i].Block, kDownloadOrder[i].Bank))
                 return true;
     return std::any_of(m_blockWrites.begin(), m_blockWrites.end(),
                        [&](const auto& w) { return w->Epoch == m_requestEpoch && same(w->Block, w->Bank); });
