@@ -34,7 +34,9 @@ QString BlockFailureText(TBlockFailure why) {
     return {};
 }
 
-TBlockTransfer::TBlockTransfer(TRequestSink& sink, QObject* context) : m_sink(sink), m_context(context ? context : this) {}
+TBlockTransfer::TBlockTransfer(TRequestSink& sink, QObject* context) : m_sink(sink), m_context(context ? context : this) {
+    m_check.Owner = this;
+}
 
 TBlockTransfer::~TBlockTransfer() {
     Forget();
@@ -45,6 +47,7 @@ bool TBlockTransfer::Forget() {
         return false;
     for (const auto& c : m_consumers)
         m_link->ForgetConsumer(c.get());
+    m_link->ForgetConsumer(&m_check);
     return true;
 }
 
@@ -75,6 +78,7 @@ bool TBlockTransfer::Start(TKind kind, const QList<TItem>& items) {
         m_consumers.push_back(std::move(c));
     }
     m_pass = 1;
+    m_checking = false;
     m_stopped = TBlockFailure::None;
     m_lostPort.clear();
     m_lostReason.clear();
@@ -195,14 +199,43 @@ void TBlockTransfer::Step() {
         m_path << QStringLiteral("second pass: ") + again.join(QLatin1Char(' '));
         const int run = m_run;
         Later([this, run] {
-            if (run != m_run || !m_running || m_stopped != TBlockFailure::None)
-                return;
-            SendPass();
-            Step();
+            if (run == m_run && m_running && m_stopped == TBlockFailure::None)
+                SecondPass();
         });
         return;
     }
     Finish();
+}
+
+void TBlockTransfer::SecondPass() {
+    if (!m_sink.ECUisConnected()) {
+        // The requests would be dropped when the ECU answers again: they wait for that.
+        m_path << QStringLiteral("connection check");
+        if (m_sink.SendCommand(Payload::Plain(cmdCheckConnection), &m_check, 0)) {
+            m_checking = true;
+            ++m_outstanding;
+            return;
+        }
+    }
+    SendPass();
+    Step();
+}
+
+void TBlockTransfer::Checked(bool answered) {
+    Settled();
+    if (!m_checking)
+        return;
+    m_checking = false;
+    if (!m_running || m_stopped != TBlockFailure::None)
+        return;
+    if (!answered) {
+        m_path << QStringLiteral("no answer to the check");
+        Finish();
+        return;
+    }
+    m_path << QStringLiteral("the ECU answers");
+    SendPass();
+    Step();
 }
 
 void TBlockTransfer::PortLost(const QString& port, const QString& reason) {
@@ -252,6 +285,7 @@ void TBlockTransfer::Finish() {
 
 void TBlockTransfer::Cancel() {
     ++m_run;
+    m_checking = false;
     if (Forget())
         m_outstanding = 0;
     m_running = false;

@@ -11,6 +11,9 @@
 //   the other bank or a block cut short is a wrong answer.
 // - With a second pass, the blocks that failed go once more when the first pass has ended
 //   (from the event loop: the last outcome comes while the link still handles an answer).
+//   After a time-out the ECU counts as lost, and the link empties its queue when the ECU
+//   answers again: the pass then waits behind a connection check of its own, and leaves
+//   once that is answered (nothing goes again when it is not).
 // - A lost port or a flush of the link stops the transfer at once: nothing goes on on
 //   another device, and the blocks that waited are named with why.
 // - The end names exactly what failed, in the order given, and why.
@@ -131,6 +134,13 @@ private:
         void OnFailure() override { Owner->Ended(Index, TBlockFailure::NoAnswer); }
         void OnTimeout() override { Owner->Ended(Index, TBlockFailure::NoAnswer); }
     };
+    // The connection check in front of a second pass while the ECU counts as lost.
+    struct TCheck final : TConsumerInterface {
+        TBlockTransfer* Owner = nullptr;
+        void OnReply(const TFrame&) override { Owner->Checked(true); }
+        void OnFailure() override { Owner->Checked(false); }
+        void OnTimeout() override { Owner->Checked(false); }
+    };
     enum class TState { Idle, Waiting, Through, Failed };
     struct TBlock {
         TState State = TState::Idle;
@@ -139,6 +149,8 @@ private:
     };
 
     bool SendPass();
+    void SecondPass();
+    void Checked(bool answered);
     void Answered(int index, const TFrame& reply);
     void Ended(int index, TBlockFailure why);
     void Fail(int index, TBlockFailure why);
@@ -164,6 +176,8 @@ private:
     // Consumers are kept for the transfer's life: an outcome may still come for a request
     // of an earlier run.
     std::vector<std::unique_ptr<TConsumer>> m_consumers;
+    TCheck m_check;
+    bool m_checking = false;
     bool m_running = false;
     int m_run = 0; // counts the runs, so that a deferred step of an earlier one does nothing
     int m_pass = 1;
