@@ -18,6 +18,13 @@ bool IsWholeBlockImage(const TBlockBank& asked, const QByteArray& image) {
     return !IsBankedBlock(asked.Block) || (static_cast<quint8>(image.at(1)) == 1 ? 1 : 2) == asked.Bank;
 }
 
+QList<TBlockTransfer::TItem> DownloadOrderItems(quint8 lastFlag) {
+    QList<TBlockTransfer::TItem> items;
+    for (const TBlockBank& bb : kDownloadOrder)
+        items << TBlockTransfer::TItem{bb, bb.Block == 1 ? lastFlag : quint8(0)};
+    return items;
+}
+
 QString BlockFailureText(TBlockFailure why) {
     switch (why) {
     case TBlockFailure::None:

@@ -192,4 +192,13 @@ private:
 // "no answer", "wrong answer", "port lost", "called off".
 QString BlockFailureText(TBlockFailure why);
 
+// The full download, block 1 (identification and basic set-up) last.
+inline constexpr TBlockBank kDownloadOrder[kImageRecordCount] = {
+    {13, 1}, {12, 1}, {11, 1}, {10, 1}, {9, 1}, {8, 1}, {8, 2}, {7, 1},
+    {6, 1},  {5, 1},  {4, 1},  {4, 2},  {3, 1}, {3, 2}, {2, 1}, {1, 1},
+};
+
+// The blocks of the download order, block 1 alone carrying `lastFlag`.
+QList<TBlockTransfer::TItem> DownloadOrderItems(quint8 lastFlag);
+
 } // namespace ambrel

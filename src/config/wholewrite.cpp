@@ -35,13 +35,6 @@ TNoSink& NoSink() {
 
 } // namespace
 
-QList<TBlockTransfer::TItem> DownloadOrderItems(quint8 lastFlag) {
-    QList<TBlockTransfer::TItem> items;
-    for (const TBlockBank& bb : kDownloadOrder)
-        items << TBlockTransfer::TItem{bb, bb.Block == 1 ? lastFlag : quint8(0)};
-    return items;
-}
-
 void TDataMap::DownloadAll(const QString& progressText, bool show) {
     m_mapRefresh = false;
     m_view->ReadFromGUI(*this);

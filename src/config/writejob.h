@@ -10,15 +10,6 @@
 
 namespace ambrel {
 
-// The full download, block 1 (identification and basic set-up) last.
-inline constexpr TBlockBank kDownloadOrder[kImageRecordCount] = {
-    {13, 1}, {12, 1}, {11, 1}, {10, 1}, {9, 1}, {8, 1}, {8, 2}, {7, 1},
-    {6, 1},  {5, 1},  {4, 1},  {4, 2},  {3, 1}, {3, 2}, {2, 1}, {1, 1},
-};
-
-// The blocks of the download order, block 1 alone carrying `lastFlag`.
-QList<TBlockTransfer::TItem> DownloadOrderItems(quint8 lastFlag);
-
 // One whole write: the backup read of what the ECU held, the writes, and the read back,
 // each a run of its block transfer in the download order. The job lives until the last of
 // its requests has ended, even when a newer whole write has taken its place.

@@ -3,7 +3,6 @@
 // one scripted happening a case, and the exact path the transfer took.
 
 #include "config/blocktransfer.h"
-#include "config/writejob.h"
 
 #include "sim/simport.h"
 #include "sim/simscript.h"
