@@ -86,6 +86,7 @@ bool TBlockTransfer::Start(TKind kind, const QList<TItem>& items) {
     }
     m_pass = 1;
     m_checking = false;
+    m_stopToTell = false;
     m_stopped = TBlockFailure::None;
     m_lostPort.clear();
     m_lostReason.clear();
@@ -173,6 +174,8 @@ void TBlockTransfer::Ended(int index, TBlockFailure why) {
     Settled();
     if (Waiting(index))
         Fail(index, why);
+    else
+        TellStop();
 }
 
 void TBlockTransfer::Fail(int index, TBlockFailure why) {
@@ -233,7 +236,11 @@ void TBlockTransfer::Checked(bool answered) {
     if (!m_checking)
         return;
     m_checking = false;
-    if (!m_running || m_stopped != TBlockFailure::None)
+    if (m_stopped != TBlockFailure::None) {
+        TellStop();
+        return;
+    }
+    if (!m_running)
         return;
     if (!answered) {
         m_path << QStringLiteral("no answer to the check");
@@ -264,18 +271,37 @@ void TBlockTransfer::Stop(TBlockFailure why, const QString& what) {
     m_path << what;
     // Every block that waited ends here (one that failed before keeps its own reason); the
     // failures that the link reports for them next find nothing waiting.
-    for (TBlock& b : m_blocks)
+    m_stoppedBlocks.clear();
+    for (int i = 0; i < Count(); ++i) {
+        TBlock& b = m_blocks[static_cast<size_t>(i)];
         if (b.State == TState::Waiting) {
             b.State = TState::Failed;
             b.Why = why;
+            m_stoppedBlocks << i;
         }
-    // The outcome comes from the event loop: the link is in the middle of dropping its
-    // requests, with its queue not yet closed.
+    }
+    // The outcome is told once the link drops the first of the requests, as it does right
+    // after telling the loss or the flush, with its queue closed; from the event loop when
+    // none of them is left in its queue.
+    m_stopToTell = true;
     const int run = m_run;
     Later([this, run] {
-        if (run == m_run && m_running)
-            Finish();
+        if (run == m_run)
+            TellStop();
     });
+}
+
+void TBlockTransfer::TellStop() {
+    if (!m_stopToTell || !m_running)
+        return;
+    m_stopToTell = false;
+    const int run = m_run;
+    for (const int i : std::as_const(m_stoppedBlocks)) {
+        emit BlockFailed(i, m_stopped);
+        if (run != m_run || !m_running)
+            return;
+    }
+    Finish();
 }
 
 void TBlockTransfer::Finish() {
@@ -293,6 +319,7 @@ void TBlockTransfer::Finish() {
 void TBlockTransfer::Cancel() {
     ++m_run;
     m_checking = false;
+    m_stopToTell = false;
     if (Forget())
         m_outstanding = 0;
     m_running = false;

@@ -15,7 +15,9 @@
 //   answers again: the pass then waits behind a connection check of its own, and leaves
 //   once that is answered (nothing goes again when it is not).
 // - A lost port or a flush of the link stops the transfer at once: nothing goes on on
-//   another device, and the blocks that waited are named with why.
+//   another device, and the blocks that waited are named with why. The end is told when
+//   the link drops the first of the waiting requests (it does so right after telling the
+//   loss or flush, with its queue closed), or from the event loop when none is left in it.
 // - The end names exactly what failed, in the order given, and why.
 
 #include "rawdata.h"
@@ -83,7 +85,8 @@ public:
     // Queues a request for every item. A request the link does not take has failed
     // already (no answer); false when one was not taken.
     bool Start(TKind kind, const QList<TItem>& items);
-    // Stops at once, as a lost port or a flush does (the outcome comes from the event loop).
+    // Stops at once, as a lost port or a flush does: nothing more is sent. The outcome is
+    // told when the link drops the first of the requests, or from the event loop.
     void PortLost(const QString& port, const QString& reason);
     void CallOff();
     // Forgets the requests still waiting and ends without an outcome.
@@ -158,6 +161,7 @@ private:
     int DoneCount() const;
     bool Forget();
     void Stop(TBlockFailure why, const QString& what);
+    void TellStop();
     void Finish();
     void Settled();
     void Later(std::function<void()> step);
@@ -186,6 +190,8 @@ private:
     QString m_lostPort;
     QString m_lostReason;
     TBlockFailure m_stopped = TBlockFailure::None;
+    QList<int> m_stoppedBlocks; // the blocks the stop ended
+    bool m_stopToTell = false;
     QStringList m_path;
 };
 

@@ -3,6 +3,7 @@
 // edits and the replies to its own requests. The whole write is in wholewrite.cpp.
 
 #include "datamap.h"
+#include "blocktransfer.h"
 #include "writejob.h"
 
 #include "configdiff.h"
@@ -154,7 +155,13 @@ void TDataMap::SetView(TConfigView* view) {
     m_view = view ? view : &m_noView;
 }
 
+void TDataMap::SetRequestSink(TRequestSink* sink) {
+    m_upload.reset(); // it sends to the sink it was made for
+    m_sink = sink;
+}
+
 void TDataMap::SetLink(TLinkManager& link) {
+    m_upload.reset();
     m_link = &link;
     m_linkSink = std::make_unique<TLinkRequestSink>(link);
     m_sink = m_linkSink.get();
@@ -248,9 +255,29 @@ void TDataMap::UploadAll(quint8 flag) {
     m_mapRefresh = false;
     // What the ECU holds replaces the model: the edits before it cannot be undone on it.
     StartHistory(tr("Read from the ECU"));
-    for (int block = 1; block <= kBlockCount; ++block)
-        for (int bank = 1; bank <= (IsBankedBlock(block) ? 2 : 1); ++bank)
-            UploadBlock(block, bank, flag);
+    if (!m_sink)
+        return;
+    if (!m_upload) {
+        // Each block is checked against its request and then taken as any block read; one
+        // that did not come (or came short, or for another bank) is told as a read that
+        // timed out, and one dropped with a lost port or a flush as a refused one.
+        m_upload = std::make_unique<TBlockTransfer>(*m_sink, this);
+        if (m_link)
+            m_upload->Watch(*m_link);
+        connect(m_upload.get(), &TBlockTransfer::BlockAnswered, this, [this](int, const TFrame& reply) { OnReply(reply); });
+        connect(m_upload.get(), &TBlockTransfer::BlockFailed, this, [this](int, TBlockFailure why) {
+            if (why == TBlockFailure::NoAnswer || why == TBlockFailure::WrongAnswer)
+                OnTimeout();
+            else
+                OnFailure();
+        });
+    }
+    // A read asked for before is not waited for any more.
+    m_upload->Cancel();
+    QList<TBlockTransfer::TItem> items;
+    for (int i = 0; i < kImageRecordCount; ++i)
+        items << TBlockTransfer::TItem{ImageRecordBlock(i), flag};
+    m_upload->Start(TBlockTransfer::TKind::Read, items);
 }
 
 void TDataMap::UploadPage() {

@@ -36,6 +36,7 @@
 
 namespace ambrel {
 
+class TBlockTransfer;
 class TGridClipboard;
 class TLinkManager;
 class TUndoHold;
@@ -114,7 +115,7 @@ public:
     TConfigView& View() { return *m_view; }
     // Requests go to the link; the link asks this model about the live map refresh.
     void SetLink(TLinkManager& link);
-    void SetRequestSink(TRequestSink* sink) { m_sink = sink; }
+    void SetRequestSink(TRequestSink* sink);
     TRawData& RawData() { return m_raw; }
     const TRawData& RawData() const { return m_raw; }
     TGridClipboard& GridClipboard() { return *m_clipboard; }
@@ -426,6 +427,8 @@ private:
                                        PollAdaptedMaps();
                                        return kMapRefreshTicks;
                                    }};
+    // The full read of UploadAll, block by block.
+    std::unique_ptr<TBlockTransfer> m_upload;
     // Whole writes whose requests are still queued; the last one is m_write while it runs.
     std::vector<std::unique_ptr<TWriteJob>> m_writeJobs;
     TWriteJob* m_write = nullptr;
