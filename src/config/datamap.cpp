@@ -255,6 +255,10 @@ void TDataMap::UploadAll(quint8 flag) {
     m_mapRefresh = false;
     // What the ECU holds replaces the model: the edits before it cannot be undone on it.
     StartHistory(tr("Read from the ECU"));
+    ReadAllBlocks(flag);
+}
+
+void TDataMap::ReadAllBlocks(quint8 flag) {
     if (!m_sink)
         return;
     if (!m_upload) {
@@ -508,12 +512,8 @@ void TDataMap::StartReconcile() {
     m_mapRefresh = false;
     m_reconciling = true;
     m_reconcileFailed = false;
-    m_reconcileReads = 0;
-    for (int block = 1; block <= kBlockCount; ++block)
-        for (int bank = 1; bank <= (IsBankedBlock(block) ? 2 : 1); ++bank) {
-            ++m_reconcileReads;
-            UploadBlock(block, bank, 1);
-        }
+    m_reconcileReads = kImageRecordCount;
+    ReadAllBlocks(1);
 }
 
 void TDataMap::ReconcileReadEnded(bool ok) {

@@ -357,6 +357,8 @@ private:
     void Initialise();
     void Send(const QByteArray& payload, TConsumerInterface* consumer, quint8 flag);
     void PollAdaptedMaps();
+    // The 16 blocks in image order, each checked and then taken as any block read.
+    void ReadAllBlocks(quint8 flag);
     void StartWrite(TWriteJob& job);
     void JobBlockAnswered(TWriteJob& job, int index, const TFrame& reply);
     void JobFinished(TWriteJob& job, bool ok);
@@ -427,7 +429,7 @@ private:
                                        PollAdaptedMaps();
                                        return kMapRefreshTicks;
                                    }};
-    // The full read of UploadAll, block by block.
+    // The full read (UploadAll, the connecting read that reconciles), block by block.
     std::unique_ptr<TBlockTransfer> m_upload;
     // Whole writes whose requests are still queued; the last one is m_write while it runs.
     std::vector<std::unique_ptr<TWriteJob>> m_writeJobs;
