@@ -3,6 +3,7 @@
 // edits and the replies to its own requests. The whole write is in wholewrite.cpp.
 
 #include "datamap.h"
+#include "blocktransfer.h"
 #include "writejob.h"
 
 #include "configdiff.h"
@@ -86,21 +87,26 @@ struct TDataMap::TBlockWrite final : TConsumerInterface {
     void OnTimeout() override { Map->BlockWriteEnded(*this, false, true); }
 };
 
+TLinkRequestSink::TLinkRequestSink(TLinkManager& link, TQueueing queueing) : m_link(&link), m_queueing(queueing) {}
+
 bool TLinkRequestSink::SendCommand(const QByteArray& payload, TConsumerInterface* consumer, quint8 flag) {
-    return m_link.SendCommand(payload, consumer, flag);
+    if (!m_link)
+        return false;
+    return m_queueing == TQueueing::Plain ? m_link->QueueCommand(payload, consumer, flag)
+                                          : m_link->SendCommand(payload, consumer, flag);
 }
 
 bool TLinkRequestSink::ECUisConnected() const {
-    return m_link.ECUisConnected();
+    return m_link && m_link->ECUisConnected();
 }
 
 quint16 TLinkRequestSink::HeadCode() {
-    const TFrame* head = m_link.Queue().HeadFrame();
+    const TFrame* head = m_link ? m_link->Queue().HeadFrame() : nullptr;
     return head ? head->Code() : 0;
 }
 
 QString TLinkRequestSink::EcuIdentification() const {
-    return m_link.Identification();
+    return m_link ? m_link->Identification() : QString();
 }
 
 TDataMap::TDataMap(TSettingsStore& settings, QObject* parent)
@@ -134,9 +140,6 @@ TDataMap::~TDataMap() {
         m_link->UnregisterPoll(&m_mapRefreshPoll);
         // Requests of this model still queued, or answers under way, must not reach it.
         m_link->ForgetConsumer(this);
-        for (const auto& job : m_writeJobs)
-            for (const auto& writer : job->Writers)
-                m_link->ForgetConsumer(&writer);
         for (const auto& write : m_blockWrites)
             m_link->ForgetConsumer(write.get());
     }
@@ -152,21 +155,19 @@ void TDataMap::SetView(TConfigView* view) {
     m_view = view ? view : &m_noView;
 }
 
+void TDataMap::SetRequestSink(TRequestSink* sink) {
+    m_upload.reset(); // it sends to the sink it was made for
+    m_sink = sink;
+}
+
 void TDataMap::SetLink(TLinkManager& link) {
+    m_upload.reset();
     m_link = &link;
     m_linkSink = std::make_unique<TLinkRequestSink>(link);
     m_sink = m_linkSink.get();
     link.SetMapRefreshControl(this);
     link.RegisterPoll(&m_mapRefreshPoll);
-    connect(&link, &TLinkManager::PortLost, this, [this](const QString& port, const QString& reason) {
-        if (m_write)
-            m_write->Lost = tr("The port %1 failed: %2").arg(port, reason);
-    });
-    connect(&link, &TLinkManager::LinkFlushing, this, [this] {
-        if (m_write)
-            m_write->CalledOff = true;
-        RequestsDropped();
-    });
+    connect(&link, &TLinkManager::LinkFlushing, this, [this] { RequestsDropped(); });
     // A new connection starts with an empty queue: what waited before is gone.
     connect(&link, &TLinkManager::EcuConnected, this, [this] { RequestsDropped(); });
 }
@@ -254,9 +255,33 @@ void TDataMap::UploadAll(quint8 flag) {
     m_mapRefresh = false;
     // What the ECU holds replaces the model: the edits before it cannot be undone on it.
     StartHistory(tr("Read from the ECU"));
-    for (int block = 1; block <= kBlockCount; ++block)
-        for (int bank = 1; bank <= (IsBankedBlock(block) ? 2 : 1); ++bank)
-            UploadBlock(block, bank, flag);
+    ReadAllBlocks(flag);
+}
+
+void TDataMap::ReadAllBlocks(quint8 flag) {
+    if (!m_sink)
+        return;
+    if (!m_upload) {
+        // Each block is checked against its request and then taken as any block read; one
+        // that did not come (or came short, or for another bank) is told as a read that
+        // timed out, and one dropped with a lost port or a flush as a refused one.
+        m_upload = std::make_unique<TBlockTransfer>(*m_sink, this);
+        if (m_link)
+            m_upload->Watch(*m_link);
+        connect(m_upload.get(), &TBlockTransfer::BlockAnswered, this, [this](int, const TFrame& reply) { OnReply(reply); });
+        connect(m_upload.get(), &TBlockTransfer::BlockFailed, this, [this](int, TBlockFailure why) {
+            if (why == TBlockFailure::NoAnswer || why == TBlockFailure::WrongAnswer)
+                OnTimeout();
+            else
+                OnFailure();
+        });
+    }
+    // A read asked for before is not waited for any more.
+    m_upload->Cancel();
+    QList<TBlockTransfer::TItem> items;
+    for (int i = 0; i < kImageRecordCount; ++i)
+        items << TBlockTransfer::TItem{ImageRecordBlock(i), flag};
+    m_upload->Start(TBlockTransfer::TKind::Read, items);
 }
 
 void TDataMap::UploadPage() {
@@ -297,8 +322,7 @@ bool TDataMap::WriteWaiting(int block, int bank) const {
     const auto same = [&](int b, int k) { return b == block && (!IsBankedBlock(block) || k == bank); };
     if (m_write && m_write->Epoch == m_requestEpoch)
         for (int i = 0; i < kImageRecordCount; ++i)
-            if (m_write->States[static_cast<size_t>(i)] == TWriteJob::TState::Pending &&
-                same(kDownloadOrder[i].Block, kDownloadOrder[i].Bank))
+            if (m_write->Transfer->Waiting(i) && same(kDownloadOrder[i].Block, kDownloadOrder[i].Bank))
                 return true;
     return std::any_of(m_blockWrites.begin(), m_blockWrites.end(),
                        [&](const auto& w) { return w->Epoch == m_requestEpoch && same(w->Block, w->Bank); });
@@ -488,12 +512,8 @@ void TDataMap::StartReconcile() {
     m_mapRefresh = false;
     m_reconciling = true;
     m_reconcileFailed = false;
-    m_reconcileReads = 0;
-    for (int block = 1; block <= kBlockCount; ++block)
-        for (int bank = 1; bank <= (IsBankedBlock(block) ? 2 : 1); ++bank) {
-            ++m_reconcileReads;
-            UploadBlock(block, bank, 1);
-        }
+    m_reconcileReads = kImageRecordCount;
+    ReadAllBlocks(1);
 }
 
 void TDataMap::ReconcileReadEnded(bool ok) {

@@ -36,6 +36,7 @@
 
 namespace ambrel {
 
+class TBlockTransfer;
 class TGridClipboard;
 class TLinkManager;
 class TUndoHold;
@@ -114,7 +115,7 @@ public:
     TConfigView& View() { return *m_view; }
     // Requests go to the link; the link asks this model about the live map refresh.
     void SetLink(TLinkManager& link);
-    void SetRequestSink(TRequestSink* sink) { m_sink = sink; }
+    void SetRequestSink(TRequestSink* sink);
     TRawData& RawData() { return m_raw; }
     const TRawData& RawData() const { return m_raw; }
     TGridClipboard& GridClipboard() { return *m_clipboard; }
@@ -355,16 +356,17 @@ private:
     void RequestsDropped();
     void Initialise();
     void Send(const QByteArray& payload, TConsumerInterface* consumer, quint8 flag);
-    void SendJobBlocks(TWriteJob& job);
     void PollAdaptedMaps();
-    void BlockWritten(TWriteJob& job, int index, bool ok);
-    void JobStep(TWriteJob& job);
-    void FinishWrite(TWriteJob& job);
+    // The 16 blocks in image order, each checked and then taken as any block read.
+    void ReadAllBlocks(quint8 flag);
+    void StartWrite(TWriteJob& job);
+    void JobBlockAnswered(TWriteJob& job, int index, const TFrame& reply);
+    void JobFinished(TWriteJob& job, bool ok);
+    void BackupDone(TWriteJob& job, bool complete);
     void StartVerify(TWriteJob& job);
-    void StartBackup(TWriteJob& job);
-    void BackupStep(TWriteJob& job);
-    void BlockVerified(TWriteJob& job, int index, bool same);
-    void VerifyStep(TWriteJob& job);
+    void VerifyProgress(TWriteJob& job);
+    void EndWrite(TWriteJob& job, const QList<TBlockBank>& left, bool verified);
+    void DropJob(TWriteJob* job);
     void AfterDecode();
     void PushHistory(THistoryEntry entry);
     void NameLastEdit(const QString& text);
@@ -427,6 +429,8 @@ private:
                                        PollAdaptedMaps();
                                        return kMapRefreshTicks;
                                    }};
+    // The full read (UploadAll, the connecting read that reconciles), block by block.
+    std::unique_ptr<TBlockTransfer> m_upload;
     // Whole writes whose requests are still queued; the last one is m_write while it runs.
     std::vector<std::unique_ptr<TWriteJob>> m_writeJobs;
     TWriteJob* m_write = nullptr;

@@ -4,10 +4,11 @@
 // without touching the workbench's model, which keeps showing what the user is working on.
 // The compare window's "ECU" side and `ambrel-q7-cli diff ecu` read the ECU this way.
 //
-// Each block has a consumer of its own, so an answer, a refusal or a time-out is told
-// apart per block; a block counts only when the answer names the block (and bank) that was
-// asked for and holds the whole image. The read succeeds when all 16 came back.
+// The blocks are read with the block transfer (blocktransfer.h): a block counts only when
+// the answer names the block (and bank) that was asked for and holds the whole image. The
+// read succeeds when all 16 came back.
 
+#include "blocktransfer.h"
 #include "configuration.h"
 #include "rawdata.h"
 
@@ -16,7 +17,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <array>
+#include <memory>
 
 namespace ambrel {
 
@@ -51,26 +52,17 @@ signals:
     void Finished(bool ok);
 
 private:
-    struct TBlockRead final : TConsumerInterface {
-        TEcuConfigurationRead* Owner = nullptr;
-        int Index = 0;
-        void OnReply(const TFrame& reply) override;
-        void OnFailure() override { Owner->BlockEnded(Index, {}); }
-        void OnTimeout() override { Owner->BlockEnded(Index, {}); }
-    };
-    enum class TState { Idle, Pending, Read, Failed };
-    void BlockEnded(int index, const QByteArray& image);
-    void Forget();
+    void Ended(bool ok);
 
     QPointer<TLinkManager> m_link;
-    std::array<TBlockRead, kImageRecordCount> m_readers;
-    std::array<TState, kImageRecordCount> m_states{};
-    std::array<QByteArray, kImageRecordCount> m_images;
+    std::unique_ptr<TLinkRequestSink> m_sink;
+    std::unique_ptr<TBlockTransfer> m_transfer;
     TConfiguration m_base;
     TConfiguration m_configuration;
     TRawData m_raw;
     QList<TBlockBank> m_failed;
     bool m_running = false;
+    int m_run = 0; // counts the reads, so that the outcome of one called off is not told
 };
 
 } // namespace ambrel

@@ -6,6 +6,7 @@
 #include "link/frame.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
 
 namespace ambrel {
@@ -26,14 +27,18 @@ public:
 
 class TLinkRequestSink final : public TRequestSink {
 public:
-    explicit TLinkRequestSink(TLinkManager& link) : m_link(link) {}
+    // Plain: requests are queued as they are, with no connection check put in front (a
+    // tool that has the link to itself, as the flasher).
+    enum class TQueueing { WithConnectionCheck, Plain };
+    explicit TLinkRequestSink(TLinkManager& link, TQueueing queueing = TQueueing::WithConnectionCheck);
     bool SendCommand(const QByteArray& payload, TConsumerInterface* consumer, quint8 flag) override;
     bool ECUisConnected() const override;
     quint16 HeadCode() override;
     QString EcuIdentification() const override;
 
 private:
-    TLinkManager& m_link;
+    QPointer<TLinkManager> m_link;
+    TQueueing m_queueing;
 };
 
 } // namespace ambrel

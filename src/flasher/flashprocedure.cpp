@@ -3,6 +3,7 @@
 
 #include "flashprocedureimpl.h"
 
+#include "config/blocktransfer.h"
 #include "config/datamap.h"
 #include "link/commands.h"
 #include "link/framecodec.h"
@@ -78,11 +79,12 @@ const char* TFlashProcedure::StepSourceText(int step) {
 
 TFlashProcedure::TFlashProcedure(TLinkManager& link, TDataMap& model, TFlasherView& view, QObject* parent)
     : QObject(parent), m_link(link), m_model(model), m_view(view) {
-    for (const TRequest kind :
-         {TRequest::Ident, TRequest::Counters, TRequest::Strategy, TRequest::Block, TRequest::Reset, TRequest::Check,
-          TRequest::CountersWrite, TRequest::TroubleClear, TRequest::StrategyWrite, TRequest::BlockWrite,
-          TRequest::IdentAfter, TRequest::ReadBack})
+    for (const TRequest kind : {TRequest::Ident, TRequest::Counters, TRequest::Strategy, TRequest::Reset,
+                                TRequest::Check, TRequest::CountersWrite, TRequest::TroubleClear,
+                                TRequest::StrategyWrite, TRequest::IdentAfter})
         m_consumers << new TConsumer(*this, kind);
+    m_queueSink = std::make_unique<TLinkRequestSink>(m_link, TLinkRequestSink::TQueueing::Plain);
+    m_sendSink = std::make_unique<TLinkRequestSink>(m_link);
     connect(&m_link, &TLinkManager::Ticked, this, &TFlashProcedure::OnTick);
     connect(&m_link, &TLinkManager::BootloaderText, this, &TFlashProcedure::OnText);
     connect(&m_link, &TLinkManager::PortLost, this, [this](const QString& port, const QString& reason) {
@@ -103,6 +105,7 @@ void TFlashProcedure::PortGone() {
 }
 
 TFlashProcedure::~TFlashProcedure() {
+    m_transfer.reset();
     for (TConsumer* c : m_consumers) {
         m_link.ForgetConsumer(c);
         delete c;
@@ -146,12 +149,11 @@ void TFlashProcedure::Start() {
     m_hardwareVersion = m_link.HardwareVersion();
     m_restoreProblems.clear();
     m_writesPending = 0;
-    m_readFailed = false;
+    m_transfer.reset();
     m_askWithoutConfig = false;
     m_choice = TRestoreChoice::None;
     m_readBackDone = false;
     m_readBackFailed = false;
-    m_readBackPending = 0;
     m_identAfter.clear();
     m_restoredFrom.clear();
     m_newestBackup.clear();
@@ -270,9 +272,7 @@ void TFlashProcedure::RunStep() {
         // The strategy decides how the blocks are read and is set again after the flash.
         Queue(Payload::Strategy(Payload::TStrategyRequest::Query), TRequest::Strategy);
         m_model.ResetToDefaults(fuelLPG, false);
-        for (const TBlockRead& r : kReadOrder)
-            Queue(Payload::ReadBlock(r.Block, r.Bank), TRequest::Block);
-        Queue(Payload::ReadBlock(1, 1), TRequest::Block, 1);
+        TransferConfiguration(TTransfer::Backup);
         break;
     case stepCloseBlank:
         SetStepText(kStepTexts[stepCloseBlank]);
@@ -500,22 +500,6 @@ void TFlashProcedure::OnReply(TRequest kind, const TFrame& reply) {
             m_model.SetStrategyFlag(answer - 1);
         break;
     }
-    case TRequest::Block: {
-        TFrame plain = reply;
-        plain.Flag = 0; // no progress display
-        m_model.OnReply(plain);
-        m_model.SetEnableMapRefresh(false);
-        // Block 1 ends the read. A read with a block missing is no configuration to save or
-        // to write back: the defaults would stand in for the missing block, so it counts as
-        // not read, and the user decides whether to flash without a backup.
-        if (reply.Flag != 0 && !m_readFailed) {
-            m_noSavedConfig = false;
-            SaveBackup();
-            if (m_running)
-                m_step = stepResetEcu;
-        }
-        break;
-    }
     case TRequest::Reset:
         SetStepText(kStartingBootloader);
         m_link.FlushLink();
@@ -527,25 +511,16 @@ void TFlashProcedure::OnReply(TRequest kind, const TFrame& reply) {
     case TRequest::CountersWrite:
     case TRequest::TroubleClear:
     case TRequest::StrategyWrite:
-    case TRequest::BlockWrite:
         if (--m_writesPending == 0)
             RestoreEnded();
         break;
     case TRequest::IdentAfter:
         m_identAfter = QString::fromLatin1(data).trimmed();
         break;
-    case TRequest::ReadBack: {
-        TFrame plain = reply;
-        plain.Flag = 0;
-        m_model.OnReply(plain);
-        m_model.SetEnableMapRefresh(false);
-        ReadBackAnswered();
-        break;
-    }
     }
 }
 
-void TFlashProcedure::OnFailed(TRequest kind, bool timedOut) {
+void TFlashProcedure::OnFailed(TRequest kind, bool) {
     if (!m_running)
         return;
     switch (kind) {
@@ -554,16 +529,6 @@ void TFlashProcedure::OnFailed(TRequest kind, bool timedOut) {
         emit CurrentRevisionChanged(m_currentRevision);
         m_hardwareVersion = 0;
         m_step = stepCloseBlank;
-        break;
-    case TRequest::Block:
-        // The first block that does not come ends the read; the ones behind it fail too.
-        if (m_readFailed)
-            break;
-        m_readFailed = true;
-        Log(Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The configuration could not be read.")) + QLatin1Char('\n'));
-        m_askWithoutConfig = true;
-        m_step = stepResetEcu;
-        (void)timedOut;
         break;
     case TRequest::Reset:
         SetStepText(kTurnOffOn);
@@ -583,19 +548,9 @@ void TFlashProcedure::OnFailed(TRequest kind, bool timedOut) {
         if (--m_writesPending == 0)
             RestoreEnded();
         break;
-    case TRequest::BlockWrite:
-        if (!m_restoreProblems.contains(Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "the configuration"))))
-            m_restoreProblems << Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "the configuration"));
-        if (--m_writesPending == 0)
-            RestoreEnded();
-        break;
     case TRequest::TroubleClear:
         if (--m_writesPending == 0)
             RestoreEnded();
-        break;
-    case TRequest::ReadBack:
-        m_readBackFailed = true;
-        ReadBackAnswered();
         break;
     case TRequest::Counters:
     case TRequest::Strategy:

@@ -29,9 +29,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace ambrel {
+class TBlockTransfer;
 class TLinkManager;
+class TLinkRequestSink;
 class TDataMap;
 } // namespace ambrel
 
@@ -190,8 +193,11 @@ signals:
     void Finished(ambrel::flasher::TFlashOutcome outcome, const QString& text);
 
 private:
-    enum class TRequest { Ident, Counters, Strategy, Block, Reset, Check, CountersWrite, TroubleClear,
-                          StrategyWrite, BlockWrite, IdentAfter, ReadBack };
+    enum class TRequest { Ident, Counters, Strategy, Reset, Check, CountersWrite, TroubleClear, StrategyWrite,
+                          IdentAfter };
+    // The whole configuration moved in one transfer: read before the flash, read back after
+    // it when none was read before, written back.
+    enum class TTransfer { Backup, ReadBack, Restore };
     // What the ECU's configuration became after the flash.
     enum class TRestoreChoice { None, ReadBefore, Kept, Backup, Defaults };
     class TConsumer;
@@ -236,7 +242,8 @@ private:
     void EntryRefused(bool timedOut);
     void Restore();
     void ReadBack();
-    void ReadBackAnswered();
+    void TransferConfiguration(TTransfer what);
+    void TransferEnded(TTransfer what, bool ok);
     void ChooseRecovery();
     void QueueRestoreWrites(TRestoreChoice choice, const QByteArray& counters);
     void RestoreEnded();
@@ -248,6 +255,11 @@ private:
     QString m_backupFolder;
     TFlashLimits m_limits;
     QList<TConsumer*> m_consumers;
+    // The flasher's reads are queued as they are; the write back goes as the model's writes
+    // do, with a connection check in front while the ECU is not connected.
+    std::unique_ptr<TLinkRequestSink> m_queueSink;
+    std::unique_ptr<TLinkRequestSink> m_sendSink;
+    std::unique_ptr<TBlockTransfer> m_transfer;
 
     bool m_running = false;
     int m_step = stepWait;
@@ -287,7 +299,6 @@ private:
     int m_writesPending = 0;
     QStringList m_restoreProblems;
     bool m_restoreWrites = false;
-    bool m_readFailed = false; // a block of the configuration did not come
     bool m_askWithoutConfig = false;
 
     TFirmwareFile m_preset;
@@ -300,7 +311,6 @@ private:
     TRestoreChoice m_choice = TRestoreChoice::None;
     bool m_readBackDone = false;
     bool m_readBackFailed = false;
-    int m_readBackPending = 0;
     QString m_identAfter;
     QString m_restoredFrom;
     QString m_newestBackup;

@@ -2,7 +2,7 @@
 #pragma once
 // What the two halves of TFlashProcedure share (flashprocedure.cpp: the steps and the
 // bootloader's dialogue; flashrestore.cpp: the backup before the flash and the restore
-// after it): the consumer of its framed requests, the block read order, the translation.
+// after it): the consumer of its framed requests, the translation.
 
 #include "flashprocedure.h"
 
@@ -15,18 +15,6 @@ namespace ambrel::flasher {
 inline QString Tr(const char* text) {
     return QCoreApplication::translate("TFormFirmwareUpgrade", text);
 }
-
-// The blocks read before the flash: 13 down to 2, the two-bank blocks once per bank;
-// block 1 comes last, with the flag that marks the end of the read.
-struct TBlockRead {
-    int Block;
-    int Bank;
-};
-inline constexpr TBlockRead kReadOrder[] = {
-    {13, 1}, {12, 1}, {11, 1}, {10, 1}, {9, 1}, {8, 1}, {8, 2}, {7, 1},
-    {6, 1},  {5, 1},  {4, 1},  {4, 2},  {3, 1}, {3, 2}, {2, 1},
-};
-inline constexpr int kWholeWriteBlocks = 16;
 
 class TFlashProcedure::TConsumer final : public TConsumerInterface {
 public:

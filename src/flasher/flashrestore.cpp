@@ -10,6 +10,7 @@
 #include "flashprocedureimpl.h"
 
 #include "config/backups.h"
+#include "config/blocktransfer.h"
 #include "config/cfgfile.h"
 #include "config/datamap.h"
 #include "link/commands.h"
@@ -82,21 +83,65 @@ void TFlashProcedure::ReadBack() {
     Log(Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "Reading the configuration the ECU holds")) +
         QLatin1Char('\n'));
     m_readBackFailed = false;
-    m_readBackPending = kWholeWriteBlocks;
     m_model.ResetToDefaults(fuelLPG, false);
     Queue(Payload::Plain(cmdReadIdent), TRequest::IdentAfter);
     Queue(Payload::Strategy(Payload::TStrategyRequest::Query), TRequest::Strategy);
-    for (const TBlockRead& r : kReadOrder)
-        Queue(Payload::ReadBlock(r.Block, r.Bank), TRequest::ReadBack);
-    Queue(Payload::ReadBlock(1, 1), TRequest::ReadBack, 1);
+    TransferConfiguration(TTransfer::ReadBack);
 }
 
-void TFlashProcedure::ReadBackAnswered() {
-    if (--m_readBackPending > 0)
+// The 16 blocks in the download order (block 1 last, with the flag), each checked against
+// its request. What is read goes into the model as a block read of its own, without the
+// progress display; what is written back is the model's image byte for byte.
+void TFlashProcedure::TransferConfiguration(TTransfer what) {
+    const bool write = what == TTransfer::Restore;
+    m_transfer = std::make_unique<TBlockTransfer>(write ? *m_sendSink : *m_queueSink, this);
+    m_transfer->Watch(m_link);
+    m_transfer->SetImages([this](const TBlockBank& bb) { return m_model.RawData().BuildBlock(bb.Block, bb.Bank); });
+    if (!write)
+        connect(m_transfer.get(), &TBlockTransfer::BlockAnswered, this, [this](int, const TFrame& reply) {
+            if (!m_running)
+                return;
+            TFrame plain = reply;
+            plain.Flag = 0; // no progress display
+            m_model.OnReply(plain);
+            m_model.SetEnableMapRefresh(false);
+        });
+    connect(m_transfer.get(), &TBlockTransfer::Finished, this, [this, what](bool ok) { TransferEnded(what, ok); });
+    m_transfer->Start(write ? TBlockTransfer::TKind::Write : TBlockTransfer::TKind::Read, DownloadOrderItems(1));
+}
+
+void TFlashProcedure::TransferEnded(TTransfer what, bool ok) {
+    if (!m_running)
         return;
-    // The questions are asked from the step timer, not from inside the link's delivery.
-    m_readBackDone = true;
-    m_step = stepRestore;
+    switch (what) {
+    case TTransfer::Backup:
+        if (ok) {
+            m_noSavedConfig = false;
+            SaveBackup();
+            if (m_running)
+                m_step = stepResetEcu;
+            return;
+        }
+        // A read with a block missing is no configuration to save or to write back: the
+        // defaults would stand in for the missing block, so it counts as not read, and the
+        // user decides whether to flash without a backup.
+        Log(Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "The configuration could not be read.")) + QLatin1Char('\n'));
+        m_askWithoutConfig = true;
+        m_step = stepResetEcu;
+        return;
+    case TTransfer::ReadBack:
+        // The questions are asked from the step timer, not from inside the link's delivery.
+        m_readBackFailed = !ok;
+        m_readBackDone = true;
+        m_step = stepRestore;
+        return;
+    case TTransfer::Restore:
+        if (!ok && !m_restoreProblems.contains(Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "the configuration"))))
+            m_restoreProblems << Tr(QT_TRANSLATE_NOOP("TFormFirmwareUpgrade", "the configuration"));
+        if (--m_writesPending == 0)
+            RestoreEnded();
+        return;
+    }
 }
 
 void TFlashProcedure::ChooseRecovery() {
@@ -176,8 +221,8 @@ void TFlashProcedure::QueueRestoreWrites(TRestoreChoice choice, const QByteArray
                                 : Payload::TStrategyRequest::SelectSlave),
           TRequest::StrategyWrite, 0);
     // The image as it was read (or as the backup holds it) goes back byte for byte.
-    m_writesPending += kWholeWriteBlocks;
-    m_model.DownloadAllTo(m_consumers[static_cast<qsizetype>(TRequest::BlockWrite)], 1);
+    ++m_writesPending;
+    TransferConfiguration(TTransfer::Restore);
 }
 
 void TFlashProcedure::RestoreEnded() {

@@ -213,6 +213,7 @@ QList<TSimChunk> TSimPort::FeedScripted(const QByteArray& bytes, qint64 now) {
         bool lost = false;
         bool pulled = false;
         bool cut = false;
+        bool half = false;
         TScripted* holder = nullptr;
         for (TScripted& s : m_script) {
             if (s.Step.Request.Matches(frame) && ++s.Seen == s.Step.Try) {
@@ -228,6 +229,9 @@ QList<TSimChunk> TSimPort::FeedScripted(const QByteArray& bytes, qint64 now) {
                     break;
                 case TSimScriptAction::CutShort:
                     cut = true;
+                    break;
+                case TSimScriptAction::ShortData:
+                    half = true;
                     break;
                 }
                 if (s.Step.Action != TSimScriptAction::AnswerLate) {
@@ -264,6 +268,17 @@ QList<TSimChunk> TSimPort::FeedScripted(const QByteArray& bytes, qint64 now) {
                     chunk.Bytes = chunk.Bytes.left(5);
                     chunk.Bytes += static_cast<char>(kFrameDelimiter);
                 }
+        }
+        if (half) {
+            for (TSimChunk& chunk : answer) {
+                TPacketCapture capture;
+                QByteArray reply;
+                if (chunk.Kind != TSimChunkKind::Reply || !capture.Feed(chunk.Bytes, reply))
+                    continue;
+                const QByteArray replyFrame = UnescapeFrame(reply);
+                const QByteArray data = FrameData(replyFrame);
+                chunk.Bytes = EscapeFrame(BuildFrame(MakePayload(FrameCode(replyFrame), data.left(data.size() / 2))));
+            }
         }
         if (holder) {
             holder->Held = answer;

@@ -45,6 +45,8 @@ QString TSimScriptStep::Text() const {
         return which + QStringLiteral(": cable pulled");
     case TSimScriptAction::CutShort:
         return which + QStringLiteral(": answer cut short");
+    case TSimScriptAction::ShortData:
+        return which + QStringLiteral(": answered with half its data");
     }
     return which;
 }
@@ -66,6 +68,10 @@ TSimScriptStep CablePulledAt(const TSimRequestMatch& request, int attempt) {
 
 TSimScriptStep AnswerCutShort(const TSimRequestMatch& request, int attempt) {
     return {request, attempt, TSimScriptAction::CutShort, {}, 1};
+}
+
+TSimScriptStep AnswerWithHalfItsData(const TSimRequestMatch& request, int attempt) {
+    return {request, attempt, TSimScriptAction::ShortData, {}, 1};
 }
 
 } // namespace script

@@ -36,6 +36,7 @@ enum class TSimScriptAction {
     AnswerLate,  // the ECU answers it only once the releasing request has been heard
     CablePulled, // the cable is pulled as the try goes out: the ECU never hears it
     CutShort,    // the ECU does what is asked, but its answer breaks off after 5 bytes
+    ShortData,   // the ECU answers in a whole frame, with only the first half of its data
 };
 
 struct TSimScriptStep {
@@ -59,6 +60,8 @@ TSimScriptStep AnsweredLate(const TSimRequestMatch& request, int attempt, const 
                             int releaseTry = 1);
 TSimScriptStep CablePulledAt(const TSimRequestMatch& request, int attempt = 1);
 TSimScriptStep AnswerCutShort(const TSimRequestMatch& request, int attempt = 1);
+// A whole, well-formed answer that carries half the data it should (a block cut short).
+TSimScriptStep AnswerWithHalfItsData(const TSimRequestMatch& request, int attempt = 1);
 } // namespace script
 
 } // namespace ambrel::sim

@@ -94,7 +94,7 @@ protected:
             const QByteArray data = r.Payload.mid(2);
             const int block = static_cast<quint8>(data.at(0));
             const int bank = data.size() > 1 ? static_cast<quint8>(data.at(1)) : 1;
-            map.OnReply(Reply(cmdReadBlock, ecu.RawData().BuildBlock(block, bank), r.Flag));
+            r.Consumer->OnReply(Reply(cmdReadBlock, ecu.RawData().BuildBlock(block, bank), r.Flag));
         }
     }
     TRecordingSink sink;
@@ -118,7 +118,7 @@ TEST_F(Transfers, FullUploadReadsInBlockOrderShowsProgressAndTakesTheEcuConfigur
     EXPECT_EQ(sink.Order().join(' '), "1 2 3/1 3/2 4/1 4/2 5 6 7 8/1 8/2 9 10 11 12 13");
     for (const auto& r : sink.Requests) {
         EXPECT_EQ(r.Flag, 1);
-        EXPECT_EQ(r.Consumer, &map);
+        EXPECT_NE(r.Consumer, nullptr);
     }
     AnswerReads(ecu);
     EXPECT_EQ(view.Events.join(','), "Upload in progress 7,15,23,23,30,30,38,46,53,61,61,69,76,84,92,Upload complete/500");
@@ -131,6 +131,61 @@ TEST_F(Transfers, FullUploadReadsInBlockOrderShowsProgressAndTakesTheEcuConfigur
     EXPECT_FALSE(map.Saved());
     EXPECT_EQ(map.FileName, "Van 2004-03-02.cfg");
     EXPECT_EQ(view.Title, "Ambrel Q7 Diagnostic - Van 2004-03-02.cfg *");
+}
+
+// A full read takes a block only when the answer is the whole block asked for: one cut
+// short or for the other bank leaves the model's block as it was and is told as a read
+// that failed, while every other block is taken.
+TEST_F(Transfers, AFullReadTakesOnlyWholeBlocksOfTheBankAskedFor) {
+    TDataMap ecu;
+    ecu.SwitchRPM = 2500;
+    ecu.PressureSamples = 40;
+    ecu.Benzina_banco2[0][0] = 7.5;
+    ecu.EncodeImage();
+    struct Case {
+        const char* What;
+        int Block, Bank;
+        std::function<QByteArray(QByteArray)> Spoil;
+        std::function<bool(const TDataMap&)> Kept; // the model's own value of that block
+    };
+    const Case cases[] = {
+        {"block 2 cut short", 2, 1, [](QByteArray image) { return image.left(image.size() - 3); },
+         [](const TDataMap& m) { return m.SwitchRPM == TDataMap().SwitchRPM; }},
+        {"block 3 answered for bank 1", 3, 2,
+         [](QByteArray image) {
+             image[1] = 1;
+             return image;
+         },
+         [](const TDataMap& m) { return std::abs(m.Benzina_banco2[0][0] - TDataMap().Benzina_banco2[0][0]) < 0.01; }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.What);
+        TDataMap model;
+        TRecordingSink requests;
+        TRecordingView shown;
+        model.SetRequestSink(&requests);
+        model.SetView(&shown);
+        int failed = 0;
+        QObject::connect(&model, &TDataMap::RequestFailed, [&](bool timedOut) {
+            EXPECT_TRUE(timedOut);
+            ++failed;
+        });
+        model.UploadAll(1);
+        ASSERT_EQ(requests.Requests.size(), 16);
+        for (const auto& r : requests.Requests) {
+            const QByteArray data = r.Payload.mid(2);
+            const int block = static_cast<quint8>(data.at(0));
+            const int bank = data.size() > 1 ? static_cast<quint8>(data.at(1)) : 1;
+            QByteArray image = ecu.RawData().BuildBlock(block, bank);
+            if (block == k.Block && bank == k.Bank)
+                image = k.Spoil(image);
+            r.Consumer->OnReply(Reply(cmdReadBlock, image, r.Flag));
+        }
+        EXPECT_EQ(failed, 1);
+        EXPECT_TRUE(k.Kept(model));
+        EXPECT_EQ(model.PressureSamples, 40); // block 6, taken
+        EXPECT_TRUE(shown.Events.contains("hide"));
+    }
 }
 
 TEST_F(Transfers, BlocksOneMapsAndInjectorsKeepTheSavedState) {

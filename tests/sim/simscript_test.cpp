@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <QTemporaryDir>
 
 using namespace ambrel;
 using namespace ambrel::sim;
@@ -132,4 +133,39 @@ TEST_F(ScriptedRead, CablePulledAtBlock6EndsTheReadThere) {
         EXPECT_TRUE(read.contains(block * 10 + 1)) << block;
     EXPECT_FALSE(read.contains(61));
     EXPECT_GT(failed, 0);
+}
+
+// The cable is pulled while the ECU's configuration is read for the backup before a whole
+// write, and plugged in again at once: the write ends there, and not one block of it is
+// sent, whatever the link reaches next.
+TEST_F(ScriptedRead, CablePulledDuringTheBackupReadEndsTheWholeWriteWithNothingWritten) {
+    QTemporaryDir dir;
+    model.SetBackupFolder(dir.filePath("backups"));
+    port.SetScript({script::CablePulledAt(TSimRequestMatch::BlockRead(6))});
+    QObject::connect(&link, &TLinkManager::PortLost, [this](const QString&, const QString&) { port.Replug(); });
+    int outcomes = 0;
+    bool ok = true;
+    QList<TBlockBank> left;
+    QString reason;
+    QObject::connect(&model, &TDataMap::WholeWriteFinished,
+                     [&](bool success, const QList<TBlockBank>& blocks, const QString& why) {
+                         ++outcomes;
+                         ok = success;
+                         left = blocks;
+                         reason = why;
+                     });
+    model.DownloadAll("Download in progress", true);
+    ASSERT_TRUE(time.RunUntil([&] { return outcomes > 0; }, 60000));
+    time.Run(5000);
+    EXPECT_EQ(port.ScriptHappened(), QStringList{"block 6 read, try 1: cable pulled"});
+    EXPECT_EQ(portLost, 1);
+    EXPECT_EQ(outcomes, 1);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(left.isEmpty()); // nothing written, nothing the ECU may now hold wrongly
+    EXPECT_TRUE(reason.startsWith("The port sim: failed")) << reason.toStdString();
+    EXPECT_FALSE(model.EcuOutOfDate());
+    EXPECT_TRUE(model.LastBackup().isEmpty());
+    EXPECT_EQ(std::count_if(port.Ecu().Received().cbegin(), port.Ecu().Received().cend(),
+                            [](const auto& r) { return r.Code == cmdWriteBlock; }),
+              0);
 }
