@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The link keeps out an answer that does not echo the block and bank asked for; the
 // transfer checks again, and also that the image is whole, so that nothing but the block
 // asked for ever counts. On a sink that hands over whatever the test answers.
-struct TRecordingSink final : TRequestSink {
+struct TConsumerSink final : TRequestSink {
     bool SendCommand(const QByteArray&, TConsumerInterface* consumer, quint8) override {
         Consumers << consumer;
         return true;
@@ -228,7 +228,7 @@ TEST(BlockTransfer, CountsOnlyTheWholeImageOfTheBlockAndBankAskedFor) {
     };
     for (const TAnswerCase& c : cases) {
         SCOPED_TRACE(c.What);
-        TRecordingSink sink;
+        TConsumerSink sink;
         TBlockTransfer transfer(sink);
         bool ok = false;
         QObject::connect(&transfer, &TBlockTransfer::Finished, [&](bool success) { ok = success; });
