@@ -528,7 +528,7 @@ TLayoutCheck CheckLayouts(TWorkbench& workbench, ui::TLanguageSwitcher& language
 
     ui::TFormMain& main = workbench.Main();
     TDataMap& config = workbench.Config();
-    const int strategyBefore = config.StrategyFlag;
+    const int strategyBefore = config.Config().StrategyFlag;
     const int pageBefore = main.Pages()->currentIndex();
     const QSize sizeBefore = main.size();
     const bool mainShown = main.isVisible();

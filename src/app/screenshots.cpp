@@ -198,9 +198,9 @@ bool SaveLanguagePages(app::TWorkbench& workbench, const QString& folder) {
     bool ok = true;
     for (const int strategy : {int(strategySlave), int(strategyCompensated)}) {
         workbench.Session().SendStrategy(strategy, 0);
-        for (int i = 0; i < 50 && workbench.Config().StrategyFlag != strategy; ++i)
+        for (int i = 0; i < 50 && workbench.Config().Config().StrategyFlag != strategy; ++i)
             Wait(100);
-        ok &= workbench.Config().StrategyFlag == strategy;
+        ok &= workbench.Config().Config().StrategyFlag == strategy;
         for (const ui::TLanguage& language : ui::LanguageTable()) {
             if (!workbench.Languages().SwitchTo(QString::fromUtf8(language.NativeName))) {
                 std::fprintf(stderr, "no language module for %s\n", language.EnglishName);
@@ -346,8 +346,13 @@ bool SaveDesktop(app::TWorkbench& workbench, TShotDialogs& dialogs, const QStrin
         return false;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Limousine 1.6.cfg"));
-    workbench.Config().CarMake = QStringLiteral("Hersteller");
-    workbench.Config().CarModel = QStringLiteral("Limousine 1.6");
+    TEdit car;
+    car.Change = [](TDataMap& m) {
+        m.MutableConfig().CarMake = QStringLiteral("Hersteller");
+        m.MutableConfig().CarModel = QStringLiteral("Limousine 1.6");
+    };
+    car.Write = false;
+    workbench.Config().ApplyEdit(car);
     bool ok = workbench.Config().SaveToFile(path).Ok() && workbench.Main().OpenFileAsked(path);
     Wait(3000);
     workbench.Action(ui::TActionId::EditWriteDate)->trigger();
@@ -549,7 +554,7 @@ int main(int argc, char** argv) {
     // The compare window: the ECU was changed behind the workbench's back (another
     // laptop), so reading it whole lists a parameter, an axis point and a block of cells.
     {
-        TConfiguration changed = workbench.Config();
+        TConfiguration changed = workbench.Config().Config();
         changed.SwitchRPM += 400;
         const double rpm = changed.GetAxisValue(TMapTypeOfData::Giri_Slave, 3);
         changed.SetAxisValue(TMapTypeOfData::Giri_Slave, 3, rpm + 100);

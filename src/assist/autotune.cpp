@@ -32,11 +32,11 @@ TAutoTune::TAutoTune(TDataMap& model, TAutoTuneHost& host, QObject* parent)
 }
 
 bool TAutoTune::Compensated() const {
-    return m_model.StrategyFlag == strategyCompensated;
+    return m_model.Config().StrategyFlag == strategyCompensated;
 }
 
 int TAutoTune::Banks() const {
-    return m_model.Banks > 1 ? 2 : 1;
+    return m_model.Config().Banks > 1 ? 2 : 1;
 }
 
 TMap12x9& TAutoTune::GasMap(TConfiguration& c, int bank) const {
@@ -100,7 +100,7 @@ void TAutoTune::ShowTuning(TTuneMode mode, bool keepMap) {
     if (mode == TTuneMode::HighSpeed) {
         m_sliderMax = 6000;
         m_sliderSteps = 6;
-        const int cylinders = m_model.Cylinders;
+        const int cylinders = m_model.Config().Cylinders;
         m_target = cylinders >= 3 && cylinders <= 5 ? 3000 : cylinders == 6 ? 2700 : 2500;
     } else {
         m_sliderMax = 1000;
@@ -129,23 +129,24 @@ void TAutoTune::Show(const TDerivedMeasures& now) {
     m_corrections.clear();
     m_pointKnown = false;
     m_netCorrection = {};
-    m_atShow = static_cast<const TConfiguration&>(m_model);
+    m_atShow = m_model.Config();
     m_host.SetStatusUpdate(true);
 
     // The ECU must not adapt its maps while they are being tuned; the kit's own trim and
     // lambda emulation are what the Compensated tuning reads.
-    m_savedAdaptivePetrol = m_model.AdaptivePetrol;
-    m_savedAdaptiveGas = m_model.AdaptiveGas;
-    m_savedAcquire = m_model.Acquire;
+    m_savedAdaptivePetrol = m_model.Config().AdaptivePetrol;
+    m_savedAdaptiveGas = m_model.Config().AdaptiveGas;
+    m_savedAcquire = m_model.Config().Acquire;
     m_adaptivitySaved = true;
     TEdit edit;
     edit.UndoPoint = false;
     edit.Blocks = {2, 5};
     const bool compensated = Compensated();
     edit.Change = [compensated](TDataMap& c) {
-        c.AdaptivePetrol = c.AdaptiveGas = c.Acquire = c.AdaptiveSlave = false;
-        c.FuelTrim = compensated;
-        c.LambdaEmulation = compensated;
+        c.MutableConfig().AdaptivePetrol = c.MutableConfig().AdaptiveGas = c.MutableConfig().Acquire =
+            c.MutableConfig().AdaptiveSlave = false;
+        c.MutableConfig().FuelTrim = compensated;
+        c.MutableConfig().LambdaEmulation = compensated;
     };
     ApplyTuneEdit(edit);
 
@@ -174,9 +175,9 @@ void TAutoTune::Close() {
         edit.Blocks = {2};
         const bool petrol = m_savedAdaptivePetrol, gas = m_savedAdaptiveGas, acquire = m_savedAcquire;
         edit.Change = [=](TDataMap& c) {
-            c.AdaptivePetrol = petrol;
-            c.AdaptiveGas = gas;
-            c.Acquire = acquire;
+            c.MutableConfig().AdaptivePetrol = petrol;
+            c.MutableConfig().AdaptiveGas = gas;
+            c.MutableConfig().Acquire = acquire;
         };
         ApplyTuneEdit(edit);
         m_adaptivitySaved = false;
@@ -206,24 +207,21 @@ void TAutoTune::Start() {
     // The configuration before the run: what a stopped run puts back, and what the hold on
     // the undo keeps, taken with the adaptivity parameters as the window found them so that
     // one Undo gives back exactly the configuration from before the tuning.
-    m_before = static_cast<const TConfiguration&>(m_model);
+    m_before = m_model.Config();
     if (!m_undoHold) {
-        const bool petrol = m_model.AdaptivePetrol, gas = m_model.AdaptiveGas, acquire = m_model.Acquire;
+        TConfiguration found = m_model.Config();
         if (m_adaptivitySaved) {
-            m_model.AdaptivePetrol = m_savedAdaptivePetrol;
-            m_model.AdaptiveGas = m_savedAdaptiveGas;
-            m_model.Acquire = m_savedAcquire;
+            found.AdaptivePetrol = m_savedAdaptivePetrol;
+            found.AdaptiveGas = m_savedAdaptiveGas;
+            found.Acquire = m_savedAcquire;
         }
-        m_undoHold = m_model.HoldUndo(tr("Auto-tune: gas map"));
-        m_model.AdaptivePetrol = petrol;
-        m_model.AdaptiveGas = gas;
-        m_model.Acquire = acquire;
+        m_undoHold = m_model.HoldUndo(tr("Auto-tune: gas map"), found);
     }
     if (!m_keepMap) {
         // The factory gas map of this fuel and aspiration, with its axes (and the Slave
         // offset): the other maps stay as they are.
-        TConfiguration defaults = m_model;
-        defaults.SetMapDefaults(m_model.Fuel, m_model.Supercharged);
+        TConfiguration defaults = m_model.Config();
+        defaults.SetMapDefaults(m_model.Config().Fuel, m_model.Config().Supercharged);
         WriteGasMap([&defaults, this](TConfiguration& c) {
             if (Compensated()) {
                 c.Giri_Comp = defaults.Giri_Comp;
@@ -436,7 +434,7 @@ int TAutoTune::LambdaVerdict(int lambdaType, double low, double high) {
 
 int TAutoTune::LambdaCheck(int bank) {
     const std::size_t k = Index(bank);
-    const int verdict = LambdaVerdict(m_model.LambdaType, m_lambdaLow[k], m_lambdaHigh[k]);
+    const int verdict = LambdaVerdict(m_model.Config().LambdaType, m_lambdaLow[k], m_lambdaHigh[k]);
     if (verdict == 1 || verdict == 2) {
         m_petrolStable = m_rpmStable = 0;
         m_avgPetrol = {};

@@ -19,7 +19,7 @@ TLinkedAutoTune::TLinkedAutoTune(TLinkManager& link, TAcquisitions& acquisitions
     // The ECU is back and its gas map (the second bank comes last) has been read into the
     // model: the map from before the stopped run goes back into both.
     connect(&m_model, &TDataMap::BlockUploaded, this, [this](int block, int bank) {
-        const int gasBlock = m_model.StrategyFlag == strategyCompensated ? 4 : 8;
+        const int gasBlock = m_model.Config().StrategyFlag == strategyCompensated ? 4 : 8;
         if (!m_owed || block != gasBlock || bank != 2)
             return;
         const TConfiguration before = *m_owed;

@@ -71,7 +71,7 @@ void TAutoTune::WriteGasMap(const std::function<void(TConfiguration&)>& change) 
     edit.BankBlocks = {{block, 1}, {block, 2}};
     if (!Compensated())
         edit.Blocks = {2}; // the Slave offset
-    edit.Change = [&change](TDataMap& c) { change(c); };
+    edit.Change = [&change](TDataMap& c) { change(c.MutableConfig()); };
     ApplyTuneEdit(edit);
     UpdateNetCorrection();
     m_host.MapsChanged();
@@ -82,12 +82,12 @@ void TAutoTune::ApplyTuneEdit(TEdit& edit) {
         edit.Change = [this, change = std::move(edit.Change)](TDataMap& c) {
             if (change)
                 change(c);
-            TConfiguration asFound = c;
+            TConfiguration asFound = c.Config();
             asFound.AdaptivePetrol = m_atShow->AdaptivePetrol;
             asFound.AdaptiveGas = m_atShow->AdaptiveGas;
             asFound.Acquire = m_atShow->Acquire;
             if (SameButDate(asFound, *m_atShow))
-                c.ConfigDate = m_atShow->ConfigDate;
+                c.MutableConfig().ConfigDate = m_atShow->ConfigDate;
         };
     }
     m_model.ApplyEdit(edit);
@@ -110,7 +110,7 @@ void TAutoTune::UpdateNetCorrection() {
             break;
         const std::size_t k = Index(bank);
         const double before = GasMapAt(*m_before, Compensated(), bank, m_pointRpm, m_pointLoad[k]);
-        const double now = GasMapAt(m_model, Compensated(), bank, m_pointRpm, m_pointLoad[k]);
+        const double now = GasMapAt(m_model.Config(), Compensated(), bank, m_pointRpm, m_pointLoad[k]);
         if (UsableFactor(before) && std::isfinite(now))
             m_netCorrection[k] = (now / before - 1) * 100;
     }
@@ -180,7 +180,7 @@ void TAutoTune::Flatten() {
     for (const int bank : {1, 2}) {
         if (bank == 2 && Banks() < 2)
             break;
-        m_valueAtPoint[Index(bank)] = MapValueAt(m_model, bank, m_avgRpm, m_avgPetrol[Index(bank)]);
+        m_valueAtPoint[Index(bank)] = MapValueAt(m_model.Config(), bank, m_avgRpm, m_avgPetrol[Index(bank)]);
     }
     WriteGasMap([](TConfiguration& c) {
         for (auto* map : {&c.Rapporti_Slave_banco1, &c.Rapporti_Slave_banco2})
@@ -255,9 +255,10 @@ void TAutoTune::PressureSetUp() {
     edit.UndoPoint = false;
     edit.Blocks = {1, 6};
     edit.Change = [pressure](TDataMap& c) {
-        c.BuildPressureCorrection(pressure);
-        if (const auto reducer = ReducerFor(c.Fuel, c.Cylinders, c.Supercharged, pressure))
-            c.Reducer = *reducer;
+        c.MutableConfig().BuildPressureCorrection(pressure);
+        if (const auto reducer =
+                ReducerFor(c.Config().Fuel, c.Config().Cylinders, c.Config().Supercharged, pressure))
+            c.MutableConfig().Reducer = *reducer;
     };
     ApplyTuneEdit(edit);
 }

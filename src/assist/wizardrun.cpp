@@ -32,7 +32,7 @@ void TWizardRun::Write(const QList<int>& blocks, const std::function<void(TDataM
 }
 
 void TWizardRun::Show() {
-    m_newEcu = m_model.ConfigDate == QLatin1String("000000");
+    m_newEcu = m_model.Config().ConfigDate == QLatin1String("000000");
     m_detect.clear();
     m_report.clear();
     m_fullGroupFilter.reset();
@@ -41,7 +41,7 @@ void TWizardRun::Show() {
     m_nextEnabled = false;
     m_nextIsSkip = false;
     m_step = 0;
-    m_strategyBefore = m_model.StrategyFlag;
+    m_strategyBefore = m_model.Config().StrategyFlag;
     m_hold = m_model.HoldUndo(TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Set-up wizard")));
     RunStep();
 }
@@ -60,7 +60,7 @@ void TWizardRun::Abort() {
     if (m_step > 0)
         m_host.CloseTuning();
     // The strategy first: the configuration is read back under it and written after it.
-    if (m_model.StrategyFlag != m_strategyBefore) {
+    if (m_model.Config().StrategyFlag != m_strategyBefore) {
         m_host.SelectStrategy(m_strategyBefore);
         m_model.SetStrategyFlag(m_strategyBefore);
     }
@@ -145,8 +145,8 @@ void TWizardRun::RunStep() {
         m_page = TWizardPage::Detect;
         m_progress = 0;
         Write({1}, [](TDataMap& c) {
-            c.RPMSource = 1;
-            c.PulsesPerRev = 1;
+            c.MutableConfig().RPMSource = 1;
+            c.MutableConfig().PulsesPerRev = 1;
         });
         m_model.UploadBlock(2, 1, 0);
         m_tick = 0;
@@ -159,8 +159,8 @@ void TWizardRun::RunStep() {
         m_page = TWizardPage::Detect;
         m_progress = 0;
         Write({7}, [](TDataMap& c) {
-            c.ExtraInjection = 0;
-            c.FullGroupFilter = 5;
+            c.MutableConfig().ExtraInjection = 0;
+            c.MutableConfig().FullGroupFilter = 5;
         });
         m_tick = 0;
         m_limit = 5;
@@ -171,7 +171,7 @@ void TWizardRun::RunStep() {
         m_page = TWizardPage::Toolbar;
         Write({7}, [filter = m_fullGroupFilter](TDataMap& c) {
             if (filter)
-                c.FullGroupFilter = *filter;
+                c.MutableConfig().FullGroupFilter = *filter;
         });
         m_nextEnabled = true;
         m_sampleData = true;
@@ -181,8 +181,8 @@ void TWizardRun::RunStep() {
     case 6:
         m_page = TWizardPage::Timings;
         Write({7, 1}, [](TDataMap& c) {
-            c.LambdaType = 2; // read every probe as 0 - 5 V to find out what it is
-            c.Banks = 2;
+            c.MutableConfig().LambdaType = 2; // read every probe as 0 - 5 V to find out what it is
+            c.MutableConfig().Banks = 2;
         });
         m_nextEnabled = false;
         m_progress = 0;
@@ -204,8 +204,13 @@ void TWizardRun::RunStep() {
         const int strategy = m_host.Sequence().InjectionStrategy;
         wizard::TDerivation derivation;
         // In Slave the petrol-time axis and the factory map go too (block 8, both banks).
-        Write({1, 2, 5, 6, 7}, [&](TDataMap& c) { derivation = wizard::DeriveConfiguration(c, m_stats, strategy); },
-              m_model.StrategyFlag == strategySlave ? QList<TBlockBank>{{8, 1}, {8, 2}} : QList<TBlockBank>{});
+        Write(
+            {1, 2, 5, 6, 7},
+            [&](TDataMap& c) {
+                derivation = wizard::DeriveConfiguration(c.MutableConfig(), m_stats, strategy);
+            },
+            m_model.Config().StrategyFlag == strategySlave ? QList<TBlockBank>{{8, 1}, {8, 2}}
+                                                           : QList<TBlockBank>{});
         for (const QString& warning : derivation.Warnings)
             m_host.Warning(warning);
         m_sampleData = false;
@@ -227,14 +232,14 @@ void TWizardRun::RunStep() {
         m_nextEnabled = false;
         m_nextIsSkip = false;
         int nozzles = 1;
-        if (m_model.StrategyFlag == strategySlave)
-            Write({7}, [&nozzles](TDataMap& c) { nozzles = wizard::NozzleCheck(c); });
-        m_report = wizard::Report(m_model, m_rpmSources, m_lambdaTypes, nozzles);
+        if (m_model.Config().StrategyFlag == strategySlave)
+            Write({7}, [&nozzles](TDataMap& c) { nozzles = wizard::NozzleCheck(c.MutableConfig()); });
+        m_report = wizard::Report(m_model.Config(), m_rpmSources, m_lambdaTypes, nozzles);
         m_host.SendCommand(Payload::TroubleCodes(Payload::TTroubleAction::Clear));
         TEdit finish;
         finish.Change = [](TDataMap& c) {
-            c.ConfigDate = c.Today().toString(QStringLiteral("ddMMyy"));
-            c.SetAdaptivityDefaults(c.StrategyFlag);
+            c.MutableConfig().ConfigDate = c.Today().toString(QStringLiteral("ddMMyy"));
+            c.MutableConfig().SetAdaptivityDefaults(c.Config().StrategyFlag);
         };
         finish.WholeWrite = TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Wizard finishing"));
         m_model.ApplyEdit(finish);
@@ -322,7 +327,7 @@ void TWizardRun::DetectCylinders(const TDerivedMeasures& m) {
     // The count is shown once it is the one kept: the first replies may come from the short
     // status, which carries two petrol times only.
     if (m_tick == m_limit) {
-        Write({1}, [cylinders](TDataMap& c) { c.Cylinders = cylinders; });
+        Write({1}, [cylinders](TDataMap& c) { c.MutableConfig().Cylinders = cylinders; });
         m_detect << TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Cylinders: ")) + QString::number(cylinders);
     }
 }
@@ -331,24 +336,27 @@ void TWizardRun::DetectRpmSource(const TDerivedMeasures& m) {
     m_progress = std::min(100, m_tick * 100 / m_limit);
     if (m_tick < m_limit)
         return;
-    m_detect << TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Source of RPM: ")) + QString::number(m_model.RPMSource);
-    m_detect << TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "pulses per rev: ")) + QString::number(m_model.PulsesPerRev);
+    m_detect << TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "Source of RPM: ")) +
+                    QString::number(m_model.Config().RPMSource);
+    m_detect << TrWizard(QT_TRANSLATE_NOOP("TFormWizard", "pulses per rev: ")) +
+                    QString::number(m_model.Config().PulsesPerRev);
     if (wizard::PlausibleIdle(m.RPM)) {
         m_tick = m_limit + 1;
         return;
     }
-    const auto next = wizard::NextRpmReading({m_model.RPMSource, m_model.PulsesPerRev}, m_model.Cylinders);
+    const auto next = wizard::NextRpmReading({m_model.Config().RPMSource, m_model.Config().PulsesPerRev},
+                                             m_model.Config().Cylinders);
     if (next) {
         Write({1}, [next](TDataMap& c) {
-            c.RPMSource = next->Source;
-            c.PulsesPerRev = next->PulsesPerRev;
+            c.MutableConfig().RPMSource = next->Source;
+            c.MutableConfig().PulsesPerRev = next->PulsesPerRev;
         });
         m_tick = 0;
     } else {
         m_host.ShowRpmControls();
         Write({1}, [](TDataMap& c) {
-            c.RPMSource = 0;
-            c.PulsesPerRev = 1;
+            c.MutableConfig().RPMSource = 0;
+            c.MutableConfig().PulsesPerRev = 1;
         });
     }
 }
@@ -374,8 +382,9 @@ void TWizardRun::ReportSequence() {
         break;
     }
     // Written with the next step's edit.
-    if (m_model.StrategyFlag == strategySlave)
-        m_fullGroupFilter = wizard::FullGroupFilterFor(sequence.InjectionStrategy, true, m_model.Flag7);
+    if (m_model.Config().StrategyFlag == strategySlave)
+        m_fullGroupFilter =
+            wizard::FullGroupFilterFor(sequence.InjectionStrategy, true, m_model.Config().Flag7);
 }
 
 } // namespace ambrel

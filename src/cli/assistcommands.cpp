@@ -206,9 +206,9 @@ int RunAutoTune(TCliSession* session, const QStringList& args) {
         engine->SetScenario(a.Idle ? sim::TDriveScenario::Idle : sim::TDriveScenario::Cruise);
         engine->SetCruiseRpm(static_cast<int>(tune.TargetRpm()));
     }
-    const TConfiguration before = model;
-    const bool compensated = model.StrategyFlag == strategyCompensated;
-    const int banks = model.Banks > 1 ? 2 : 1;
+    const TConfiguration before = model.Config();
+    const bool compensated = model.Config().StrategyFlag == strategyCompensated;
+    const int banks = model.Config().Banks > 1 ? 2 : 1;
     const qint64 shownMs = session->NowMs();
     const qint64 timeoutMs = a.TimeoutSeconds * qint64{1000};
     tune.Show(acquisitions.Measures());
@@ -267,7 +267,7 @@ int RunAutoTune(TCliSession* session, const QStringList& args) {
         points.append({c.Rpm, c.PetrolMs});
     const bool truth = engine && !compensated && !points.isEmpty();
     const double errorBefore = truth ? sim::VisitedCellError(before, points) : 0;
-    const double errorAfter = truth ? sim::VisitedCellError(model, points) : 0;
+    const double errorAfter = truth ? sim::VisitedCellError(model.Config(), points) : 0;
 
     tune.Close();
     // The writes of the end of the run leave before the tool does.
@@ -304,7 +304,8 @@ int RunAutoTune(TCliSession* session, const QStringList& args) {
             o.insert("mapErrorAfter", Quantity(100 * balanceAfter->Error(), 1, "%"));
         }
         if (engine) // the whole map against the truth over the cells the road drive visits
-            o.insert("roadDriveCellErrorAfter", Quantity(100 * sim::RoadDriveCellError(model), 1, "%"));
+            o.insert("roadDriveCellErrorAfter",
+                     Quantity(100 * sim::RoadDriveCellError(model.Config()), 1, "%"));
         PrintJson(o);
     } else {
         if (end.Status == exitOk)

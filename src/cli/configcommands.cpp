@@ -185,7 +185,8 @@ int RunReadConfig(TCliSession* session, const QStringList& args) {
             TCliSession::Err() << "error: standard output: " << out.errorString() << Qt::endl;
             return exitFailure;
         }
-        TCliSession::Err() << "Read the configuration (" << StrategyName(model.StrategyFlag) << ")" << Qt::endl;
+        TCliSession::Err() << "Read the configuration (" << StrategyName(model.Config().StrategyFlag) << ")"
+                           << Qt::endl;
         return exitOk;
     }
     const TFileResult saved = model.SaveToFile(args.value(0));
@@ -193,8 +194,8 @@ int RunReadConfig(TCliSession* session, const QStringList& args) {
         TCliSession::Err() << "error: " << saved.Error << Qt::endl;
         return exitFailure;
     }
-    TCliSession::Out() << "Read the configuration (" << StrategyName(model.StrategyFlag) << ") into " << args.value(0)
-                       << Qt::endl;
+    TCliSession::Out() << "Read the configuration (" << StrategyName(model.Config().StrategyFlag) << ") into "
+                       << args.value(0) << Qt::endl;
     return exitOk;
 }
 
@@ -215,14 +216,14 @@ int RunWriteConfig(TCliSession* session, const QStringList& args) {
     if (status != exitOk)
         return status;
     // The file's strategy goes last, as the ECU takes the configuration for it.
-    const QByteArray select = Payload::Strategy(model.StrategyFlag == strategyCompensated
+    const QByteArray select = Payload::Strategy(model.Config().StrategyFlag == strategyCompensated
                                                     ? Payload::TStrategyRequest::SelectCompensated
                                                     : Payload::TStrategyRequest::SelectSlave);
     const TExchangeResult result = session->Exchange(select);
     if (!result.Ok())
         return session->ReportFailure(result, select);
-    TCliSession::Out() << "Wrote " << args.value(0) << " (" << StrategyName(model.StrategyFlag) << ") into the ECU"
-                       << Qt::endl;
+    TCliSession::Out() << "Wrote " << args.value(0) << " (" << StrategyName(model.Config().StrategyFlag)
+                       << ") into the ECU" << Qt::endl;
     return exitOk;
 }
 
@@ -273,15 +274,15 @@ int RunShowConfig(TCliSession*, const QStringList& args) {
     QTextStream& out = TCliSession::Out();
     if (json) {
         QJsonObject o;
-        o.insert(QStringLiteral("strategy"), StrategyName(model.StrategyFlag));
-        o.insert(QStringLiteral("supercharged"), model.Supercharged);
-        o.insert(QStringLiteral("carMake"), model.CarMake);
-        o.insert(QStringLiteral("carModel"), model.CarModel);
-        o.insert(QStringLiteral("configDate"), model.ConfigDate);
+        o.insert(QStringLiteral("strategy"), StrategyName(model.Config().StrategyFlag));
+        o.insert(QStringLiteral("supercharged"), model.Config().Supercharged);
+        o.insert(QStringLiteral("carMake"), model.Config().CarMake);
+        o.insert(QStringLiteral("carModel"), model.Config().CarModel);
+        o.insert(QStringLiteral("configDate"), model.Config().ConfigDate);
         // The bounds and step are the parameter's description, which the editing
         // controls and the range check read too.
         for (const TParameterInfo& p : ParameterTable())
-            o.insert(JsonKey(QLatin1String(p.Name)), ParameterJson(model, p));
+            o.insert(JsonKey(QLatin1String(p.Name)), ParameterJson(model.Config(), p));
         for (int t = 0; t < kMapTypeCount; ++t) {
             const TMapShape* s = MapShape(t);
             const auto type = static_cast<TMapTypeOfData>(t);
@@ -289,7 +290,7 @@ int RunShowConfig(TCliSession*, const QStringList& args) {
             for (int r = 1; r <= s->Rows; ++r) {
                 QJsonArray row;
                 for (int c = 1; c <= s->Cols; ++c)
-                    row.append(Rounded(model.GetValue(type, s->Rows > 1 ? r : 0, c), s->Decimals));
+                    row.append(Rounded(model.Config().GetValue(type, s->Rows > 1 ? r : 0, c), s->Decimals));
                 if (s->Rows > 1)
                     values.append(row);
                 else
@@ -300,13 +301,13 @@ int RunShowConfig(TCliSession*, const QStringList& args) {
         PrintJson(o);
         return exitOk;
     }
-    out << "Strategy: " << StrategyName(model.StrategyFlag) << (model.Supercharged ? ", supercharged" : "")
-        << Qt::endl;
-    out << "CarMake: " << model.CarMake << Qt::endl;
-    out << "CarModel: " << model.CarModel << Qt::endl;
-    out << "ConfigDate: " << model.ConfigDate << Qt::endl;
+    out << "Strategy: " << StrategyName(model.Config().StrategyFlag)
+        << (model.Config().Supercharged ? ", supercharged" : "") << Qt::endl;
+    out << "CarMake: " << model.Config().CarMake << Qt::endl;
+    out << "CarModel: " << model.Config().CarModel << Qt::endl;
+    out << "ConfigDate: " << model.Config().ConfigDate << Qt::endl;
     for (const TParameterInfo& p : ParameterTable()) {
-        out << p.Name << ": " << Number(ParameterValue(model, p));
+        out << p.Name << ": " << Number(ParameterValue(model.Config(), p));
         if (*p.Unit)
             out << ' ' << p.Unit;
         out << Qt::endl;
@@ -318,7 +319,9 @@ int RunShowConfig(TCliSession*, const QStringList& args) {
             if (s->Rows > 1)
                 out << Qt::endl << "  ";
             for (int c = 1; c <= s->Cols; ++c)
-                out << ' ' << Number(model.GetValue(static_cast<TMapTypeOfData>(t), s->Rows > 1 ? r : 0, c));
+                out << ' '
+                    << Number(
+                           model.Config().GetValue(static_cast<TMapTypeOfData>(t), s->Rows > 1 ? r : 0, c));
         }
         out << Qt::endl;
     }
@@ -359,10 +362,14 @@ int LoadDiffSide(TCliSession* session, const QString& side, TDataMap& model) {
             done = true;
             ok = success;
         });
-        const bool started = read.Start(session->Model());
+        const bool started = read.Start(session->Model().Config());
         const bool finished = started && session->WaitUntil([&] { return done; });
         if (finished && ok) {
-            static_cast<TConfiguration&>(model) = read.Configuration();
+            TEdit taken;
+            taken.Change = [&read](TDataMap& m) { m.MutableConfig() = read.Configuration(); };
+            taken.UndoPoint = false;
+            taken.Write = false;
+            model.ApplyEdit(taken);
             return exitOk;
         }
         read.Cancel();
@@ -394,12 +401,13 @@ int RunDiff(TCliSession* session, const QStringList& args) {
     for (int i = 0; i < 2; ++i)
         if (const int status = LoadDiffSide(session, sides[i], *models[i]); status != exitOk)
             return status;
+    TConfiguration configs[2] = {a.Config(), b.Config()};
     for (int i = 0; i < 2; ++i) {
         if (sides[i] != QLatin1String("defaults"))
             continue;
-        static_cast<TConfiguration&>(*models[i]) = FactoryDefaultsFor(*models[1 - i]);
+        configs[i] = FactoryDefaultsFor(configs[1 - i]);
     }
-    const QList<TConfigDifference> differences = CompareConfigurations(a, b);
+    const QList<TConfigDifference> differences = CompareConfigurations(configs[0], configs[1]);
     QTextStream& out = TCliSession::Out();
     auto valueText = [](const TConfigDifference& d, bool second) {
         if (d.Kind == TConfigDifference::TKind::Text)

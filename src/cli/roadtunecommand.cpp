@@ -103,7 +103,7 @@ int RunRoadTune(TCliSession*, const QStringList& args) {
             return exitUsage;
         }
     }
-    const TConfiguration& before = model;
+    const TConfiguration& before = model.Config();
     const TRoadTuneResult result = tune.Analyse(before);
     QTextStream& out = TCliSession::Out();
     if (!a.Report.isEmpty()) {
@@ -116,7 +116,12 @@ int RunRoadTune(TCliSession*, const QStringList& args) {
     }
     const QString nothing = result.NothingToCorrect();
     if (nothing.isEmpty()) {
-        static_cast<TConfiguration&>(model) = result.Apply(before);
+        // The file's configuration with the corrections, its date and all, as one edit.
+        TEdit tuned;
+        tuned.Change = [tunedConfig = result.Apply(before)](TDataMap& m) { m.MutableConfig() = tunedConfig; };
+        tuned.UndoPoint = false;
+        tuned.Write = false;
+        model.ApplyEdit(tuned);
         if (const TFileResult saved = model.SaveToFile(a.Out); !saved.Ok()) {
             TCliSession::Err() << "error: " << saved.Error << Qt::endl;
             return exitFailure;

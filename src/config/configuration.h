@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TConfiguration: the configuration of the gas ECU in engineering units, as one copyable
-// value. TDataMap (datamap.h) is this value plus the bookkeeping, transfers and files; the
-// value alone is what a file load builds before it replaces the current configuration,
-// and what the codec (imagecodec.cpp) converts to and from the ECU image.
+// value. TDataMap (datamap.h) holds this value, as its own, with the bookkeeping,
+// transfers and files, and lets it change only through its edits; the value alone is what
+// a file load builds before it replaces the current configuration, and what the codec
+// (imagecodec.cpp) converts to and from the ECU image.
 //
 // Field names are the parameter names that the pages, the image layout and the file use.
 // Integers are whole numbers, reals doubles, flags booleans; enumerations hold their code.

@@ -9,6 +9,7 @@
 namespace ambrel {
 
 class TDataMap;
+struct TConfiguration;
 
 // The page in front, which decides the blocks that a page upload reads and a page
 // download writes. The special-settings pages win while that window is visible.
@@ -34,9 +35,10 @@ public:
     virtual ~TConfigView() = default;
 
     virtual TConfigPage VisiblePage() const { return TConfigPage::None; }
-    // Every editing control into the model, and the model back into the controls (with
-    // the special-settings window and the dependent controls).
-    virtual void ReadFromGUI(TDataMap&) {}
+    // Every editing control into the configuration (the model's own, while it takes an
+    // edit or writes blocks), and the model back into the controls (with the
+    // special-settings window and the dependent controls).
+    virtual void ReadFromGUI(TConfiguration&) {}
     virtual void RefreshGUI(const TDataMap&) {}
     // After a read of blocks 2, 5, 6, 7, 9, 10, 12 or 13: controls that depend on others.
     virtual void RefreshDependentControls() {}

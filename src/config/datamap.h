@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TDataMap: the one configuration model of the workbench. It is the configuration
+// TDataMap: the one configuration model of the workbench. It holds the configuration
 // (TConfiguration: parameters, maps, axes, curves, strategy) together with its ECU image
 // (TRawData), the single undo point, the saved state and window title, the block
 // transfers to and from the ECU (it is the consumer of its own requests), the .cfg files
@@ -57,9 +57,10 @@ struct TEditRange {
 
 // One user edit, as TDataMap::ApplyEdit takes it from the hand to the ECU.
 struct TEdit {
-    // The change itself, made after the undo point is taken. Empty when the window's
-    // controls hold the new value: the block write takes every control into the model
-    // first (TConfigView::ReadFromGUI).
+    // The change itself, made after the undo point is taken: it changes the configuration
+    // through the model's MutableConfig(). Empty when the window's controls hold the new
+    // value: the block write takes every control into the model first
+    // (TConfigView::ReadFromGUI).
     std::function<void(TDataMap&)> Change;
     // The blocks the edit touches (a banked block with CurrentBank); empty: the blocks
     // edited on the visible page.
@@ -98,8 +99,13 @@ QString DescribeEdit(const TConfiguration& before, const TConfiguration& after);
 
 enum class TEditOutcome { Applied, OutOfRange };
 
+// The configuration is private to the model: everyone reads it through Config(), and
+// changes it only through ApplyEdit, whose Change gets it from MutableConfig() and whose
+// views take their controls in with ReadFromGUI. Only the model's own paths change it
+// otherwise: a read of the ECU or a file taking a whole configuration, an undo or redo
+// restoring one, the defaults, the strategy.
 class TDataMap : public QObject,
-                 public TConfiguration,
+                 private TConfiguration,
                  public TConsumerInterface,
                  public TMapRefreshControl {
     Q_OBJECT
@@ -119,6 +125,20 @@ public:
     TRawData& RawData() { return m_raw; }
     const TRawData& RawData() const { return m_raw; }
     TGridClipboard& GridClipboard() { return *m_clipboard; }
+
+    // --- The configuration ---
+    const TConfiguration& Config() const { return *this; }
+    // The configuration an edit's Change is to change. Valid only while ApplyEdit runs the
+    // change: anywhere else it asserts, since a write that bypasses the edit would reach
+    // neither the history, the ECU nor the windows.
+    TConfiguration& MutableConfig();
+    bool Changing() const { return m_changing > 0; }
+    // The bank the map pages show and edit (1 or 2): where the installer looks, no edit of
+    // the configuration.
+    void SetCurrentBank(int bank) { CurrentBank = bank; }
+    // The window's controls into the configuration as they stand (a value typed and not
+    // yet committed), as a block write takes them: what a save is to hold.
+    void TakeControls() { m_view->ReadFromGUI(*this); }
 
     // --- Parameters and bookkeeping ---
     // Every field to its default under the current strategy, and the image encoded from
@@ -174,10 +194,12 @@ public:
 
     // --- Image ---
     void EncodeImage() { TConfiguration::EncodeImage(m_raw.Record); }
-    using TConfiguration::DecodeMap;
-    using TConfiguration::DecodeMaps;
-    using TConfiguration::DecodeParameters;
-    using TConfiguration::EncodeImage;
+    // The parameters from the image (a read of block 1 that the session made itself), into
+    // every view.
+    void DecodeImageParameters() {
+        DecodeParameters(m_raw.Record);
+        RefreshViews();
+    }
 
     // --- Transfers (Upload = ECU to workbench, Download = workbench to ECU) ---
     void UploadBlock(int block, int bank, quint8 flag);
@@ -297,6 +319,11 @@ public:
     // (TUndoHold below).
     // `text` names the one entry the hold leaves ("Set-up wizard").
     [[nodiscard]] std::unique_ptr<TUndoHold> HoldUndo(const QString& text = QString());
+    // A hold that keeps and gives back `from` instead of the model's configuration: the
+    // holder changed the model through edits of their own before the hold began (the
+    // auto-tune switches the ECU's adaptivity off when its window opens), and the hold's
+    // entry is to give back the configuration from before those too.
+    [[nodiscard]] std::unique_ptr<TUndoHold> HoldUndo(const QString& text, const TConfiguration& from);
     bool UndoHeld() const { return m_undoHolds > 0; }
 
     // --- Files ---
@@ -342,6 +369,10 @@ signals:
     void StrategyRestored(int strategyFlag);
 
 private:
+    using TConfiguration::DecodeMap;
+    using TConfiguration::DecodeMaps;
+    using TConfiguration::DecodeParameters;
+    using TConfiguration::EncodeImage;
     struct TWriteJob;
     friend struct TWriteJob;
     struct TBlockWrite;
@@ -412,6 +443,8 @@ private:
     bool m_mapRefresh = true;
     int m_undoHolds = 0;
     friend class TUndoHold;
+    // How many edits are running their change (an edit's Change may apply another edit).
+    int m_changing = 0;
     bool m_ecuOutOfDate = false;
     QString m_partlyWrittenEcu;
     // Blocks written by edits, undos and redos since the model last took a whole
@@ -463,7 +496,7 @@ public:
 
 private:
     friend class TDataMap;
-    TUndoHold(TDataMap& model, const QString& text);
+    TUndoHold(TDataMap& model, const QString& text, const TConfiguration& from);
     TDataMap& m_model;
     bool m_outer = false;
     bool m_ended = false;

@@ -15,6 +15,11 @@ void TDataMap::RefreshViews() {
     emit ConfigurationRefreshed();
 }
 
+TConfiguration& TDataMap::MutableConfig() {
+    Q_ASSERT_X(m_changing > 0, "TDataMap::MutableConfig", "the configuration changes only within an edit");
+    return *this;
+}
+
 TEditOutcome TDataMap::ApplyEdit(const TEdit& edit) {
     // A value that is no number (a box holding text that reads as none) is refused even
     // with range checking off: nothing could be written for it.
@@ -37,8 +42,11 @@ TEditOutcome TDataMap::ApplyEdit(const TEdit& edit) {
     // The controls first, then the change: a control that still shows the old value
     // must not undo the change made here.
     m_view->ReadFromGUI(*this);
-    if (edit.Change)
+    if (edit.Change) {
+        ++m_changing;
         edit.Change(*this);
+        --m_changing;
+    }
     if (edit.Image)
         m_raw.Record = *edit.Image;
     else

@@ -25,6 +25,11 @@ RMappatura ImageOf(const TConfiguration& c, const RMappatura& base) {
     return image;
 }
 
+TDataMap::TSensorCurves CurvesOf(const TConfiguration& c) {
+    return {c.SensoriVTempGas,   c.SensoriVTempAcqua, c.SensoriVMAP,    c.SensoriMAP,
+            c.SensoriVPressione, c.SensoriPressione,  c.SensoriTempGas, c.SensoriTempAcqua};
+}
+
 } // namespace
 
 QString DescribeEdit(const TConfiguration& before, const TConfiguration& after) {
@@ -76,8 +81,7 @@ QString DescribeEdit(const TConfiguration& before, const TConfiguration& after) 
 // --- History ---
 
 TDataMap::TSensorCurves TDataMap::SensorCurves() const {
-    return {SensoriVTempGas, SensoriVTempAcqua, SensoriVMAP, SensoriMAP, SensoriVPressione, SensoriPressione,
-            SensoriTempGas, SensoriTempAcqua};
+    return CurvesOf(*this);
 }
 
 void TDataMap::SetSensorCurves(const TSensorCurves& c) {
@@ -257,15 +261,20 @@ void TDataMap::MarkWriteFailed(int group) {
 // --- Undo hold ---
 
 std::unique_ptr<TUndoHold> TDataMap::HoldUndo(const QString& text) {
-    return std::unique_ptr<TUndoHold>(new TUndoHold(*this, text));
+    return std::unique_ptr<TUndoHold>(new TUndoHold(*this, text, *this));
 }
 
-TUndoHold::TUndoHold(TDataMap& model, const QString& text) : m_model(model), m_outer(model.m_undoHolds == 0) {
+std::unique_ptr<TUndoHold> TDataMap::HoldUndo(const QString& text, const TConfiguration& from) {
+    return std::unique_ptr<TUndoHold>(new TUndoHold(*this, text, from));
+}
+
+TUndoHold::TUndoHold(TDataMap& model, const QString& text, const TConfiguration& from)
+    : m_model(model), m_outer(model.m_undoHolds == 0) {
     if (m_outer) {
         m_text = text;
-        m_record = ImageOf(m_model, m_model.m_raw.Record);
-        m_strategy = m_model.StrategyFlag;
-        m_curves = m_model.SensorCurves();
+        m_record = ImageOf(from, m_model.m_raw.Record);
+        m_strategy = from.StrategyFlag;
+        m_curves = CurvesOf(from);
         m_time = QDateTime::currentDateTime();
     }
     ++m_model.m_undoHolds;

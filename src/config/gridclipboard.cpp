@@ -41,7 +41,7 @@ std::optional<QString> TGridClipboard::CopyBlock(TMapTypeOfData type, int top, i
     QString text;
     for (int row = top; row <= bottom; ++row) {
         for (int col = left; col <= right; ++col) {
-            const double v = m_model.GetValue(type, row, col);
+            const double v = m_model.Config().GetValue(type, row, col);
             Push(v);
             text += QString::asprintf("%4.2f", v).replace(QLatin1Char('.'), locale.decimalPoint());
             text += col < right ? QStringLiteral("\t") : QStringLiteral("\r\n");
@@ -61,7 +61,7 @@ bool TGridClipboard::PasteBlock(TMapTypeOfData target, int top, int right, int b
         for (int j = 0; j < Cols; ++j) {
             const double v = Pop();
             if (top + i <= bottom && left + j <= right)
-                m_model.SetValue(target, top + i, left + j, v);
+                m_model.MutableConfig().SetValue(target, top + i, left + j, v);
         }
     return true;
 }
@@ -134,7 +134,8 @@ TGridClipboard::TParsedText TGridClipboard::PasteText(TMapTypeOfData target, int
         m_model.SaveUndoPoint();
     for (qsizetype i = 0; i < parsed.Lines.size(); ++i)
         for (qsizetype j = 0; j < parsed.Lines[i].size(); ++j)
-            m_model.SetValue(target, top + static_cast<int>(i), left + static_cast<int>(j), parsed.Lines[i][j]);
+            m_model.MutableConfig().SetValue(target, top + static_cast<int>(i), left + static_cast<int>(j),
+                                             parsed.Lines[i][j]);
     return parsed;
 }
 

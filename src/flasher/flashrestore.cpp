@@ -36,7 +36,7 @@ void TFlashProcedure::SaveBackup() {
         return;
     const QDateTime now = QDateTime::currentDateTime();
     m_backupPath = ambrel::SaveBackup(m_backupFolder, m_identification,
-                                      ConfigFileBytes(m_model.RawData(), m_model.StrategyFlag), now,
+                                      ConfigFileBytes(m_model.RawData(), m_model.Config().StrategyFlag), now,
                                       QStringLiteral("before flash"));
     if (m_backupPath.isEmpty()) {
         Stop(TFlashOutcome::BackupFailed,
@@ -209,14 +209,13 @@ void TFlashProcedure::QueueRestoreWrites(TRestoreChoice choice, const QByteArray
     }
     queue(Payload::TroubleCodes(Payload::TTroubleAction::Clear), TRequest::TroubleClear, 0);
     if (choice == TRestoreChoice::Defaults) {
-        // A configuration that the ECU never held: the defaults with the buzzer on.
-        m_model.Buzzer = true;
+        // A configuration that the ECU never held: the defaults (which have the buzzer on).
         m_model.EncodeImage();
         m_model.RefreshViews();
     } else if (choice == TRestoreChoice::Kept || choice == TRestoreChoice::None) {
         return; // the ECU keeps what it holds
     }
-    queue(Payload::Strategy(m_model.StrategyFlag == strategyCompensated
+    queue(Payload::Strategy(m_model.Config().StrategyFlag == strategyCompensated
                                 ? Payload::TStrategyRequest::SelectCompensated
                                 : Payload::TStrategyRequest::SelectSlave),
           TRequest::StrategyWrite, 0);

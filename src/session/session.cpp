@@ -69,7 +69,7 @@ TMeasureSettings TSession::MeasureSettingsOf(const TConfiguration& config) {
 
 void TSession::SyncMeasureSettings() {
     if (m_acquisitions)
-        m_acquisitions->SetSettings(MeasureSettingsOf(m_config));
+        m_acquisitions->SetSettings(MeasureSettingsOf(m_config.Config()));
 }
 
 // ---------------------------------------------------------------- connecting
@@ -109,11 +109,10 @@ void TSession::OnBlockOne(const TFrame& reply) {
         emit BasicConfigurationFailed();
         return;
     }
-    m_config.DecodeParameters(m_config.RawData().Record);
-    m_config.RefreshViews();
+    m_config.DecodeImageParameters();
     m_basicKnown = true;
     emit BasicConfigurationRead();
-    if (m_config.ConfigDate == QLatin1String("000000"))
+    if (m_config.Config().ConfigDate == QLatin1String("000000"))
         emit WizardRequested();
 }
 
@@ -138,8 +137,8 @@ void TSession::ApplyStrategy(int strategyFlag, bool write) {
     TEdit edit;
     edit.Change = [strategyFlag](TDataMap& m) {
         m.SetStrategyFlag(strategyFlag);
-        m.SetLambdaDefaults(m.StrategyFlag);
-        m.SetAdaptivityDefaults(m.StrategyFlag);
+        m.MutableConfig().SetLambdaDefaults(m.Config().StrategyFlag);
+        m.MutableConfig().SetAdaptivityDefaults(m.Config().StrategyFlag);
     };
     if (write)
         edit.Blocks = {5, 2, 9};
@@ -160,7 +159,7 @@ void TSession::OnStrategyReply(const TFrame& reply) {
     } else if (known) {
         m_config.SetStrategyFlag(answer - 1);
     }
-    emit StrategyConfirmed(m_config.StrategyFlag);
+    emit StrategyConfirmed(m_config.Config().StrategyFlag);
 }
 
 // ---------------------------------------------------------------- firmware

@@ -71,7 +71,7 @@ public:
     static TMeasureSettings MeasureSettingsOf(const TConfiguration& config);
 
     // --- Strategy (0 Slave, 1 Compensated; the model holds it) ---
-    int StrategyFlag() const { return m_config.StrategyFlag; }
+    int StrategyFlag() const { return m_config.Config().StrategyFlag; }
     // Asks the ECU to run the strategy; flag 1 marks a user's selection, whose answer loads
     // the new strategy's defaults into the model and the ECU.
     void SendStrategy(int strategyFlag, quint8 flag);

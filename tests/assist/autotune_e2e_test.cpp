@@ -34,7 +34,7 @@ public:
         const std::string failed = Connect();
         ASSERT_TRUE(failed.empty()) << failed;
         ecuBefore = {server.Ecu().BlockImage(8, 1), server.Ecu().BlockImage(8, 2)};
-        configBefore = model;
+        configBefore = model.Config();
     }
     void TearDown() override { link.Shutdown(); }
 
@@ -111,7 +111,7 @@ TEST_F(AutoTuneEndToEnd, HighSpeedThenIdleTuningBringsTheMapToTheEngine) {
     model.EncodeImage();
     EXPECT_EQ(server.Ecu().BlockImage(8, 1), model.RawData().BuildBlock(8, 1));
     const double cruiseBefore = VisitedCellError(configBefore, cruise);
-    const double cruiseAfter = VisitedCellError(model, cruise);
+    const double cruiseAfter = VisitedCellError(model.Config(), cruise);
     EXPECT_LT(cruiseAfter, cruiseBefore);
 
     // Idle, keeping the map.
@@ -119,14 +119,14 @@ TEST_F(AutoTuneEndToEnd, HighSpeedThenIdleTuningBringsTheMapToTheEngine) {
     server.Ecu().Engine().SetScenario(TDriveScenario::Idle);
     linked.Tune().SetTargetRpm(750);
     time.Run(3000);
-    const TConfiguration beforeIdle = model;
+    const TConfiguration beforeIdle = model.Config();
     ASSERT_TRUE(Tune(TTuneMode::Idle, true)) << linked.Tune().Instructions().toStdString();
     const QList<TOperatingPoint> idle = Visited();
     ASSERT_FALSE(idle.isEmpty());
     const double idleRatio = PetrolTimeRatio();
     EXPECT_NEAR(idleRatio, 1.0, 0.04);
     const double idleBeforeError = VisitedCellError(configBefore, idle);
-    const double idleAfterError = VisitedCellError(model, idle);
+    const double idleAfterError = VisitedCellError(model.Config(), idle);
     EXPECT_LT(idleAfterError, VisitedCellError(beforeIdle, idle));
     EXPECT_LT(idleAfterError, idleBeforeError);
 
@@ -192,7 +192,7 @@ TEST_F(AutoTuneEndToEnd, AMapLeftHalfWayByALostLinkGoesBackWhenTheEcuAnswersAgai
     time.Run(3000);
     EXPECT_EQ(server.Ecu().BlockImage(8, 1), ecuBefore[0]);
     EXPECT_EQ(server.Ecu().BlockImage(8, 2), ecuBefore[1]);
-    EXPECT_EQ(model.Rapporti_Slave_banco1, configBefore.Rapporti_Slave_banco1);
+    EXPECT_EQ(model.Config().Rapporti_Slave_banco1, configBefore.Rapporti_Slave_banco1);
 }
 
 TEST_F(AutoTuneEndToEnd, ACarOnPetrolIsNotAskedToChangeOverWhenTheTuningOpens) {
@@ -245,7 +245,7 @@ TEST(CompensatedAutoTuneEndToEnd, EndsWithTheMapGivingTheEngineWhatItNeeds) {
         test::TSimulatedRig rig(CompensatedCruise(c.Banks));
         rig.server.Ecu().SetStrategy(TStrategy::Compensated);
         ASSERT_EQ(rig.Connect(), "");
-        ASSERT_EQ(rig.model.StrategyFlag, strategyCompensated);
+        ASSERT_EQ(rig.model.Config().StrategyFlag, strategyCompensated);
         test::TRecordingHost view;
         rig.linked.SetView(&view);
         TEngineModel& engine = rig.server.Ecu().Engine();
@@ -258,10 +258,11 @@ TEST(CompensatedAutoTuneEndToEnd, EndsWithTheMapGivingTheEngineWhatItNeeds) {
         edit.Blocks = {1};
         edit.BankBlocks = {{4, 1}, {4, 2}};
         edit.Change = [&](TDataMap& m) {
-            m.Banks = c.Banks;
+            m.MutableConfig().Banks = c.Banks;
             for (const int bank : {1, 2}) {
                 const auto k = static_cast<std::size_t>(bank - 1);
-                for (auto& row : bank == 1 ? m.TempiGas_Comp_banco1 : m.TempiGas_Comp_banco2)
+                for (auto& row : bank == 1 ? m.MutableConfig().TempiGas_Comp_banco1
+                                           : m.MutableConfig().TempiGas_Comp_banco2)
                     for (double& cell : row)
                         cell *= c.Start[k] / now[bank == 2 && c.Banks > 1 ? 1 : 0];
             }

@@ -3,6 +3,7 @@
 // each step, the evaluation and its factors, and what a stopped run leaves in the ECU.
 
 #include "assistfixture.h"
+#include "support/configsetup.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ public:
     // The petrol time the scripted engine's ECU shows on gas: longer as the gas map at
     // the operating point falls short of what the engine needs there.
     double PetrolOnGas(int bank) const {
-        const double map = TAutoTune::MapValueAt(model, bank, now.RPM, reference);
+        const double map = TAutoTune::MapValueAt(model.Config(), bank, now.RPM, reference);
         return reference * (bank == 2 ? need2 : need) / map;
     }
 
@@ -113,7 +114,7 @@ public:
 TEST_F(AutoTune, HighSpeedTargetFollowsTheCylinderCount) {
     const int cases[][2] = {{3, 3000}, {4, 3000}, {5, 3000}, {6, 2700}, {8, 2500}, {2, 2500}};
     for (const auto& c : cases) {
-        model.Cylinders = c[0];
+        SetUpConfig(model)->Cylinders = c[0];
         tune.ShowTuning(TTuneMode::HighSpeed, true);
         EXPECT_EQ(tune.TargetRpm(), c[1]) << c[0];
         EXPECT_EQ(tune.SliderMax(), 6000);
@@ -216,23 +217,24 @@ TEST_F(AutoTune, ScriptedEngineConvergesInTwoPassesAndSucceeds) {
     EXPECT_TRUE(tune.CancelIsExit());
     EXPECT_EQ(host.Messages, QStringList{"Autotuning successful"});
     // The map agrees with the engine at the operating point.
-    EXPECT_NEAR(TAutoTune::MapValueAt(model, 1, 3000, reference) / need, 1.0, 0.04);
+    EXPECT_NEAR(TAutoTune::MapValueAt(model.Config(), 1, 3000, reference) / need, 1.0, 0.04);
     // Pass 1 scaled the flat map; pass 2 gave it back its shape.
     ASSERT_GE(tune.Corrections().size(), 2);
     EXPECT_EQ(tune.Corrections().front().Pass, 1);
     EXPECT_EQ(tune.Corrections().back().Pass, 2);
-    EXPECT_GT(model.Rapporti_Slave_banco1[0][8], model.Rapporti_Slave_banco1[0][0]); // the factory rise with RPM
+    EXPECT_GT(model.Config().Rapporti_Slave_banco1[0][8],
+              model.Config().Rapporti_Slave_banco1[0][0]); // the factory rise with RPM
     // The corrections shown add up.
     double total = 1;
     for (const TTuneCorrection& c : tune.Corrections())
         total *= c.Factor[0];
     EXPECT_NEAR(tune.ValueCorrection(1), (total - 1) * 100, 1e-9);
     // Exit closes the window; acquisition stays off after it.
-    model.Acquire = true;
+    SetUpConfig(model)->Acquire = true;
     tune.Cancel();
     EXPECT_EQ(host.Closed, 1);
     tune.Close();
-    EXPECT_FALSE(model.Acquire);
+    EXPECT_FALSE(model.Config().Acquire);
 }
 
 TEST_F(AutoTune, PassOneAcquiresGasOverGrowingBlocks) {
@@ -252,7 +254,7 @@ TEST_F(AutoTune, EvaluationScalesByTheRatioOfPetrolTimes) {
     // displayed correction of 0 % becomes 5 %.
     ShowAndStart();
     ASSERT_TRUE(RunToStep(6));
-    const double before = model.Rapporti_Slave_banco1[4][5];
+    const double before = model.Config().Rapporti_Slave_banco1[4][5];
     scripted = false;
     now.PetrolTime[0] = 3.15;
     ASSERT_TRUE(RunToStep(8));
@@ -260,7 +262,7 @@ TEST_F(AutoTune, EvaluationScalesByTheRatioOfPetrolTimes) {
     ASSERT_EQ(tune.Corrections().size(), 1);
     EXPECT_NEAR(tune.Corrections()[0].Factor[0], 1.05, 1e-9);
     EXPECT_NEAR(tune.ValueCorrection(1), 5.0, 1e-9);
-    EXPECT_NEAR(model.Rapporti_Slave_banco1[4][5], before * 1.05, 1e-9);
+    EXPECT_NEAR(model.Config().Rapporti_Slave_banco1[4][5], before * 1.05, 1e-9);
     EXPECT_EQ(sink.Writes().mid(sink.Writes().size() - 3),
               (QList<QPair<int, int>>{{2, 0}, {8, 1}, {8, 2}})); // the offset and both banks
 }
@@ -269,30 +271,30 @@ TEST_F(AutoTune, IdleTuningCorrectsOnlyTheTwoLowestSpeedColumns) {
     now.RPM = 800;
     tune.SetTargetRpm(800);
     ShowAndStart(TTuneMode::Idle, true);
-    const TMap12x9 before = model.Rapporti_Slave_banco1;
+    const TMap12x9 before = model.Config().Rapporti_Slave_banco1;
     need = 1.3;
     ASSERT_TRUE(TickUntil([&] { return !tune.Corrections().isEmpty(); }));
     for (std::size_t r = 0; r < 12; ++r)
         for (std::size_t c = 0; c < 9; ++c) {
             if (c < 2)
-                EXPECT_NE(model.Rapporti_Slave_banco1[r][c], before[r][c]) << r << "," << c;
+                EXPECT_NE(model.Config().Rapporti_Slave_banco1[r][c], before[r][c]) << r << "," << c;
             else
-                EXPECT_EQ(model.Rapporti_Slave_banco1[r][c], before[r][c]) << r << "," << c;
+                EXPECT_EQ(model.Config().Rapporti_Slave_banco1[r][c], before[r][c]) << r << "," << c;
         }
 }
 
 TEST_F(AutoTune, CancelPutsBackTheMapFromBeforeStartAndUndoRestoresItInOneStep) {
-    const TMap12x9 original = model.Rapporti_Slave_banco1;
-    model.Rapporti_Slave_banco1[3][3] = 1.5; // the installer's own map, not the factory's
-    const TMap12x9 mine = model.Rapporti_Slave_banco1;
+    const TMap12x9 original = model.Config().Rapporti_Slave_banco1;
+    SetUpConfig(model)->Rapporti_Slave_banco1[3][3] = 1.5; // the installer's own map, not the factory's
+    const TMap12x9 mine = model.Config().Rapporti_Slave_banco1;
     ShowAndStart(TTuneMode::HighSpeed, false);
-    EXPECT_TRUE(SameMap(model.Rapporti_Slave_banco1, original)); // reset to the factory map
+    EXPECT_TRUE(SameMap(model.Config().Rapporti_Slave_banco1, original)); // reset to the factory map
     ASSERT_TRUE(TickUntil([&] { return tune.Corrections().size() >= 2; }));
-    ASSERT_FALSE(SameMap(model.Rapporti_Slave_banco1, mine));
+    ASSERT_FALSE(SameMap(model.Config().Rapporti_Slave_banco1, mine));
     sink.Sent.clear();
     tune.Cancel();
     EXPECT_EQ(tune.Step(), 0);
-    EXPECT_TRUE(SameMap(model.Rapporti_Slave_banco1, mine));
+    EXPECT_TRUE(SameMap(model.Config().Rapporti_Slave_banco1, mine));
     EXPECT_TRUE(sink.Writes().contains(QPair<int, int>(8, 1)));
     EXPECT_TRUE(sink.Writes().contains(QPair<int, int>(8, 2)));
     EXPECT_EQ(Count(Payload::SolenoidTest(false)), 1);
@@ -303,22 +305,22 @@ TEST_F(AutoTune, CancelPutsBackTheMapFromBeforeStartAndUndoRestoresItInOneStep) 
     tune.Start();
     ASSERT_TRUE(TickUntil([&] { return !tune.Running(); }));
     ASSERT_TRUE(tune.Succeeded());
-    ASSERT_FALSE(SameMap(model.Rapporti_Slave_banco1, mine));
+    ASSERT_FALSE(SameMap(model.Config().Rapporti_Slave_banco1, mine));
     ASSERT_TRUE(model.Undo());
-    EXPECT_TRUE(SameMap(model.Rapporti_Slave_banco1, mine));
+    EXPECT_TRUE(SameMap(model.Config().Rapporti_Slave_banco1, mine));
 }
 
 TEST_F(AutoTune, ClosingTheWindowOrLosingTheLinkMidRunPutsTheMapBack) {
     for (const bool close : {true, false}) {
-        const TMap12x9 before = model.Rapporti_Slave_banco1;
+        const TMap12x9 before = model.Config().Rapporti_Slave_banco1;
         ShowAndStart(TTuneMode::HighSpeed, true);
         ASSERT_TRUE(TickUntil([&] { return !tune.Corrections().isEmpty(); }));
-        ASSERT_FALSE(SameMap(model.Rapporti_Slave_banco1, before));
+        ASSERT_FALSE(SameMap(model.Config().Rapporti_Slave_banco1, before));
         if (close)
             tune.Close();
         else
             tune.Abort();
-        EXPECT_TRUE(SameMap(model.Rapporti_Slave_banco1, before)) << close;
+        EXPECT_TRUE(SameMap(model.Config().Rapporti_Slave_banco1, before)) << close;
         EXPECT_EQ(tune.Step(), 0);
     }
 }
@@ -327,26 +329,28 @@ TEST_F(AutoTune, ABankWithoutAFactorIsLeftAsItIs) {
     // Two banks; probe 1 stays rich through the gas acquisition, so its check clears both
     // average petrol times: bank 1 takes the rich factor, bank 2 has no ratio left and must
     // not be multiplied by 0.
-    model.Banks = 2;
+    SetUpConfig(model)->Banks = 2;
     ShowAndStart(TTuneMode::HighSpeed, true);
     ASSERT_TRUE(RunToStep(7));
-    const TMap12x9 bank2 = model.Rapporti_Slave_banco2;
-    const double bank1 = model.Rapporti_Slave_banco1[0][0];
+    const TMap12x9 bank2 = model.Config().Rapporti_Slave_banco2;
+    const double bank1 = model.Config().Rapporti_Slave_banco1[0][0];
     lambdaStuck = 0.8;
     ASSERT_TRUE(TickUntil([&] { return !tune.Corrections().isEmpty(); }));
     const TTuneCorrection& c = tune.Corrections().front();
     EXPECT_EQ(c.Lambda[0], 1);
     EXPECT_DOUBLE_EQ(c.Factor[0], 0.9);
     EXPECT_EQ(c.Factor[1], 0.0);
-    EXPECT_DOUBLE_EQ(model.Rapporti_Slave_banco1[0][0], bank1 * 0.9);
-    EXPECT_EQ(model.Rapporti_Slave_banco2, bank2);
+    EXPECT_DOUBLE_EQ(model.Config().Rapporti_Slave_banco1[0][0], bank1 * 0.9);
+    EXPECT_EQ(model.Config().Rapporti_Slave_banco2, bank2);
     EXPECT_EQ(tune.ValueCorrection(2), 0.0);
 }
 
 TEST_F(AutoTune, CellsPastTheEncodersRangeAreHeldAndReported) {
-    for (auto& row : model.Rapporti_Slave_banco1)
-        row.fill(1.0);
-    model.Rapporti_Slave_banco1[11][1] = 1.9;
+    SetUpConfig(model, [](TConfiguration& c) {
+        for (auto& row : c.Rapporti_Slave_banco1)
+            row.fill(1.0);
+        c.Rapporti_Slave_banco1[11][1] = 1.9;
+    });
     now.RPM = 800;
     tune.SetTargetRpm(800);
     ShowAndStart(TTuneMode::Idle, true);
@@ -354,14 +358,14 @@ TEST_F(AutoTune, CellsPastTheEncodersRangeAreHeldAndReported) {
     scripted = false;
     now.PetrolTime[0] = reference * 1.1; // factor 1.1: 1.9 would become 2.09
     ASSERT_TRUE(TickUntil([&] { return !tune.Corrections().isEmpty(); }));
-    EXPECT_DOUBLE_EQ(model.Rapporti_Slave_banco1[11][1], TAutoTune::kSlaveRatioMax);
+    EXPECT_DOUBLE_EQ(model.Config().Rapporti_Slave_banco1[11][1], TAutoTune::kSlaveRatioMax);
     ASSERT_EQ(tune.HeldCells().size(), 1);
     EXPECT_EQ(tune.HeldCells()[0].Row, 12);
     EXPECT_EQ(tune.HeldCells()[0].Col, 2);
     EXPECT_NEAR(tune.HeldCells()[0].Wanted, 2.09, 1e-9);
     // What the model holds is what the ECU image can hold.
     model.EncodeImage();
-    TConfiguration back = model;
+    TConfiguration back = model.Config();
     back.DecodeMaps(model.RawData().Record);
     EXPECT_DOUBLE_EQ(back.Rapporti_Slave_banco1[11][1], TAutoTune::kSlaveRatioMax);
 }
@@ -372,12 +376,12 @@ TEST_F(AutoTune, CompensatedTuningReadsTheFuelTrim) {
     scripted = false;
     now.FuelTrim1 = 10;
     ShowAndStart(TTuneMode::HighSpeed, true);
-    EXPECT_TRUE(model.FuelTrim);
-    EXPECT_TRUE(model.LambdaEmulation);
-    const double before = model.TempiGas_Comp_banco1[5][5];
+    EXPECT_TRUE(model.Config().FuelTrim);
+    EXPECT_TRUE(model.Config().LambdaEmulation);
+    const double before = model.Config().TempiGas_Comp_banco1[5][5];
     ASSERT_TRUE(TickUntil([&] { return !tune.Corrections().isEmpty(); }));
     EXPECT_NEAR(tune.Corrections()[0].Factor[0], 1.10, 1e-9);
-    EXPECT_NEAR(model.TempiGas_Comp_banco1[5][5], before * 1.10, 1e-9);
+    EXPECT_NEAR(model.Config().TempiGas_Comp_banco1[5][5], before * 1.10, 1e-9);
     EXPECT_TRUE(sink.Writes().contains(QPair<int, int>(4, 1)));
     // A trim at or below 4 % (a negative one too) counts as agreement.
     for (const double trim : {3.5, -6.0}) {
@@ -427,7 +431,7 @@ TEST_F(AutoTune, PressureAndReducerRules) {
 }
 
 TEST_F(AutoTune, MapValueAtTheOperatingPointIsBilinear) {
-    TConfiguration c = model;
+    TConfiguration c = model.Config();
     for (std::size_t r = 0; r < 12; ++r)
         for (std::size_t k = 0; k < 9; ++k)
             c.Rapporti_Slave_banco1[r][k] = static_cast<double>(r) + 10.0 * static_cast<double>(k);
@@ -452,12 +456,12 @@ public:
         model.ResetToDefaults(fuelLPG, false);
         scripted = false;
         now.MAP = 480;
-        needMs = TAutoTune::GasMapAt(model, true, 1, 3000, 480);
+        needMs = TAutoTune::GasMapAt(model.Config(), true, 1, 3000, 480);
         Kit();
     }
     void Kit() {
         script = [this](TDerivedMeasures& m) {
-            const double map = TAutoTune::GasMapAt(model, true, 1, m.RPM, m.MAP);
+            const double map = TAutoTune::GasMapAt(model.Config(), true, 1, m.RPM, m.MAP);
             const double trim = m.OnPetrol ? 0 : std::clamp((needMs / map - 1) * 100, -25.0, 25.0);
             m.FuelTrim1 = trim + (replies % 4 == 1 ? swing : replies % 4 == 3 ? -swing : 0);
         };
@@ -478,11 +482,11 @@ TEST_F(CompensatedTune, ConvergesOnTheTrimWhicheverWayTheMapIsOff) {
         {"MapRight", 1.0, 0}, {"MapTooRich", 0.7, 0},        {"MapTooLean", 1.3, 0},
         {"TooRichSwinging", 0.7, 3}, {"TooLeanSwinging", 1.3, 3}, {"RightSwingingWide", 1.0, 3.5},
     };
-    const TMap12x9 factory = model.TempiGas_Comp_banco1;
+    const TMap12x9 factory = model.Config().TempiGas_Comp_banco1;
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        model.TempiGas_Comp_banco1 = factory;
-        needMs = TAutoTune::GasMapAt(model, true, 1, 3000, 480) * c.Need;
+        SetUpConfig(model)->TempiGas_Comp_banco1 = factory;
+        needMs = TAutoTune::GasMapAt(model.Config(), true, 1, 3000, 480) * c.Need;
         swing = c.Swing;
         host.Messages.clear();
         ShowAndStart(TTuneMode::HighSpeed, true);
@@ -491,7 +495,7 @@ TEST_F(CompensatedTune, ConvergesOnTheTrimWhicheverWayTheMapIsOff) {
         EXPECT_EQ(host.Messages, QStringList{"Autotuning successful"});
         EXPECT_EQ(tune.Pass(), 2);
         // The map gives the engine what it needs, to the tuning's 4 %.
-        EXPECT_NEAR(TAutoTune::GasMapAt(model, true, 1, 3000, 480) / needMs, 1.0, 0.042);
+        EXPECT_NEAR(TAutoTune::GasMapAt(model.Config(), true, 1, 3000, 480) / needMs, 1.0, 0.042);
         tune.Cancel(); // Exit
         tune.Close();
     }
@@ -579,7 +583,7 @@ TEST_F(AutoTune, EveryRunThatEndsEarlySaysWhyAndPutsTheMapBack) {
         SCOPED_TRACE(c.Name);
         TFresh f; // each case on a fresh model and run
         f.SetUp();
-        const TMap12x9 before = f.model.Rapporti_Slave_banco1;
+        const TMap12x9 before = f.model.Config().Rapporti_Slave_banco1;
         f.ShowAndStart(TTuneMode::HighSpeed, true);
         ASSERT_TRUE(f.RunToStep(c.Reach));
         c.Arrange(f);
@@ -588,7 +592,7 @@ TEST_F(AutoTune, EveryRunThatEndsEarlySaysWhyAndPutsTheMapBack) {
         EXPECT_EQ(f.tune.StopReason(), c.Reason);
         EXPECT_EQ(f.tune.Outcome(), c.Outcome);
         EXPECT_EQ(f.host.Warnings, c.Warned ? QStringList{pressure} : QStringList{});
-        EXPECT_TRUE(SameMap(f.model.Rapporti_Slave_banco1, before));
+        EXPECT_TRUE(SameMap(f.model.Config().Rapporti_Slave_banco1, before));
         // What the window shows as the corrections: the map is as it was.
         EXPECT_EQ(f.tune.NetCorrection(1), 0.0);
         f.tune.Close();
@@ -631,12 +635,12 @@ TEST_F(AutoTune, NoFuelIsAskedForBeforeAStatusReplyTellsWhichOneTheEngineRuns) {
 }
 
 TEST_F(AutoTune, CorrectionsShowTheNetChangeOfTheMapWhereTheEngineRuns) {
-    const TConfiguration atStart = model;
+    const TConfiguration atStart = model.Config();
     ShowAndStart(TTuneMode::HighSpeed, true);
     ASSERT_TRUE(TickUntil([&] { return !tune.Running(); }));
     ASSERT_TRUE(tune.Succeeded());
     const double was = TAutoTune::GasMapAt(atStart, false, 1, tune.AverageRpm(), reference);
-    const double is = TAutoTune::GasMapAt(model, false, 1, tune.AverageRpm(), reference);
+    const double is = TAutoTune::GasMapAt(model.Config(), false, 1, tune.AverageRpm(), reference);
     EXPECT_NEAR(tune.NetCorrection(1), (is / was - 1) * 100, 0.5);
     // The engine needed 1.2 where the map had `was`.
     EXPECT_NEAR(tune.NetCorrection(1), (need / was - 1) * 100, 4);
@@ -677,11 +681,11 @@ TEST_F(AutoTune, ARunThatChangesNothingLeavesTheConfigurationDate) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        model.ConfigDate = "010120";
+        SetUpConfig(model)->ConfigDate = "010120";
         tune.ShowTuning(TTuneMode::HighSpeed, false);
         tune.Show(now);
         c.Run(*this);
         tune.Close();
-        EXPECT_EQ(model.ConfigDate, c.Date);
+        EXPECT_EQ(model.Config().ConfigDate, c.Date);
     }
 }

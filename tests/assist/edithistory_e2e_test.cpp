@@ -46,31 +46,31 @@ TEST_F(EditHistoryEndToEnd, TwentyMixedEditsUndoneAndRedoneLeaveTheEcuEqualToThe
     // Parameters of several blocks, cells of both banks of the three maps, axes and curves.
     const std::vector<std::pair<std::function<void(TDataMap&)>, QList<TBlockBank>>> edits = {
         // First the block that holds the date: the edits set it to today.
-        {[](TDataMap& m) { m.Cylinders = 6; }, {{1, 1}}},
-        {[](TDataMap& m) { m.Offset = 1.3; }, {{2, 1}}},
-        {[](TDataMap& m) { m.SwitchRPM = 2400; }, {{2, 1}}},
-        {[](TDataMap& m) { m.Rapporti_Slave_banco1[2][3] = 1.31; }, {{8, 1}}},
-        {[](TDataMap& m) { m.Rapporti_Slave_banco2[5][5] = 0.91; }, {{8, 2}}},
-        {[](TDataMap& m) { m.Benzina_banco1[4][4] = 6.5; }, {{3, 1}}},
-        {[](TDataMap& m) { m.TempiGas_Comp_banco2[7][1] = 11.0; }, {{4, 2}}},
-        {[](TDataMap& m) { m.OpenLoopRevs = 2200; }, {{5, 1}}},
-        {[](TDataMap& m) { m.SlaveDelayIdle = 7; }, {{7, 1}}},
-        {[](TDataMap& m) { m.PressureSamples = 50; }, {{6, 1}}},
-        {[](TDataMap& m) { m.CorrTemperaturaGas[2] = -9; }, {{6, 1}}},
-        {[](TDataMap& m) { m.PeakTime = 6; }, {{2, 1}}},
+        {[](TDataMap& m) { m.MutableConfig().Cylinders = 6; }, {{1, 1}}},
+        {[](TDataMap& m) { m.MutableConfig().Offset = 1.3; }, {{2, 1}}},
+        {[](TDataMap& m) { m.MutableConfig().SwitchRPM = 2400; }, {{2, 1}}},
+        {[](TDataMap& m) { m.MutableConfig().Rapporti_Slave_banco1[2][3] = 1.31; }, {{8, 1}}},
+        {[](TDataMap& m) { m.MutableConfig().Rapporti_Slave_banco2[5][5] = 0.91; }, {{8, 2}}},
+        {[](TDataMap& m) { m.MutableConfig().Benzina_banco1[4][4] = 6.5; }, {{3, 1}}},
+        {[](TDataMap& m) { m.MutableConfig().TempiGas_Comp_banco2[7][1] = 11.0; }, {{4, 2}}},
+        {[](TDataMap& m) { m.MutableConfig().OpenLoopRevs = 2200; }, {{5, 1}}},
+        {[](TDataMap& m) { m.MutableConfig().SlaveDelayIdle = 7; }, {{7, 1}}},
+        {[](TDataMap& m) { m.MutableConfig().PressureSamples = 50; }, {{6, 1}}},
+        {[](TDataMap& m) { m.MutableConfig().CorrTemperaturaGas[2] = -9; }, {{6, 1}}},
+        {[](TDataMap& m) { m.MutableConfig().PeakTime = 6; }, {{2, 1}}},
         {[](TDataMap& m) {
-             for (auto& row : m.Rapporti_Slave_banco1)
+             for (auto& row : m.MutableConfig().Rapporti_Slave_banco1)
                  for (double& cell : row)
                      cell *= 1.05;
          },
          {{8, 1}}},
-        {[](TDataMap& m) { m.AdaptClipTime = 12; }, {{9, 1}}},
-        {[](TDataMap& m) { m.HoldCurrent = 1.2; }, {{2, 1}}},
-        {[](TDataMap& m) { m.Offset = 0.5; }, {{2, 1}}},
-        {[](TDataMap& m) { m.Benzina_banco2[0][8] = 4.25; }, {{3, 2}}},
-        {[](TDataMap& m) { m.TPSFallTime = 0.5; }, {{7, 1}}},
-        {[](TDataMap& m) { m.VbatThresholdForStall = 12.5; }, {{2, 1}}},
-        {[](TDataMap& m) { m.Cylinders = 8; }, {{1, 1}}},
+        {[](TDataMap& m) { m.MutableConfig().AdaptClipTime = 12; }, {{9, 1}}},
+        {[](TDataMap& m) { m.MutableConfig().HoldCurrent = 1.2; }, {{2, 1}}},
+        {[](TDataMap& m) { m.MutableConfig().Offset = 0.5; }, {{2, 1}}},
+        {[](TDataMap& m) { m.MutableConfig().Benzina_banco2[0][8] = 4.25; }, {{3, 2}}},
+        {[](TDataMap& m) { m.MutableConfig().TPSFallTime = 0.5; }, {{7, 1}}},
+        {[](TDataMap& m) { m.MutableConfig().VbatThresholdForStall = 12.5; }, {{2, 1}}},
+        {[](TDataMap& m) { m.MutableConfig().Cylinders = 8; }, {{1, 1}}},
     };
     ASSERT_EQ(edits.size(), 20u);
     for (const auto& [change, blocks] : edits) {
@@ -89,14 +89,14 @@ TEST_F(EditHistoryEndToEnd, TwentyMixedEditsUndoneAndRedoneLeaveTheEcuEqualToThe
         ASSERT_TRUE(Settle());
         EXPECT_EQ(Differences(), QStringList{});
     }
-    EXPECT_EQ(model.Cylinders, 4);
+    EXPECT_EQ(model.Config().Cylinders, 4);
     for (int step = 1; step <= 20; ++step) {
         SCOPED_TRACE(step);
         ASSERT_TRUE(model.Redo());
         ASSERT_TRUE(Settle());
         EXPECT_EQ(Differences(), QStringList{});
     }
-    EXPECT_EQ(model.Cylinders, 8);
+    EXPECT_EQ(model.Config().Cylinders, 8);
     for (const auto& entry : model.History())
         EXPECT_FALSE(entry.WriteFailed) << entry.Text.toStdString();
 }

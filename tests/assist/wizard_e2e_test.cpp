@@ -91,7 +91,8 @@ protected:
         // The live measures read the sensors as the configuration says (the session does
         // this in the programs).
         QObject::connect(&model, &TDataMap::ConfigurationRefreshed, [this] {
-            acquisitions.SetSettings({model.TPSType, model.LambdaType, model.Cylinders});
+            acquisitions.SetSettings(
+                {model.Config().TPSType, model.Config().LambdaType, model.Config().Cylinders});
         });
         QObject::connect(&acquisitions, &TAcquisitions::MeasuresDerived,
                          [this](quint16) { run.Sample(acquisitions.Measures()); });
@@ -132,19 +133,19 @@ TEST_F(WizardEndToEnd, FindsTheCarTunesItAndWritesTheConfiguration) {
     ASSERT_TRUE(NextWhenOffered(10000)); // warm and running: on to clearing
     // Clearing, then the detections run by themselves up to the settings step.
     ASSERT_TRUE(StepUntil([&] { return run.Step() == 5; }, 120000)) << "step " << run.Step();
-    EXPECT_EQ(model.Cylinders, 6);
-    EXPECT_EQ(model.RPMSource, 0);
-    EXPECT_EQ(model.PulsesPerRev, 3);
+    EXPECT_EQ(model.Config().Cylinders, 6);
+    EXPECT_EQ(model.Config().RPMSource, 0);
+    EXPECT_EQ(model.Config().PulsesPerRev, 3);
     EXPECT_EQ(acquisitions.Sequence().InjectionStrategy, isSemiSequential);
-    EXPECT_EQ(model.FullGroupFilter, 55);
+    EXPECT_EQ(model.Config().FullGroupFilter, 55);
     EXPECT_TRUE(run.DetectLines().contains("Injection strategy: semi-sequential")) << run.DetectLines().join('\n').toStdString();
     run.Next();
     // Revving: the simulated driver blips the throttle.
     server.Ecu().Engine().SetScenario(TDriveScenario::Cycle);
     ASSERT_TRUE(NextWhenOffered(180000)) << "rev-ups " << run.Stats().RevUps;
-    EXPECT_EQ(model.Banks, 2);
-    EXPECT_EQ(model.LambdaType, 1);
-    EXPECT_EQ(model.TPSType, 1);
+    EXPECT_EQ(model.Config().Banks, 2);
+    EXPECT_EQ(model.Config().LambdaType, 1);
+    EXPECT_EQ(model.Config().TPSType, 1);
     // High-speed and idle tuning.
     ASSERT_EQ(bench.TuningMode, 0);
     ASSERT_TRUE(NextWhenOffered(30 * 60000)) << linked.Tune().Instructions().toStdString();

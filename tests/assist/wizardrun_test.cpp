@@ -5,6 +5,7 @@
 #include "assist/wizardrun.h"
 #include "assistfixture.h"
 #include "link/framecodec.h"
+#include "support/configsetup.h"
 
 #include <gtest/gtest.h>
 
@@ -76,33 +77,33 @@ TEST_F(WizardRun, AbortGivesBackTheStrategyTheConfigurationAndTheInstallersUndo)
         SCOPED_TRACE(c.Name);
         model.SetStrategyFlag(c.Strategy);
         model.ResetToDefaults(fuelLPG, false);
-        model.Cylinders = 6;
-        model.TempiGas_Comp_banco1[3][4] = 7.5;
-        model.Rapporti_Slave_banco1[3][4] = 1.5;
+        SetUpConfig(model)->Cylinders = 6;
+        SetUpConfig(model)->TempiGas_Comp_banco1[3][4] = 7.5;
+        SetUpConfig(model)->Rapporti_Slave_banco1[3][4] = 1.5;
         model.EncodeImage();
         if (c.UndoBefore) {
             model.SaveUndoPoint();
-            model.Cylinders = 5; // the installer's edit after the point
+            SetUpConfig(model)->Cylinders = 5; // the installer's edit after the point
             model.EncodeImage();
         } else {
             model.RestoreUndoState({});
         }
         const TDataMap::TUndoState undo = model.UndoState();
-        const RMappatura before = Image(model);
+        const RMappatura before = Image(model.Config());
         host.Strategies.clear();
         sink.Sent.clear();
 
         ClearAndDetect();
-        EXPECT_EQ(model.StrategyFlag, strategySlave);
-        EXPECT_EQ(model.Cylinders, 4); // the factory configuration
+        EXPECT_EQ(model.Config().StrategyFlag, strategySlave);
+        EXPECT_EQ(model.Config().Cylinders, 4); // the factory configuration
         sink.Sent.clear();
         run.Abort();
 
-        EXPECT_EQ(model.StrategyFlag, c.Strategy);
+        EXPECT_EQ(model.Config().StrategyFlag, c.Strategy);
         EXPECT_EQ(host.Strategies, c.Strategy == strategyCompensated
                                        ? (QList<int>{strategySlave, strategyCompensated})
                                        : QList<int>{strategySlave});
-        EXPECT_TRUE(Image(model) == before);
+        EXPECT_TRUE(Image(model.Config()) == before);
         EXPECT_EQ(model.UndoAvailable(), c.UndoBefore);
         EXPECT_TRUE(model.UndoRecord() == undo.Record);
         // The configuration goes back to the ECU, every block of it.
@@ -124,6 +125,6 @@ TEST_F(WizardRun, TheCylinderCountIsShownOnceItIsSettled) {
     run.Sample(m);
     run.Sample(m);
     EXPECT_EQ(run.DetectLines(), QStringList{"Cylinders: 4"});
-    EXPECT_EQ(model.Cylinders, 4);
+    EXPECT_EQ(model.Config().Cylinders, 4);
     EXPECT_EQ(run.Step(), 3);
 }

@@ -30,6 +30,7 @@
 #include <sys/stat.h>
 
 #include "clirun.h"
+#include "support/configsetup.h"
 
 using namespace ambrel;
 using namespace ambrel::sim;
@@ -61,12 +62,13 @@ protected:
     void WriteEdited(const QString& from, const QString& to) {
         TDataMap model;
         ASSERT_TRUE(model.LoadFromFile(from).Ok());
-        model.StrategyFlag = model.StrategyFlag == strategySlave ? strategyCompensated : strategySlave;
-        model.CarModel = "Edited 2.0";
-        model.SwitchRPM = 2500;
-        model.Rapporti_Slave_banco2[3][4] = 1.25;
-        model.TempiGas_Comp_banco1[11][8] = 20.4;
-        model.PressioneIniettori[0] = 1300;
+        SetUpConfig(model)->StrategyFlag =
+            model.Config().StrategyFlag == strategySlave ? strategyCompensated : strategySlave;
+        SetUpConfig(model)->CarModel = "Edited 2.0";
+        SetUpConfig(model)->SwitchRPM = 2500;
+        SetUpConfig(model)->Rapporti_Slave_banco2[3][4] = 1.25;
+        SetUpConfig(model)->TempiGas_Comp_banco1[11][8] = 20.4;
+        SetUpConfig(model)->PressioneIniettori[0] = 1300;
         ASSERT_TRUE(model.SaveToFile(to).Ok());
     }
     TSimServer server;
@@ -141,7 +143,7 @@ TEST_F(ConfigEndToEnd, RefusedWritesEndWithStatusFour) {
 
 TEST_F(ConfigEndToEnd, ShowConfigPrintsUnitsMapsAndJsonOffline) {
     TDataMap model;
-    model.CarMake = "Maker";
+    SetUpConfig(model)->CarMake = "Maker";
     ASSERT_TRUE(model.SaveToFile(Path("show.cfg")).Ok());
     TRun run = RunCli({}, {"show-config", Path("show.cfg")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -508,7 +510,8 @@ TEST_P(ConfigWriteCutShort, FailedBlockWriteIsSentAgainOrNamed) {
     {
         TDataMap model;
         ASSERT_TRUE(model.LoadFromFile(mine).Ok());
-        model.StrategyFlag = model.StrategyFlag == strategySlave ? strategyCompensated : strategySlave;
+        SetUpConfig(model)->StrategyFlag =
+            model.Config().StrategyFlag == strategySlave ? strategyCompensated : strategySlave;
         ASSERT_TRUE(model.SaveToFile(edited).Ok());
     }
 

@@ -28,6 +28,7 @@
 #include <algorithm>
 
 #include "clirun.h"
+#include "support/configsetup.h"
 
 using namespace ambrel;
 using namespace ambrel::sim;
@@ -117,8 +118,8 @@ TEST_F(MeasureEndToEnd, StatusInEachModeShowsWhatTheEngineModelPutOnTheWire) {
 TEST_F(MeasureEndToEnd, StatusScalesTheSensorsAsTheEcuIsConfigured) {
     // An ECU with a 0.8 - 1.6 Volt lambda probe and a reversed (5 - 0 Volt) throttle sensor.
     TDataMap configured;
-    configured.LambdaType = 4;
-    configured.TPSType = 2;
+    SetUpConfig(configured)->LambdaType = 4;
+    SetUpConfig(configured)->TPSType = 2;
     configured.EncodeImage();
     ASSERT_TRUE(server.Ecu().SetBlockImage(configured.RawData().BuildBlock(1, 1)));
     const TEngineValues v = server.Ecu().Engine().Values();

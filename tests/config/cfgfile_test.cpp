@@ -4,6 +4,7 @@
 
 #include "config/cfgfile.h"
 #include "config/datamap.h"
+#include "support/configsetup.h"
 #include "support/qtprinters.h"
 
 #include <QDir>
@@ -64,9 +65,9 @@ protected:
 TEST_F(ConfigFile, SavedFileHasTheHeaderAndSixteenRecords) {
     TTitleView view;
     map.SetView(&view);
-    map.StrategyFlag = strategyCompensated;
-    map.CarModel = "Estate";
-    map.ConfigDate = "311224";
+    SetUpConfig(map)->StrategyFlag = strategyCompensated;
+    SetUpConfig(map)->CarModel = "Estate";
+    SetUpConfig(map)->ConfigDate = "311224";
     map.SetSaved(false);
     ASSERT_TRUE(map.SaveToFile(Path("a.cfg")).Ok());
     const QByteArray bytes = ReadAll(Path("a.cfg"));
@@ -86,11 +87,11 @@ TEST_F(ConfigFile, SavedFileHasTheHeaderAndSixteenRecords) {
 }
 
 TEST_F(ConfigFile, LoadRestoresTheSavedConfigurationAndItsStrategy) {
-    map.StrategyFlag = strategyCompensated;
+    SetUpConfig(map)->StrategyFlag = strategyCompensated;
     map.ResetToDefaults(fuelCNG, true);
-    map.CarMake = "Maker";
-    map.SwitchRPM = 2200;
-    map.SensoriMAP[0] = 999; // sensor curves are never read back from a file
+    SetUpConfig(map)->CarMake = "Maker";
+    SetUpConfig(map)->SwitchRPM = 2200;
+    SetUpConfig(map)->SensoriMAP[0] = 999; // sensor curves are never read back from a file
     ASSERT_TRUE(map.SaveToFile(Path("a.cfg")).Ok());
     const QByteArray saved = ReadAll(Path("a.cfg"));
 
@@ -99,14 +100,14 @@ TEST_F(ConfigFile, LoadRestoresTheSavedConfigurationAndItsStrategy) {
     loaded.SetView(&view);
     loaded.SetSaved(false);
     ASSERT_TRUE(loaded.LoadFromFile(Path("a.cfg")).Ok());
-    EXPECT_EQ(loaded.StrategyFlag, strategyCompensated);
-    EXPECT_EQ(loaded.Fuel, fuelCNG);
-    EXPECT_TRUE(loaded.Supercharged);
-    EXPECT_EQ(loaded.CarMake, "Maker");
-    EXPECT_EQ(loaded.SwitchRPM, 2200);
-    EXPECT_DOUBLE_EQ(loaded.SensoriMAP[0], 200);
+    EXPECT_EQ(loaded.Config().StrategyFlag, strategyCompensated);
+    EXPECT_EQ(loaded.Config().Fuel, fuelCNG);
+    EXPECT_TRUE(loaded.Config().Supercharged);
+    EXPECT_EQ(loaded.Config().CarMake, "Maker");
+    EXPECT_EQ(loaded.Config().SwitchRPM, 2200);
+    EXPECT_DOUBLE_EQ(loaded.Config().SensoriMAP[0], 200);
     EXPECT_TRUE(loaded.Saved());
-    EXPECT_EQ(loaded.FileName, Path("a.cfg"));
+    EXPECT_EQ(loaded.Config().FileName, Path("a.cfg"));
     EXPECT_FALSE(loaded.EnableMapRefresh());
     // Saved again, only the sensor curves (block 12) differ: they are the defaults.
     ASSERT_TRUE(loaded.SaveToFile(Path("b.cfg")).Ok());
@@ -126,7 +127,7 @@ TEST_F(ConfigFile, OnlySlavAndCompAreStrategies) {
         WriteAll(Path("t.cfg"), file);
         TDataMap loaded;
         ASSERT_TRUE(loaded.LoadFromFile(Path("t.cfg")).Ok()) << tag;
-        EXPECT_EQ(loaded.StrategyFlag, strategy) << tag;
+        EXPECT_EQ(loaded.Config().StrategyFlag, strategy) << tag;
         EXPECT_EQ(static_cast<int>(ReadConfigFile(file, fuelLPG, "u")->Configuration.StrategyFlag), strategy);
     }
 }
@@ -134,7 +135,7 @@ TEST_F(ConfigFile, OnlySlavAndCompAreStrategies) {
 // Only a complete file may replace the configuration: each of these would put defaults or
 // noise where a calibration was. The reason names what is wrong; nothing of the model moves.
 TEST_F(ConfigFile, IncompleteOrForeignFilesAreRefusedWithTheirReason) {
-    map.SwitchRPM = 3100;
+    SetUpConfig(map)->SwitchRPM = 3100;
     ASSERT_TRUE(map.SaveToFile(Path("a.cfg")).Ok());
     const QByteArray good = ReadAll(Path("a.cfg"));
     const qsizetype block4bank2 = 9 + 62 + 26 + 132 + 132 + 132; // offset of its length byte
@@ -180,7 +181,7 @@ TEST_F(ConfigFile, IncompleteOrForeignFilesAreRefusedWithTheirReason) {
         EXPECT_FALSE(ReadConfigFile(k.file, fuelLPG, "u").has_value()) << k.what;
     }
     EXPECT_EQ(map.RawData().Record, record);
-    EXPECT_EQ(map.SwitchRPM, 3100);
+    EXPECT_EQ(map.Config().SwitchRPM, 3100);
     EXPECT_FALSE(map.Saved());
     // A folder is not a file to load.
     EXPECT_TRUE(map.LoadFromFile(dir.path()).Error.contains("folder"));
@@ -190,7 +191,7 @@ TEST_F(ConfigFile, IncompleteOrForeignFilesAreRefusedWithTheirReason) {
 // (line ends, blanks, NULs, Ctrl-Z, at most 128 bytes); any other data there means the
 // file is something else and is refused with its size, however much of it there is.
 TEST_F(ConfigFile, DataAfterTheLastRecordIsRefusedWithItsSize) {
-    map.SwitchRPM = 3100;
+    SetUpConfig(map)->SwitchRPM = 3100;
     ASSERT_TRUE(map.SaveToFile(Path("a.cfg")).Ok());
     const QByteArray good = ReadAll(Path("a.cfg"));
     struct Case {
@@ -216,7 +217,7 @@ TEST_F(ConfigFile, DataAfterTheLastRecordIsRefusedWithItsSize) {
         const TFileResult result = loaded.LoadFromFile(Path("tail.cfg"));
         if (!k.refusal) {
             EXPECT_TRUE(result.Ok()) << k.what << ": " << result.Error.toStdString();
-            EXPECT_EQ(loaded.SwitchRPM, 3100) << k.what;
+            EXPECT_EQ(loaded.Config().SwitchRPM, 3100) << k.what;
             continue;
         }
         EXPECT_FALSE(result.Ok()) << k.what;
@@ -241,7 +242,7 @@ TEST_F(ConfigFile, DataAfterTheLastRecordIsRefusedWithItsSize) {
 TEST_F(ConfigFile, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
     const QString fifo = Path("pipe.cfg");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    map.SwitchRPM = 3100;
+    SetUpConfig(map)->SwitchRPM = 3100;
     map.SetSaved(false);
     struct Case {
         QString path;
@@ -257,20 +258,20 @@ TEST_F(ConfigFile, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
         EXPECT_TRUE(result.Error.contains(QLatin1String(k.refusal))) << result.Error.toStdString();
         EXPECT_TRUE(result.Error.contains(k.path)) << result.Error.toStdString();
     }
-    EXPECT_EQ(map.SwitchRPM, 3100);
+    EXPECT_EQ(map.Config().SwitchRPM, 3100);
     EXPECT_FALSE(map.Saved());
     // A link to a regular file is that file.
     ASSERT_TRUE(map.SaveToFile(Path("real.cfg")).Ok());
     ASSERT_TRUE(QFile::link(Path("real.cfg"), Path("link.cfg")));
     TDataMap loaded;
     EXPECT_TRUE(loaded.LoadFromFile(Path("link.cfg")).Ok());
-    EXPECT_EQ(loaded.SwitchRPM, 3100);
+    EXPECT_EQ(loaded.Config().SwitchRPM, 3100);
 }
 
 TEST_F(ConfigFile, FailedLoadLeavesTheConfigurationAndItsStateAsTheyWere) {
-    map.StrategyFlag = strategyCompensated;
-    map.SwitchRPM = 3100;
-    map.FileName = "mine.cfg";
+    SetUpConfig(map)->StrategyFlag = strategyCompensated;
+    SetUpConfig(map)->SwitchRPM = 3100;
+    SetUpConfig(map)->FileName = "mine.cfg";
     map.SetSaved(false);
     const RMappatura record = map.RawData().Record;
     for (const QByteArray& file : {QByteArray(), QByteArray("2.20SL")}) {
@@ -280,9 +281,9 @@ TEST_F(ConfigFile, FailedLoadLeavesTheConfigurationAndItsStateAsTheyWere) {
         EXPECT_TRUE(result.Error.contains("bad.cfg")) << result.Error.toStdString();
     }
     EXPECT_FALSE(map.LoadFromFile(Path("missing.cfg")).Ok());
-    EXPECT_EQ(map.SwitchRPM, 3100);
-    EXPECT_EQ(map.StrategyFlag, strategyCompensated);
-    EXPECT_EQ(map.FileName, "mine.cfg");
+    EXPECT_EQ(map.Config().SwitchRPM, 3100);
+    EXPECT_EQ(map.Config().StrategyFlag, strategyCompensated);
+    EXPECT_EQ(map.Config().FileName, "mine.cfg");
     EXPECT_FALSE(map.Saved());
     EXPECT_TRUE(map.EnableMapRefresh());
     EXPECT_EQ(map.RawData().Record, record);
@@ -292,7 +293,7 @@ TEST_F(ConfigFile, FailedSaveKeepsTheOldFileWhole) {
     ASSERT_TRUE(map.SaveToFile(Path("keep.cfg")).Ok());
     const QByteArray old = ReadAll(Path("keep.cfg"));
     map.SetSaved(false);
-    map.SwitchRPM = 3000;
+    SetUpConfig(map)->SwitchRPM = 3000;
     const TFileResult result = SaveOnAFullDisk(Path("keep.cfg"));
     EXPECT_FALSE(result.Ok());
     EXPECT_EQ(ReadAll(Path("keep.cfg")), old);
@@ -306,11 +307,11 @@ TEST_F(ConfigFile, ReadOnlyFilesSaveOverAndLoadUnchanged) {
     TDataMap loaded;
     ASSERT_TRUE(loaded.LoadFromFile(Path("ro.cfg")).Ok());
     EXPECT_EQ(QFile::permissions(Path("ro.cfg")) & QFile::WriteOwner, 0);
-    map.SwitchRPM = 2000;
+    SetUpConfig(map)->SwitchRPM = 2000;
     EXPECT_TRUE(map.SaveToFile(Path("ro.cfg")).Ok());
     TDataMap again;
     ASSERT_TRUE(again.LoadFromFile(Path("ro.cfg")).Ok());
-    EXPECT_EQ(again.SwitchRPM, 2000);
+    EXPECT_EQ(again.Config().SwitchRPM, 2000);
 }
 
 // A save that fails gives a read-only file its attribute back and leaves nothing beside it.
@@ -319,7 +320,7 @@ TEST_F(ConfigFile, FailedSaveOverAReadOnlyFileKeepsItReadOnly) {
     const QByteArray old = ReadAll(Path("ro.cfg"));
     QFile::setPermissions(Path("ro.cfg"), QFile::ReadOwner | QFile::ReadUser);
     const auto before = QFile::permissions(Path("ro.cfg"));
-    map.SwitchRPM = 2500;
+    SetUpConfig(map)->SwitchRPM = 2500;
     const TFileResult result = SaveOnAFullDisk(Path("ro.cfg"));
     EXPECT_FALSE(result.Ok());
     EXPECT_EQ(QFile::permissions(Path("ro.cfg")), before) << result.Error.toStdString();

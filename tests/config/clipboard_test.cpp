@@ -4,12 +4,25 @@
 
 #include "config/datamap.h"
 #include "config/gridclipboard.h"
+#include "support/configsetup.h"
 #include "support/qtprinters.h"
 
 #include <gtest/gtest.h>
 
 using namespace ambrel;
 using T = TMapTypeOfData;
+
+// A paste as the grids make it: within an edit of the model, the clipboard taking the
+// undo point itself.
+template <class TPaste> auto Pasted(TDataMap& map, TPaste paste) {
+    decltype(paste(map.GridClipboard())) result{};
+    TEdit edit;
+    edit.UndoPoint = false;
+    edit.Write = false;
+    edit.Change = [&](TDataMap& m) { result = paste(m.GridClipboard()); };
+    map.ApplyEdit(edit);
+    return result;
+}
 
 TEST(GridClipboard, CopiesUpToAWholeMap) {
     TDataMap map;
@@ -19,13 +32,14 @@ TEST(GridClipboard, CopiesUpToAWholeMap) {
     EXPECT_FALSE(clip.Prepare(T::Benzina_banco1, 13, 9));
     EXPECT_TRUE(clip.IsEmpty());
     EXPECT_FALSE(clip.CopyBlock(T::Benzina_banco1, 1, 9, 13, 1).has_value());
-    EXPECT_FALSE(clip.PasteBlock(T::Benzina_banco2, 1, 9, 12, 1));
+    EXPECT_FALSE(
+        Pasted(map, [&](TGridClipboard& c) { return c.PasteBlock(T::Benzina_banco2, 1, 9, 12, 1); }));
 }
 
 TEST(GridClipboard, CopiedTextUsesTabsCrLfAndTheLocaleSeparator) {
     TDataMap map;
-    map.SetValue(T::TempiGas_Comp_banco1, 2, 3, 1.5);
-    map.SetValue(T::TempiGas_Comp_banco1, 2, 4, 2);
+    SetUpConfig(map)->SetValue(T::TempiGas_Comp_banco1, 2, 3, 1.5);
+    SetUpConfig(map)->SetValue(T::TempiGas_Comp_banco1, 2, 4, 2);
     TGridClipboard& clip = map.GridClipboard();
     EXPECT_EQ(clip.CopyBlock(T::TempiGas_Comp_banco1, 2, 4, 2, 3, QLocale::c()), QString("1.50\t2.00\r\n"));
     EXPECT_EQ(clip.CopyBlock(T::TempiGas_Comp_banco1, 2, 4, 2, 3, QLocale(QLocale::German)), QString("1,50\t2,00\r\n"));
@@ -36,21 +50,23 @@ TEST(GridClipboard, PasteAnchorsAtTheSelectionAndStaysInsideIt) {
     TDataMap map;
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 3; ++c)
-            map.SetValue(T::Benzina_banco1, r, c, 10 * r + c);
+            SetUpConfig(map)->SetValue(T::Benzina_banco1, r, c, 10 * r + c);
     TGridClipboard& clip = map.GridClipboard();
     const QString text = *clip.CopyBlock(T::Benzina_banco1, 1, 3, 3, 1, QLocale::c());
     // One selected cell takes one value.
-    EXPECT_TRUE(clip.PasteBlock(T::TempiGas_Comp_banco2, 5, 5, 5, 5));
-    EXPECT_DOUBLE_EQ(map.GetValue(T::TempiGas_Comp_banco2, 5, 5), 11);
-    EXPECT_NE(map.GetValue(T::TempiGas_Comp_banco2, 5, 6), 12);
+    EXPECT_TRUE(
+        Pasted(map, [&](TGridClipboard& c) { return c.PasteBlock(T::TempiGas_Comp_banco2, 5, 5, 5, 5); }));
+    EXPECT_DOUBLE_EQ(map.Config().GetValue(T::TempiGas_Comp_banco2, 5, 5), 11);
+    EXPECT_NE(map.Config().GetValue(T::TempiGas_Comp_banco2, 5, 6), 12);
     EXPECT_TRUE(map.UndoAvailable());
     // The same block as text fills 3 x 3 cells from the selected one.
-    clip.PasteText(T::TempiGas_Comp_banco2, 7, 2, text);
-    EXPECT_DOUBLE_EQ(map.GetValue(T::TempiGas_Comp_banco2, 9, 4), 33);
-    EXPECT_DOUBLE_EQ(map.GetValue(T::TempiGas_Comp_banco2, 7, 2), 11);
+    Pasted(map, [&](TGridClipboard& c) { return c.PasteText(T::TempiGas_Comp_banco2, 7, 2, text); });
+    EXPECT_DOUBLE_EQ(map.Config().GetValue(T::TempiGas_Comp_banco2, 9, 4), 33);
+    EXPECT_DOUBLE_EQ(map.Config().GetValue(T::TempiGas_Comp_banco2, 7, 2), 11);
     // Incompatible: nothing pasted and no undo point.
     const auto entries = map.History().size();
-    EXPECT_FALSE(clip.PasteBlock(T::Rapporti_Slave_banco1, 1, 9, 12, 1));
+    EXPECT_FALSE(
+        Pasted(map, [&](TGridClipboard& c) { return c.PasteBlock(T::Rapporti_Slave_banco1, 1, 9, 12, 1); }));
     EXPECT_EQ(map.History().size(), entries);
 }
 
@@ -70,20 +86,21 @@ TEST(GridClipboard, TextSplitting) {
     for (const Case& k : cases)
         EXPECT_EQ(TGridClipboard::SplitText(QString::fromLatin1(k.text)), k.lines) << k.text;
     TDataMap map;
-    map.GridClipboard().PasteText(T::CorrPressioneGas, 0, 14, "1\t3\t4");
-    EXPECT_DOUBLE_EQ(map.GetAxisValue(T::CorrPressioneGas, 14), 1);
-    EXPECT_DOUBLE_EQ(map.GetAxisValue(T::CorrPressioneGas, 15), 3); // 4 falls off the curve
+    Pasted(map, [&](TGridClipboard& c) { return c.PasteText(T::CorrPressioneGas, 0, 14, "1\t3\t4"); });
+    EXPECT_DOUBLE_EQ(map.Config().GetAxisValue(T::CorrPressioneGas, 14), 1);
+    EXPECT_DOUBLE_EQ(map.Config().GetAxisValue(T::CorrPressioneGas, 15), 3); // 4 falls off the curve
 }
 
 TEST(GridClipboard, TextWithACellThatIsNoNumberChangesNothing) {
     TDataMap map;
-    const double before = map.GetAxisValue(T::CorrPressioneGas, 1);
-    const auto parsed = map.GridClipboard().PasteText(T::CorrPressioneGas, 0, 1, "1\t2\r\n3\tabc\t4");
+    const double before = map.Config().GetAxisValue(T::CorrPressioneGas, 1);
+    const auto parsed = Pasted(
+        map, [&](TGridClipboard& c) { return c.PasteText(T::CorrPressioneGas, 0, 1, "1\t2\r\n3\tabc\t4"); });
     EXPECT_FALSE(parsed.Ok);
     EXPECT_EQ(parsed.BadLine, 2);
     EXPECT_EQ(parsed.BadColumn, 2);
     EXPECT_EQ(parsed.BadCell, "abc");
-    EXPECT_DOUBLE_EQ(map.GetAxisValue(T::CorrPressioneGas, 1), before);
+    EXPECT_DOUBLE_EQ(map.Config().GetAxisValue(T::CorrPressioneGas, 1), before);
     EXPECT_FALSE(map.UndoAvailable());
 }
 
@@ -102,7 +119,9 @@ TEST(GridClipboard, SpreadsheetTextFillsTheCellsFromTheSelectedOne) {
         for (const char* text : texts) {
             QLocale::setDefault(locale);
             TDataMap map;
-            const auto parsed = map.GridClipboard().PasteText(T::Benzina_banco1, 3, 4, QString::fromLatin1(text));
+            const auto parsed = Pasted(map, [&](TGridClipboard& c) {
+                return c.PasteText(T::Benzina_banco1, 3, 4, QString::fromLatin1(text));
+            });
             QLocale::setDefault(system);
             ASSERT_TRUE(parsed.Ok) << text;
             const struct {
@@ -110,7 +129,7 @@ TEST(GridClipboard, SpreadsheetTextFillsTheCellsFromTheSelectedOne) {
                 double value;
             } cells[] = {{3, 4, 5.1}, {3, 5, 5.2}, {4, 4, 6.1}, {4, 5, 6.25}, {3, 6, 0}, {5, 4, 0}};
             for (const auto& c : cells)
-                EXPECT_DOUBLE_EQ(map.GetValue(T::Benzina_banco1, c.row, c.col), c.value)
+                EXPECT_DOUBLE_EQ(map.Config().GetValue(T::Benzina_banco1, c.row, c.col), c.value)
                     << text << " in " << locale.name().toStdString();
         }
 }
@@ -121,12 +140,14 @@ TEST(GridClipboard, SpreadsheetTextFillsTheCellsFromTheSelectedOne) {
 TEST(GridClipboard, ACellWithTwoSeparatorsIsNoNumber) {
     for (const char* cell : {"1.234,5", "1,234.50", "1,5,5"}) {
         TDataMap map;
-        const double before = map.GetValue(T::Benzina_banco1, 1, 1);
-        const auto parsed = map.GridClipboard().PasteText(T::Benzina_banco1, 1, 1, QStringLiteral("2\t") + cell);
+        const double before = map.Config().GetValue(T::Benzina_banco1, 1, 1);
+        const auto parsed = Pasted(map, [&](TGridClipboard& c) {
+            return c.PasteText(T::Benzina_banco1, 1, 1, QStringLiteral("2\t") + cell);
+        });
         EXPECT_FALSE(parsed.Ok) << cell;
         EXPECT_EQ(parsed.BadCell, QString::fromLatin1(cell));
         EXPECT_EQ(parsed.BadColumn, 2);
-        EXPECT_DOUBLE_EQ(map.GetValue(T::Benzina_banco1, 1, 1), before) << cell;
+        EXPECT_DOUBLE_EQ(map.Config().GetValue(T::Benzina_banco1, 1, 1), before) << cell;
     }
 }
 
@@ -136,12 +157,14 @@ TEST(GridClipboard, CopiedTextPastesBackToEqualValues) {
         TDataMap map;
         for (int r = 1; r <= 12; ++r)
             for (int c = 1; c <= 9; ++c)
-                map.SetValue(T::TempiGas_Comp_banco1, r, c, 2 + r * 1.25 + c * 0.5);
+                SetUpConfig(map)->SetValue(T::TempiGas_Comp_banco1, r, c, 2 + r * 1.25 + c * 0.5);
         const QString text = *map.GridClipboard().CopyBlock(T::TempiGas_Comp_banco1, 1, 9, 12, 1, locale);
-        ASSERT_TRUE(map.GridClipboard().PasteText(T::Benzina_banco2, 1, 1, text).Ok);
+        ASSERT_TRUE(
+            Pasted(map, [&](TGridClipboard& c) { return c.PasteText(T::Benzina_banco2, 1, 1, text); }).Ok);
         for (int r = 1; r <= 12; ++r)
             for (int c = 1; c <= 9; ++c)
-                ASSERT_DOUBLE_EQ(map.GetValue(T::Benzina_banco2, r, c), map.GetValue(T::TempiGas_Comp_banco1, r, c));
+                ASSERT_DOUBLE_EQ(map.Config().GetValue(T::Benzina_banco2, r, c),
+                                 map.Config().GetValue(T::TempiGas_Comp_banco1, r, c));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "config/configdiff.h"
 #include "config/datamap.h"
+#include "support/configsetup.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,14 @@ TEST(ConfigDiff, ListsEachKindOfDifferenceAndTakingThemOverMakesTheConfiguration
     TDataMap b;
     Defaults(a);
     Defaults(b);
-    EXPECT_TRUE(CompareConfigurations(a, b).isEmpty());
+    EXPECT_TRUE(CompareConfigurations(a.Config(), b.Config()).isEmpty());
 
-    b.CarModel = "Edited 2.0";
-    b.SwitchRPM = 2500;
-    b.SetValue(TMapTypeOfData::Rapporti_Slave_banco2, 3, 4, 1.25);
-    b.SetAxisValue(TMapTypeOfData::Giri_Slave, 2, 1500);
-    b.SetAxisValue(TMapTypeOfData::SensoriVMAP, 14, 4.5);
-    const QList<TConfigDifference> found = CompareConfigurations(a, b);
+    SetUpConfig(b)->CarModel = "Edited 2.0";
+    SetUpConfig(b)->SwitchRPM = 2500;
+    SetUpConfig(b)->SetValue(TMapTypeOfData::Rapporti_Slave_banco2, 3, 4, 1.25);
+    SetUpConfig(b)->SetAxisValue(TMapTypeOfData::Giri_Slave, 2, 1500);
+    SetUpConfig(b)->SetAxisValue(TMapTypeOfData::SensoriVMAP, 14, 4.5);
+    const QList<TConfigDifference> found = CompareConfigurations(a.Config(), b.Config());
     const struct {
         const char* Name;
         const char* Group;
@@ -48,7 +49,7 @@ TEST(ConfigDiff, ListsEachKindOfDifferenceAndTakingThemOverMakesTheConfiguration
         EXPECT_EQ(found[static_cast<qsizetype>(i)].Group, expected[i].Group);
     }
     EXPECT_EQ(found[1].Unit, "rpm");
-    EXPECT_EQ(found[1].A, a.SwitchRPM);
+    EXPECT_EQ(found[1].A, a.Config().SwitchRPM);
     EXPECT_EQ(found[1].B, 2500);
     EXPECT_EQ(found[0].TextB, "Edited 2.0");
 
@@ -57,19 +58,20 @@ TEST(ConfigDiff, ListsEachKindOfDifferenceAndTakingThemOverMakesTheConfiguration
         const TConfigDifference& d = found[static_cast<qsizetype>(i)];
         TDataMap target;
         Defaults(target);
-        const TConfiguration before = target;
-        TakeDifference(target, d);
-        const QList<TBlockBank> blocks = ChangedBlocks(before, target);
+        const TConfiguration before = target.Config();
+        SetUpConfig(target, [&d](TConfiguration& c) { TakeDifference(c, d); });
+        const QList<TBlockBank> blocks = ChangedBlocks(before, target.Config());
         ASSERT_EQ(blocks.size(), expected[i].Records) << d.Name.toStdString();
         if (d.Name == "Rapporti_Slave_banco2[3,4]") {
             EXPECT_EQ(blocks[0].Block, 8);
             EXPECT_EQ(blocks[0].Bank, 2);
         }
-        EXPECT_EQ(CompareConfigurations(target, b).size(), found.size() - 1) << d.Name.toStdString();
+        EXPECT_EQ(CompareConfigurations(target.Config(), b.Config()).size(), found.size() - 1)
+            << d.Name.toStdString();
     }
     for (const TConfigDifference& d : found)
-        TakeDifference(a, d);
-    EXPECT_TRUE(CompareConfigurations(a, b).isEmpty());
+        SetUpConfig(a, [&d](TConfiguration& c) { TakeDifference(c, d); });
+    EXPECT_TRUE(CompareConfigurations(a.Config(), b.Config()).isEmpty());
 }
 
 TEST(ConfigDiff, ValuesTheEcuCannotTellApartAreNotDifferences) {
@@ -78,7 +80,8 @@ TEST(ConfigDiff, ValuesTheEcuCannotTellApartAreNotDifferences) {
     Defaults(a);
     Defaults(b);
     // Far below one step of the encoding: both sides hold the same byte.
-    b.SetValue(TMapTypeOfData::Rapporti_Slave_banco1, 1, 1, a.GetValue(TMapTypeOfData::Rapporti_Slave_banco1, 1, 1) + 1e-6);
-    EXPECT_TRUE(CompareConfigurations(a, b).isEmpty());
-    EXPECT_TRUE(ChangedBlocks(a, b).isEmpty());
+    SetUpConfig(b)->SetValue(TMapTypeOfData::Rapporti_Slave_banco1, 1, 1,
+                             a.Config().GetValue(TMapTypeOfData::Rapporti_Slave_banco1, 1, 1) + 1e-6);
+    EXPECT_TRUE(CompareConfigurations(a.Config(), b.Config()).isEmpty());
+    EXPECT_TRUE(ChangedBlocks(a.Config(), b.Config()).isEmpty());
 }

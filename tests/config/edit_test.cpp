@@ -3,12 +3,16 @@
 // point, the configuration date, the unsaved mark and the refresh of every view.
 
 #include "config/datamap.h"
+#include "support/configsetup.h"
 #include "support/qtprinters.h"
 
 #include "link/commands.h"
 #include "link/framecodec.h"
 
 #include <gtest/gtest.h>
+
+#include <type_traits>
+#include <utility>
 
 using namespace ambrel;
 
@@ -39,11 +43,11 @@ struct TWriteRecorder final : TRequestSink {
 // A window whose controls hold values of their own until ReadFromGUI takes them in.
 struct TControlsView final : TConfigView {
     TConfigPage VisiblePage() const override { return Page; }
-    void ReadFromGUI(TDataMap& m) override {
+    void ReadFromGUI(TConfiguration& c) override {
         if (SwitchTemperature)
-            m.SwitchTemperature = *SwitchTemperature;
+            c.SwitchTemperature = *SwitchTemperature;
         if (Buzzer)
-            m.Buzzer = *Buzzer;
+            c.Buzzer = *Buzzer;
     }
     void RefreshGUI(const TDataMap&) override { ++Refreshes; }
     void ShowWarning(const QString& text) override { Warnings << text; }
@@ -59,8 +63,8 @@ TConfiguration EcuAfter(const QByteArray& writePayload) {
     TDataMap ecu;
     const QByteArray reply = MakePayload(ReplyCodeFor(cmdReadBlock), writePayload.mid(2));
     ecu.RawData().ParseBlock(TFrame{BuildFrame(reply), nullptr, 0, 0});
-    ecu.DecodeParameters(ecu.RawData().Record);
-    return static_cast<const TConfiguration&>(ecu);
+    ecu.DecodeImageParameters();
+    return ecu.Config();
 }
 
 class EditPipeline : public ::testing::Test {
@@ -69,7 +73,7 @@ protected:
         map.SetRequestSink(&sink);
         map.SetView(&view);
         map.SetClock([] { return QDate(2024, 3, 15); });
-        map.ConfigDate = QStringLiteral("010101");
+        SetUpConfig(map)->ConfigDate = QStringLiteral("010101");
         map.SetSaved(true);
         QObject::connect(&map, &TDataMap::ConfigurationRefreshed, [this] { ++refreshed; });
     }
@@ -102,8 +106,8 @@ TEST_F(EditPipeline, WritesTheBlocksTheEditTouchesAndMarksTheConfigurationUnsave
         sink.Payloads.clear();
         map.SetSaved(true);
         view.Page = c.page;
-        map.Banks = c.bank; // a second bank exists only on an engine with two
-        map.CurrentBank = c.bank;
+        SetUpConfig(map)->Banks = c.bank; // a second bank exists only on an engine with two
+        SetUpConfig(map)->CurrentBank = c.bank;
         const int before = refreshed;
         TEdit edit;
         edit.Blocks = c.blocks;
@@ -118,41 +122,41 @@ TEST_F(EditPipeline, WritesTheBlocksTheEditTouchesAndMarksTheConfigurationUnsave
 TEST_F(EditPipeline, TheChangeReachesTheEcuEvenWhenAControlStillShowsTheOldValue) {
     view.Page = TConfigPage::Sensors;
     view.Buzzer = false; // the window's own copy, not yet refreshed
-    map.Buzzer = false;
+    SetUpConfig(map)->Buzzer = false;
     TEdit edit;
-    edit.Change = [](TDataMap& m) { m.Buzzer = true; };
+    edit.Change = [](TDataMap& m) { m.MutableConfig().Buzzer = true; };
     edit.Blocks = {2};
     map.ApplyEdit(edit);
     ASSERT_EQ(sink.Writes(), QStringList{"w2"});
     EXPECT_TRUE(EcuAfter(sink.Payloads.last()).Buzzer);
-    EXPECT_TRUE(map.Buzzer);
+    EXPECT_TRUE(map.Config().Buzzer);
 }
 
 TEST_F(EditPipeline, UndoPointHoldsTheValueFromBeforeTheEdit) {
     view.Page = TConfigPage::Functions;
-    map.SwitchTemperature = 30;
+    SetUpConfig(map)->SwitchTemperature = 30;
     view.SwitchTemperature = 55; // typed into the control
     map.ApplyEdit({});
-    EXPECT_EQ(map.SwitchTemperature, 55);
+    EXPECT_EQ(map.Config().SwitchTemperature, 55);
     EXPECT_EQ(EcuAfter(sink.Payloads.last()).SwitchTemperature, 55);
     view.SwitchTemperature.reset();
     ASSERT_TRUE(map.Undo());
-    EXPECT_EQ(map.SwitchTemperature, 30);
+    EXPECT_EQ(map.Config().SwitchTemperature, 30);
 }
 
 TEST_F(EditPipeline, WizardEditsKeepTheUndoPointTakenWhenItStarted) {
-    map.Buzzer = false;
+    SetUpConfig(map)->Buzzer = false;
     map.SaveUndoPoint(); // the wizard starts
     TEdit edit;
-    edit.Change = [](TDataMap& m) { m.Buzzer = true; };
+    edit.Change = [](TDataMap& m) { m.MutableConfig().Buzzer = true; };
     edit.Blocks = {2};
     edit.UndoPoint = false;
     map.ApplyEdit(edit);
-    edit.Change = [](TDataMap& m) { m.SwitchTemperature = 71; };
+    edit.Change = [](TDataMap& m) { m.MutableConfig().SwitchTemperature = 71; };
     map.ApplyEdit(edit);
     ASSERT_TRUE(map.Undo()); // the wizard is cancelled
-    EXPECT_FALSE(map.Buzzer);
-    EXPECT_NE(map.SwitchTemperature, 71);
+    EXPECT_FALSE(map.Config().Buzzer);
+    EXPECT_NE(map.Config().SwitchTemperature, 71);
 }
 
 TEST_F(EditPipeline, DateBecomesTodayUnlessTheEcuWasNeverConfigured) {
@@ -161,11 +165,11 @@ TEST_F(EditPipeline, DateBecomesTodayUnlessTheEcuWasNeverConfigured) {
         const char* after;
     } cases[] = {{"010101", "150324"}, {"311299", "150324"}, {"000000", "000000"}};
     for (const auto& c : cases) {
-        map.ConfigDate = QString::fromLatin1(c.before);
+        SetUpConfig(map)->ConfigDate = QString::fromLatin1(c.before);
         TEdit edit;
         edit.Blocks = {1};
         map.ApplyEdit(edit);
-        EXPECT_EQ(map.ConfigDate, QString::fromLatin1(c.after)) << c.before;
+        EXPECT_EQ(map.Config().ConfigDate, QString::fromLatin1(c.after)) << c.before;
         EXPECT_EQ(EcuAfter(sink.Payloads.last()).ConfigDate, QString::fromLatin1(c.after)) << c.before;
     }
 }
@@ -183,13 +187,13 @@ TEST_F(EditPipeline, RangeCheckRefusesOutsideTheBoundsOnlyWhileItIsOn) {
     };
     for (const Case& c : cases) {
         map.SetEnableCheckRanges(c.checkRange);
-        map.SwitchRPM = 1800;
+        SetUpConfig(map)->SwitchRPM = 1800;
         map.SetSaved(true);
         sink.Payloads.clear();
         view.Warnings.clear();
         TEdit edit;
         edit.Range = TEditRange{c.value, 500, 4000};
-        edit.Change = [v = c.value](TDataMap& m) { m.SwitchRPM = static_cast<int>(v); };
+        edit.Change = [v = c.value](TDataMap& m) { m.MutableConfig().SwitchRPM = static_cast<int>(v); };
         edit.Blocks = {2};
         const bool undoBefore = map.UndoAvailable();
         const int refreshesBefore = view.Refreshes;
@@ -197,14 +201,45 @@ TEST_F(EditPipeline, RangeCheckRefusesOutsideTheBoundsOnlyWhileItIsOn) {
         if (c.outcome == TEditOutcome::OutOfRange) {
             EXPECT_EQ(view.Warnings, QStringList{"Parameter out of range."}) << c.value;
             EXPECT_TRUE(sink.Payloads.isEmpty()) << c.value;
-            EXPECT_EQ(map.SwitchRPM, 1800) << c.value;
+            EXPECT_EQ(map.Config().SwitchRPM, 1800) << c.value;
             EXPECT_TRUE(map.Saved()) << c.value;
             EXPECT_EQ(map.UndoAvailable(), undoBefore) << c.value;
             EXPECT_GT(view.Refreshes, refreshesBefore) << c.value; // the control shows 1800 again
         } else {
             EXPECT_TRUE(view.Warnings.isEmpty()) << c.value;
             EXPECT_EQ(sink.Writes(), QStringList{"w2"}) << c.value;
-            EXPECT_EQ(map.SwitchRPM, static_cast<int>(c.value)) << c.value;
+            EXPECT_EQ(map.Config().SwitchRPM, static_cast<int>(c.value)) << c.value;
         }
     }
+}
+
+// The configuration is the model's own: nothing outside it holds the model as a
+// configuration it could change around the edit pipeline.
+static_assert(!std::is_convertible_v<TDataMap*, TConfiguration*>,
+              "the configuration is no public base of the model");
+static_assert(!std::is_convertible_v<TDataMap&, const TConfiguration&>, "the model is read through Config()");
+static_assert(std::is_same_v<decltype(std::declval<TDataMap&>().Config()), const TConfiguration&>,
+              "Config() reads, it does not change");
+
+// The change of an edit gets the configuration to change; anywhere else the model refuses
+// it, since such a write would reach neither the history, the ECU nor the windows.
+TEST_F(EditPipeline, TheConfigurationChangesOnlyWithinAnEdit) {
+    bool changing = false;
+    TEdit edit;
+    edit.Change = [&changing](TDataMap& m) {
+        changing = m.Changing();
+        m.MutableConfig().SwitchRPM = 2500;
+    };
+    edit.Blocks = {2};
+    map.ApplyEdit(edit);
+    EXPECT_TRUE(changing);
+    EXPECT_FALSE(map.Changing());
+    EXPECT_EQ(map.Config().SwitchRPM, 2500);
+    EXPECT_EQ(sink.Writes(), QStringList{"w2"});
+#ifdef QT_NO_DEBUG
+    GTEST_SKIP() << "the refusal is an assertion, compiled out of this build";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(map.MutableConfig().SwitchRPM = 3000, "only within an edit");
+#endif
 }

@@ -7,6 +7,7 @@
 
 #include "link/commands.h"
 #include "link/framecodec.h"
+#include "support/configsetup.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ protected:
     void SetUp() override {
         map.SetRequestSink(&sink);
         map.SetClock([] { return QDate(2024, 3, 15); });
-        map.ConfigDate = QStringLiteral("150324"); // today: the edits leave the date alone
+        SetUpConfig(map)->ConfigDate = QStringLiteral("150324"); // today: the edits leave the date alone
         map.EncodeImage();
     }
     // One edit as a page makes it: the change and the blocks it touches.
@@ -69,7 +70,7 @@ protected:
     }
     RMappatura Image() {
         RMappatura image = map.RawData().Record;
-        TConfiguration(map).EncodeImage(image);
+        TConfiguration(map.Config()).EncodeImage(image);
         return image;
     }
     TMemorySettingsStore settings;
@@ -88,25 +89,35 @@ TEST_F(History, EveryEditIsUndoneAndRedoneStepByStepWritingExactlyTheBlocksThatC
         QStringList Writes; // what its undo (and its redo) writes
     };
     const TStep steps[] = {
-        {"Offset", [](TDataMap& m) { m.Offset = 1.5; }, {2}, {}, {"2"}},
-        {"SwitchRPM", [](TDataMap& m) { m.SwitchRPM = 2500; }, {2}, {}, {"2"}},
-        {"a cell of the Slave gas map, bank 2", [](TDataMap& m) { m.Rapporti_Slave_banco2[1][1] = 1.4; }, {}, {{8, 2}},
+        {"Offset", [](TDataMap& m) { m.MutableConfig().Offset = 1.5; }, {2}, {}, {"2"}},
+        {"SwitchRPM", [](TDataMap& m) { m.MutableConfig().SwitchRPM = 2500; }, {2}, {}, {"2"}},
+        {"a cell of the Slave gas map, bank 2",
+         [](TDataMap& m) { m.MutableConfig().Rapporti_Slave_banco2[1][1] = 1.4; },
+         {},
+         {{8, 2}},
          {"8/2"}},
-        {"Cylinders", [](TDataMap& m) { m.Cylinders = 6; }, {1}, {}, {"1"}},
+        {"Cylinders", [](TDataMap& m) { m.MutableConfig().Cylinders = 6; }, {1}, {}, {"1"}},
         {"a sensor curve, which the model never decodes from an image",
-         [](TDataMap& m) { m.SensoriVPressione[3] = 1.5; }, {12}, {}, {"12"}},
-        {"the petrol map and the offset", [](TDataMap& m) {
-             m.Benzina_banco1[0][0] = 3.0;
-             m.Offset = 2.0;
-         }, {2}, {{3, 1}}, {"2", "3/1"}},
+         [](TDataMap& m) { m.MutableConfig().SensoriVPressione[3] = 1.5; },
+         {12},
+         {},
+         {"12"}},
+        {"the petrol map and the offset",
+         [](TDataMap& m) {
+             m.MutableConfig().Benzina_banco1[0][0] = 3.0;
+             m.MutableConfig().Offset = 2.0;
+         },
+         {2},
+         {{3, 1}},
+         {"2", "3/1"}},
     };
     QList<RMappatura> images{Image()};
-    std::vector<double> curves{map.SensoriVPressione[3]};
+    std::vector<double> curves{map.Config().SensoriVPressione[3]};
     for (const TStep& s : steps) {
         Edit(s.Change, s.Blocks, s.Banks);
         sink.Answer(true);
         images << Image();
-        curves.push_back(map.SensoriVPressione[3]);
+        curves.push_back(map.Config().SensoriVPressione[3]);
     }
     ASSERT_EQ(map.History().size(), std::size(steps));
     ASSERT_EQ(map.HistoryPosition(), static_cast<int>(std::size(steps)));
@@ -118,7 +129,7 @@ TEST_F(History, EveryEditIsUndoneAndRedoneStepByStepWritingExactlyTheBlocksThatC
         EXPECT_EQ(sink.Writes(), steps[i].Writes);
         sink.Answer(true);
         EXPECT_TRUE(Image() == images[i]);
-        EXPECT_DOUBLE_EQ(map.SensoriVPressione[3], curves[static_cast<std::size_t>(i)]);
+        EXPECT_DOUBLE_EQ(map.Config().SensoriVPressione[3], curves[static_cast<std::size_t>(i)]);
         EXPECT_FALSE(map.Saved());
         EXPECT_EQ(map.HistoryPosition(), i);
     }
@@ -135,21 +146,21 @@ TEST_F(History, EveryEditIsUndoneAndRedoneStepByStepWritingExactlyTheBlocksThatC
     ASSERT_TRUE(map.GoToHistory(1));
     EXPECT_TRUE(Image() == images[1]);
     // A new edit ends what was undone.
-    Edit([](TDataMap& m) { m.PeakTime = 9; });
+    Edit([](TDataMap& m) { m.MutableConfig().PeakTime = 9; });
     EXPECT_EQ(map.History().size(), 2);
     EXPECT_FALSE(map.RedoAvailable());
 }
 
 TEST_F(History, KeepsTheNewestEditsOfALongSession) {
     for (int i = 0; i < TDataMap::kHistoryLimit + 30; ++i)
-        Edit([i](TDataMap& m) { m.PeakTime = i % 200; });
+        Edit([i](TDataMap& m) { m.MutableConfig().PeakTime = i % 200; });
     EXPECT_EQ(map.History().size(), TDataMap::kHistoryLimit);
     EXPECT_GE(TDataMap::kHistoryLimit, 100);
     int undone = 0;
     while (map.Undo())
         ++undone;
     EXPECT_EQ(undone, TDataMap::kHistoryLimit);
-    EXPECT_EQ(map.PeakTime, 29); // the value before the oldest edit kept
+    EXPECT_EQ(map.Config().PeakTime, 29); // the value before the oldest edit kept
 }
 
 TEST_F(History, EachEntryIsNamedAfterWhatTheEditChanged) {
@@ -160,15 +171,19 @@ TEST_F(History, EachEntryIsNamedAfterWhatTheEditChanged) {
         QString Expected;
     };
     const TCase cases[] = {
-        {"one parameter", [](TDataMap& m) { m.Offset = 1.5; }, {}, QStringLiteral("Offset [ms]: 0.8 \u2192 1.5")},
+        {"one parameter",
+         [](TDataMap& m) { m.MutableConfig().Offset = 1.5; },
+         {},
+         QStringLiteral("Offset [ms]: 0.8 \u2192 1.5")},
         {"cells of one map scaled alike",
          [](TDataMap& m) {
              for (std::size_t c = 0; c < 4; ++c)
-                 m.TempiGas_Comp_banco1[11][c] *= 1.05;
+                 m.MutableConfig().TempiGas_Comp_banco1[11][c] *= 1.05;
          },
-         {}, QStringLiteral("TempiGas_Comp_banco1: 4 cells \u00d7 1.05")},
-        {"the caller's name", [](TDataMap& m) { m.Cylinders = 5; }, QStringLiteral("Reset gas map"),
-         QStringLiteral("Reset gas map")},
+         {},
+         QStringLiteral("TempiGas_Comp_banco1: 4 cells \u00d7 1.05")},
+        {"the caller's name", [](TDataMap& m) { m.MutableConfig().Cylinders = 5; },
+         QStringLiteral("Reset gas map"), QStringLiteral("Reset gas map")},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -184,16 +199,16 @@ TEST_F(History, EachEntryIsNamedAfterWhatTheEditChanged) {
 }
 
 TEST_F(History, AHoldMakesOneEntryAndAnAbandonedHoldGivesBackItsStart) {
-    map.Offset = 0.8;
-    map.Cylinders = 4;
+    SetUpConfig(map)->Offset = 0.8;
+    SetUpConfig(map)->Cylinders = 4;
     map.EncodeImage();
-    Edit([](TDataMap& m) { m.Cylinders = 5; }, {1}); // the installer's own edit
+    Edit([](TDataMap& m) { m.MutableConfig().Cylinders = 5; }, {1}); // the installer's own edit
     const RMappatura start = Image();
     {
         const auto hold = map.HoldUndo(QStringLiteral("Auto-tune: gas map"));
-        Edit([](TDataMap& m) { m.Offset = 1.2; });
+        Edit([](TDataMap& m) { m.MutableConfig().Offset = 1.2; });
         map.SaveUndoPoint(); // what a paste or a reset would take: nothing while held
-        Edit([](TDataMap& m) { m.TempiGas_Comp_banco1[0][0] = 9.0; }, {}, {{4, 1}});
+        Edit([](TDataMap& m) { m.MutableConfig().TempiGas_Comp_banco1[0][0] = 9.0; }, {}, {{4, 1}});
         EXPECT_FALSE(map.UndoAvailable());
         EXPECT_FALSE(map.Undo());
         EXPECT_EQ(map.History().size(), 1);
@@ -206,7 +221,7 @@ TEST_F(History, AHoldMakesOneEntryAndAnAbandonedHoldGivesBackItsStart) {
     sink.Sent.clear();
     {
         const auto hold = map.HoldUndo(QStringLiteral("Set-up wizard"));
-        Edit([](TDataMap& m) { m.Offset = 2.2; });
+        Edit([](TDataMap& m) { m.MutableConfig().Offset = 2.2; });
         sink.Sent.clear();
         hold->Abandon();
     }
@@ -219,11 +234,11 @@ TEST_F(History, AHoldMakesOneEntryAndAnAbandonedHoldGivesBackItsStart) {
 TEST_F(History, AWriteTheEcuRefusedIsNamedInTheList) {
     int changed = 0;
     QObject::connect(&map, &TDataMap::HistoryChanged, [&changed] { ++changed; });
-    Edit([](TDataMap& m) { m.Offset = 1.5; });
+    Edit([](TDataMap& m) { m.MutableConfig().Offset = 1.5; });
     sink.Answer(false);
     ASSERT_EQ(map.History().size(), 1);
     EXPECT_TRUE(map.History().last().WriteFailed);
-    Edit([](TDataMap& m) { m.PeakTime = 7; });
+    Edit([](TDataMap& m) { m.MutableConfig().PeakTime = 7; });
     sink.Answer(true);
     EXPECT_FALSE(map.History().last().WriteFailed);
     EXPECT_GT(changed, 0);
@@ -234,12 +249,12 @@ TEST_F(History, LoadingAFileOrReadingTheEcuStartsANewHistory) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("car.cfg"));
     ASSERT_TRUE(map.SaveToFile(path).Ok());
-    Edit([](TDataMap& m) { m.Offset = 1.5; });
+    Edit([](TDataMap& m) { m.MutableConfig().Offset = 1.5; });
     ASSERT_TRUE(map.LoadFromFile(path).Ok());
     EXPECT_TRUE(map.History().isEmpty());
     EXPECT_EQ(map.HistoryStart(), "Loaded car.cfg");
     EXPECT_FALSE(map.UndoAvailable());
-    Edit([](TDataMap& m) { m.Offset = 1.5; });
+    Edit([](TDataMap& m) { m.MutableConfig().Offset = 1.5; });
     map.UploadAll(1);
     EXPECT_TRUE(map.History().isEmpty());
     EXPECT_EQ(map.HistoryStart(), "Read from the ECU");

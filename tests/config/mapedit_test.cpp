@@ -5,6 +5,7 @@
 #include "config/cellchange.h"
 #include "config/datamap.h"
 #include "config/resample.h"
+#include "support/configsetup.h"
 #include "support/qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -150,8 +151,8 @@ TEST(Resample, AxesMustRiseStrictly) {
 
 TEST(MapEdits, WritesTheBlockOfTheKindAndBothBanksOfASharedAxis) {
     TDataMap map;
-    map.Banks = 1;
-    map.CurrentBank = 1;
+    SetUpConfig(map)->Banks = 1;
+    SetUpConfig(map)->CurrentBank = 1;
     const auto text = [&](T type) {
         QStringList out;
         for (const TBlockBank& bb : map.MapTypeWrites(type))
@@ -162,7 +163,7 @@ TEST(MapEdits, WritesTheBlockOfTheKindAndBothBanksOfASharedAxis) {
     EXPECT_EQ(text(T::MAP_Benzina), "block 3, bank 1");
     EXPECT_EQ(text(T::CorrPressioneGas), "block 6");
     EXPECT_EQ(text(T::TempiGas_Slave_banco2), "block 8, bank 2");
-    map.Banks = 2;
+    SetUpConfig(map)->Banks = 2;
     EXPECT_EQ(text(T::Giri_Slave), "block 8, bank 1; block 8, bank 2");
     EXPECT_EQ(text(T::Rapporti_Slave_banco1), "block 8, bank 1");
 }

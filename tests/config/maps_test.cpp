@@ -19,16 +19,16 @@ using test::Defaults;
 
 TEST(Defaults, NewModelHoldsTheLpgAspiratedSlaveDefaults) {
     TDataMap map;
-    EXPECT_EQ(map.ConfigDate, "000000");
-    EXPECT_EQ(map.FileName, "Untitled.cfg");
-    EXPECT_EQ(map.Fuel, fuelLPG);
-    EXPECT_EQ(map.Cylinders, 4);
-    EXPECT_EQ(map.Reducer, 2);
-    EXPECT_EQ(map.LevelSensor, 0);
-    EXPECT_DOUBLE_EQ(map.Offset, 0.8);
+    EXPECT_EQ(map.Config().ConfigDate, "000000");
+    EXPECT_EQ(map.Config().FileName, "Untitled.cfg");
+    EXPECT_EQ(map.Config().Fuel, fuelLPG);
+    EXPECT_EQ(map.Config().Cylinders, 4);
+    EXPECT_EQ(map.Config().Reducer, 2);
+    EXPECT_EQ(map.Config().LevelSensor, 0);
+    EXPECT_DOUBLE_EQ(map.Config().Offset, 0.8);
     EXPECT_TRUE(map.Saved());
     EXPECT_TRUE(map.EnableMapRefresh());
-    EXPECT_FALSE(map.Flag7);
+    EXPECT_FALSE(map.Config().Flag7);
 }
 
 TEST(Defaults, CngSuperchargedCompensated) {
@@ -225,7 +225,7 @@ TEST(Parameters, RangeCheckAndRpmRounding) {
     const TParameterInfo* p = FindParameter("SwitchRPM");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->Lower, 500);
-    EXPECT_EQ(ParameterValue(map, *p), 1800);
+    EXPECT_EQ(ParameterValue(map.Config(), *p), 1800);
 }
 
 // The factory configuration of every fuel, aspiration and strategy lies within the bounds
@@ -240,7 +240,7 @@ TEST(Parameters, EveryDefaultLiesWithinItsDescribedBounds) {
                 map.SetStrategyFlag(strategy);
                 map.ResetToDefaults(fuel, supercharged);
                 for (const TParameterInfo& p : ParameterTable()) {
-                    const double value = ParameterValue(map, p);
+                    const double value = ParameterValue(map.Config(), p);
                     EXPECT_LE(p.Lower, value) << p.Name;
                     EXPECT_GE(p.Upper, value) << p.Name;
                 }

@@ -9,6 +9,7 @@
 
 #include "link/commands.h"
 #include "link/framecodec.h"
+#include "support/configsetup.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -65,7 +66,7 @@ struct TRecordingView final : TConfigView {
     void SetTitle(const QString& title) override { Title = title; }
     void SetUndoEnabled(bool on) override { Events << (on ? "undo on" : "undo off"); }
     void SetRedoEnabled(bool on) override { Events << (on ? "redo on" : "redo off"); }
-    void ReadFromGUI(TDataMap&) override { ++Reads; }
+    void ReadFromGUI(TConfiguration&) override { ++Reads; }
     bool KeepWorkbenchChanges(const QString& question) override {
         Questions << question;
         return Keep;
@@ -106,11 +107,11 @@ protected:
 
 TEST_F(Transfers, FullUploadReadsInBlockOrderShowsProgressAndTakesTheEcuConfiguration) {
     TDataMap ecu;
-    ecu.StrategyFlag = strategySlave;
+    SetUpConfig(ecu)->StrategyFlag = strategySlave;
     ecu.ResetToDefaults(fuelCNG, true);
-    ecu.CarModel = "Van";
-    ecu.ConfigDate = "020304";
-    ecu.SwitchRPM = 2500;
+    SetUpConfig(ecu)->CarModel = "Van";
+    SetUpConfig(ecu)->ConfigDate = "020304";
+    SetUpConfig(ecu)->SwitchRPM = 2500;
     ecu.EncodeImage();
 
     map.UploadAll(1);
@@ -123,13 +124,14 @@ TEST_F(Transfers, FullUploadReadsInBlockOrderShowsProgressAndTakesTheEcuConfigur
     AnswerReads(ecu);
     EXPECT_EQ(view.Events.join(','), "Upload in progress 7,15,23,23,30,30,38,46,53,61,61,69,76,84,92,Upload complete/500");
     EXPECT_TRUE(map.EnableMapRefresh());
-    EXPECT_EQ(map.Fuel, fuelCNG);
-    EXPECT_TRUE(map.Supercharged);
-    EXPECT_EQ(map.SwitchRPM, 2500);
-    EXPECT_NEAR(map.Rapporti_Slave_banco2[4][8], ecu.Rapporti_Slave_banco2[4][8], 1.0 / 256);
+    EXPECT_EQ(map.Config().Fuel, fuelCNG);
+    EXPECT_TRUE(map.Config().Supercharged);
+    EXPECT_EQ(map.Config().SwitchRPM, 2500);
+    EXPECT_NEAR(map.Config().Rapporti_Slave_banco2[4][8], ecu.Config().Rapporti_Slave_banco2[4][8],
+                1.0 / 256);
     // A full upload leaves the configuration unsaved, under its derived name.
     EXPECT_FALSE(map.Saved());
-    EXPECT_EQ(map.FileName, "Van 2004-03-02.cfg");
+    EXPECT_EQ(map.Config().FileName, "Van 2004-03-02.cfg");
     EXPECT_EQ(view.Title, "Ambrel Q7 Diagnostic - Van 2004-03-02.cfg *");
 }
 
@@ -138,9 +140,11 @@ TEST_F(Transfers, FullUploadReadsInBlockOrderShowsProgressAndTakesTheEcuConfigur
 // that failed, while every other block is taken.
 TEST_F(Transfers, AFullReadTakesOnlyWholeBlocksOfTheBankAskedFor) {
     TDataMap ecu;
-    ecu.SwitchRPM = 2500;
-    ecu.PressureSamples = 40;
-    ecu.Benzina_banco2[0][0] = 7.5;
+    SetUpConfig(ecu, [](TConfiguration& c) {
+        c.SwitchRPM = 2500;
+        c.PressureSamples = 40;
+        c.Benzina_banco2[0][0] = 7.5;
+    });
     ecu.EncodeImage();
     struct Case {
         const char* What;
@@ -150,13 +154,15 @@ TEST_F(Transfers, AFullReadTakesOnlyWholeBlocksOfTheBankAskedFor) {
     };
     const Case cases[] = {
         {"block 2 cut short", 2, 1, [](QByteArray image) { return image.left(image.size() - 3); },
-         [](const TDataMap& m) { return m.SwitchRPM == TDataMap().SwitchRPM; }},
+         [](const TDataMap& m) { return m.Config().SwitchRPM == TDataMap().Config().SwitchRPM; }},
         {"block 3 answered for bank 1", 3, 2,
          [](QByteArray image) {
              image[1] = 1;
              return image;
          },
-         [](const TDataMap& m) { return std::abs(m.Benzina_banco2[0][0] - TDataMap().Benzina_banco2[0][0]) < 0.01; }},
+         [](const TDataMap& m) {
+             return std::abs(m.Config().Benzina_banco2[0][0] - TDataMap().Config().Benzina_banco2[0][0]) < 0.01;
+         }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.What);
@@ -183,14 +189,14 @@ TEST_F(Transfers, AFullReadTakesOnlyWholeBlocksOfTheBankAskedFor) {
         }
         EXPECT_EQ(failed, 1);
         EXPECT_TRUE(k.Kept(model));
-        EXPECT_EQ(model.PressureSamples, 40); // block 6, taken
+        EXPECT_EQ(model.Config().PressureSamples, 40); // block 6, taken
         EXPECT_TRUE(shown.Events.contains("hide"));
     }
 }
 
 TEST_F(Transfers, BlocksOneMapsAndInjectorsKeepTheSavedState) {
     TDataMap ecu;
-    ecu.AssegnazioneIniettori = {2, 1, 3, 4, 5, 6, 7, 8};
+    SetUpConfig(ecu)->AssegnazioneIniettori = {2, 1, 3, 4, 5, 6, 7, 8};
     ecu.EncodeImage();
     bool advanced = false;
     struct TAdvanceView final : TConfigView {
@@ -254,7 +260,7 @@ TEST_F(Transfers, WholeWritesAreReadBackAndABlockThatDiffersFailsTheWrite) {
         ++outcomes;
     });
     ASSERT_TRUE(map.VerifyWrites()); // on unless turned off
-    const QString before = map.CarModel;
+    const QString before = map.Config().CarModel;
     for (const bool spoil : {false, true}) {
         sink.Requests.clear();
         view.Events.clear();
@@ -276,7 +282,7 @@ TEST_F(Transfers, WholeWritesAreReadBackAndABlockThatDiffersFailsTheWrite) {
             else
                 r.Consumer->OnReply(Reply(cmdReadBlock, image, 0));
         }
-        EXPECT_EQ(map.CarModel, before);
+        EXPECT_EQ(map.Config().CarModel, before);
         EXPECT_FALSE(map.WholeWriteRunning());
         if (!spoil) {
             EXPECT_TRUE(ok);
@@ -441,11 +447,11 @@ TEST_F(Transfers, PagesAndMapTypesChooseTheirBlocks) {
         {TConfigPage::Sensors, strategyCompensated, "w1", "1 12"},
         {TConfigPage::None, strategySlave, "", ""},
     };
-    map.Banks = 2;
-    map.CurrentBank = 2;
+    SetUpConfig(map)->Banks = 2;
+    SetUpConfig(map)->CurrentBank = 2;
     for (const Case& k : cases) {
         view.Page = k.page;
-        map.StrategyFlag = static_cast<quint8>(k.strategy);
+        SetUpConfig(map)->StrategyFlag = static_cast<quint8>(k.strategy);
         sink.Requests.clear();
         map.DownloadPage();
         EXPECT_EQ(sink.Order().join(' '), k.writes) << static_cast<int>(k.page);
@@ -487,11 +493,11 @@ TEST_F(Transfers, AdaptedMapsAreReadOnlyOnTheirPageWhileTheEcuAdaptsThem) {
     };
     for (const Case& k : cases) {
         view.Page = k.page;
-        map.StrategyFlag = static_cast<quint8>(k.strategy);
-        map.Acquire = k.acquire;
-        map.AdaptivePetrol = k.adaptivePetrol;
-        map.AdaptiveGas = k.adaptiveGas;
-        map.AdaptiveSlave = k.adaptiveSlave;
+        SetUpConfig(map)->StrategyFlag = static_cast<quint8>(k.strategy);
+        SetUpConfig(map)->Acquire = k.acquire;
+        SetUpConfig(map)->AdaptivePetrol = k.adaptivePetrol;
+        SetUpConfig(map)->AdaptiveGas = k.adaptiveGas;
+        SetUpConfig(map)->AdaptiveSlave = k.adaptiveSlave;
         sink.Requests.clear();
         map.RefreshAdaptedMaps();
         EXPECT_EQ(sink.Order().join(' '), k.reads);
@@ -517,30 +523,30 @@ TEST_F(Transfers, UnansweredReadShowsNothingAndRefreshesTheMapsAgain) {
 TEST_F(Transfers, AFailedWriteIsToldOnceAndTheModelGoesBackToWhatTheEcuHolds) {
     // What the ECU confirmed: its block 2 as read.
     TDataMap ecu;
-    ecu.SwitchRPM = 2400;
-    ecu.PressureSamples = 40;
+    SetUpConfig(ecu)->SwitchRPM = 2400;
+    SetUpConfig(ecu)->PressureSamples = 40;
     ecu.EncodeImage();
     map.OnReply(Reply(cmdReadBlock, ecu.RawData().BuildBlock(2, 1), 0));
     map.OnReply(Reply(cmdReadBlock, ecu.RawData().BuildBlock(6, 1), 0));
-    ASSERT_EQ(map.SwitchRPM, 2400);
+    ASSERT_EQ(map.Config().SwitchRPM, 2400);
     // One edit writes two blocks; the ECU takes neither (the first times out, the one
     // behind it fails with it).
     sink.Requests.clear();
     view.Events.clear();
     TEdit edit;
     edit.Change = [](TDataMap& m) {
-        m.SwitchRPM = 3000;
-        m.PressureSamples = 80;
+        m.MutableConfig().SwitchRPM = 3000;
+        m.MutableConfig().PressureSamples = 80;
     };
     edit.Blocks = {2, 6};
     map.ApplyEdit(edit);
     ASSERT_EQ(sink.Requests.size(), 2);
-    EXPECT_EQ(map.SwitchRPM, 3000);
+    EXPECT_EQ(map.Config().SwitchRPM, 3000);
     sink.Requests[0].Consumer->OnTimeout();
     sink.Requests[1].Consumer->OnFailure();
     EXPECT_EQ(view.Events.filter("error:"), QStringList{"error: Download failed: check connections."});
-    EXPECT_EQ(map.SwitchRPM, 2400);
-    EXPECT_EQ(map.PressureSamples, 40);
+    EXPECT_EQ(map.Config().SwitchRPM, 2400);
+    EXPECT_EQ(map.Config().PressureSamples, 40);
     EXPECT_EQ(map.EcuBlockImage(2, 1), ecu.RawData().BuildBlock(2, 1));
 
     // A later edit that fails is told again; one the ECU takes becomes what it holds.
@@ -549,15 +555,15 @@ TEST_F(Transfers, AFailedWriteIsToldOnceAndTheModelGoesBackToWhatTheEcuHolds) {
     edit.Blocks = {2};
     map.ApplyEdit(edit);
     sink.Requests[0].Consumer->OnReply(Reply(cmdWriteBlock, {}, 0));
-    EXPECT_EQ(map.SwitchRPM, 3000);
+    EXPECT_EQ(map.Config().SwitchRPM, 3000);
     EXPECT_EQ(map.EcuBlockImage(2, 1), map.RawData().BuildBlock(2, 1));
     TEdit another;
-    another.Change = [](TDataMap& m) { m.SwitchRPM = 1000; };
+    another.Change = [](TDataMap& m) { m.MutableConfig().SwitchRPM = 1000; };
     another.Blocks = {2};
     map.ApplyEdit(another);
     sink.Requests.last().Consumer->OnFailure();
     EXPECT_EQ(view.Events.filter("error:").size(), 1);
-    EXPECT_EQ(map.SwitchRPM, 3000);
+    EXPECT_EQ(map.Config().SwitchRPM, 3000);
 }
 
 // A read asked for before an edit (a page brought to the front, the live map refresh) is
@@ -565,12 +571,12 @@ TEST_F(Transfers, AFailedWriteIsToldOnceAndTheModelGoesBackToWhatTheEcuHolds) {
 // edit, and only the blocks that no write waits for are taken.
 TEST_F(Transfers, AReadAnsweredBeforeAnEditsWriteLeavesTheEditInTheModel) {
     TDataMap ecu;
-    ecu.SwitchRPM = 2400;
-    ecu.SlaveDelayIdle = 7;
-    ecu.Benzina_banco1[0][0] = 5.5;
-    ecu.Benzina_banco2[0][0] = 6.5;
+    SetUpConfig(ecu)->SwitchRPM = 2400;
+    SetUpConfig(ecu)->SlaveDelayIdle = 7;
+    SetUpConfig(ecu)->Benzina_banco1[0][0] = 5.5;
+    SetUpConfig(ecu)->Benzina_banco2[0][0] = 6.5;
     ecu.EncodeImage();
-    map.CurrentBank = 2; // a one-bank block's write goes with the current bank
+    SetUpConfig(map)->CurrentBank = 2; // a one-bank block's write goes with the current bank
     const auto near = [](double a, double b) { return std::abs(a - b) < 0.1; };
     struct Case {
         const char* What;
@@ -580,14 +586,32 @@ TEST_F(Transfers, AReadAnsweredBeforeAnEditsWriteLeavesTheEditInTheModel) {
         std::function<bool(const TDataMap&)> Shows;
     };
     const Case cases[] = {
-        {"the edited block", [](TDataMap& m) { m.SwitchRPM = 3000; }, {2}, 2, 1,
-         [](const TDataMap& m) { return m.SwitchRPM == 3000; }},
-        {"another block", [](TDataMap& m) { m.SwitchRPM = 3100; }, {2}, 7, 1,
-         [](const TDataMap& m) { return m.SlaveDelayIdle == 7 && m.SwitchRPM == 3100; }},
-        {"the edited bank of a map", [](TDataMap& m) { m.Benzina_banco2[0][0] = 9; }, {}, 3, 2,
-         [near](const TDataMap& m) { return near(m.Benzina_banco2[0][0], 9); }},
-        {"the other bank of the map", [](TDataMap& m) { m.Benzina_banco2[0][0] = 9.5; }, {}, 3, 1,
-         [near](const TDataMap& m) { return near(m.Benzina_banco1[0][0], 5.5) && near(m.Benzina_banco2[0][0], 9.5); }},
+        {"the edited block",
+         [](TDataMap& m) { m.MutableConfig().SwitchRPM = 3000; },
+         {2},
+         2,
+         1,
+         [](const TDataMap& m) { return m.Config().SwitchRPM == 3000; }},
+        {"another block",
+         [](TDataMap& m) { m.MutableConfig().SwitchRPM = 3100; },
+         {2},
+         7,
+         1,
+         [](const TDataMap& m) { return m.Config().SlaveDelayIdle == 7 && m.Config().SwitchRPM == 3100; }},
+        {"the edited bank of a map",
+         [](TDataMap& m) { m.MutableConfig().Benzina_banco2[0][0] = 9; },
+         {},
+         3,
+         2,
+         [near](const TDataMap& m) { return near(m.Config().Benzina_banco2[0][0], 9); }},
+        {"the other bank of the map",
+         [](TDataMap& m) { m.MutableConfig().Benzina_banco2[0][0] = 9.5; },
+         {},
+         3,
+         1,
+         [near](const TDataMap& m) {
+             return near(m.Config().Benzina_banco1[0][0], 5.5) && near(m.Config().Benzina_banco2[0][0], 9.5);
+         }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.What);
@@ -608,36 +632,37 @@ TEST_F(Transfers, AReadAnsweredBeforeAnEditsWriteLeavesTheEditInTheModel) {
     }
     // A whole write takes every block: nothing read meanwhile overwrites the model.
     sink.Requests.clear();
-    map.SwitchRPM = 3500;
+    SetUpConfig(map)->SwitchRPM = 3500;
     map.DownloadAll("Download in progress", false);
     ASSERT_TRUE(map.WholeWriteRunning());
     map.OnReply(Reply(cmdReadBlock, ecu.RawData().BuildBlock(2, 1), 0));
-    EXPECT_EQ(map.SwitchRPM, 3500);
+    EXPECT_EQ(map.Config().SwitchRPM, 3500);
 }
 
 TEST_F(Transfers, AWriteThatFailsWithoutAnEcuKeepsTheEditForALaterDownload) {
     sink.Connected = false;
     TEdit edit;
-    edit.Change = [](TDataMap& m) { m.SwitchRPM = 3000; };
+    edit.Change = [](TDataMap& m) { m.MutableConfig().SwitchRPM = 3000; };
     edit.Blocks = {2};
     map.ApplyEdit(edit);
     sink.Requests.last().Consumer->OnFailure();
-    EXPECT_EQ(map.SwitchRPM, 3000);
+    EXPECT_EQ(map.Config().SwitchRPM, 3000);
     EXPECT_TRUE(view.Events.filter("error:").isEmpty());
 }
 
 TEST_F(Transfers, UndoRestoresTheModelOnceAndWritesTheBlocksThatChange) {
     map.SaveUndoPoint();
     EXPECT_TRUE(map.UndoAvailable());
-    map.SwitchRPM = 3000;
-    map.Rapporti_Slave_banco2[4][4] = 0.5;
-    map.Offset = 2.0;
+    SetUpConfig(map)->SwitchRPM = 3000;
+    SetUpConfig(map)->Rapporti_Slave_banco2[4][4] = 0.5;
+    SetUpConfig(map)->Offset = 2.0;
     sink.Requests.clear();
     map.SetSaved(true);
     EXPECT_TRUE(map.Undo());
-    EXPECT_EQ(map.SwitchRPM, 1800);
-    EXPECT_DOUBLE_EQ(map.Offset, 0.8);
-    EXPECT_NEAR(map.Rapporti_Slave_banco2[4][4], TDataMap().Rapporti_Slave_banco2[4][4], 1.0 / 256);
+    EXPECT_EQ(map.Config().SwitchRPM, 1800);
+    EXPECT_DOUBLE_EQ(map.Config().Offset, 0.8);
+    EXPECT_NEAR(map.Config().Rapporti_Slave_banco2[4][4], TDataMap().Config().Rapporti_Slave_banco2[4][4],
+                1.0 / 256);
     // The parameters' block and the changed bank of the Slave gas map, nothing else.
     EXPECT_EQ(sink.Order().join(' '), "w2 w8/2");
     EXPECT_EQ(view.Events.first(), "undo on");
@@ -646,18 +671,18 @@ TEST_F(Transfers, UndoRestoresTheModelOnceAndWritesTheBlocksThatChange) {
     EXPECT_TRUE(map.EnableMapRefresh());
     EXPECT_FALSE(map.Saved());
     // Used once: the edit can be redone, not undone again.
-    map.SwitchRPM = 3000;
+    SetUpConfig(map)->SwitchRPM = 3000;
     EXPECT_FALSE(map.Undo());
-    EXPECT_EQ(map.SwitchRPM, 3000);
+    EXPECT_EQ(map.Config().SwitchRPM, 3000);
     EXPECT_TRUE(map.RedoAvailable());
 }
 
 TEST_F(Transfers, TitleShowsTheFileOnlyOnceTheConfigurationIsDated) {
     map.SetSaved(false);
     EXPECT_EQ(view.Title, "Ambrel Q7 Diagnostic");
-    map.ConfigDate = "250309";
-    map.CarModel = "Sedan 1.6";
-    map.StrategyFlag = strategyCompensated;
+    SetUpConfig(map)->ConfigDate = "250309";
+    SetUpConfig(map)->CarModel = "Sedan 1.6";
+    SetUpConfig(map)->StrategyFlag = strategyCompensated;
     map.SetSaved(false);
     EXPECT_EQ(view.Title, "Ambrel Q7 Diagnostic - Sedan 1.6 Comp. 2009-03-25.cfg *");
     map.SetSaved(true);
@@ -666,11 +691,11 @@ TEST_F(Transfers, TitleShowsTheFileOnlyOnceTheConfigurationIsDated) {
 
 TEST_F(Transfers, StrategyReportsSetTheFlag) {
     map.OnStrategyReported(strategyCompensated, false);
-    EXPECT_EQ(map.StrategyFlag, strategyCompensated);
+    EXPECT_EQ(map.Config().StrategyFlag, strategyCompensated);
     map.OnStrategyReported(-1, false);
-    EXPECT_EQ(map.StrategyFlag, strategyCompensated);
+    EXPECT_EQ(map.Config().StrategyFlag, strategyCompensated);
     map.OnStrategyReported(strategySlave, true);
-    EXPECT_EQ(map.StrategyFlag, strategySlave);
+    EXPECT_EQ(map.Config().StrategyFlag, strategySlave);
 }
 
 // Before a whole write the configuration the ECU held is read back into a backup file;
@@ -680,10 +705,10 @@ TEST_F(Transfers, WholeWritesFirstSaveTheEcusConfigurationAsABackup) {
     map.SetBackupFolder(dir.filePath("backups"));
     map.SetVerifyWrites(false, false);
     TDataMap ecu;
-    ecu.CarModel = "Held by the ECU";
-    ecu.SwitchRPM = 2100;
+    SetUpConfig(ecu)->CarModel = "Held by the ECU";
+    SetUpConfig(ecu)->SwitchRPM = 2100;
     ecu.EncodeImage();
-    map.CarModel = "New one";
+    SetUpConfig(map)->CarModel = "New one";
     map.DownloadAll("Download in progress", true);
     ASSERT_EQ(sink.Order().join(' '), "13 12 11 10 9 8/1 8/2 7 6 5 4/1 4/2 3/1 3/2 2 1");
     for (const auto& r : sink.Requests) {
@@ -691,7 +716,7 @@ TEST_F(Transfers, WholeWritesFirstSaveTheEcusConfigurationAsABackup) {
         const int block = static_cast<quint8>(data.at(0));
         r.Consumer->OnReply(Reply(cmdReadBlock, ecu.RawData().BuildBlock(block, IsBankedBlock(block) ? data.at(1) : 1), 0));
     }
-    EXPECT_EQ(map.CarModel, "New one");
+    EXPECT_EQ(map.Config().CarModel, "New one");
     EXPECT_EQ(sink.Requests.size(), 16); // the writes leave from the event loop
     QCoreApplication::sendPostedEvents(&map, QEvent::MetaCall);
     ASSERT_EQ(sink.Requests.size(), 32);
@@ -702,8 +727,8 @@ TEST_F(Transfers, WholeWritesFirstSaveTheEcusConfigurationAsABackup) {
     EXPECT_TRUE(QFileInfo(backup).fileName().startsWith("ECU ")) << backup.toStdString(); // no identification here
     TDataMap restored;
     ASSERT_TRUE(restored.LoadFromFile(backup).Ok());
-    EXPECT_EQ(restored.CarModel, "Held by the ECU");
-    EXPECT_EQ(restored.SwitchRPM, 2100);
+    EXPECT_EQ(restored.Config().CarModel, "Held by the ECU");
+    EXPECT_EQ(restored.Config().SwitchRPM, 2100);
 }
 
 TEST(Backups, NewestFiftyAreKeptAndListedNewestFirst) {
@@ -737,13 +762,13 @@ protected:
     void SetUp() override {
         Transfers::SetUp();
         map.SetClock([] { return QDate(2026, 12, 13); });
-        ecu.CarModel = "Van";
-        ecu.ConfigDate = "020304";
-        ecu.SwitchRPM = 2500;
+        SetUpConfig(ecu)->CarModel = "Van";
+        SetUpConfig(ecu)->ConfigDate = "020304";
+        SetUpConfig(ecu)->SwitchRPM = 2500;
         ecu.EncodeImage();
         sink.Ident = kEcu;
         Connect(kEcu);
-        ASSERT_EQ(map.SwitchRPM, 2500);
+        ASSERT_EQ(map.Config().SwitchRPM, 2500);
         ASSERT_FALSE(map.HasUnseenEdits());
         Unplug();
     }
@@ -797,8 +822,8 @@ TEST_F(OfflineEdits, TheInstallerChoosesWhichConfigurationToKeep) {
         bool keep;
     };
     const auto editTwo = [this] {
-        Edit([](TDataMap& m) { m.SwitchRPM = 3100; }, {2});
-        Edit([](TDataMap& m) { m.Rapporti_Slave_banco2[4][4] = 0.5; }, {}, {{8, 2}});
+        Edit([](TDataMap& m) { m.MutableConfig().SwitchRPM = 3100; }, {2});
+        Edit([](TDataMap& m) { m.MutableConfig().Rapporti_Slave_banco2[4][4] = 0.5; }, {}, {{8, 2}});
         LoseWrites();
     };
     const Case cases[] = {
@@ -807,9 +832,9 @@ TEST_F(OfflineEdits, TheInstallerChoosesWhichConfigurationToKeep) {
         {"an undo while unplugged, kept",
          [this] {
              sink.Connected = true; // an edit the ECU took before the cable was pulled
-             Edit([](TDataMap& m) { m.SwitchRPM = 2700; }, {2});
+             Edit([](TDataMap& m) { m.MutableConfig().SwitchRPM = 2700; }, {2});
              AcknowledgeWrites();
-             ecu.SwitchRPM = 2700;
+             SetUpConfig(ecu)->SwitchRPM = 2700;
              ecu.EncodeImage();
              Unplug();
              ASSERT_FALSE(map.HasUnseenEdits());
@@ -820,7 +845,7 @@ TEST_F(OfflineEdits, TheInstallerChoosesWhichConfigurationToKeep) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         map.StartHistory("fresh");
-        ecu.SwitchRPM = 2500;
+        SetUpConfig(ecu)->SwitchRPM = 2500;
         ecu.EncodeImage();
         view.Questions.clear();
         Connect(kEcu);
@@ -828,7 +853,7 @@ TEST_F(OfflineEdits, TheInstallerChoosesWhichConfigurationToKeep) {
         k.offline();
         ASSERT_TRUE(map.HasUnseenEdits());
         const int entries = map.HistoryPosition();
-        const int wanted = map.SwitchRPM;
+        const int wanted = map.Config().SwitchRPM;
         view.Keep = k.keep;
         view.Events.clear();
         Connect(kEcu);
@@ -837,11 +862,15 @@ TEST_F(OfflineEdits, TheInstallerChoosesWhichConfigurationToKeep) {
         ASSERT_EQ(view.Questions.size(), 1);
         const QString& question = view.Questions.first();
         EXPECT_TRUE(question.startsWith("The workbench holds changes the ECU has not received:")) << question.toStdString();
-        EXPECT_TRUE(question.contains(QStringLiteral("SwitchRPM [rpm]: workbench %1, ECU %2").arg(wanted).arg(ecu.SwitchRPM)) ||
-                    question.contains(QStringLiteral("SwitchRPM: workbench %1, ECU %2").arg(wanted).arg(ecu.SwitchRPM)))
+        EXPECT_TRUE(
+            question.contains(QStringLiteral("SwitchRPM [rpm]: workbench %1, ECU %2")
+                                  .arg(wanted)
+                                  .arg(ecu.Config().SwitchRPM)) ||
+            question.contains(
+                QStringLiteral("SwitchRPM: workbench %1, ECU %2").arg(wanted).arg(ecu.Config().SwitchRPM)))
             << question.toStdString();
         if (k.keep) {
-            EXPECT_EQ(map.SwitchRPM, wanted);
+            EXPECT_EQ(map.Config().SwitchRPM, wanted);
             ASSERT_EQ(map.HistoryPosition(), entries + 1);
             EXPECT_EQ(map.History()[entries].Text, "Kept the workbench's changes");
             ASSERT_FALSE(sink.Requests.isEmpty());
@@ -855,10 +884,10 @@ TEST_F(OfflineEdits, TheInstallerChoosesWhichConfigurationToKeep) {
                         << block << "/" << bank;
             // Undone, the entry gives the ECU's configuration back.
             ASSERT_TRUE(map.Undo());
-            EXPECT_EQ(map.SwitchRPM, ecu.SwitchRPM);
+            EXPECT_EQ(map.Config().SwitchRPM, ecu.Config().SwitchRPM);
         } else {
             EXPECT_TRUE(sink.Requests.isEmpty()) << sink.Order().join(' ').toStdString();
-            EXPECT_EQ(map.SwitchRPM, ecu.SwitchRPM);
+            EXPECT_EQ(map.Config().SwitchRPM, ecu.Config().SwitchRPM);
             EXPECT_TRUE(ModelHoldsEcuBlocks(ecu));
             EXPECT_TRUE(map.History().isEmpty());
             EXPECT_TRUE(map.HistoryStart().startsWith("Took the ECU's configuration")) << map.HistoryStart().toStdString();
@@ -880,31 +909,31 @@ TEST_F(OfflineEdits, NothingIsAskedWithoutUnseenEditsThatDiffer) {
     const Case cases[] = {
         {"nothing edited, the ECU changed meanwhile",
          [this] {
-             ecu.SwitchRPM = 2600;
+             SetUpConfig(ecu)->SwitchRPM = 2600;
              ecu.EncodeImage();
          },
          kEcu, 2600, "Read from the ECU"},
         {"the ECU holds the edit already",
          [this] {
-             Edit([](TDataMap& m) { m.SwitchRPM = 3100; }, {2});
+             Edit([](TDataMap& m) { m.MutableConfig().SwitchRPM = 3100; }, {2});
              LoseWrites();
-             ecu.SwitchRPM = 3100;
+             SetUpConfig(ecu)->SwitchRPM = 3100;
              ecu.EncodeImage();
          },
          kEcu, 3100, "fresh"},
         {"another ECU: the edits belonged to another car",
          [this] {
-             Edit([](TDataMap& m) { m.SwitchRPM = 3100; }, {2});
+             Edit([](TDataMap& m) { m.MutableConfig().SwitchRPM = 3100; }, {2});
              LoseWrites();
          },
          "TOLA-2 2.2.1 A11B22C3", 2500, "Another ECU is connected"},
         {"a file loaded after the edit",
          [this] {
-             Edit([](TDataMap& m) { m.SwitchRPM = 3100; }, {2});
+             Edit([](TDataMap& m) { m.MutableConfig().SwitchRPM = 3100; }, {2});
              LoseWrites();
              QTemporaryDir dir;
              TDataMap file;
-             file.SwitchRPM = 3200;
+             SetUpConfig(file)->SwitchRPM = 3200;
              file.EncodeImage();
              const QString path = dir.filePath("file.cfg");
              ASSERT_TRUE(file.SaveToFile(path).Ok());
@@ -914,7 +943,7 @@ TEST_F(OfflineEdits, NothingIsAskedWithoutUnseenEditsThatDiffer) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        ecu.SwitchRPM = 2500;
+        SetUpConfig(ecu)->SwitchRPM = 2500;
         ecu.EncodeImage();
         Connect(kEcu);
         map.StartHistory("fresh");
@@ -924,7 +953,7 @@ TEST_F(OfflineEdits, NothingIsAskedWithoutUnseenEditsThatDiffer) {
         k.offline();
         Connect(k.connected);
         EXPECT_TRUE(view.Questions.isEmpty()) << view.Questions.join('\n').toStdString();
-        EXPECT_EQ(map.SwitchRPM, k.switchRpm);
+        EXPECT_EQ(map.Config().SwitchRPM, k.switchRpm);
         EXPECT_TRUE(map.HistoryStart().startsWith(k.historyStart)) << map.HistoryStart().toStdString();
         EXPECT_FALSE(map.HasUnseenEdits());
         EXPECT_TRUE(ModelHoldsEcuBlocks(ecu));
@@ -937,7 +966,7 @@ TEST_F(OfflineEdits, NothingIsAskedWithoutUnseenEditsThatDiffer) {
 TEST_F(Transfers, EditsOfAConfigurationNeverConnectedAreNotUnseen) {
     sink.Connected = false;
     TEdit edit;
-    edit.Change = [](TDataMap& m) { m.SwitchRPM = 3100; };
+    edit.Change = [](TDataMap& m) { m.MutableConfig().SwitchRPM = 3100; };
     edit.Blocks = {2};
     map.ApplyEdit(edit);
     sink.Requests.last().Consumer->OnTimeout();
@@ -946,7 +975,7 @@ TEST_F(Transfers, EditsOfAConfigurationNeverConnectedAreNotUnseen) {
 
 // A connecting read that does not come back whole decides nothing: the edits stay.
 TEST_F(OfflineEdits, AReadThatFailsKeepsTheEditsWithoutAsking) {
-    Edit([](TDataMap& m) { m.SwitchRPM = 3100; }, {2});
+    Edit([](TDataMap& m) { m.MutableConfig().SwitchRPM = 3100; }, {2});
     LoseWrites();
     sink.Connected = true;
     sink.Requests.clear();
@@ -964,7 +993,7 @@ TEST_F(OfflineEdits, AReadThatFailsKeepsTheEditsWithoutAsking) {
     }
     QCoreApplication::sendPostedEvents(&map, QEvent::MetaCall);
     EXPECT_TRUE(view.Questions.isEmpty());
-    EXPECT_EQ(map.SwitchRPM, 3100);
+    EXPECT_EQ(map.Config().SwitchRPM, 3100);
     EXPECT_TRUE(map.HasUnseenEdits());
     EXPECT_TRUE(view.Events.last().contains("could not be read completely")) << view.Events.last().toStdString();
 }
@@ -976,7 +1005,8 @@ TEST_F(OfflineEdits, TheQuestionListsFifteenDifferencesAndCountsTheRest) {
         [](TDataMap& m) {
             for (int col = 0; col < 9; ++col)
                 for (int row = 0; row < 2; ++row)
-                    m.Rapporti_Slave_banco1[static_cast<size_t>(row)][static_cast<size_t>(col)] += 0.25;
+                    m.MutableConfig()
+                        .Rapporti_Slave_banco1[static_cast<size_t>(row)][static_cast<size_t>(col)] += 0.25;
         },
         {}, {{8, 1}});
     LoseWrites();

@@ -9,6 +9,7 @@
 #include "link/framecodec.h"
 #include "link/linkmanager.h"
 #include "measure/acquisitions.h"
+#include "support/configsetup.h"
 #include "support/fakeport.h"
 #include "support/qtprinters.h"
 
@@ -70,7 +71,7 @@ protected:
     // Block 1 of a configuration that differs from the defaults as `change` says.
     QByteArray BlockOne(const std::function<void(TConfiguration&)>& change) {
         TDataMap ecu;
-        change(ecu);
+        SetUpConfig(ecu, change);
         ecu.EncodeImage();
         return ecu.RawData().BuildBlock(1, 1);
     }
@@ -221,8 +222,8 @@ TEST_F(SessionTest, UnansweredBlockOneIsReportedAsFailed) {
 TEST_F(SessionTest, SensorSettingsFollowEveryEditFileAndUndo) {
     TEdit edit;
     edit.Change = [](TDataMap& m) {
-        m.LambdaType = 4;
-        m.Cylinders = 8;
+        m.MutableConfig().LambdaType = 4;
+        m.MutableConfig().Cylinders = 8;
     };
     edit.Blocks = {1};
     model.ApplyEdit(edit);
@@ -235,14 +236,14 @@ TEST_F(SessionTest, SensorSettingsFollowEveryEditFileAndUndo) {
 
 TEST_F(SessionTest, SwitchWithoutEcuLoadsTheOtherStrategysDefaultsAtOnce) {
     TDataMap reference;
-    reference.SetAdaptivityDefaults(strategyCompensated);
-    ASSERT_EQ(model.StrategyFlag, strategySlave);
+    SetUpConfig(reference)->SetAdaptivityDefaults(strategyCompensated);
+    ASSERT_EQ(model.Config().StrategyFlag, strategySlave);
     session.SwitchStrategy();
-    EXPECT_EQ(model.StrategyFlag, strategyCompensated);
-    EXPECT_TRUE(model.FuelTrim);          // lambda defaults of Compensated
-    EXPECT_EQ(model.IntegralRich, 1.5);
-    EXPECT_TRUE(model.AdaptiveGas);       // adaptivity defaults of Compensated
-    EXPECT_EQ(model.AdaptMaxRevs, reference.AdaptMaxRevs);
+    EXPECT_EQ(model.Config().StrategyFlag, strategyCompensated);
+    EXPECT_TRUE(model.Config().FuelTrim); // lambda defaults of Compensated
+    EXPECT_EQ(model.Config().IntegralRich, 1.5);
+    EXPECT_TRUE(model.Config().AdaptiveGas); // adaptivity defaults of Compensated
+    EXPECT_EQ(model.Config().AdaptMaxRevs, reference.Config().AdaptMaxRevs);
     // The selection waits for the ECU behind a connection check.
     EXPECT_EQ(TakeQueued(), (QStringList{"0007", "0013/02"}));
 }
@@ -253,9 +254,9 @@ TEST_F(SessionTest, SwitchWithEcuWaitsForItsAnswerThenWritesTheDefaultsAndAsksAg
     int confirmed = 0;
     QObject::connect(&session, &TSession::StrategyConfirmed, [&] { ++confirmed; });
     session.SwitchStrategy();
-    EXPECT_EQ(model.StrategyFlag, strategySlave); // not before the ECU took it
+    EXPECT_EQ(model.Config().StrategyFlag, strategySlave); // not before the ECU took it
     Answer(cmdStrategy, QByteArray(1, 2));
-    EXPECT_EQ(model.StrategyFlag, strategyCompensated);
+    EXPECT_EQ(model.Config().StrategyFlag, strategyCompensated);
     EXPECT_EQ(confirmed, 1);
     EXPECT_EQ(TakeQueued(), (QStringList{"0001/05", "0001/02", "0001/09", "0013/03", "0006"}));
 }
@@ -292,7 +293,7 @@ TEST_F(SessionTest, UnseenEditsMakeTheConnectionAskWhichEcuAnswered) {
     };
     const auto edit = [&](int rpm) {
         TEdit e;
-        e.Change = [rpm](TDataMap& m) { m.SwitchRPM = rpm; };
+        e.Change = [rpm](TDataMap& m) { m.MutableConfig().SwitchRPM = rpm; };
         e.Blocks = {2};
         model.ApplyEdit(e);
     };
@@ -327,7 +328,8 @@ TEST_F(SessionTest, UnseenEditsMakeTheConnectionAskWhichEcuAnswered) {
         queued.removeAll("000B"); // a live status poll that came between
         EXPECT_EQ(queued, k.then);
         EXPECT_EQ(model.Reconciling(), k.reconciling);
-        EXPECT_EQ(model.SwitchRPM, 3100) << "nothing is read over the edit before the installer decides";
+        EXPECT_EQ(model.Config().SwitchRPM, 3100)
+            << "nothing is read over the edit before the installer decides";
         link.SetECUisConnected(false);
     }
 }

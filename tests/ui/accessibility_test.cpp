@@ -816,10 +816,11 @@ TEST_F(FakeWorkbench, APageAMapAndADialogWorkByKeyboardAlone) {
     EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == value; }, 2000))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
     // Escape closes the dialog and the cell keeps its value.
-    const double before = workbench->Config().GetValue(TMapTypeOfData::Rapporti_Slave_banco1, 4, 4);
+    const double before = workbench->Config().Config().GetValue(TMapTypeOfData::Rapporti_Slave_banco1, 4, 4);
     PressKey(value, Qt::Key_Escape);
     EXPECT_FALSE(modify.isVisible());
-    EXPECT_DOUBLE_EQ(workbench->Config().GetValue(TMapTypeOfData::Rapporti_Slave_banco1, 4, 4), before);
+    EXPECT_DOUBLE_EQ(workbench->Config().Config().GetValue(TMapTypeOfData::Rapporti_Slave_banco1, 4, 4),
+                     before);
     // Typing in the cell again, a value and Enter.
     PressKey(grid, Qt::Key_1, "1");
     ASSERT_TRUE(modify.isVisible());
@@ -829,5 +830,6 @@ TEST_F(FakeWorkbench, APageAMapAndADialogWorkByKeyboardAlone) {
         PressKey(value, c == '.' ? Qt::Key_Period : Qt::Key_0 + c.digitValue(), QString(c));
     PressKey(value, Qt::Key_Return);
     EXPECT_FALSE(modify.isVisible());
-    EXPECT_NEAR(workbench->Config().GetValue(TMapTypeOfData::Rapporti_Slave_banco1, 4, 4), 1.25, 1.0 / 128);
+    EXPECT_NEAR(workbench->Config().Config().GetValue(TMapTypeOfData::Rapporti_Slave_banco1, 4, 4), 1.25,
+                1.0 / 128);
 }

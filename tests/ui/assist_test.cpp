@@ -4,6 +4,7 @@
 
 #include "app/demodriver.h"
 #include "assist/wizard.h"
+#include "support/configsetup.h"
 #include "ui/assist/formautotune.h"
 #include "ui/grids/mapeditors.h"
 #include "ui/main/formmain.h"
@@ -94,12 +95,13 @@ TEST_F(AutoTuneWindow, StartIsOfferedOnceTheEngineRunsAndCancelGivesTheMapBack) 
     EXPECT_EQ(Instructions(), "Rev up to 3000RPM and press START");
     ASSERT_TRUE(Child<QPushButton>("ButtonStart")->isEnabled());
     TDataMap& config = workbench->Config();
-    const double factory = config.Rapporti_Slave_banco1[4][5];
-    config.Rapporti_Slave_banco1[4][5] = 1.5; // the installer's own map
-    const TMap12x9 before = config.Rapporti_Slave_banco1;
+    const double factory = config.Config().Rapporti_Slave_banco1[4][5];
+    SetUpConfig(config)->Rapporti_Slave_banco1[4][5] = 1.5; // the installer's own map
+    const TMap12x9 before = config.Config().Rapporti_Slave_banco1;
 
     Child<QPushButton>("ButtonStart")->click();
-    EXPECT_NEAR(config.Rapporti_Slave_banco1[4][5], factory, 0.5 / 128); // tuning starts from the factory map
+    EXPECT_NEAR(config.Config().Rapporti_Slave_banco1[4][5], factory,
+                0.5 / 128); // tuning starts from the factory map
     EXPECT_FALSE(Child<QPushButton>("ButtonStart")->isEnabled());
     EXPECT_TRUE(Child<QPushButton>("ButtonCancel")->isEnabled());
     EXPECT_FALSE(Child<QSlider>("SliderRPM")->isEnabled());
@@ -107,7 +109,7 @@ TEST_F(AutoTuneWindow, StartIsOfferedOnceTheEngineRunsAndCancelGivesTheMapBack) 
     EXPECT_TRUE(Instructions().startsWith("Waiting to warm up the engine")) << Instructions().toStdString();
 
     Child<QPushButton>("ButtonCancel")->click();
-    EXPECT_NEAR(config.Rapporti_Slave_banco1[4][5], before[4][5], 0.5 / 128);
+    EXPECT_NEAR(config.Config().Rapporti_Slave_banco1[4][5], before[4][5], 0.5 / 128);
     EXPECT_FALSE(Child<QPushButton>("ButtonCancel")->isEnabled());
     EXPECT_TRUE(Child<QSlider>("SliderRPM")->isEnabled());
     Window().close();
@@ -213,7 +215,7 @@ TEST_F(MapCheckWindow, CheckMapShowsTheThreeGridsOverTheMapsWithTheirValues) {
                                      std::pair{"MappaFullOpen", TMapCheckGrid::FullOpen}}) {
         auto* view = Child<ui::TNewDrawGrid>(name);
         ASSERT_NE(view, nullptr) << name;
-        EXPECT_EQ(view->GetData(3, 6), check.Text(config, grid, 3, 6)) << name;
+        EXPECT_EQ(view->GetData(3, 6), check.Text(config.Config(), grid, 3, 6)) << name;
         EXPECT_EQ(view->GetData(0, 1), "500") << name;
     }
     // The correction panel is for the corrected grids only.
@@ -243,7 +245,7 @@ TEST_F(MapCheckWindow, TheGridsFollowTheWorkingPointAndTheTimingsTheGasTimesScal
     const auto axis = [&config](TMapTypeOfData type, int n) {
         QList<double> v;
         for (int i = 1; i <= n; ++i)
-            v << config.GetAxisValue(type, i);
+            v << config.Config().GetAxisValue(type, i);
         return v;
     };
     for (const char* name : {"MappaTempiSlave", "MappaDelay", "MappaFullOpen"}) {
@@ -259,8 +261,8 @@ TEST_F(MapCheckWindow, TheGridsFollowTheWorkingPointAndTheTimingsTheGasTimesScal
     double lo = 1e9, hi = -1e9;
     for (int r = 1; r <= 12; ++r)
         for (int c = 1; c <= 9; ++c) {
-            lo = std::min(lo, config.GetValue(TMapTypeOfData::TempiGas_Slave_banco1, r, c));
-            hi = std::max(hi, config.GetValue(TMapTypeOfData::TempiGas_Slave_banco1, r, c));
+            lo = std::min(lo, config.Config().GetValue(TMapTypeOfData::TempiGas_Slave_banco1, r, c));
+            hi = std::max(hi, config.Config().GetValue(TMapTypeOfData::TempiGas_Slave_banco1, r, c));
         }
     EXPECT_DOUBLE_EQ(Child<ui::TNewDrawGrid>("MappaTempiSlave")->Render_Min_value(), lo);
     EXPECT_DOUBLE_EQ(Child<ui::TNewDrawGrid>("MappaTempiSlave")->Render_Max_value(), hi);
@@ -295,7 +297,7 @@ TEST_F(WizardWindow, WizardWelcomesAndOffersNextOnceTheEngineIsWarm) {
 
 TEST_F(WizardWindow, ANeverConfiguredEcuOpensTheWizardByItself) {
     ASSERT_FALSE(Window().isVisible());
-    workbench->Config().ConfigDate = "000000";
+    SetUpConfig(workbench->Config())->ConfigDate = "000000";
     emit workbench->Session().WizardRequested();
     EXPECT_TRUE(Window().isVisible());
     Window().hide();
@@ -325,13 +327,13 @@ TEST_F(WizardWindow, WhileItRunsTheMainWindowIsGuidedAndAfterwardsGivenBack) {
     TDataMap& config = workbench->Config();
     config.SaveUndoPoint();
     const RMappatura undo = config.UndoRecord();
-    TConfiguration expected = config;
+    TConfiguration expected = config.Config();
     expected.ExtraInjection = 2.0;
     wizard::NozzleCheck(expected);
     static_cast<QSlider*>(main.findChild<ui::TValueSlider*>("SliderExtraInjection"))->setValue(20);
-    EXPECT_DOUBLE_EQ(config.ExtraInjection, 2.0);
-    EXPECT_DOUBLE_EQ(config.SlaveDelay6000, expected.SlaveDelay6000);
-    EXPECT_EQ(config.SlaveDelayIdle, expected.SlaveDelayIdle);
+    EXPECT_DOUBLE_EQ(config.Config().ExtraInjection, 2.0);
+    EXPECT_DOUBLE_EQ(config.Config().SlaveDelay6000, expected.SlaveDelay6000);
+    EXPECT_EQ(config.Config().SlaveDelayIdle, expected.SlaveDelayIdle);
     EXPECT_EQ(config.UndoRecord(), undo);
 
     // Clearing shows the General page alone.
@@ -359,15 +361,15 @@ TEST_F(WizardWindow, AbortOnACompensatedEcuGivesBackTheStrategyConfigurationPage
     TDataMap& config = workbench->Config();
     config.SetStrategyFlag(strategyCompensated);
     config.ResetToDefaults(fuelLPG, false);
-    config.Cylinders = 6;
-    config.TempiGas_Comp_banco1[2][3] = 7.5;
+    SetUpConfig(config)->Cylinders = 6;
+    SetUpConfig(config)->TempiGas_Comp_banco1[2][3] = 7.5;
     config.EncodeImage();
     config.RefreshViews();
     config.SaveUndoPoint(); // the installer's own undo point
     const RMappatura undo = config.UndoRecord();
     const auto image = [&config] {
         RMappatura r;
-        TConfiguration(config).EncodeImage(r);
+        TConfiguration(config.Config()).EncodeImage(r);
         return r;
     };
     const RMappatura before = image();
@@ -390,15 +392,15 @@ TEST_F(WizardWindow, AbortOnACompensatedEcuGivesBackTheStrategyConfigurationPage
     emit workbench->Acquisitions().MeasuresDerived(cmdReadStatusMin);
     Child<QPushButton>("ButtonNext")->click();
     ASSERT_EQ(Window().Run().Step(), 1);
-    ASSERT_EQ(config.StrategyFlag, strategySlave); // cleared to the factory Slave set-up
+    ASSERT_EQ(config.Config().StrategyFlag, strategySlave); // cleared to the factory Slave set-up
     ASSERT_EQ(visibleTabs(), QList<int>{ui::pageGeneral});
 
     dialogs.Answers.enqueue(QMessageBox::Yes);
     Child<QPushButton>("ButtonCancel")->click();
     ASSERT_FALSE(Window().isVisible());
-    EXPECT_EQ(config.StrategyFlag, strategyCompensated);
+    EXPECT_EQ(config.Config().StrategyFlag, strategyCompensated);
     EXPECT_TRUE(image() == before);
-    EXPECT_EQ(config.Cylinders, 6);
+    EXPECT_EQ(config.Config().Cylinders, 6);
     EXPECT_TRUE(config.UndoAvailable());
     EXPECT_TRUE(config.UndoRecord() == undo);
     EXPECT_EQ(visibleTabs(), tabs);

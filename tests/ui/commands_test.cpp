@@ -6,6 +6,7 @@
 #include "app/windowmodules.h"
 #include "app/workbench.h"
 #include "link/commands.h"
+#include "support/configsetup.h"
 #include "support/qtprinters.h"
 #include "ui/main/formmain.h"
 #include "uitest.h"
@@ -205,7 +206,7 @@ TEST(WindowTitle, ReadsExactlyWhatTheWindowComposesWithNoProgramNameAppended) {
         app::TWorkbench workbench(options);
         ASSERT_TRUE(workbench.Start());
         ui::TFormMain& main = workbench.Main();
-        workbench.Config().ConfigDate = QStringLiteral("010124");
+        SetUpConfig(workbench.Config())->ConfigDate = QStringLiteral("010124");
         workbench.Config().SetSaved(false);
         const QString title = main.windowTitle();
         EXPECT_TRUE(title.startsWith("Ambrel Q7 Diagnostic 2.2.04 - ")) << title.toStdString();

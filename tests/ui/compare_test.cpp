@@ -5,6 +5,7 @@
 
 #include "config/configdiff.h"
 #include "link/commands.h"
+#include "support/configsetup.h"
 #include "ui/compare/formcompare.h"
 #include "uitest.h"
 
@@ -111,15 +112,17 @@ protected:
 // and in the ECU.
 TEST_F(CompareDemo, AFileIsListedByItsDifferencesAndTakingOneWritesItsBlocksAndUndoes) {
     TDataMap file;
-    static_cast<TConfiguration&>(file) = Config();
-    file.SwitchRPM = Config().SwitchRPM + 500;
-    file.SetValue(TMapTypeOfData::Rapporti_Slave_banco1, 3, 5,
-                  Config().GetValue(TMapTypeOfData::Rapporti_Slave_banco1, 3, 5) + 0.25);
-    file.SetAxisValue(TMapTypeOfData::Giri_Slave, 2,
-                      Config().GetAxisValue(TMapTypeOfData::Giri_Slave, 2) + 100);
+    SetUpConfig(file, [this](TConfiguration& c) {
+        c = Config().Config();
+        c.SwitchRPM = Config().Config().SwitchRPM + 500;
+        c.SetValue(TMapTypeOfData::Rapporti_Slave_banco1, 3, 5,
+                   Config().Config().GetValue(TMapTypeOfData::Rapporti_Slave_banco1, 3, 5) + 0.25);
+        c.SetAxisValue(TMapTypeOfData::Giri_Slave, 2,
+                       Config().Config().GetAxisValue(TMapTypeOfData::Giri_Slave, 2) + 100);
+    });
     const QString path = dir.filePath("other car.cfg");
     ASSERT_TRUE(file.SaveToFile(path).Ok());
-    const TConfiguration workbenchBefore = Config();
+    const TConfiguration workbenchBefore = Config().Config();
 
     dialogs.FileNames.enqueue(path);
     Choose("ComboBoxSideB", TCompareSource::File);
@@ -135,8 +138,8 @@ TEST_F(CompareDemo, AFileIsListedByItsDifferencesAndTakingOneWritesItsBlocksAndU
     EXPECT_EQ(tree->headerItem()->text(1), "Workbench");
     EXPECT_EQ(tree->headerItem()->text(2), "other car.cfg");
     ASSERT_NE(Row("SwitchRPM"), nullptr);
-    EXPECT_EQ(Row("SwitchRPM")->text(1), QString::number(Config().SwitchRPM));
-    EXPECT_EQ(Row("SwitchRPM")->text(2), QString::number(file.SwitchRPM));
+    EXPECT_EQ(Row("SwitchRPM")->text(1), QString::number(Config().Config().SwitchRPM));
+    EXPECT_EQ(Row("SwitchRPM")->text(2), QString::number(file.Config().SwitchRPM));
     EXPECT_EQ(Row("SwitchRPM")->text(3), "rpm");
     EXPECT_TRUE(Control<QLabel>("LabelTakeHint")->text().contains("other car.cfg"));
 
@@ -165,20 +168,20 @@ TEST_F(CompareDemo, AFileIsListedByItsDifferencesAndTakingOneWritesItsBlocksAndU
         Row(k.Name)->setSelected(true);
         ASSERT_TRUE(Control<QPushButton>("ButtonTakeValue")->isEnabled());
         Control<QPushButton>("ButtonTakeValue")->click();
-        EXPECT_DOUBLE_EQ(k.Value(Config()), listed[at].B);
+        EXPECT_DOUBLE_EQ(k.Value(Config().Config()), listed[at].B);
         EXPECT_FALSE(Names(Form().Differences()).contains(k.Name));
         EXPECT_EQ(Form().Differences().size(), expected.size() - 1);
         WaitForWrites();
         EXPECT_EQ(WrittenBlocks(Sim()), k.Blocks);
-        EXPECT_DOUBLE_EQ(k.Value(EcuConfiguration(Sim(), Config())), listed[at].B);
+        EXPECT_DOUBLE_EQ(k.Value(EcuConfiguration(Sim(), Config().Config())), listed[at].B);
 
         ASSERT_TRUE(workbench->Action(ui::TActionId::EditUndo1)->isEnabled());
         workbench->Action(ui::TActionId::EditUndo1)->trigger();
-        EXPECT_DOUBLE_EQ(k.Value(Config()), k.Value(workbenchBefore));
+        EXPECT_DOUBLE_EQ(k.Value(Config().Config()), k.Value(workbenchBefore));
         WaitForWrites();
         QCoreApplication::processEvents();
         EXPECT_EQ(Names(Form().Differences()), expected);
-        EXPECT_DOUBLE_EQ(k.Value(EcuConfiguration(Sim(), Config())), k.Value(workbenchBefore));
+        EXPECT_DOUBLE_EQ(k.Value(EcuConfiguration(Sim(), Config().Config())), k.Value(workbenchBefore));
     }
 
     // A whole group at once: the cell's group alone.
@@ -212,7 +215,7 @@ TEST_F(CompareDemo, TheEcuRightAfterConnectingEqualsTheWorkbench) {
     // An edit made on the pages is written: the list shows it only until the ECU has
     // taken the block, then the two sides are the same again.
     TEdit edit;
-    edit.Change = [](TDataMap& m) { m.SwitchRPM += 300; };
+    edit.Change = [](TDataMap& m) { m.MutableConfig().SwitchRPM += 300; };
     edit.Blocks = {2};
     Config().ApplyEdit(edit);
     QCoreApplication::processEvents();
@@ -254,22 +257,22 @@ TEST_F(CompareDemo, TakingNeedsAWorkbenchSideAndAForeignFileIsRefused) {
 // in which the ECU differs, the window asks before the ECU's value is replaced; "No" changes
 // nothing anywhere.
 TEST_F(CompareDemo, TakingFromTheEcuAsksBeforeItReplacesTheEcusOtherValuesInTheBlock) {
-    TConfiguration changed = Config();
+    TConfiguration changed = Config().Config();
     changed.SwitchRPM += 400;
     changed.SwitchStartupDelay += 5;
-    TConfiguration rpmOnly = Config();
+    TConfiguration rpmOnly = Config().Config();
     rpmOnly.SwitchRPM = changed.SwitchRPM;
-    TConfiguration delayOnly = Config();
+    TConfiguration delayOnly = Config().Config();
     delayOnly.SwitchStartupDelay = changed.SwitchStartupDelay;
-    ASSERT_EQ(ChangedBlocks(Config(), rpmOnly).size(), 1);
-    ASSERT_EQ(ChangedBlocks(Config(), delayOnly).size(), 1);
-    ASSERT_EQ(ChangedBlocks(Config(), delayOnly).first().Block,
-              ChangedBlocks(Config(), rpmOnly).first().Block);
+    ASSERT_EQ(ChangedBlocks(Config().Config(), rpmOnly).size(), 1);
+    ASSERT_EQ(ChangedBlocks(Config().Config(), delayOnly).size(), 1);
+    ASSERT_EQ(ChangedBlocks(Config().Config(), delayOnly).first().Block,
+              ChangedBlocks(Config().Config(), rpmOnly).first().Block);
     TRawData raw;
     changed.EncodeImage(raw.Record);
-    const int block = ChangedBlocks(Config(), rpmOnly).first().Block;
+    const int block = ChangedBlocks(Config().Config(), rpmOnly).first().Block;
     ASSERT_TRUE(Sim().Ecu().SetBlockImage(raw.BuildBlock(block, 1)));
-    const int rpmBefore = Config().SwitchRPM;
+    const int rpmBefore = Config().Config().SwitchRPM;
 
     Control<QPushButton>("ButtonCompare")->click();
     ASSERT_TRUE(RunUntil([&] { return !Form().Reading(); }, 20000));
@@ -280,19 +283,20 @@ TEST_F(CompareDemo, TakingFromTheEcuAsksBeforeItReplacesTheEcusOtherValuesInTheB
     Control<QPushButton>("ButtonTakeValue")->click(); // answered No
     ASSERT_EQ(dialogs.Asked.size(), 1);
     EXPECT_TRUE(dialogs.Asked.first().contains("SwitchStartupDelay")) << dialogs.Asked.first().toStdString();
-    EXPECT_EQ(Config().SwitchRPM, rpmBefore);
+    EXPECT_EQ(Config().Config().SwitchRPM, rpmBefore);
     EXPECT_EQ(Form().Differences().size(), 2);
     WaitForWrites();
     EXPECT_TRUE(WrittenBlocks(Sim()).isEmpty());
 
     dialogs.Answers.enqueue(QMessageBox::Yes);
     Control<QPushButton>("ButtonTakeValue")->click();
-    EXPECT_EQ(Config().SwitchRPM, changed.SwitchRPM);
+    EXPECT_EQ(Config().Config().SwitchRPM, changed.SwitchRPM);
     WaitForWrites();
     EXPECT_EQ(WrittenBlocks(Sim()), QStringList{QString::number(block)});
     // The ECU took the whole block: it now holds the workbench's delay as well.
     ASSERT_TRUE(RunUntil([&] { return Form().Differences().isEmpty(); }));
-    EXPECT_EQ(EcuConfiguration(Sim(), Config()).SwitchStartupDelay, Config().SwitchStartupDelay);
+    EXPECT_EQ(EcuConfiguration(Sim(), Config().Config()).SwitchStartupDelay,
+              Config().Config().SwitchStartupDelay);
 }
 
 namespace {

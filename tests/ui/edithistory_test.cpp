@@ -2,6 +2,7 @@
 // The configuration's undo on the workbench connected to the simulated ECU: what the
 // set-up wizard's Abort gives back, whatever the installer did while it showed.
 
+#include "support/configsetup.h"
 #include "ui/assist/formautotune.h"
 #include "ui/assist/formwizard.h"
 #include "ui/grids/formmodify.h"
@@ -79,7 +80,7 @@ protected:
     // The model's configuration as the ECU would hold it.
     RMappatura ModelImage() {
         RMappatura image = Config().RawData().Record;
-        TConfiguration(Config()).EncodeImage(image);
+        TConfiguration(Config().Config()).EncodeImage(image);
         return image;
     }
     // What the simulated ECU holds, block by block.
@@ -113,9 +114,9 @@ TEST_F(UndoDemo, WizardAbortAfterAResetGivesBackTheConfigurationFromBeforeTheWiz
         SCOPED_TRACE(c.Name);
         TEdit edit;
         edit.Change = [&c](TDataMap& m) {
-            m.Cylinders = c.Cylinders;
-            m.Rapporti_Slave_banco1[3][4] = 1.5;
-            m.TempiGas_Comp_banco2[2][2] = 9.25;
+            m.MutableConfig().Cylinders = c.Cylinders;
+            m.MutableConfig().Rapporti_Slave_banco1[3][4] = 1.5;
+            m.MutableConfig().TempiGas_Comp_banco2[2][2] = 9.25;
         };
         edit.Blocks = {1};
         edit.BankBlocks = {{8, 1}, {4, 2}};
@@ -129,7 +130,7 @@ TEST_F(UndoDemo, WizardAbortAfterAResetGivesBackTheConfigurationFromBeforeTheWiz
         Wizard().Run().Next(); // the clearing step: factory configuration, written whole
         ASSERT_TRUE(RunUntil([&] { return Wizard().Run().Step() >= 2; }, 30000));
         WaitForTransfers();
-        ASSERT_EQ(Config().Cylinders, 4);
+        ASSERT_EQ(Config().Config().Cylinders, 4);
 
         QAction* reset = workbench->Action(c.Reset);
         ASSERT_TRUE(reset->isEnabled());
@@ -142,7 +143,7 @@ TEST_F(UndoDemo, WizardAbortAfterAResetGivesBackTheConfigurationFromBeforeTheWiz
         Wizard().findChild<QPushButton*>(QStringLiteral("ButtonCancel"))->click();
         ASSERT_FALSE(Wizard().isVisible());
         WaitForTransfers();
-        EXPECT_EQ(Config().Cylinders, c.Cylinders);
+        EXPECT_EQ(Config().Config().Cylinders, c.Cylinders);
         EXPECT_TRUE(ModelImage() == before);
         EXPECT_TRUE(EcuImage() == before);
     }
@@ -187,7 +188,7 @@ TEST_F(UndoDemo, EveryWayTheConfigurationChangesIsOneEditOfTheHistory) {
         return grid;
     };
     const auto reference = [this](int point) {
-        return Config().GetValue(TMapTypeOfData::RiferimentoSondaLambda, 0, point);
+        return Config().Config().GetValue(TMapTypeOfData::RiferimentoSondaLambda, 0, point);
     };
     ui::TFormModify& modify = workbench->Window<ui::TFormModify>(ui::TWindowId::Modify);
     auto& resample = workbench->Window<ui::TFormResampleMap>(ui::TWindowId::Resample);
@@ -216,7 +217,7 @@ TEST_F(UndoDemo, EveryWayTheConfigurationChangesIsOneEditOfTheHistory) {
     // The run writes the gas map (and the Slave offset in block 2), the adaptivity it
     // switches off while the window shows (2, 5) and the reducer's pressure set-up (1, 6).
     const auto tuneBlocks = [this] {
-        return QStringList{"1", "2", "5", "6"} + (Config().StrategyFlag == strategyCompensated
+        return QStringList{"1", "2", "5", "6"} + (Config().Config().StrategyFlag == strategyCompensated
                                                       ? QStringList{"4/1", "4/2"}
                                                       : QStringList{"8/1", "8/2"});
     };
@@ -228,7 +229,7 @@ TEST_F(UndoDemo, EveryWayTheConfigurationChangesIsOneEditOfTheHistory) {
          [&] {
              page(ui::pageInjectors);
              TypeAndEnter(workbench->Main().findChild<QLineEdit*>(QStringLiteral("EditOffset")),
-                          Config().Offset == 1.5 ? QStringLiteral("1.2") : QStringLiteral("1.5"));
+                          Config().Config().Offset == 1.5 ? QStringLiteral("1.2") : QStringLiteral("1.5"));
          },
          {"2"},
          TDate::Today,
@@ -270,7 +271,8 @@ TEST_F(UndoDemo, EveryWayTheConfigurationChangesIsOneEditOfTheHistory) {
          false},
         {"resample",
          [&] {
-             page(Config().StrategyFlag == strategyCompensated ? ui::pageGasMapComp : ui::pageGasMapSlave);
+             page(Config().Config().StrategyFlag == strategyCompensated ? ui::pageGasMapComp
+                                                                        : ui::pageGasMapSlave);
              workbench->Action(ui::TActionId::EditResampleMap1)->trigger();
              QTableWidgetItem* last =
                  resample.findChild<QTableWidget*>(QStringLiteral("GridColumns"))->item(0, 8);
@@ -309,7 +311,7 @@ TEST_F(UndoDemo, EveryWayTheConfigurationChangesIsOneEditOfTheHistory) {
              page(ui::pageGeneral);
              auto* fuel = workbench->Main().findChild<QComboBox*>(QStringLiteral("ComboBoxFuel"));
              answerYes();
-             fuel->setCurrentIndex(1 - Config().Fuel);
+             fuel->setCurrentIndex(1 - Config().Config().Fuel);
              emit fuel->activated(fuel->currentIndex());
          },
          {},
@@ -320,7 +322,7 @@ TEST_F(UndoDemo, EveryWayTheConfigurationChangesIsOneEditOfTheHistory) {
              page(ui::pageGeneral);
              auto* aspiration = workbench->Main().findChild<QComboBox*>(QStringLiteral("ComboBoxAspiration"));
              answerYes();
-             aspiration->setCurrentIndex(Config().Supercharged ? 0 : 1);
+             aspiration->setCurrentIndex(Config().Config().Supercharged ? 0 : 1);
              emit aspiration->activated(aspiration->currentIndex());
          },
          {},
@@ -372,10 +374,10 @@ TEST_F(UndoDemo, EveryWayTheConfigurationChangesIsOneEditOfTheHistory) {
         {"file load",
          [&] {
              TDataMap other;
-             other.SetStrategyFlag(Config().StrategyFlag);
+             other.SetStrategyFlag(Config().Config().StrategyFlag);
              other.ResetToDefaults(fuelLPG, false);
-             other.CarModel = QStringLiteral("From a file");
-             other.ConfigDate = QStringLiteral("020304");
+             SetUpConfig(other)->CarModel = QStringLiteral("From a file");
+             SetUpConfig(other)->ConfigDate = QStringLiteral("020304");
              ASSERT_TRUE(other.SaveToFile(file).Ok());
              dialogs.FileNames.enqueue(file);
              workbench->Action(ui::TActionId::FileOpen1)->trigger();
@@ -396,9 +398,9 @@ TEST_F(UndoDemo, EveryWayTheConfigurationChangesIsOneEditOfTheHistory) {
     for (const TRow& r : rows) {
         SCOPED_TRACE(r.Name);
         // A configured ECU: the date rule has a date to move to today.
-        if (Config().ConfigDate == QLatin1String("000000")) {
+        if (Config().Config().ConfigDate == QLatin1String("000000")) {
             TEdit date;
-            date.Change = [](TDataMap& m) { m.ConfigDate = QStringLiteral("010120"); };
+            date.Change = [](TDataMap& m) { m.MutableConfig().ConfigDate = QStringLiteral("010120"); };
             date.Blocks = {1};
             Config().ApplyEdit(date);
             WaitForWrites();
@@ -421,10 +423,10 @@ TEST_F(UndoDemo, EveryWayTheConfigurationChangesIsOneEditOfTheHistory) {
             EXPECT_TRUE(Config().History().last().Before == before);
             EXPECT_FALSE(Config().History().last().Text.isEmpty());
         }
-        EXPECT_EQ(Config().ConfigDate, r.Date == TDate::Today
-                                           ? Config().Today().toString(QStringLiteral("ddMMyy"))
-                                       : r.Date == TDate::File ? QStringLiteral("020304")
-                                                               : QStringLiteral("000000"));
+        EXPECT_EQ(Config().Config().ConfigDate, r.Date == TDate::Today
+                                                    ? Config().Today().toString(QStringLiteral("ddMMyy"))
+                                                : r.Date == TDate::File ? QStringLiteral("020304")
+                                                                        : QStringLiteral("000000"));
         const QStringList written = WrittenBlocks(Sim());
         const QStringList blocks = r.BlocksNow ? r.BlocksNow() : r.Blocks;
         if (r.Repeated) {
@@ -456,10 +458,11 @@ TEST_F(UndoDemo, ArrowPressesOnASliderAreOneEditAndOneWrite) {
     auto* slider = workbench->Main().findChild<ui::TValueSlider*>(QStringLiteral("SliderSwitchOverlapDelay"));
     ASSERT_NE(slider, nullptr);
     slider->setFocus();
-    const int before = Config().SwitchOverlapDelay > 200 ? 100 : Config().SwitchOverlapDelay;
-    if (before != Config().SwitchOverlapDelay) {
+    const int before =
+        Config().Config().SwitchOverlapDelay > 200 ? 100 : Config().Config().SwitchOverlapDelay;
+    if (before != Config().Config().SwitchOverlapDelay) {
         TEdit edit;
-        edit.Change = [before](TDataMap& m) { m.SwitchOverlapDelay = before; };
+        edit.Change = [before](TDataMap& m) { m.MutableConfig().SwitchOverlapDelay = before; };
         edit.Blocks = {2};
         Config().ApplyEdit(edit);
         WaitForWrites();
@@ -479,7 +482,7 @@ TEST_F(UndoDemo, ArrowPressesOnASliderAreOneEditAndOneWrite) {
     WaitForWrites();
     EXPECT_EQ(Config().History().size(), entries + 1);
     EXPECT_EQ(WrittenBlocks(Sim()), QStringList{"2"});
-    EXPECT_EQ(Config().SwitchOverlapDelay, before + 5);
+    EXPECT_EQ(Config().Config().SwitchOverlapDelay, before + 5);
 }
 
 // The ECU stops answering and the installer edits on: the edit stays in the workbench.
@@ -498,18 +501,18 @@ TEST_F(UndoDemo, AnEditMadeWhileTheEcuWasAwayIsKeptUntilTheInstallerChooses) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        const int held = Config().SwitchRPM;
+        const int held = Config().Config().SwitchRPM;
         const int edited = held >= 3000 ? held - 200 : held + 200;
         sim::TSimFaults silent;
         silent.SilenceAfter = 0;
         Sim().Ecu().SetFaults(silent);
         ASSERT_TRUE(RunUntil([&] { return !workbench->Link().ECUisConnected(); }, 30000));
         TEdit edit;
-        edit.Change = [edited](TDataMap& m) { m.SwitchRPM = edited; };
+        edit.Change = [edited](TDataMap& m) { m.MutableConfig().SwitchRPM = edited; };
         edit.Blocks = {2};
         Config().ApplyEdit(edit);
         ASSERT_TRUE(RunUntil([&] { return !workbench->Link().Queue().Contains(cmdWriteBlock); }, 30000));
-        ASSERT_EQ(Config().SwitchRPM, edited);
+        ASSERT_EQ(Config().Config().SwitchRPM, edited);
         ASSERT_TRUE(Config().HasUnseenEdits());
 
         dialogs.Asked.clear();
@@ -522,7 +525,7 @@ TEST_F(UndoDemo, AnEditMadeWhileTheEcuWasAwayIsKeptUntilTheInstallerChooses) {
         WaitForWrites();
         EXPECT_FALSE(Config().Reconciling());
         EXPECT_FALSE(Config().HasUnseenEdits());
-        EXPECT_EQ(Config().SwitchRPM, k.keep ? edited : held);
+        EXPECT_EQ(Config().Config().SwitchRPM, k.keep ? edited : held);
         EXPECT_TRUE(EcuImage() == ModelImage()) << "the ECU holds what the workbench shows, byte for byte";
         if (k.keep) {
             ASSERT_GT(Config().HistoryPosition(), 0);

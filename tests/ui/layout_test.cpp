@@ -187,5 +187,5 @@ TEST_F(FakeWorkbench, EveryWindowFitsTheScreenAndShowsItsWholeTextInEveryLanguag
     EXPECT_TRUE(findings.isEmpty()) << check.Report().toStdString();
     // Left as it was found.
     EXPECT_EQ(switcher.Active(), "English");
-    EXPECT_EQ(workbench->Config().StrategyFlag, strategySlave);
+    EXPECT_EQ(workbench->Config().Config().StrategyFlag, strategySlave);
 }

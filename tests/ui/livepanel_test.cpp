@@ -8,6 +8,7 @@
 #include "link/commands.h"
 #include "sim/enginemodel.h"
 #include "sim/statusrecords.h"
+#include "support/configsetup.h"
 #include "ui/diagnostics/formdiagnostics.h"
 #include "ui/main/formdialog.h"
 #include "ui/status/lambdachart.h"
@@ -93,8 +94,10 @@ struct TDisplayCase {
 
 std::vector<TDisplayCase> DisplayCases(bool twoBanks) {
     const auto period = [](const TDerivedMeasures& m, const TDataMap& c) {
-        return m.RPM < 1000 ? 3.0 * c.MaxSamplingPeriod
-                            : c.MaxSamplingPeriod - (c.MaxSamplingPeriod - c.MinSamplingPeriod) * (m.RPM - 1000) / 5000.0;
+        return m.RPM < 1000 ? 3.0 * c.Config().MaxSamplingPeriod
+                            : c.Config().MaxSamplingPeriod -
+                                  (c.Config().MaxSamplingPeriod - c.Config().MinSamplingPeriod) *
+                                      (m.RPM - 1000) / 5000.0;
     };
     const QColor petrolGreen(200, 255, 200), skyBlue(166, 202, 240);
     std::vector<TDisplayCase> cases = {
@@ -102,19 +105,29 @@ std::vector<TDisplayCase> DisplayCases(bool twoBanks) {
         {"StatusMAP", [](const auto& m, const auto&) { return Fixed(m.MAP, 0).rightJustified(3); }, {}},
         {"StatusReducerTemp", [](const auto& m, const auto&) { return Fixed(m.ReducerTemp, 1); }, {}},
         {"StatusGasTemp", [](const auto& m, const auto&) { return Fixed(m.GasTemp, 1); }, {}},
-        {"StatusPressure", [](const auto& m, const auto&) { return Fixed(m.GasPressure / 1000.0, 2) + " "; }, {}},
+        {"StatusPressure",
+         [](const auto& m, const auto&) { return Fixed(m.GasPressure / 1000.0, 2) + " "; },
+         {}},
         {"LabelStatusMode", [](const auto&, const auto&) { return QStringLiteral("Slave"); }, {}},
         {"StatusPetrolTimeR",
-         [twoBanks](const auto& m, const auto&) { return Fixed(m.PetrolTime[twoBanks ? 4 : 0], 2); }, petrolGreen},
-        {"StatusGasTimeR", [twoBanks](const auto& m, const auto&) { return Fixed(m.GasTime[twoBanks ? 4 : 0], 2); },
-         skyBlue},
+         [twoBanks](const auto& m, const auto&) { return Fixed(m.PetrolTime[twoBanks ? 4 : 0], 2); },
+         petrolGreen},
+        {"StatusGasTimeR",
+         [twoBanks](const auto& m, const auto&) { return Fixed(m.GasTime[twoBanks ? 4 : 0], 2); }, skyBlue},
         {"StatusFuelTrim1", [](const auto& m, const auto&) { return Fixed(m.FuelTrim1, 1) + "%"; }, {}},
         {"StatusLambdaControlSamplingPeriod",
-         [period](const auto& m, const auto& c) { return " " + QString::number(std::lround(period(m, c))); }, {}},
+         [period](const auto& m, const auto& c) { return " " + QString::number(std::lround(period(m, c))); },
+         {}},
         {"StatusTrimSpeedRich",
-         [period](const auto& m, const auto& c) { return " " + Fixed(c.IntegralRich / period(m, c) * 100, 1); }, {}},
+         [period](const auto& m, const auto& c) {
+             return " " + Fixed(c.Config().IntegralRich / period(m, c) * 100, 1);
+         },
+         {}},
         {"StatusTrimSpeedLean",
-         [period](const auto& m, const auto& c) { return " " + Fixed(c.IntegralLean / period(m, c) * 100, 1); }, {}},
+         [period](const auto& m, const auto& c) {
+             return " " + Fixed(c.Config().IntegralLean / period(m, c) * 100, 1);
+         },
+         {}},
     };
     if (twoBanks) {
         cases.push_back({"StatusPetrolTimeL", [](const auto& m, const auto&) { return Fixed(m.PetrolTime[0], 2); },
@@ -130,9 +143,9 @@ std::vector<TDisplayCase> DisplayCases(bool twoBanks) {
 
 TEST_F(LivePanel, EveryDisplayShowsItsMeasureInItsFormat) {
     TDataMap& config = workbench->Config();
-    config.FuelTrim = true; // the trim displays follow the measures only while the trim is on
+    SetUpConfig(config)->FuelTrim = true; // the trim displays follow the measures only while the trim is on
     for (const bool twoBanks : {false, true}) {
-        config.Banks = twoBanks ? 2 : 1;
+        SetUpConfig(config)->Banks = twoBanks ? 2 : 1;
         config.RefreshViews();
         for (const qint64 at : {kIdleOnGasMs, kRevvingOnGasMs}) {
             Reply(EngineAt(at, twoBanks ? 8 : 4));
@@ -228,7 +241,7 @@ TEST_F(LivePanel, GasLampFlashesWhileAChangeOverIsPendingAndTheBannerNamesTheFue
 TEST_F(LivePanel, LowGasPressureFlashesThePressureLamp) {
     auto* pressure = workbench->Main().findChild<ui::TLampButton*>("StatusPressure");
     ASSERT_NE(pressure, nullptr);
-    const double low = workbench->Config().GetAxisValue(TMapTypeOfData::PressioneGas, 1);
+    const double low = workbench->Config().Config().GetAxisValue(TMapTypeOfData::PressioneGas, 1);
     sim::TEngineValues v = EngineAt(kIdleOnGasMs);
     v.GasPressureMbar = static_cast<int>(low) - 50;
     Reply(v);

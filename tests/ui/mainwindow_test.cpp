@@ -7,6 +7,7 @@
 #include "session/linktexts.h"
 #include "sim/enginemodel.h"
 #include "sim/statusrecords.h"
+#include "support/configsetup.h"
 #include "support/fakeport.h"
 #include "support/qtprinters.h"
 #include "support/scripteddialogs.h"
@@ -217,11 +218,11 @@ TEST_F(FakeWorkbench, BuzzerIsAnEditThatWritesBlockTwoAndCanBeUndone) {
     TDataMap& config = workbench->Config();
     QAction* buzzer = main.Action(ui::TActionId::ECUBuzzer1);
     ASSERT_TRUE(buzzer->isEnabled());
-    EXPECT_EQ(buzzer->isChecked(), config.Buzzer);
-    const bool before = config.Buzzer;
+    EXPECT_EQ(buzzer->isChecked(), config.Config().Buzzer);
+    const bool before = config.Config().Buzzer;
     workbench->Link().FlushLink();
     buzzer->trigger();
-    EXPECT_EQ(config.Buzzer, !before);
+    EXPECT_EQ(config.Config().Buzzer, !before);
     EXPECT_FALSE(config.Saved());
     EXPECT_TRUE(main.Action(ui::TActionId::EditUndo1)->isEnabled());
     bool wroteBlockTwo = false;
@@ -231,7 +232,7 @@ TEST_F(FakeWorkbench, BuzzerIsAnEditThatWritesBlockTwoAndCanBeUndone) {
     }
     EXPECT_TRUE(wroteBlockTwo);
     main.Action(ui::TActionId::EditUndo1)->trigger();
-    EXPECT_EQ(config.Buzzer, before);
+    EXPECT_EQ(config.Config().Buzzer, before);
     EXPECT_FALSE(main.Action(ui::TActionId::EditUndo1)->isEnabled());
 }
 
@@ -354,7 +355,7 @@ TEST_F(FakeWorkbench, OpeningAnIncompleteFileChangesNothingAndSaysWhy) {
         {"zeros", QByteArray(1388, '\0'), "2.20"},
         {"unknown tag", QByteArray(good).replace(4, 4, "XXXX"), "strategy tag"},
     };
-    config.SwitchRPM = 2900;
+    SetUpConfig(config)->SwitchRPM = 2900;
     const RMappatura before = config.RawData().Record;
     const QString title = main.windowTitle();
     for (const Case& k : cases) {
@@ -371,7 +372,7 @@ TEST_F(FakeWorkbench, OpeningAnIncompleteFileChangesNothingAndSaysWhy) {
         EXPECT_TRUE(dialogs.Asked.join('\n').contains(QLatin1String(k.reason))) << k.what << ": "
                                                                                 << dialogs.Asked.join('|').toStdString();
         EXPECT_FALSE(port.WrittenCodes().contains(cmdWriteBlock)) << k.what;
-        EXPECT_EQ(config.SwitchRPM, 2900) << k.what;
+        EXPECT_EQ(config.Config().SwitchRPM, 2900) << k.what;
         EXPECT_EQ(config.RawData().Record, before) << k.what;
         EXPECT_EQ(main.windowTitle(), title) << k.what;
     }
@@ -408,7 +409,7 @@ TEST_F(FakeWorkbench, ABackupOfTheEcuIsKeptBeforeADownloadAndCanBeRestored) {
     AnswerNext();
     workbench->Link().FlushLink();
     workbench->Config().SetVerifyWrites(false, false);
-    workbench->Config().CarModel = "Held by the ECU";
+    SetUpConfig(workbench->Config())->CarModel = "Held by the ECU";
     workbench->Config().RefreshViews(); // the pages show it: a whole write takes the pages first
     workbench->Config().EncodeImage();
     workbench->Action(ui::TActionId::ECUDownload1)->trigger();
@@ -418,11 +419,11 @@ TEST_F(FakeWorkbench, ABackupOfTheEcuIsKeptBeforeADownloadAndCanBeRestored) {
     EXPECT_TRUE(backup.startsWith(workbench->Config().BackupFolder()));
     workbench->Link().FlushLink();
 
-    workbench->Config().CarModel = "Something else";
+    SetUpConfig(workbench->Config())->CarModel = "Something else";
     dialogs.FileNames.enqueue(backup);
     workbench->Action(ui::TActionId::FileRestoreBackup)->trigger();
     EXPECT_EQ(dialogs.FileDialogs.last(), "Restore backup");
-    EXPECT_EQ(workbench->Config().CarModel, "Held by the ECU");
+    EXPECT_EQ(workbench->Config().Config().CarModel, "Held by the ECU");
     EXPECT_TRUE(workbench->Config().WholeWriteRunning()) << "connected: the backup goes back into the ECU";
 }
 

@@ -7,11 +7,12 @@
 #include "config/cellchange.h"
 #include "config/gridclipboard.h"
 #include "link/framecodec.h"
+#include "sim/simecu.h"
+#include "support/configsetup.h"
 #include "ui/grids/formmodify.h"
 #include "ui/grids/formresample.h"
 #include "ui/grids/mapeditors.h"
 #include "ui/grids/newdrawgrid.h"
-#include "sim/simecu.h"
 #include "uitest.h"
 
 #include <QApplication>
@@ -99,26 +100,26 @@ protected:
 
 TEST_F(MapEditors, CellTextsFollowTheModelInTheFormatOfEachGrid) {
     TDataMap& m = config();
-    m.SetValue(T::Benzina_banco1, 3, 4, 7.256);
-    m.SetAxisValue(T::Giri_Benzina, 2, 1000);
-    m.SetAxisValue(T::MAP_Benzina, 5, 455.4);
-    m.SetValue(T::TempiGas_Comp_banco2, 1, 1, 12.5);
-    m.SetValue(T::Rapporti_Slave_banco1, 12, 9, 1.005);
-    m.SetAxisValue(T::TempiBenzina_Slave, 2, 2.5);
-    m.SetValue(T::Ritardi_Emulazione, 4, 12, 17.4);
-    m.SetAxisValue(T::Carichi_Emulazione, 1, 5);
-    m.SetAxisValue(T::PressioneIniettori, 3, 1200);
-    m.SetValue(T::TempoAperturaIniettori, 8, 11, 3.26);
-    m.SetAxisValue(T::RiferimentoSondaLambda, 1, 0.456);
-    m.SetAxisValue(T::CorrTemperaturaGas, 9, -7.4);
-    m.SetAxisValue(T::PressioneGas, 15, 1400);
-    m.SetAxisValue(T::TempoCicchetto, 2, 3.33);
-    m.SetAxisValue(T::AssegnazioneIniettori, 3, 3);
-    m.SetAxisValue(T::SensoriVMAP, 14, 4.5);
-    m.SetAxisValue(T::SensoriTempAcqua, 1, -20);
-    m.LevelSensor = 3;
-    m.Banks = 2;
-    m.CurrentBank = 1;
+    SetUpConfig(m)->SetValue(T::Benzina_banco1, 3, 4, 7.256);
+    SetUpConfig(m)->SetAxisValue(T::Giri_Benzina, 2, 1000);
+    SetUpConfig(m)->SetAxisValue(T::MAP_Benzina, 5, 455.4);
+    SetUpConfig(m)->SetValue(T::TempiGas_Comp_banco2, 1, 1, 12.5);
+    SetUpConfig(m)->SetValue(T::Rapporti_Slave_banco1, 12, 9, 1.005);
+    SetUpConfig(m)->SetAxisValue(T::TempiBenzina_Slave, 2, 2.5);
+    SetUpConfig(m)->SetValue(T::Ritardi_Emulazione, 4, 12, 17.4);
+    SetUpConfig(m)->SetAxisValue(T::Carichi_Emulazione, 1, 5);
+    SetUpConfig(m)->SetAxisValue(T::PressioneIniettori, 3, 1200);
+    SetUpConfig(m)->SetValue(T::TempoAperturaIniettori, 8, 11, 3.26);
+    SetUpConfig(m)->SetAxisValue(T::RiferimentoSondaLambda, 1, 0.456);
+    SetUpConfig(m)->SetAxisValue(T::CorrTemperaturaGas, 9, -7.4);
+    SetUpConfig(m)->SetAxisValue(T::PressioneGas, 15, 1400);
+    SetUpConfig(m)->SetAxisValue(T::TempoCicchetto, 2, 3.33);
+    SetUpConfig(m)->SetAxisValue(T::AssegnazioneIniettori, 3, 3);
+    SetUpConfig(m)->SetAxisValue(T::SensoriVMAP, 14, 4.5);
+    SetUpConfig(m)->SetAxisValue(T::SensoriTempAcqua, 1, -20);
+    SetUpConfig(m)->LevelSensor = 3;
+    SetUpConfig(m)->Banks = 2;
+    SetUpConfig(m)->CurrentBank = 1;
     m.RefreshViews();
     struct Case {
         const char* grid;
@@ -160,7 +161,7 @@ TEST_F(MapEditors, CellTextsFollowTheModelInTheFormatOfEachGrid) {
     // The level thresholds are edited only for the custom senders.
     EXPECT_FALSE(Grid("MappaLivelloGas")->isEnabled());
     // Bank 2 shows bank 2.
-    m.CurrentBank = 2;
+    SetUpConfig(m)->CurrentBank = 2;
     m.RefreshViews();
     EXPECT_EQ(Grid("MappaGas_Comp")->model()->index(1, 1).data().toString(), "12.50");
     EXPECT_EQ(Grid("MappaGas_Comp")->model()->index(0, 0).data().toString(), "Bank 2");
@@ -183,8 +184,8 @@ TEST_F(MapEditors, TypingADigitEditsTheSelectedCellsAndWritesTheirBlockOnce) {
     EXPECT_FALSE(grid->AboutToBeModified());
     for (int r = 3; r <= 4; ++r)
         for (int c = 2; c <= 3; ++c)
-            EXPECT_DOUBLE_EQ(config().GetValue(T::Benzina_banco1, r, c), 7.2) << r << "," << c;
-    EXPECT_DOUBLE_EQ(config().GetValue(T::Benzina_banco1, 2, 2), 0);
+            EXPECT_DOUBLE_EQ(config().Config().GetValue(T::Benzina_banco1, r, c), 7.2) << r << "," << c;
+    EXPECT_DOUBLE_EQ(config().Config().GetValue(T::Benzina_banco1, 2, 2), 0);
     EXPECT_EQ(recorder.Writes, QStringList{"w3/1"});
     EXPECT_TRUE(config().UndoAvailable());
     EXPECT_EQ(grid->model()->index(3, 2).data().toString(), "7.20");
@@ -236,7 +237,7 @@ TEST_F(MapEditors, KeysOpenTheDialogForTheKindTheSelectionLiesIn) {
 }
 
 TEST_F(MapEditors, TheDialogChangesBothBanksWhenAskedAndWritesEach) {
-    config().Banks = 2;
+    SetUpConfig(config())->Banks = 2;
     config().RefreshViews();
     TNewDrawGrid* grid = Select("MappaBenzina", 1, 1, 1, 1);
     TypeKey(grid, Qt::Key_Return, QLatin1Char('\r'));
@@ -249,16 +250,16 @@ TEST_F(MapEditors, TheDialogChangesBothBanksWhenAskedAndWritesEach) {
     dialog.findChild<QRadioButton*>("RadioSet")->setChecked(true);
     dialog.findChild<QLineEdit*>("EditValue")->setText("5.23");
     dialog.findChild<QPushButton*>("ButtonOk")->click();
-    EXPECT_DOUBLE_EQ(config().GetValue(T::Benzina_banco1, 1, 1), 5.2);
-    EXPECT_DOUBLE_EQ(config().GetValue(T::Benzina_banco2, 1, 1), 5.2);
+    EXPECT_DOUBLE_EQ(config().Config().GetValue(T::Benzina_banco1, 1, 1), 5.2);
+    EXPECT_DOUBLE_EQ(config().Config().GetValue(T::Benzina_banco2, 1, 1), 5.2);
     EXPECT_EQ(recorder.Writes, (QStringList{"w3/1", "w3/2"}));
 }
 
 TEST_F(MapEditors, BankButtonSwitchesTheBankShown) {
     TDataMap& m = config();
-    m.Banks = 2;
-    m.SetValue(T::Rapporti_Slave_banco1, 1, 1, 1.11);
-    m.SetValue(T::Rapporti_Slave_banco2, 1, 1, 1.22);
+    SetUpConfig(m)->Banks = 2;
+    SetUpConfig(m)->SetValue(T::Rapporti_Slave_banco1, 1, 1, 1.11);
+    SetUpConfig(m)->SetValue(T::Rapporti_Slave_banco2, 1, 1, 1.22);
     m.RefreshViews();
     workbench->Main().Pages()->setCurrentIndex(ui::pageGasMapSlave);
     QCoreApplication::processEvents();
@@ -269,7 +270,7 @@ TEST_F(MapEditors, BankButtonSwitchesTheBankShown) {
     TNewDrawGrid* grid = Grid("MappaGas_Slave");
     EXPECT_EQ(grid->model()->index(1, 1).data().toString(), "1.11");
     bank->click();
-    EXPECT_EQ(m.CurrentBank, 2);
+    EXPECT_EQ(m.Config().CurrentBank, 2);
     EXPECT_EQ(bank->text(), "Bank 2");
     EXPECT_EQ(grid->model()->index(1, 1).data().toString(), "1.22");
     EXPECT_EQ(grid->model()->index(0, 0).data().toString(), "Bank 2");
@@ -283,8 +284,8 @@ TEST_F(MapEditors, CopyAndPasteBetweenCompatibleMaps) {
     TDataMap& m = config();
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 3; ++c)
-            m.SetValue(T::Benzina_banco1, r, c, r + c / 10.0);
-    m.StrategyFlag = strategyCompensated;
+            SetUpConfig(m)->SetValue(T::Benzina_banco1, r, c, r + c / 10.0);
+    SetUpConfig(m)->StrategyFlag = strategyCompensated;
     m.RefreshViews();
     Select("MappaBenzina", 1, 1, 3, 3);
     EXPECT_FALSE(workbench->Action(TActionId::EditPaste1)->isEnabled());
@@ -295,14 +296,14 @@ TEST_F(MapEditors, CopyAndPasteBetweenCompatibleMaps) {
     workbench->Action(TActionId::EditPaste1)->trigger();
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 3; ++c)
-            EXPECT_DOUBLE_EQ(m.GetValue(T::TempiGas_Comp_banco1, r + 4, c + 3), r + c / 10.0);
+            EXPECT_DOUBLE_EQ(m.Config().GetValue(T::TempiGas_Comp_banco1, r + 4, c + 3), r + c / 10.0);
     EXPECT_EQ(recorder.Writes, QStringList{"w4/1"});
     // The Slave ratios take no petrol times.
     recorder.Writes.clear();
     Select("MappaGas_Slave", 1, 1, 3, 3);
-    const double before = m.GetValue(T::Rapporti_Slave_banco1, 1, 1);
+    const double before = m.Config().GetValue(T::Rapporti_Slave_banco1, 1, 1);
     workbench->Action(TActionId::EditPaste1)->trigger();
-    EXPECT_DOUBLE_EQ(m.GetValue(T::Rapporti_Slave_banco1, 1, 1), before);
+    EXPECT_DOUBLE_EQ(m.Config().GetValue(T::Rapporti_Slave_banco1, 1, 1), before);
     EXPECT_TRUE(recorder.Writes.isEmpty());
     // A block larger than a whole map is not copied: the previous one stays.
     Select("MappaGasPress", 0, 0, 14, 1);
@@ -316,16 +317,16 @@ TEST_F(MapEditors, PasteFromASpreadsheetInTheUsersLocale) {
     Select("MappaGas_Slave", 2, 3, 2, 3);
     QApplication::clipboard()->setText("1,05\t1,10\t\r\n0,95\t1,00\t\r\n");
     workbench->Action(TActionId::EditWinPaste)->trigger();
-    EXPECT_DOUBLE_EQ(config().GetValue(T::Rapporti_Slave_banco1, 3, 2), 1.05);
-    EXPECT_DOUBLE_EQ(config().GetValue(T::Rapporti_Slave_banco1, 3, 3), 1.10);
-    EXPECT_DOUBLE_EQ(config().GetValue(T::Rapporti_Slave_banco1, 4, 2), 0.95);
-    EXPECT_DOUBLE_EQ(config().GetValue(T::Rapporti_Slave_banco1, 4, 3), 1.00);
+    EXPECT_DOUBLE_EQ(config().Config().GetValue(T::Rapporti_Slave_banco1, 3, 2), 1.05);
+    EXPECT_DOUBLE_EQ(config().Config().GetValue(T::Rapporti_Slave_banco1, 3, 3), 1.10);
+    EXPECT_DOUBLE_EQ(config().Config().GetValue(T::Rapporti_Slave_banco1, 4, 2), 0.95);
+    EXPECT_DOUBLE_EQ(config().Config().GetValue(T::Rapporti_Slave_banco1, 4, 3), 1.00);
     EXPECT_EQ(recorder.Writes, QStringList{"w8/1"});
     // A cell that is not a number: nothing changes and the user is told which.
     recorder.Writes.clear();
     QApplication::clipboard()->setText("2,0\tn/a\r\n");
     workbench->Action(TActionId::EditWinPaste)->trigger();
-    EXPECT_DOUBLE_EQ(config().GetValue(T::Rapporti_Slave_banco1, 3, 2), 1.05);
+    EXPECT_DOUBLE_EQ(config().Config().GetValue(T::Rapporti_Slave_banco1, 3, 2), 1.05);
     EXPECT_TRUE(recorder.Writes.isEmpty());
     ASSERT_FALSE(dialogs.Asked.isEmpty());
     EXPECT_TRUE(dialogs.Asked.last().contains("n/a")) << dialogs.Asked.last().toStdString();
@@ -334,28 +335,28 @@ TEST_F(MapEditors, PasteFromASpreadsheetInTheUsersLocale) {
 
 TEST_F(MapEditors, ResetGasMapLoadsTheDefaultsAndWritesEveryMapTheyTouch) {
     TDataMap& m = config();
-    m.Fuel = fuelLPG;
-    m.SetValue(T::Rapporti_Slave_banco2, 1, 1, 1.9);
+    SetUpConfig(m)->Fuel = fuelLPG;
+    SetUpConfig(m)->SetValue(T::Rapporti_Slave_banco2, 1, 1, 1.9);
     dialogs.Answers.enqueue(QMessageBox::No);
     workbench->Action(TActionId::EditResetMap)->trigger();
     EXPECT_EQ(dialogs.Asked.last(), "You are about to reset the maps to LPG defaults.\nAre you sure ?");
-    EXPECT_DOUBLE_EQ(m.GetValue(T::Rapporti_Slave_banco2, 1, 1), 1.9);
+    EXPECT_DOUBLE_EQ(m.Config().GetValue(T::Rapporti_Slave_banco2, 1, 1), 1.9);
     EXPECT_EQ(workbench->Main().Pages()->currentIndex(), ui::pageGasMapSlave);
     dialogs.Answers.enqueue(QMessageBox::Yes);
     workbench->Action(TActionId::EditResetMap)->trigger();
-    EXPECT_DOUBLE_EQ(m.GetValue(T::Rapporti_Slave_banco2, 1, 1), 1.03);
+    EXPECT_DOUBLE_EQ(m.Config().GetValue(T::Rapporti_Slave_banco2, 1, 1), 1.03);
     EXPECT_EQ(Grid("MappaGas_Slave")->model()->index(1, 1).data().toString(), "1.03");
     EXPECT_EQ(recorder.Writes, (QStringList{"w8/1", "w8/2", "w4/1", "w4/2", "w3/1", "w3/2", "w2"}));
 }
 
 TEST_F(MapEditors, CorrectionResetsAskThenWriteBlockSix) {
     TDataMap& m = config();
-    m.SetAxisValue(T::CorrTemperaturaGas, 1, 50);
-    m.Reducer = 2;
+    SetUpConfig(m)->SetAxisValue(T::CorrTemperaturaGas, 1, 50);
+    SetUpConfig(m)->Reducer = 2;
     dialogs.Answers.enqueue(QMessageBox::Yes);
     workbench->Main().findChild<QPushButton*>("ButtonResetGas")->click();
     EXPECT_EQ(dialogs.Asked.last(), "You are about to reset the gas temperature corrections to defaults.\nAre you sure ?");
-    EXPECT_NE(m.GetAxisValue(T::CorrTemperaturaGas, 1), 50);
+    EXPECT_NE(m.Config().GetAxisValue(T::CorrTemperaturaGas, 1), 50);
     EXPECT_EQ(recorder.Writes, QStringList{"w6"});
     dialogs.Answers.enqueue(QMessageBox::No);
     workbench->Main().findChild<QPushButton*>("ButtonResetPress")->click();
@@ -365,9 +366,9 @@ TEST_F(MapEditors, CorrectionResetsAskThenWriteBlockSix) {
 
 TEST_F(MapEditors, InjectorAssignmentResetAndShift) {
     TDataMap& m = config();
-    m.SetAxisValue(T::AssegnazioneIniettori, 1, 5);
+    SetUpConfig(m)->SetAxisValue(T::AssegnazioneIniettori, 1, 5);
     workbench->Main().findChild<QPushButton*>("ButtonResetPermutazione")->click();
-    EXPECT_EQ(m.GetAxisValue(T::AssegnazioneIniettori, 1), 1);
+    EXPECT_EQ(m.Config().GetAxisValue(T::AssegnazioneIniettori, 1), 1);
     EXPECT_EQ(recorder.Writes, QStringList{"w11"});
     EXPECT_EQ(Grid("MappaPermutazione")->model()->index(1, 0).data().toString(), "A");
     // Four cylinders fired 1, 3, 4, 2: channel 1 takes 3's injector, 3 takes 4's, 4 takes 2's, 2 takes 1's.
@@ -380,7 +381,7 @@ TEST_F(MapEditors, InjectorAssignmentResetAndShift) {
 
 TEST_F(MapEditors, ResampleRefusesWhatCannotBeReadOrDoesNotRiseAndWritesBothBanks) {
     TDataMap& m = config();
-    m.SetMapDefaults(fuelLPG, false);
+    SetUpConfig(m)->SetMapDefaults(fuelLPG, false);
     auto& form = workbench->Window<ui::TFormResampleMap>(TWindowId::Resample);
     workbench->Main().Pages()->setCurrentIndex(ui::pageGasMapSlave);
     workbench->Action(TActionId::EditResampleMap1)->trigger();
@@ -390,7 +391,7 @@ TEST_F(MapEditors, ResampleRefusesWhatCannotBeReadOrDoesNotRiseAndWritesBothBank
     auto* columns = form.findChild<QTableWidget*>("GridColumns");
     EXPECT_EQ(rows->columnCount(), 12);
     EXPECT_EQ(columns->item(0, 8)->text(), "6000");
-    const double bank2 = m.GetValue(T::Rapporti_Slave_banco2, 1, 9);
+    const double bank2 = m.Config().GetValue(T::Rapporti_Slave_banco2, 1, 9);
     columns->item(0, 8)->setText("1500.5");
     EXPECT_FALSE(form.Apply());
     EXPECT_EQ(dialogs.Asked.last(), "Error in new values. Please check.");
@@ -399,8 +400,8 @@ TEST_F(MapEditors, ResampleRefusesWhatCannotBeReadOrDoesNotRiseAndWritesBothBank
     EXPECT_TRUE(recorder.Writes.isEmpty());
     columns->item(0, 8)->setText("7000");
     EXPECT_TRUE(form.Apply());
-    EXPECT_EQ(m.GetAxisValue(T::Giri_Slave, 9), 7000);
-    EXPECT_DOUBLE_EQ(m.GetValue(T::Rapporti_Slave_banco2, 1, 9), bank2);
+    EXPECT_EQ(m.Config().GetAxisValue(T::Giri_Slave, 9), 7000);
+    EXPECT_DOUBLE_EQ(m.Config().GetValue(T::Rapporti_Slave_banco2, 1, 9), bank2);
     EXPECT_EQ(recorder.Writes, (QStringList{"w8/1", "w8/2"}));
     EXPECT_FALSE(form.isVisible());
     // On a page without a map the command does nothing.
@@ -474,7 +475,8 @@ TEST_F(MapMarker, FollowsTheSimulatedEngine) {
     const auto nearest = [&](T axis, int n, double value) {
         int best = 1;
         for (int i = 2; i <= n; ++i)
-            if (std::abs(m.GetAxisValue(axis, i) - value) < std::abs(m.GetAxisValue(axis, best) - value))
+            if (std::abs(m.Config().GetAxisValue(axis, i) - value) <
+                std::abs(m.Config().GetAxisValue(axis, best) - value))
                 best = i;
         return best;
     };
@@ -527,7 +529,7 @@ TEST_F(MapMarker, KeyboardEditReachesTheSimulatedEcu) {
     for (const QChar c : QStringLiteral(".25"))
         TypeKey(value, Qt::Key_unknown, c);
     TypeKey(value, Qt::Key_Return, QLatin1Char('\r'));
-    EXPECT_DOUBLE_EQ(m.GetValue(T::Rapporti_Slave_banco1, 3, 2), 1.25);
+    EXPECT_DOUBLE_EQ(m.Config().GetValue(T::Rapporti_Slave_banco1, 3, 2), 1.25);
     const QByteArray before = ecu.BlockImage(8, 1);
     ASSERT_TRUE(RunUntil([&] { return ecu.BlockImage(8, 1) != before && inStep(); }));
     EXPECT_EQ(grid->model()->index(3, 2).data().toString(), "1.25");

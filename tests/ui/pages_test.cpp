@@ -7,6 +7,7 @@
 
 #include "config/presets.h"
 #include "link/commands.h"
+#include "support/configsetup.h"
 #include "support/qtprinters.h"
 #include "ui/pages/parameterpages.h"
 #include "ui/specialsettings/formspecialsettings.h"
@@ -105,17 +106,17 @@ protected:
     // spin box within its bounds).
     void ExpectControlsShowTheModel(const QList<TParameterBinder::TBound>& bindings) {
         for (const TParameterBinder::TBound& b : bindings) {
-            const ui::TParamField& field = ui::FieldFor(*b.Row, Config().StrategyFlag);
+            const ui::TParamField& field = ui::FieldFor(*b.Row, Config().Config().StrategyFlag);
             if (std::holds_alternative<std::monostate>(field))
                 continue;
             QString text;
             const double shown = TParameterBinder::ShownValue(b, &text);
             if (const auto* s = std::get_if<QString TConfiguration::*>(&field)) {
-                EXPECT_EQ(text, Config().*(*s)) << b.Row->Control;
+                EXPECT_EQ(text, Config().Config().*(*s)) << b.Row->Control;
                 continue;
             }
-            double expected = ui::FieldValue(Config(), field);
-            const ui::TControlScale scale = ui::ScaleFor(*b.Row, Config().StrategyFlag);
+            double expected = ui::FieldValue(Config().Config(), field);
+            const ui::TControlScale scale = ui::ScaleFor(*b.Row, Config().Config().StrategyFlag);
             if (b.Row->Kind == ui::TBindKind::Slider)
                 expected = std::clamp(expected * b.Row->Factor, scale.Lower, scale.Upper) / b.Row->Factor;
             if (b.Row->Kind == ui::TBindKind::Spin)
@@ -132,16 +133,16 @@ protected:
 TEST_F(PagesDemo, AfterTheUploadEveryBoundControlShowsTheModelsValue) {
     Start();
     // The model is what the ECU holds.
-    const TConfiguration ecu = EcuConfiguration(*workbench->Simulator(), Config().StrategyFlag);
-    EXPECT_EQ(Config().SwitchRPM, ecu.SwitchRPM);
-    EXPECT_EQ(Config().CarModel, ecu.CarModel);
+    const TConfiguration ecu = EcuConfiguration(*workbench->Simulator(), Config().Config().StrategyFlag);
+    EXPECT_EQ(Config().Config().SwitchRPM, ecu.SwitchRPM);
+    EXPECT_EQ(Config().Config().CarModel, ecu.CarModel);
     const auto bindings = Pages().Bindings();
     EXPECT_EQ(bindings.size(), 75);
     ExpectControlsShowTheModel(bindings);
     ExpectControlsShowTheModel(Special().Binder().Bound());
     // Under the other strategy too (the strategy's own parameters and bounds).
     workbench->Session().SendStrategy(strategyCompensated, 1);
-    ASSERT_TRUE(RunUntil([&] { return Config().StrategyFlag == strategyCompensated; }));
+    ASSERT_TRUE(RunUntil([&] { return Config().Config().StrategyFlag == strategyCompensated; }));
     WaitForWrites();
     ExpectControlsShowTheModel(Pages().Bindings());
     ExpectControlsShowTheModel(Special().Binder().Bound());
@@ -162,7 +163,7 @@ TEST_F(PagesDemo, AnEditOnEachPageWritesExactlyThatPagesBlocksAndTheEcuHoldsTheV
         return [text](QWidget* w) { TypeAndEnter(qobject_cast<QLineEdit*>(w), text); };
     };
     const auto choose = [](int item) { return [item](QWidget* w) { Choose(qobject_cast<QComboBox*>(w), item); }; };
-    const bool emulation = !Config().LambdaEmulation;
+    const bool emulation = !Config().Config().LambdaEmulation;
     const Case cases[] = {
         {ui::pageGeneral, "ComboBoxRPMSource", choose(2), {"1"}, [](const TConfiguration& c) { return c.RPMSource == 2; }},
         {ui::pageFunctions, "EditSwitchTemperature", type("45"), {"2"},
@@ -185,13 +186,14 @@ TEST_F(PagesDemo, AnEditOnEachPageWritesExactlyThatPagesBlocksAndTheEcuHoldsTheV
         k.Act(Control(k.Control));
         WaitForWrites();
         EXPECT_EQ(WrittenBlocks(*workbench->Simulator()), k.Blocks) << k.Control;
-        EXPECT_TRUE(k.Holds(EcuConfiguration(*workbench->Simulator(), Config().StrategyFlag))) << k.Control;
-        EXPECT_TRUE(k.Holds(Config())) << k.Control;
+        EXPECT_TRUE(k.Holds(EcuConfiguration(*workbench->Simulator(), Config().Config().StrategyFlag)))
+            << k.Control;
+        EXPECT_TRUE(k.Holds(Config().Config())) << k.Control;
         EXPECT_FALSE(Config().Saved()) << k.Control;
     }
     // Compensated: the Fuel trim page writes block 5.
     workbench->Session().SendStrategy(strategyCompensated, 1);
-    ASSERT_TRUE(RunUntil([&] { return Config().StrategyFlag == strategyCompensated; }));
+    ASSERT_TRUE(RunUntil([&] { return Config().Config().StrategyFlag == strategyCompensated; }));
     WaitForWrites();
     ShowPage(ui::pageFuelTrim);
     if (!Control<QCheckBox>("EnableOpenLoop")->isChecked())
@@ -216,7 +218,7 @@ TEST_F(PagesDemo, AValueCommittedByLeavingTheBoxForAnotherPageIsWrittenWhereItLi
     Control("EditTPSFallTime")->setFocus();
     WaitForWrites();
     EXPECT_EQ(WrittenBlocks(*workbench->Simulator()), QStringList{"2"});
-    EXPECT_EQ(EcuConfiguration(*workbench->Simulator(), Config().StrategyFlag).SwitchTemperature, 5);
+    EXPECT_EQ(EcuConfiguration(*workbench->Simulator(), Config().Config().StrategyFlag).SwitchTemperature, 5);
 }
 
 TEST_F(PagesDemo, OutOfRangeIsRefusedWithCheckRangeOnAndHeldToTheByteWithItOff) {
@@ -224,14 +226,14 @@ TEST_F(PagesDemo, OutOfRangeIsRefusedWithCheckRangeOnAndHeldToTheByteWithItOff) 
     Config().SetEnableCheckRanges(true, false);
     ShowPage(ui::pageFunctions);
     WaitForWrites(); // the page's blocks, read as it comes to the front
-    const int before = Config().SwitchTemperature;
+    const int before = Config().Config().SwitchTemperature;
     auto* box = Control<ui::TNumberEdit>("EditSwitchTemperature");
     ASSERT_TRUE(box->isEnabled());
     ClearLog();
     dialogs.Asked.clear();
     TypeAndEnter(box, "300");
     EXPECT_EQ(dialogs.Asked, QStringList{"Parameter out of range."});
-    EXPECT_EQ(Config().SwitchTemperature, before);
+    EXPECT_EQ(Config().Config().SwitchTemperature, before);
     EXPECT_EQ(box->Value(), before);
     EXPECT_EQ(box->text(), QString::number(before));
     EXPECT_FALSE(Config().UndoAvailable());
@@ -245,37 +247,38 @@ TEST_F(PagesDemo, OutOfRangeIsRefusedWithCheckRangeOnAndHeldToTheByteWithItOff) 
     TypeAndEnter(box, "300");
     WaitForWrites();
     EXPECT_TRUE(dialogs.Asked.isEmpty());
-    EXPECT_EQ(Config().SwitchTemperature, 300);
+    EXPECT_EQ(Config().Config().SwitchTemperature, 300);
     EXPECT_EQ(box->text(), "300");
     EXPECT_EQ(static_cast<quint8>(workbench->Simulator()->Ecu().BlockImage(2).at(3)), 255);
-    EXPECT_EQ(EcuConfiguration(*workbench->Simulator(), Config().StrategyFlag).SwitchTemperature, 255);
+    EXPECT_EQ(EcuConfiguration(*workbench->Simulator(), Config().Config().StrategyFlag).SwitchTemperature,
+              255);
 }
 
 TEST_F(PagesDemo, TheRpmBoxesAreTakenInWholeHundreds) {
     Start();
     ShowPage(ui::pageFunctions);
     TypeAndEnter(Control<QLineEdit>("EditSwitchRPM"), "1849");
-    EXPECT_EQ(Config().SwitchRPM, 1800);
+    EXPECT_EQ(Config().Config().SwitchRPM, 1800);
     EXPECT_EQ(Control<QLineEdit>("EditSwitchRPM")->text(), "1800");
     TypeAndEnter(Control<QLineEdit>("EditSwitchRPM"), "1850");
-    EXPECT_EQ(Config().SwitchRPM, 1900);
+    EXPECT_EQ(Config().Config().SwitchRPM, 1900);
     WaitForWrites();
 }
 
 TEST_F(PagesDemo, UndoRestoresTheValueAndWritesItBack) {
     Start();
     ShowPage(ui::pageInjectors);
-    const int before = Config().PeakTime;
+    const int before = Config().Config().PeakTime;
     TypeAndEnter(Control<QLineEdit>("EditPeakTime"), QString::number(before + 3));
     WaitForWrites();
-    ASSERT_EQ(EcuConfiguration(*workbench->Simulator(), Config().StrategyFlag).PeakTime, before + 3);
+    ASSERT_EQ(EcuConfiguration(*workbench->Simulator(), Config().Config().StrategyFlag).PeakTime, before + 3);
     ClearLog();
     workbench->Action(ui::TActionId::EditUndo1)->trigger();
-    EXPECT_EQ(Config().PeakTime, before);
+    EXPECT_EQ(Config().Config().PeakTime, before);
     EXPECT_EQ(Control<ui::TNumberEdit>("EditPeakTime")->Value(), before);
     WaitForWrites();
     EXPECT_TRUE(WrittenBlocks(*workbench->Simulator()).contains("2"));
-    EXPECT_EQ(EcuConfiguration(*workbench->Simulator(), Config().StrategyFlag).PeakTime, before);
+    EXPECT_EQ(EcuConfiguration(*workbench->Simulator(), Config().Config().StrategyFlag).PeakTime, before);
 }
 
 TEST_F(PagesDemo, ARefreshStartsNoEdit) {
@@ -284,11 +287,11 @@ TEST_F(PagesDemo, ARefreshStartsNoEdit) {
     ClearLog();
     const bool undo = Config().UndoAvailable();
     // Values that change every kind of control, copied in by a refresh.
-    Config().SwitchCondition = 4;
-    Config().LambdaType = 3;
-    Config().FuelTrim = !Config().FuelTrim;
-    Config().Smoothness = 77;
-    Config().CarMake = "Typed make";
+    SetUpConfig(Config())->SwitchCondition = 4;
+    SetUpConfig(Config())->LambdaType = 3;
+    SetUpConfig(Config())->FuelTrim = !Config().Config().FuelTrim;
+    SetUpConfig(Config())->Smoothness = 77;
+    SetUpConfig(Config())->CarMake = "Typed make";
     Config().RefreshViews();
     Special().RefreshSpecialSettings();
     QCoreApplication::processEvents();
@@ -305,7 +308,7 @@ TEST_F(PagesDemo, ARefreshStartsNoEdit) {
 TEST_F(PagesDemo, EachFeatureCheckBoxEnablesExactlyItsGroup) {
     Start();
     workbench->Session().SendStrategy(strategyCompensated, 1);
-    ASSERT_TRUE(RunUntil([&] { return Config().StrategyFlag == strategyCompensated; }));
+    ASSERT_TRUE(RunUntil([&] { return Config().Config().StrategyFlag == strategyCompensated; }));
     WaitForWrites();
     struct Case {
         ui::TPageIndex Page;
@@ -346,7 +349,7 @@ TEST_F(PagesDemo, EachFeatureCheckBoxEnablesExactlyItsGroup) {
                         before.insert(w, w->isEnabled());
             box->click();
             const bool on = box->isChecked();
-            EXPECT_EQ(Config().*k.Field, on) << k.Box;
+            EXPECT_EQ(Config().Config().*k.Field, on) << k.Box;
             const QList<QWidget*> mine = ruled(k);
             EXPECT_GE(mine.size(), 3) << k.Box;
             for (QWidget* w : mine)
@@ -372,11 +375,12 @@ TEST_F(PagesDemo, EachPresetLoadsItsValues) {
         {"Matrix HD injectors", [&] { Choose(Control<QComboBox>("ComboBoxInjectors"), 3); },
          [&](const TDataMap& m) {
              bool all = true;
-             for (const auto& row : m.TempoAperturaIniettori)
+             for (const auto& row : m.Config().TempoAperturaIniettori)
                  for (const double t : row)
                      all = all && t == 3;
-             return near(m.InjectorsResistance, 3.0) && near(m.MinOpenTime, 1.6) && m.PeakTime == 3 &&
-                    near(m.HoldCurrent, 0.6) && all && m.PressioneIniettori[0] == 1200 && m.TensioneIniettori[7] == 16;
+             return near(m.Config().InjectorsResistance, 3.0) && near(m.Config().MinOpenTime, 1.6) &&
+                    m.Config().PeakTime == 3 && near(m.Config().HoldCurrent, 0.6) && all &&
+                    m.Config().PressioneIniettori[0] == 1200 && m.Config().TensioneIniettori[7] == 16;
          }},
         {"a resistance typed afterwards leaves the list without a type",
          [&] {
@@ -384,83 +388,100 @@ TEST_F(PagesDemo, EachPresetLoadsItsValues) {
              TypeAndEnter(Control<QLineEdit>("EditInjectorsResistance"), "4.2");
          },
          [&](const TDataMap& m) {
-             return m.InjectorType == -1 && Control<QComboBox>("ComboBoxInjectors")->currentIndex() == -1 &&
-                    near(m.InjectorsResistance, 4.2);
+             return m.Config().InjectorType == -1 &&
+                    Control<QComboBox>("ComboBoxInjectors")->currentIndex() == -1 &&
+                    near(m.Config().InjectorsResistance, 4.2);
          }},
         {"lambda 5 - 0 Volt", [&] { Choose(Control<QComboBox>("ComboBoxLambdaType"), 3); },
          [&](const TDataMap& m) {
-             return near(m.EmulationHigh, 0.5) && near(m.EmulationLow, 4.0) && near(m.AdaptLeanThreshold, 3.5) &&
-                    near(m.AdaptRichThreshold, 1.0) && near(m.RiferimentoSondaLambda[11], 2.25) &&
+             return near(m.Config().EmulationHigh, 0.5) && near(m.Config().EmulationLow, 4.0) &&
+                    near(m.Config().AdaptLeanThreshold, 3.5) && near(m.Config().AdaptRichThreshold, 1.0) &&
+                    near(m.Config().RiferimentoSondaLambda[11], 2.25) &&
                     Control<ui::TNumberEdit>("EditEmulationHigh")->Lower() == 0 &&
                     Control<ui::TNumberEdit>("EditEmulationHigh")->Upper() == 4.2;
          }},
         {"lambda 0.8 - 1.6 Volt", [&] { Choose(Control<QComboBox>("ComboBoxLambdaType"), 4); },
          [&](const TDataMap& m) {
-             return near(m.EmulationHigh, 1.44) && near(m.EmulationLow, 0.88) && near(m.AdaptLeanThreshold, 0.96) &&
-                    near(m.AdaptRichThreshold, 1.36) && near(m.RiferimentoSondaLambda[0], 1.16) &&
+             return near(m.Config().EmulationHigh, 1.44) && near(m.Config().EmulationLow, 0.88) &&
+                    near(m.Config().AdaptLeanThreshold, 0.96) && near(m.Config().AdaptRichThreshold, 1.36) &&
+                    near(m.Config().RiferimentoSondaLambda[0], 1.16) &&
                     Control<ui::TNumberEdit>("EditEmulationLow")->Lower() == 0.8 &&
                     Control<ui::TNumberEdit>("EditEmulationLow")->Upper() == 1.6;
          }},
         {"lambda None",
          [&] {
-             Config().LambdaEmulation = Config().FuelTrim = Config().AdaptiveGas = true;
+             SetUpConfig(Config(), [](TConfiguration& c) {
+                 c.LambdaEmulation = true;
+                 c.FuelTrim = true;
+                 c.AdaptiveGas = true;
+             });
              Config().RefreshViews();
              Choose(Control<QComboBox>("ComboBoxLambdaType"), 0);
          },
          [&](const TDataMap& m) {
-             return !m.LambdaEmulation && !m.FuelTrim && !m.AdaptiveGas &&
+             return !m.Config().LambdaEmulation && !m.Config().FuelTrim && !m.Config().AdaptiveGas &&
                     !Control<QPushButton>("ButtonAdaptiveGas")->isEnabled();
          }},
         {"lambda 0 - 1 Volt again", [&] { Choose(Control<QComboBox>("ComboBoxLambdaType"), 1); },
          [&](const TDataMap&) { return Control<QPushButton>("ButtonAdaptiveGas")->isEnabled(); }},
         {"TPS 5 - 0 Volt", [&] { Choose(Control<QComboBox>("ComboBoxTPSType"), 2); },
-         [&](const TDataMap& m) { return near(m.TPSThreshold, 4.0) && near(m.TPShisteresys, 0.3); }},
+         [&](const TDataMap& m) {
+             return near(m.Config().TPSThreshold, 4.0) && near(m.Config().TPShisteresys, 0.3);
+         }},
         {"TPS 0 - 5 Volt", [&] { Choose(Control<QComboBox>("ComboBoxTPSType"), 1); },
-         [&](const TDataMap& m) { return near(m.TPSThreshold, 1.0) && near(m.TPShisteresys, 0.3); }},
+         [&](const TDataMap& m) {
+             return near(m.Config().TPSThreshold, 1.0) && near(m.Config().TPShisteresys, 0.3);
+         }},
         {"Mono-fuel",
          [&] {
              ShowPage(ui::pageFunctions);
              Choose(Control<QComboBox>("ComboBoxSwitchCondition"), 4);
          },
          [&](const TDataMap& m) {
-             return m.SwitchFillupDelay == 0 && !m.BackupLowLevel && !m.BackupLowPress && !m.BackupLowTemp &&
-                    !m.BackupIdle && !m.BackupFullThrottle && m.Buzzer &&
-                    workbench->Action(ui::TActionId::ECUBuzzer1)->isChecked() && !Control("BoxBackup")->isEnabled() &&
-                    !Control("BoxDefaultBackup")->isEnabled() && !Control("EditSwitchRPM")->isEnabled() &&
-                    !Control("EditSwitchTemperature")->isEnabled() && !Control("EditSwitchStartupDelay")->isEnabled() &&
-                    !Control("SliderSwitchFillupDelay")->isEnabled() && !Control("SliderSwitchOverlapDelay")->isEnabled() &&
+             return m.Config().SwitchFillupDelay == 0 && !m.Config().BackupLowLevel &&
+                    !m.Config().BackupLowPress && !m.Config().BackupLowTemp && !m.Config().BackupIdle &&
+                    !m.Config().BackupFullThrottle && m.Config().Buzzer &&
+                    workbench->Action(ui::TActionId::ECUBuzzer1)->isChecked() &&
+                    !Control("BoxBackup")->isEnabled() && !Control("BoxDefaultBackup")->isEnabled() &&
+                    !Control("EditSwitchRPM")->isEnabled() &&
+                    !Control("EditSwitchTemperature")->isEnabled() &&
+                    !Control("EditSwitchStartupDelay")->isEnabled() &&
+                    !Control("SliderSwitchFillupDelay")->isEnabled() &&
+                    !Control("SliderSwitchOverlapDelay")->isEnabled() &&
                     Control("BoxPrimeTime")->isVisibleTo(Control("PageFunctions"));
          }},
         {"Cut-off after Mono-fuel", [&] { Choose(Control<QComboBox>("ComboBoxSwitchCondition"), 2); },
          [&](const TDataMap& m) {
-             return near(m.SwitchFillupDelay, 0.5) && m.BackupLowLevel && m.BackupLowPress && m.BackupLowTemp &&
-                    !m.BackupIdle && !m.BackupFullThrottle && Control("BoxBackup")->isEnabled() &&
+             return near(m.Config().SwitchFillupDelay, 0.5) && m.Config().BackupLowLevel &&
+                    m.Config().BackupLowPress && m.Config().BackupLowTemp && !m.Config().BackupIdle &&
+                    !m.Config().BackupFullThrottle && Control("BoxBackup")->isEnabled() &&
                     !Control("BoxPrimeTime")->isVisibleTo(Control("PageFunctions"));
          }},
         {"low gas level off", [&] { Control<QCheckBox>("CheckBoxBackupLowLevel")->click(); },
          [&](const TDataMap& m) {
-             return !m.BackupLowLevel && !m.BackupLowPress && !m.Buzzer &&
+             return !m.Config().BackupLowLevel && !m.Config().BackupLowPress && !m.Config().Buzzer &&
                     !Control("CheckBoxBackupLowPress")->isEnabled();
          }},
         {"acceleration sensitivity 1500, aspirated",
          [&] {
-             Config().Supercharged = false;
+             SetUpConfig(Config())->Supercharged = false;
              ShowPage(ui::pageDrivability);
              Control<QSlider>("SliderMAPsensitivity")->setValue(1500);
          },
-         [&](const TDataMap& m) { return m.MAPgradient == 1500 && m.MAPthreshold == 600; }},
+         [&](const TDataMap& m) { return m.Config().MAPgradient == 1500 && m.Config().MAPthreshold == 600; }},
         {"acceleration sensitivity 2500, supercharged",
          [&] {
-             Config().Supercharged = true;
+             SetUpConfig(Config())->Supercharged = true;
              Control<QSlider>("SliderMAPsensitivity")->setValue(2500);
          },
          [&](const TDataMap& m) {
-             return m.MAPgradient == 2500 && m.MAPthreshold == 1600 &&
+             return m.Config().MAPgradient == 2500 && m.Config().MAPthreshold == 1600 &&
                     Control<ui::TNumberEdit>("EditMAPthreshold")->Value() == 1600;
          }},
         {"acceleration correction -20", [&] { Control<QSlider>("SliderMAPcorrection")->setValue(-20); },
          [&](const TDataMap& m) {
-             return m.MAPcorrection == -20 && m.MAPduration == 1400 && m.MAPrecovery == 2200 &&
+             return m.Config().MAPcorrection == -20 && m.Config().MAPduration == 1400 &&
+                    m.Config().MAPrecovery == 2200 &&
                     Control<QLabel>("IndicatorAccelerationLevel")->text() == "-20 %";
          }},
         {"pressure sensor TP 0-10",
@@ -469,26 +490,31 @@ TEST_F(PagesDemo, EachPresetLoadsItsValues) {
              Choose(Control<QComboBox>("ComboBoxSensorsPressure"), 2);
          },
          [&](const TDataMap& m) {
-             return m.PressureSensor == 2 && m.SensoriPressione[0] == 650 && near(m.SensoriVPressione[13], 1.91) &&
+             return m.Config().PressureSensor == 2 && m.Config().SensoriPressione[0] == 650 &&
+                    near(m.Config().SensoriVPressione[13], 1.91) &&
                     Control<QComboBox>("ComboBoxSensorsGasTemp")->currentIndex() == 1;
          }},
         {"MAP sensor Bosch TMAP", [&] { Choose(Control<QComboBox>("ComboBoxSensorsMAP"), 2); },
          [&](const TDataMap& m) {
-             return m.MAPSensor == 2 && m.SensoriMAP[1] == 181 && near(m.SensoriVMAP[13], 4.65) &&
-                    Control("MappaSensoreMAP")->isEnabled();
+             return m.Config().MAPSensor == 2 && m.Config().SensoriMAP[1] == 181 &&
+                    near(m.Config().SensoriVMAP[13], 4.65) && Control("MappaSensoreMAP")->isEnabled();
          }},
         {"MAP sensor None", [&] { Choose(Control<QComboBox>("ComboBoxSensorsMAP"), 0); },
          [&](const TDataMap& m) {
-             return m.MAPSensor == 0 && m.SensoriMAP[1] == 181 && !Control("MappaSensoreMAP")->isEnabled() &&
-                    !Control("LabelSensorsMAPout")->isEnabled() && !m.AccelerationControl &&
-                    !Control("EnableAccelerationControl")->isEnabled();
+             return m.Config().MAPSensor == 0 && m.Config().SensoriMAP[1] == 181 &&
+                    !Control("MappaSensoreMAP")->isEnabled() && !Control("LabelSensorsMAPout")->isEnabled() &&
+                    !m.Config().AccelerationControl && !Control("EnableAccelerationControl")->isEnabled();
          }},
         {"water IKCO", [&] { Choose(Control<QComboBox>("ComboBoxSensorsWaterTemp"), 1); },
          [&](const TDataMap& m) {
-             return m.SensoriTempAcqua[0] == -20 && m.SensoriTempAcqua[13] == 110 && near(m.SensoriVTempAcqua[0], 3.05);
+             return m.Config().SensoriTempAcqua[0] == -20 && m.Config().SensoriTempAcqua[13] == 110 &&
+                    near(m.Config().SensoriVTempAcqua[0], 3.05);
          }},
-        {"gas temperature TP NTC 10K (hardware 4)", [&] { Choose(Control<QComboBox>("ComboBoxSensorsGasTemp"), 1); },
-         [&](const TDataMap& m) { return near(m.SensoriVTempGas[0], 4.52) && m.PressureSensor == 2; }},
+        {"gas temperature TP NTC 10K (hardware 4)",
+         [&] { Choose(Control<QComboBox>("ComboBoxSensorsGasTemp"), 1); },
+         [&](const TDataMap& m) {
+             return near(m.Config().SensoriVTempGas[0], 4.52) && m.Config().PressureSensor == 2;
+         }},
     };
     for (const Case& k : cases) {
         ClearLog();
@@ -496,10 +522,10 @@ TEST_F(PagesDemo, EachPresetLoadsItsValues) {
         EXPECT_TRUE(k.Holds(Config())) << k.What;
         WaitForWrites();
         // What the ECU then holds agrees (the parameters the image carries).
-        const TConfiguration ecu = EcuConfiguration(*workbench->Simulator(), Config().StrategyFlag);
-        EXPECT_EQ(ecu.LambdaType, Config().LambdaType) << k.What;
-        EXPECT_EQ(ecu.PeakTime, Config().PeakTime) << k.What;
-        EXPECT_EQ(ecu.MAPthreshold, Config().MAPthreshold) << k.What;
+        const TConfiguration ecu = EcuConfiguration(*workbench->Simulator(), Config().Config().StrategyFlag);
+        EXPECT_EQ(ecu.LambdaType, Config().Config().LambdaType) << k.What;
+        EXPECT_EQ(ecu.PeakTime, Config().Config().PeakTime) << k.What;
+        EXPECT_EQ(ecu.MAPthreshold, Config().Config().MAPthreshold) << k.What;
     }
 }
 
@@ -515,27 +541,28 @@ TEST_F(PagesDemo, TheFuelListAsksAndLoadsTheFuelsDefaults) {
     };
     const Case cases[] = {{4, fuelLPG, 0, 2, 0}, {7, fuelLPG, 1, 1, 0}, {8, fuelLPG, 0, 3, 0}, {4, fuelCNG, 2, 0, 3}};
     for (const Case& k : cases) {
-        Config().Cylinders = k.Cylinders;
-        Config().Reducer = k.ReducerBefore;
-        Config().Fuel = 1 - k.Fuel;
+        SetUpConfig(Config())->Cylinders = k.Cylinders;
+        SetUpConfig(Config())->Reducer = k.ReducerBefore;
+        SetUpConfig(Config())->Fuel = 1 - k.Fuel;
         Config().RefreshViews();
         dialogs.Answers.enqueue(QMessageBox::Yes);
         ClearLog();
         Choose(Control<QComboBox>("ComboBoxFuel"), k.Fuel);
-        EXPECT_EQ(Config().Fuel, k.Fuel);
-        EXPECT_EQ(Config().Reducer, k.Reducer) << k.Cylinders;
-        EXPECT_EQ(Config().LevelSensor, k.Level);
+        EXPECT_EQ(Config().Config().Fuel, k.Fuel);
+        EXPECT_EQ(Config().Config().Reducer, k.Reducer) << k.Cylinders;
+        EXPECT_EQ(Config().Config().LevelSensor, k.Level);
         EXPECT_EQ(dialogs.Asked.last(), k.Fuel == fuelCNG ? "Set configuration for CNG ?\nThe maps will be cleared."
                                                           : "Set configuration for LPG ?\nThe maps will be cleared.");
         WaitForWrites();
         EXPECT_EQ(WrittenBlocks(*workbench->Simulator()).size(), kImageRecordCount); // the whole configuration
-        EXPECT_EQ(EcuConfiguration(*workbench->Simulator(), Config().StrategyFlag).Reducer, k.Reducer);
+        EXPECT_EQ(EcuConfiguration(*workbench->Simulator(), Config().Config().StrategyFlag).Reducer,
+                  k.Reducer);
     }
     // No: the list goes back and nothing changes.
     ClearLog();
-    const int fuel = Config().Fuel;
+    const int fuel = Config().Config().Fuel;
     Choose(Control<QComboBox>("ComboBoxFuel"), 1 - fuel);
-    EXPECT_EQ(Config().Fuel, fuel);
+    EXPECT_EQ(Config().Config().Fuel, fuel);
     EXPECT_EQ(Control<QComboBox>("ComboBoxFuel")->currentIndex(), fuel);
     QCoreApplication::processEvents();
     EXPECT_TRUE(WrittenBlocks(*workbench->Simulator()).isEmpty());
@@ -543,20 +570,20 @@ TEST_F(PagesDemo, TheFuelListAsksAndLoadsTheFuelsDefaults) {
     // Turbo: the supercharged maps and acceleration defaults.
     dialogs.Answers.enqueue(QMessageBox::Yes);
     Choose(Control<QComboBox>("ComboBoxAspiration"), 1);
-    EXPECT_TRUE(Config().Supercharged);
-    EXPECT_EQ(Config().MAPgradient, 1500);
+    EXPECT_TRUE(Config().Config().Supercharged);
+    EXPECT_EQ(Config().Config().MAPgradient, 1500);
     EXPECT_EQ(dialogs.Asked.last(), "Set configuration for turbo ?\nThe maps will be cleared.");
     WaitForWrites();
-    EXPECT_TRUE(EcuConfiguration(*workbench->Simulator(), Config().StrategyFlag).Supercharged);
+    EXPECT_TRUE(EcuConfiguration(*workbench->Simulator(), Config().Config().StrategyFlag).Supercharged);
 }
 
 TEST_F(PagesDemo, TheIntegratorSlidersShowAndSetTheTwoIntegrals) {
     Start();
     workbench->Session().SendStrategy(strategyCompensated, 1);
-    ASSERT_TRUE(RunUntil([&] { return Config().StrategyFlag == strategyCompensated; }));
+    ASSERT_TRUE(RunUntil([&] { return Config().Config().StrategyFlag == strategyCompensated; }));
     WaitForWrites();
-    Config().IntegralRich = 1.5;
-    Config().IntegralLean = 1.0;
+    SetUpConfig(Config())->IntegralRich = 1.5;
+    SetUpConfig(Config())->IntegralLean = 1.0;
     Config().RefreshViews();
     auto* strength = Control<ui::TValueSlider>("SliderIntegralStrength");
     auto* balance = Control<ui::TValueSlider>("SliderIntegralBalance");
@@ -565,12 +592,15 @@ TEST_F(PagesDemo, TheIntegratorSlidersShowAndSetTheTwoIntegrals) {
     ShowPage(ui::pageFuelTrim);
     ClearLog();
     static_cast<QSlider*>(balance)->setValue(0);
-    EXPECT_NEAR(Config().IntegralRich, 1.25, 1e-6);
-    EXPECT_NEAR(Config().IntegralLean, 1.25, 1e-6);
+    EXPECT_NEAR(Config().Config().IntegralRich, 1.25, 1e-6);
+    EXPECT_NEAR(Config().Config().IntegralLean, 1.25, 1e-6);
     WaitForWrites();
     EXPECT_EQ(WrittenBlocks(*workbench->Simulator()), QStringList{"5"});
     // No strength (the Slave defaults): the balance reads as even.
-    Config().IntegralRich = Config().IntegralLean = 0;
+    SetUpConfig(Config(), [](TConfiguration& c) {
+        c.IntegralRich = 0;
+        c.IntegralLean = 0;
+    });
     Config().RefreshViews();
     EXPECT_EQ(balance->Value(), 0.0f);
 }
@@ -587,9 +617,9 @@ TEST_F(PagesDemo, StrategyAndFirmwareShowTheRightPagesAndControls) {
         Start(level.Ident);
         ASSERT_TRUE(RunUntil([&] { return workbench->Workflow().FirmwareFeatureLevel() == level.FeatureLevel; }));
         for (const int strategy : {strategySlave, strategyCompensated}) {
-            if (Config().StrategyFlag != strategy) {
+            if (Config().Config().StrategyFlag != strategy) {
                 workbench->Session().SendStrategy(strategy, 1);
-                ASSERT_TRUE(RunUntil([&] { return Config().StrategyFlag == strategy; }));
+                ASSERT_TRUE(RunUntil([&] { return Config().Config().StrategyFlag == strategy; }));
                 WaitForWrites();
                 QCoreApplication::processEvents();
             }
@@ -647,12 +677,12 @@ TEST_F(PagesDemo, TheStrategyRulesWinOverTheFirmwareTagsAfterEveryIdentification
         if (k.SwitchTo) {
             const int before = identifications;
             workbench->Session().SendStrategy(*k.SwitchTo, 1);
-            ASSERT_TRUE(RunUntil([&] { return Config().StrategyFlag == *k.SwitchTo; }));
+            ASSERT_TRUE(RunUntil([&] { return Config().Config().StrategyFlag == *k.SwitchTo; }));
             // The ECU is asked who it is again after the strategy's defaults are written.
             ASSERT_TRUE(RunUntil([&] { return identifications > before; }, 20000));
             WaitForWrites();
         }
-        const bool slave = Config().StrategyFlag == strategySlave;
+        const bool slave = Config().Config().StrategyFlag == strategySlave;
         ASSERT_EQ(slave, k.DelaysShown) << "the strategy the case is about";
         ShowPage(ui::pageEmulation);
         EXPECT_EQ(!Control("BoxEmulationDelay")->isHidden(), k.DelaysShown);
@@ -683,7 +713,7 @@ TEST_F(PagesDemo, TheSpecialSettingsEditThroughTheSamePipeline) {
     cylinders->setValue(6);
     WaitForWrites();
     EXPECT_EQ(WrittenBlocks(*workbench->Simulator()), (QStringList{"1", "2"}));
-    EXPECT_EQ(EcuConfiguration(*workbench->Simulator(), Config().StrategyFlag).Cylinders, 6);
+    EXPECT_EQ(EcuConfiguration(*workbench->Simulator(), Config().Config().StrategyFlag).Cylinders, 6);
     EXPECT_TRUE(Config().UndoAvailable());
     cylinders->setValue(9);
     EXPECT_EQ(cylinders->value(), 8); // held within 2..8
@@ -694,9 +724,9 @@ TEST_F(PagesDemo, TheSpecialSettingsEditThroughTheSamePipeline) {
     Choose(Control<QComboBox>("ComboBoxReducer"), 2);
     WaitForWrites();
     EXPECT_EQ(WrittenBlocks(*workbench->Simulator()), (QStringList{"1", "2", "6"}));
-    TConfiguration expected = Config();
+    TConfiguration expected = Config().Config();
     expected.SetReducerDefaults(2);
-    EXPECT_EQ(Config().CorrPressioneGas, expected.CorrPressioneGas);
+    EXPECT_EQ(Config().Config().CorrPressioneGas, expected.CorrPressioneGas);
 
     // Adaptivity page (Slave): the groups follow the gas map switch.
     ClearLog();
@@ -704,21 +734,21 @@ TEST_F(PagesDemo, TheSpecialSettingsEditThroughTheSamePipeline) {
     EXPECT_EQ(special.VisiblePage(), TConfigPage::SpecialAdaptivity);
     WaitForWrites();
     EXPECT_EQ(workbench->Simulator()->Ecu().Received().size() > 0, true);
-    Config().AdaptiveGas = false;
-    Config().LambdaType = 1;
+    SetUpConfig(Config())->AdaptiveGas = false;
+    SetUpConfig(Config())->LambdaType = 1;
     Config().RefreshViews();
     EXPECT_TRUE(Control("BoxAdaptivityParams")->isHidden());
     EXPECT_TRUE(Control("BoxLambdaThresholds")->isHidden());
     EXPECT_TRUE(Control("BoxAdaptBoundingBox")->isHidden());
     ClearLog();
     Control<QPushButton>("ButtonAdaptiveGas")->click();
-    EXPECT_TRUE(Config().AdaptiveGas);
+    EXPECT_TRUE(Config().Config().AdaptiveGas);
     EXPECT_FALSE(Control("BoxAdaptivityParams")->isHidden());
     EXPECT_FALSE(Control("BoxLambdaThresholds")->isHidden());
     EXPECT_FALSE(Control("BoxAdaptBoundingBox")->isHidden());
     WaitForWrites();
     EXPECT_EQ(WrittenBlocks(*workbench->Simulator()), (QStringList{"2", "9", "5"}));
-    EXPECT_TRUE(EcuConfiguration(*workbench->Simulator(), Config().StrategyFlag).AdaptiveGas);
+    EXPECT_TRUE(EcuConfiguration(*workbench->Simulator(), Config().Config().StrategyFlag).AdaptiveGas);
     // Out of range here too.
     dialogs.Asked.clear();
     Config().SetEnableCheckRanges(true, false);
@@ -729,14 +759,14 @@ TEST_F(PagesDemo, TheSpecialSettingsEditThroughTheSamePipeline) {
 
     // Compensated: the MAP box in whole mbar, only the parameters group for the petrol map.
     workbench->Session().SendStrategy(strategyCompensated, 1);
-    ASSERT_TRUE(RunUntil([&] { return Config().StrategyFlag == strategyCompensated; }));
+    ASSERT_TRUE(RunUntil([&] { return Config().Config().StrategyFlag == strategyCompensated; }));
     WaitForWrites();
     workbench->Action(ui::TActionId::ECUSpecialSettings)->trigger();
     EXPECT_EQ(Control<QLabel>("LabelAdaptMinY")->text(), "Min MAP [mbar] ..............................");
     EXPECT_EQ(Control<ui::TNumberEdit>("EditAdaptMinY")->Upper(), 2500);
     EXPECT_TRUE(Control<ui::TNumberEdit>("EditAdaptMinY")->IsInteger());
-    Config().AdaptivePetrol = true;
-    Config().AdaptiveGas = false;
+    SetUpConfig(Config())->AdaptivePetrol = true;
+    SetUpConfig(Config())->AdaptiveGas = false;
     Config().RefreshViews();
     EXPECT_FALSE(Control("BoxAdaptivityParams")->isHidden());
     EXPECT_TRUE(Control("BoxLambdaThresholds")->isHidden());
@@ -747,7 +777,7 @@ TEST_F(PagesDemo, TheSpecialSettingsEditThroughTheSamePipeline) {
 TEST_F(PagesDemo, AFailedWriteShowsTheEcusValueAndOneMessage) {
     Start();
     ShowPage(ui::pageGeneral);
-    const int before = Config().LambdaType;
+    const int before = Config().Config().LambdaType;
     sim::TSimFaults faults;
     faults.SilenceAfter = 0; // the ECU stops answering
     workbench->Simulator()->Ecu().SetFaults(faults);
@@ -758,7 +788,7 @@ TEST_F(PagesDemo, AFailedWriteShowsTheEcusValueAndOneMessage) {
                         20000));
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogs.Asked.filter("Download failed").size(), 1) << dialogs.Asked.join('|').toStdString();
-    EXPECT_EQ(Config().LambdaType, before);
+    EXPECT_EQ(Config().Config().LambdaType, before);
     EXPECT_EQ(Control<QComboBox>("ComboBoxLambdaType")->currentIndex(), before);
 }
 
@@ -796,7 +826,7 @@ TEST_F(PagesDemo, EveryEditingControlHasItsCaptionAsAccessibleName) {
     ASSERT_NE(acc, nullptr);
     QAccessibleValueInterface* value = acc->valueInterface();
     ASSERT_NE(value, nullptr);
-    EXPECT_EQ(value->currentValue().toDouble(), Config().BackupIdleTime);
+    EXPECT_EQ(value->currentValue().toDouble(), Config().Config().BackupIdleTime);
     EXPECT_EQ(value->minimumValue().toDouble(), 0);
     EXPECT_EQ(value->maximumValue().toDouble(), 60);
     EXPECT_EQ(acc->text(QAccessible::Name), "Back-up at idle: duration [s]");
@@ -816,7 +846,7 @@ TEST_F(PagesDemo, EveryBoxTakesItsBoundsFromItsParametersDescription) {
     // The emulated levels' bounds follow the probe type; a 0 - 1 V probe's are the
     // description's.
     TEdit probe;
-    probe.Change = [](TDataMap& m) { m.LambdaType = 1; };
+    probe.Change = [](TDataMap& m) { m.MutableConfig().LambdaType = 1; };
     probe.Write = false;
     Config().ApplyEdit(probe);
     workbench->Main().activateWindow();
@@ -877,17 +907,17 @@ TEST_F(PagesDemo, EveryBoxTakesItsBoundsFromItsParametersDescription) {
             // The range check: one step outside is refused, the bound itself taken.
             // (the RPM thresholds are taken in whole hundreds first)
             const double step = (row.Flags & ui::bfHundreds) ? 100 : p->Decimal ? 0.1 : 1;
-            const double value = ui::FieldValue(Config(), ui::FieldFor(row, strategy));
+            const double value = ui::FieldValue(Config().Config(), ui::FieldFor(row, strategy));
             for (const double outside : {p->Lower - step, p->Upper + step}) {
                 dialogs.Asked.clear();
                 box->EnterValue(outside);
                 EXPECT_EQ(dialogs.Asked, QStringList{"Parameter out of range."}) << outside;
-                EXPECT_EQ(ui::FieldValue(Config(), ui::FieldFor(row, strategy)), value) << outside;
+                EXPECT_EQ(ui::FieldValue(Config().Config(), ui::FieldFor(row, strategy)), value) << outside;
             }
             dialogs.Asked.clear();
             box->EnterValue(p->Upper);
             EXPECT_TRUE(dialogs.Asked.isEmpty());
-            EXPECT_NEAR(ui::FieldValue(Config(), ui::FieldFor(row, strategy)), p->Upper, 1e-9);
+            EXPECT_NEAR(ui::FieldValue(Config().Config(), ui::FieldFor(row, strategy)), p->Upper, 1e-9);
         }
         WaitForWrites();
     }

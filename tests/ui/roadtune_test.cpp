@@ -91,12 +91,13 @@ TEST_F(RoadTuneWindow, DrivesInTheGridApplyAsOneEditAndTheReport) {
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
     EXPECT_EQ(report.readAll().count('\n'), 1 + 108);
 
-    const TConfiguration configBefore = workbench->Config();
+    const TConfiguration configBefore = workbench->Config().Config();
     const TMap12x9 before = configBefore.Rapporti_Slave_banco1;
     workbench->Simulator()->Ecu().ClearReceived();
     Control<QPushButton>("ButtonApply")->click();
-    EXPECT_EQ(workbench->Config().Rapporti_Slave_banco1, result.Apply(configBefore).Rapporti_Slave_banco1);
-    EXPECT_NE(workbench->Config().Rapporti_Slave_banco1, before);
+    EXPECT_EQ(workbench->Config().Config().Rapporti_Slave_banco1,
+              result.Apply(configBefore).Rapporti_Slave_banco1);
+    EXPECT_NE(workbench->Config().Config().Rapporti_Slave_banco1, before);
     ASSERT_TRUE(RunUntil([&] { return Idle(); }, 20000));
     EXPECT_EQ(WrittenBlocks(*workbench->Simulator()), QStringList{"8/1"});
     // The gas drive told of the map before: it is dropped, the petrol drive stays.
@@ -106,7 +107,7 @@ TEST_F(RoadTuneWindow, DrivesInTheGridApplyAsOneEditAndTheReport) {
 
     ASSERT_TRUE(workbench->Action(ui::TActionId::EditUndo1)->isEnabled());
     workbench->Action(ui::TActionId::EditUndo1)->trigger();
-    EXPECT_EQ(workbench->Config().Rapporti_Slave_banco1, before);
+    EXPECT_EQ(workbench->Config().Config().Rapporti_Slave_banco1, before);
     ASSERT_TRUE(RunUntil([&] { return Idle(); }, 20000));
 }
 
@@ -169,12 +170,12 @@ TEST_F(RoadTuneWindow, ALiveRoadDriveTunesTheMapAndOneUndoGivesItBack) {
     EXPECT_GT(n.PetrolLines, 0);
     EXPECT_GT(n.GasLines, 0);
 
-    const TConfiguration before = workbench->Config();
+    const TConfiguration before = workbench->Config().Config();
     const double errorBefore = sim::RoadDriveCellError(before);
     ASSERT_TRUE(Control<QPushButton>("ButtonApply")->isEnabled());
     Control<QPushButton>("ButtonApply")->click();
     ASSERT_TRUE(RunUntil([&] { return Idle(); }, 20000));
-    const double errorAfter = sim::RoadDriveCellError(workbench->Config());
+    const double errorAfter = sim::RoadDriveCellError(workbench->Config().Config());
     std::printf("live road tune: %.1f %% before, %.1f %% after\n", 100 * errorBefore, 100 * errorAfter);
     EXPECT_LE(errorAfter, 0.03);
     EXPECT_LT(errorAfter, errorBefore);
@@ -184,9 +185,9 @@ TEST_F(RoadTuneWindow, ALiveRoadDriveTunesTheMapAndOneUndoGivesItBack) {
 
     workbench->Action(ui::TActionId::EditUndo1)->trigger();
     ASSERT_TRUE(RunUntil([&] { return Idle(); }, 20000));
-    EXPECT_EQ(workbench->Config().Rapporti_Slave_banco1, before.Rapporti_Slave_banco1);
+    EXPECT_EQ(workbench->Config().Config().Rapporti_Slave_banco1, before.Rapporti_Slave_banco1);
     EXPECT_EQ(ecuImage(), modelImage());
-    EXPECT_DOUBLE_EQ(sim::RoadDriveCellError(workbench->Config()), errorBefore);
+    EXPECT_DOUBLE_EQ(sim::RoadDriveCellError(workbench->Config().Config()), errorBefore);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "link/settings.h"
 #include "session/endsignals.h"
 #include "session/linktexts.h"
+#include "support/configsetup.h"
 #include "ui/main/recentfiles.h"
 #include "ui/testmode/formtestmode.h"
 
@@ -110,9 +111,9 @@ TEST_F(FakeWorkbench, WindowPlacesAndRecentFilesSurviveARestart) {
     const QString van = folder.filePath("van.cfg");
     for (const auto& [path, model] : {std::pair{sedan, "Sedan 1.6"}, std::pair{van, "Van 2.0"}}) {
         TDataMap car;
-        car.CarMake = "Maker";
-        car.CarModel = model;
-        car.ConfigDate = "131226";
+        SetUpConfig(car)->CarMake = "Maker";
+        SetUpConfig(car)->CarModel = model;
+        SetUpConfig(car)->ConfigDate = "131226";
         ASSERT_TRUE(car.SaveToFile(path).Ok());
     }
     workbench->Config().SetSaved(true);
@@ -124,7 +125,7 @@ TEST_F(FakeWorkbench, WindowPlacesAndRecentFilesSurviveARestart) {
     dialogs.Answers.enqueue(QMessageBox::Cancel);
     EXPECT_FALSE(workbench->Main().OpenFileAsked(sedan));
     EXPECT_EQ(dialogs.Asked.size(), 1);
-    EXPECT_EQ(workbench->Config().CarModel, "Van 2.0");
+    EXPECT_EQ(workbench->Config().Config().CarModel, "Van 2.0");
 
     QWidget* meters = workbench->Window(ui::TWindowId::Meters);
     ASSERT_TRUE(meters);
@@ -147,7 +148,7 @@ TEST_F(FakeWorkbench, WindowPlacesAndRecentFilesSurviveARestart) {
     EXPECT_TRUE(recent->actions()[0]->toolTip().startsWith("Maker Van 2.0, 13.12.26"))
         << recent->actions()[0]->toolTip().toStdString();
     recent->actions()[1]->trigger();
-    EXPECT_EQ(workbench->Config().CarModel, "Sedan 1.6");
+    EXPECT_EQ(workbench->Config().Config().CarModel, "Sedan 1.6");
     EXPECT_EQ(workbench->Main().RecentFiles().Files(), (QStringList{sedan, van}));
     // A file that has gone leaves the list, said so.
     QFile::remove(van);

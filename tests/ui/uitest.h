@@ -178,14 +178,16 @@ inline void Key(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModif
 // The configuration the simulated ECU holds, decoded as the workbench decodes a read.
 template <class TSim> // the pseudo-terminal server or the in-process port
 TConfiguration EcuConfiguration(TSim& sim, int strategyFlag) {
-    TDataMap ecu;
+    TDataMap model;
+    TConfiguration ecu = model.Config();
     ecu.StrategyFlag = static_cast<quint8>(strategyFlag);
+    TRawData& raw = model.RawData();
     for (int block = 1; block <= kBlockCount; ++block)
         for (int bank = 1; bank <= (IsBankedBlock(block) ? 2 : 1); ++bank)
-            ecu.RawData().ParseBlockImage(sim.Ecu().BlockImage(block, bank));
-    ecu.DecodeMaps(ecu.RawData().Record);
-    ecu.DecodeParameters(ecu.RawData().Record);
-    return static_cast<const TConfiguration&>(ecu);
+            raw.ParseBlockImage(sim.Ecu().BlockImage(block, bank));
+    ecu.DecodeMaps(raw.Record);
+    ecu.DecodeParameters(raw.Record);
+    return ecu;
 }
 
 // How many block reads the simulated ECU has been sent.

@@ -9,6 +9,7 @@
 #include "app/windowmodules.h"
 #include "config/configuration.h"
 #include "link/commands.h"
+#include "support/configsetup.h"
 #include "support/qtprinters.h"
 #include "ui/grids/formmodify.h"
 #include "ui/grids/newdrawgrid.h"
@@ -146,7 +147,7 @@ protected:
         workbench->Simulator()->Ecu().ClearReceived();
         dialogs.Asked.clear();
     }
-    TConfiguration Ecu() { return EcuConfiguration(*workbench->Simulator(), Config().StrategyFlag); }
+    TConfiguration Ecu() { return EcuConfiguration(*workbench->Simulator(), Config().Config().StrategyFlag); }
     TDataMap& Config() { return workbench->Config(); }
     ui::TParameterPages& Pages() {
         return *workbench->Main().findChild<ui::TParameterPages*>(QStringLiteral("ParameterPages"));
@@ -167,10 +168,10 @@ protected:
         WaitForWrites(); // the page's blocks are read again
     }
     void SwitchStrategy(int strategyFlag) {
-        if (Config().StrategyFlag == strategyFlag)
+        if (Config().Config().StrategyFlag == strategyFlag)
             return;
         workbench->Session().SendStrategy(strategyFlag, 1);
-        ASSERT_TRUE(RunUntil([&] { return Config().StrategyFlag == strategyFlag; }));
+        ASSERT_TRUE(RunUntil([&] { return Config().Config().StrategyFlag == strategyFlag; }));
         WaitForWrites();
     }
     QString OutOfRange() const { return TDataMap::tr("Parameter out of range."); }
@@ -186,12 +187,12 @@ TEST_F(FreshInstallation, RangeCheckingIsOnAndRefusesAValueBeyondItsBounds) {
     EXPECT_TRUE(Config().EnableCheckRanges());
     EXPECT_TRUE(workbench->Action(ui::TActionId::EditEnableRangeCheck1)->isChecked());
     ShowPage(ui::pageFunctions);
-    const int before = Config().SwitchTemperature;
+    const int before = Config().Config().SwitchTemperature;
     ClearLog();
     auto* box = Control<ui::TNumberEdit>("EditSwitchTemperature");
     TypeAndEnter(box, "150");
     EXPECT_EQ(dialogs.Asked, QStringList{OutOfRange()});
-    EXPECT_EQ(Config().SwitchTemperature, before);
+    EXPECT_EQ(Config().Config().SwitchTemperature, before);
     EXPECT_EQ(box->text(), QString::number(before));
     EXPECT_TRUE(Written().isEmpty());
     EXPECT_EQ(Ecu().SwitchTemperature, before);
@@ -236,7 +237,7 @@ TEST_F(FreshInstallation, ACommaOrAFullStopIsTheDecimalSeparatorInEveryLanguage)
         {"abc", false},
     };
     auto* offset = Control<ui::TNumberEdit>("EditOffset");
-    ASSERT_EQ(Config().StrategyFlag, strategySlave);
+    ASSERT_EQ(Config().Config().StrategyFlag, strategySlave);
     auto* gasMap = Control<ui::TNewDrawGrid>("MappaGas_Slave");
     auto& modify = workbench->Window<ui::TFormModify>(ui::TWindowId::Modify);
     auto* modifyValue = modify.findChild<QLineEdit*>("EditValue");
@@ -255,20 +256,20 @@ TEST_F(FreshInstallation, ACommaOrAFullStopIsTheDecimalSeparatorInEveryLanguage)
             // A number box.
             ShowPage(ui::pageInjectors);
             workbench->Main().activateWindow();
-            Config().Offset = 0.8;
+            SetUpConfig(Config())->Offset = 0.8;
             Config().RefreshViews();
             ClearLog();
             TypeAndEnter(offset, text, t.Modifiers);
             if (t.Number) {
                 EXPECT_TRUE(dialogs.Asked.isEmpty()) << what << dialogs.Asked.join('|').toStdString();
-                EXPECT_DOUBLE_EQ(Config().Offset, 1.5) << what;
+                EXPECT_DOUBLE_EQ(Config().Config().Offset, 1.5) << what;
                 EXPECT_EQ(Written(), QStringList{"2"}) << what;
                 EXPECT_EQ(static_cast<quint8>(workbench->Simulator()->Ecu().BlockImage(2).at(10)), 15) << what;
                 // Shown as the language writes it.
                 EXPECT_EQ(offset->text(), QString("1.5").replace('.', QLocale().decimalPoint())) << what;
             } else {
                 EXPECT_EQ(dialogs.Asked, QStringList{OutOfRange()}) << what;
-                EXPECT_DOUBLE_EQ(Config().Offset, 0.8) << what;
+                EXPECT_DOUBLE_EQ(Config().Config().Offset, 0.8) << what;
                 EXPECT_TRUE(Written().isEmpty()) << what;
                 // The value held, shown again.
                 EXPECT_EQ(offset->text(), QString("0.8").replace('.', QLocale().decimalPoint())) << what;
@@ -276,7 +277,7 @@ TEST_F(FreshInstallation, ACommaOrAFullStopIsTheDecimalSeparatorInEveryLanguage)
 
             // A map cell, through the dialog a key opens on it.
             ShowPage(ui::pageGasMapSlave);
-            Config().SetValue(T::Rapporti_Slave_banco1, kRow, kCol, 0.8);
+            SetUpConfig(Config())->SetValue(T::Rapporti_Slave_banco1, kRow, kCol, 0.8);
             Config().RefreshViews();
             ClearLog();
             ASSERT_TRUE(gasMap->isVisible());
@@ -289,7 +290,8 @@ TEST_F(FreshInstallation, ACommaOrAFullStopIsTheDecimalSeparatorInEveryLanguage)
             if (t.Number) {
                 EXPECT_FALSE(modify.isVisible()) << what;
                 EXPECT_TRUE(dialogs.Asked.isEmpty()) << what << dialogs.Asked.join('|').toStdString();
-                EXPECT_DOUBLE_EQ(Config().GetValue(T::Rapporti_Slave_banco1, kRow, kCol), 1.5) << what;
+                EXPECT_DOUBLE_EQ(Config().Config().GetValue(T::Rapporti_Slave_banco1, kRow, kCol), 1.5)
+                    << what;
                 EXPECT_EQ(Written(), QStringList{"8/1"}) << what;
                 EXPECT_DOUBLE_EQ(Ecu().GetValue(T::Rapporti_Slave_banco1, kRow, kCol), 1.5) << what;
             } else {
@@ -298,7 +300,8 @@ TEST_F(FreshInstallation, ACommaOrAFullStopIsTheDecimalSeparatorInEveryLanguage)
                     << what;
                 EXPECT_TRUE(modify.isVisible()) << what;
                 modify.reject();
-                EXPECT_DOUBLE_EQ(Config().GetValue(T::Rapporti_Slave_banco1, kRow, kCol), 0.8) << what;
+                EXPECT_DOUBLE_EQ(Config().Config().GetValue(T::Rapporti_Slave_banco1, kRow, kCol), 0.8)
+                    << what;
                 EXPECT_TRUE(Written().isEmpty()) << what;
             }
         }
@@ -314,9 +317,16 @@ TEST_F(FreshInstallation, EnterInEveryNumberBoxOfEveryWindowCommitsThatBoxOnly) 
     // Every group shown and enabled, so that every box can be reached.
     // The simulated ECU holds the same, since a change of page or window reads the blocks again.
     Config().SetEnableCheckRanges(false, false);
-    Config().LambdaType = 1;
-    Config().LambdaEmulation = Config().AccelerationControl = Config().TPSCutOff = true;
-    Config().AdaptiveGas = Config().AdaptivePetrol = true;
+    SetUpConfig(Config())->LambdaType = 1;
+    SetUpConfig(Config(), [](TConfiguration& c) {
+        c.LambdaEmulation = true;
+        c.AccelerationControl = true;
+        c.TPSCutOff = true;
+    });
+    SetUpConfig(Config(), [](TConfiguration& c) {
+        c.AdaptiveGas = true;
+        c.AdaptivePetrol = true;
+    });
     Config().RefreshViews();
     Config().DownloadBlock(2);
     WaitForWrites();
@@ -406,18 +416,18 @@ TEST_F(FreshInstallation, EnterInTheSpecialSettingsLeavesTheAdaptiveSwitchAlone)
         adaptive->click();
         WaitForWrites();
     }
-    ASSERT_FALSE(Config().AdaptiveGas);
+    ASSERT_FALSE(Config().Config().AdaptiveGas);
     ClearLog();
     // A click: the button takes the focus, then switches.
     adaptive->setFocus(Qt::MouseFocusReason);
     adaptive->click();
     EXPECT_EQ(Written(), (QStringList{"2", "9", "5"}));
-    ASSERT_TRUE(Config().AdaptiveGas);
+    ASSERT_TRUE(Config().Config().AdaptiveGas);
 
     ClearLog();
     TypeAndEnter(Control("EditAdaptMaxRevs"), "5500");
     EXPECT_EQ(Written(), (QStringList{"2", "9", "5"}));
-    EXPECT_TRUE(Config().AdaptiveGas);
+    EXPECT_TRUE(Config().Config().AdaptiveGas);
     EXPECT_TRUE(adaptive->isChecked());
     EXPECT_EQ(Ecu().AdaptMaxRevs, 5500);
     EXPECT_TRUE(Ecu().AdaptiveGas);
@@ -426,7 +436,7 @@ TEST_F(FreshInstallation, EnterInTheSpecialSettingsLeavesTheAdaptiveSwitchAlone)
     TypeAndEnter(Control("EditAdaptMaxRevs"), "9000");
     EXPECT_EQ(dialogs.Asked, QStringList{OutOfRange()});
     EXPECT_TRUE(Written().isEmpty());
-    EXPECT_TRUE(Config().AdaptiveGas);
+    EXPECT_TRUE(Config().Config().AdaptiveGas);
     EXPECT_TRUE(adaptive->isChecked());
 
     ClearLog();
@@ -439,7 +449,7 @@ TEST_F(FreshInstallation, EnterInTheSpecialSettingsLeavesTheAdaptiveSwitchAlone)
     Key(reducer, Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_TRUE(buttons.Pressed.isEmpty()) << buttons.Pressed.join(' ').toStdString();
     EXPECT_TRUE(Written().isEmpty());
-    EXPECT_TRUE(Config().AdaptiveGas);
+    EXPECT_TRUE(Config().Config().AdaptiveGas);
     EXPECT_TRUE(special.isVisible());
     special.hide();
 }
@@ -463,7 +473,7 @@ TEST_F(FreshInstallation, AMakeTypedByHandIsWrittenOnEnterAndOnLeavingTheList) {
         else
             Control("EditCarType")->setFocus();
         EXPECT_EQ(Written(), QStringList{"1"}) << k.Make;
-        EXPECT_EQ(Config().CarMake, k.Make);
+        EXPECT_EQ(Config().Config().CarMake, k.Make);
         EXPECT_EQ(Ecu().CarMake, k.Make);
         EXPECT_EQ(brand->currentText(), k.Make);
         // Nothing is left to go with the next edit: leaving again writes nothing.
@@ -490,7 +500,7 @@ TEST_F(FreshInstallation, AMakeTypedByHandIsWrittenOnEnterAndOnLeavingTheList) {
 // box, edit as the mouse and the keyboard do: written at once, with the controls that
 // depend on them following; the next unrelated edit writes nothing stale.
 TEST_F(FreshInstallation, AScreenReadersToggleEditsAsAClickDoes) {
-    Config().LambdaType = 1;
+    SetUpConfig(Config())->LambdaType = 1;
     Config().RefreshViews();
     struct Case {
         ui::TPageIndex Page; // of the main window; the special settings' switch otherwise
@@ -517,14 +527,14 @@ TEST_F(FreshInstallation, AScreenReadersToggleEditsAsAClickDoes) {
         }
         WaitForWrites();
         for (int round = 0; round < 2; ++round) {
-            const bool before = Config().*k.Field;
+            const bool before = Config().Config().*k.Field;
             ClearLog();
             QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(button);
             ASSERT_NE(acc, nullptr) << k.Control;
             ASSERT_NE(acc->actionInterface(), nullptr) << k.Control;
             acc->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
             EXPECT_EQ(button->isChecked(), !before) << k.Control;
-            EXPECT_EQ(Config().*k.Field, !before) << k.Control;
+            EXPECT_EQ(Config().Config().*k.Field, !before) << k.Control;
             EXPECT_EQ(Written(), k.Blocks) << k.Control;
             EXPECT_EQ(Ecu().*k.Field, !before) << k.Control;
             if (k.Dependent) {
@@ -542,7 +552,7 @@ TEST_F(FreshInstallation, AScreenReadersToggleEditsAsAClickDoes) {
     QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(offset)->valueInterface();
     ASSERT_NE(value, nullptr);
     value->setCurrentValue(1.5);
-    EXPECT_DOUBLE_EQ(Config().Offset, 1.5);
+    EXPECT_DOUBLE_EQ(Config().Config().Offset, 1.5);
     EXPECT_EQ(Written(), QStringList{"2"});
     EXPECT_EQ(static_cast<quint8>(workbench->Simulator()->Ecu().BlockImage(2).at(10)), 15);
 

@@ -219,7 +219,8 @@ void TFormAutotune::showEvent(QShowEvent* event) {
     }
     Tune().Show(m_acquisitions.Measures());
     if (auto* main = qobject_cast<TFormMain*>(&m_main))
-        main->Pages()->setCurrentIndex(m_config.StrategyFlag == strategyCompensated ? pageGasMapComp : pageGasMapSlave);
+        main->Pages()->setCurrentIndex(
+            m_config.Config().StrategyFlag == strategyCompensated ? pageGasMapComp : pageGasMapSlave);
     m_timer.start();
     ShowMeters();
     Refresh();
@@ -256,7 +257,7 @@ void TFormAutotune::SliderRPMValueChanged(int value) {
 
 // Scales and bands of the meters, which follow the strategy and the target.
 void TFormAutotune::ShowMeters() {
-    const bool compensated = m_config.StrategyFlag == strategyCompensated;
+    const bool compensated = m_config.Config().StrategyFlag == strategyCompensated;
     const TDerivedMeasures& now = Tune().Current();
     for (const int bank : {1, 2}) {
         TSweepMeter* meter = bank == 1 ? m_meterBank1 : m_meterBank2;
@@ -287,8 +288,8 @@ void TFormAutotune::ShowMeters() {
 void TFormAutotune::Refresh() {
     const TAutoTune& t = Tune();
     const TDerivedMeasures& m = t.Current();
-    const bool compensated = m_config.StrategyFlag == strategyCompensated;
-    const bool two = m_config.Banks > 1;
+    const bool compensated = m_config.Config().StrategyFlag == strategyCompensated;
+    const bool two = m_config.Config().Banks > 1;
     m_meterRpm->SetValue(m.RPM / 1000.0);
     m_meterWater->SetValue(m.ReducerTemp);
     m_meterBank1->SetValue(compensated ? m.FuelTrim1 : m.PetrolTime[0]);

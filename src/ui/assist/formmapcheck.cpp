@@ -87,7 +87,8 @@ TFormMapCheck::TFormMapCheck(const TWindowContext& c)
         }
         page->installEventFilter(this);
         const auto kind = static_cast<TMapCheckGrid>(i);
-        grid->SetOnGetData([this, kind](int row, int col) { return m_check.Text(m_config, kind, row, col); });
+        grid->SetOnGetData(
+            [this, kind](int row, int col) { return m_check.Text(m_config.Config(), kind, row, col); });
         m_grids[i] = grid;
         m_revs[i] = new QLabel(page);
         m_revs[i]->setObjectName(QStringLiteral("LabelRevs%1").arg(i + 1));
@@ -152,7 +153,7 @@ TFormMapCheck::TFormMapCheck(const TWindowContext& c)
     layout->addWidget(m_panel);
 
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
-        EnableCorrectionPanel(index != 0 || m_config.StrategyFlag == strategyCompensated);
+        EnableCorrectionPanel(index != 0 || m_config.Config().StrategyFlag == strategyCompensated);
     });
     connect(m_sync, &QPushButton::toggled, this, [this](bool on) {
         const bool synched = m_check.SetSynched(on, m_link.ECUisConnected());
@@ -217,7 +218,7 @@ void TFormMapCheck::ApplyMapCheckTexts() {
     m_pages->setTabText(0, tr("Timings"));
     m_pages->setTabText(1, tr("Delays"));
     m_pages->setTabText(2, tr("Full open"));
-    const bool compensated = m_config.StrategyFlag == strategyCompensated;
+    const bool compensated = m_config.Config().StrategyFlag == strategyCompensated;
     for (std::size_t i = 0; i < 3; ++i) {
         m_revs[i]->setText(tr("Engine revs [RPM]"));
         m_yAxis[i]->setText(compensated && i == 2 ? tr("MAP [mbar]") : tr("Petrol injection times [ms]"));
@@ -251,7 +252,7 @@ void TFormMapCheck::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     PlaceOverMaps();
     m_check.ResetIndices();
-    const bool compensated = m_config.StrategyFlag == strategyCompensated;
+    const bool compensated = m_config.Config().StrategyFlag == strategyCompensated;
     m_pages->setTabVisible(0, !compensated);
     m_pages->setTabVisible(1, !compensated);
     if (compensated)
@@ -268,15 +269,17 @@ void TFormMapCheck::showEvent(QShowEvent* event) {
 
 void TFormMapCheck::UpdateCheckCorrection() {
     const auto at = [](const auto& axis, int index) { return axis[static_cast<std::size_t>(index - 1)]; };
-    m_water->setText(QString::asprintf("%3.0f", at(m_config.TemperaturaRiduttore, m_check.WaterIndex())));
-    m_gas->setText(QString::asprintf("%3.0f", at(m_config.TemperaturaGas, m_check.GasIndex())));
-    m_pressure->setText(QString::asprintf("%4.0f", at(m_config.PressioneGas, m_check.PressureIndex())));
-    m_correction->setText(QString::asprintf("%+3.1f", m_check.CheckCorrection(m_config)));
+    m_water->setText(
+        QString::asprintf("%3.0f", at(m_config.Config().TemperaturaRiduttore, m_check.WaterIndex())));
+    m_gas->setText(QString::asprintf("%3.0f", at(m_config.Config().TemperaturaGas, m_check.GasIndex())));
+    m_pressure->setText(
+        QString::asprintf("%4.0f", at(m_config.Config().PressioneGas, m_check.PressureIndex())));
+    m_correction->setText(QString::asprintf("%+3.1f", m_check.CheckCorrection(m_config.Config())));
 }
 
 void TFormMapCheck::RefreshMapCheck() {
     if (m_check.CorrectionSynched()) {
-        m_check.SelectLive(m_config, m_acquisitions.Measures());
+        m_check.SelectLive(m_config.Config(), m_acquisitions.Measures());
         UpdateCheckCorrection();
     }
     for (TNewDrawGrid* grid : m_grids)
@@ -304,7 +307,8 @@ void TFormMapCheck::KeyTyped(QChar key) {
         s.Left = 1;
     TMapTypeOfData kind;
     if (s.Top > 0 && s.Left > 0)
-        kind = m_config.CurrentBank == 1 ? TMapTypeOfData::TempiGas_Slave_banco1 : TMapTypeOfData::TempiGas_Slave_banco2;
+        kind = m_config.Config().CurrentBank == 1 ? TMapTypeOfData::TempiGas_Slave_banco1
+                                                  : TMapTypeOfData::TempiGas_Slave_banco2;
     else if (s.Top == 0 && s.Left > 0)
         kind = TMapTypeOfData::Giri_Slave;
     else if (s.Left == 0 && s.Top > 0)

@@ -295,7 +295,7 @@ void TFormRoadTune::Analyse() {
     settings.MinHits = m_minHits->value();
     settings.Smooth = m_smooth->isChecked();
     m_tune.SetSettings(settings);
-    m_result = m_tune.Analyse(m_config);
+    m_result = m_tune.Analyse(m_config.Config());
     ShowResult();
 }
 
@@ -359,7 +359,7 @@ bool TFormRoadTune::Apply() {
     const int block = result.StrategyFlag == strategyCompensated ? kCompensatedMapBlock : kSlaveMapBlock;
     TEdit edit;
     edit.Change = [result](TDataMap& model) {
-        TConfiguration& c = model;
+        TConfiguration& c = model.MutableConfig();
         c = result.Apply(c);
     };
     edit.BankBlocks = result.Banks > 1 ? QList<TBlockBank>{{block, 1}, {block, 2}} : QList<TBlockBank>{{block, 1}};

@@ -315,7 +315,7 @@ void TFormWizard::ShowMainPages(const QList<TMainPage>& shown, TMainPage selecte
         case TMainPage::Functions:
             return pageFunctions;
         case TMainPage::GasMap:
-            return m_config.StrategyFlag == strategyCompensated ? pageGasMapComp : pageGasMapSlave;
+            return m_config.Config().StrategyFlag == strategyCompensated ? pageGasMapComp : pageGasMapSlave;
         case TMainPage::Drivability:
             return pageDrivability;
         }

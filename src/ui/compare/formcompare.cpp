@@ -291,14 +291,20 @@ bool TFormCompare::LoadFile(TSide& side, const QString& path) {
     // Loaded as File > Open loads it, into a model of its own: a cut or foreign file is
     // refused with its reason, and the workbench is not touched.
     TDataMap file;
-    file.Fuel = m_context.Config.Fuel;
+    TEdit fuel;
+    fuel.Change = [fuelType = m_context.Config.Config().Fuel](TDataMap& m) {
+        m.MutableConfig().Fuel = fuelType;
+    };
+    fuel.UndoPoint = false;
+    fuel.Write = false;
+    file.ApplyEdit(fuel);
     const TFileResult loaded = file.LoadFromFile(path);
     if (!loaded.Ok()) {
         m_context.Dialogs.Error(this, loaded.Error);
         return false;
     }
     side.Path = path;
-    side.Held = static_cast<const TConfiguration&>(file);
+    side.Held = file.Config();
     return true;
 }
 
@@ -331,14 +337,14 @@ std::optional<TConfiguration> TFormCompare::SideConfiguration(int side) const {
     const TSide& s = m_sides[static_cast<size_t>(side)];
     switch (s.Source) {
     case TCompareSource::Workbench:
-        return static_cast<const TConfiguration&>(m_context.Config);
+        return m_context.Config.Config();
     case TCompareSource::Ecu:
     case TCompareSource::File:
         return s.Held;
     case TCompareSource::Defaults: {
         const TSide& other = m_sides[static_cast<size_t>(1 - side)];
         if (other.Source == TCompareSource::Defaults)
-            return FactoryDefaultsFor(m_context.Config);
+            return FactoryDefaultsFor(m_context.Config.Config());
         const std::optional<TConfiguration> like = SideConfiguration(1 - side);
         if (!like)
             return std::nullopt;
@@ -373,7 +379,7 @@ bool TFormCompare::Compare() {
         FillTree();
         return false;
     }
-    if (!m_read->Start(m_context.Config)) {
+    if (!m_read->Start(m_context.Config.Config())) {
         m_context.Dialogs.Error(
             this, tr("The ECU's configuration cannot be read now: too many requests are waiting. "
                      "Compare again when the transfer under way has ended."));
@@ -580,7 +586,7 @@ bool TFormCompare::ConfirmOverwrite(const QList<int>& indexes, const QList<TBloc
     if (m_sides[static_cast<size_t>(1 - target)].Source != TCompareSource::Ecu ||
         !m_context.Link.ECUisConnected())
         return true;
-    const TConfiguration& model = m_context.Config;
+    const TConfiguration& model = m_context.Config.Config();
     QStringList others;
     for (int i = 0; i < m_differences.size(); ++i) {
         if (indexes.contains(i))
@@ -629,12 +635,12 @@ bool TFormCompare::Take(const QList<int>& indexes) {
         cells = cells || d.Kind == TConfigDifference::TKind::Cell;
     }
     TDataMap& model = m_context.Config;
-    TConfiguration after = model;
+    TConfiguration after = model.Config();
     for (const TConfigDifference& d : taken)
         TakeDifference(after, d);
     // The blocks are found before the edit, so the date it sets is written only where a
     // taken value lives.
-    const QList<TBlockBank> blocks = ChangedBlocks(model, after);
+    const QList<TBlockBank> blocks = ChangedBlocks(model.Config(), after);
     if (blocks.isEmpty())
         return false;
     if (!ConfirmOverwrite(indexes, blocks))
@@ -642,7 +648,7 @@ bool TFormCompare::Take(const QList<int>& indexes) {
     TEdit edit;
     edit.Change = [taken](TDataMap& m) {
         for (const TConfigDifference& d : taken)
-            TakeDifference(m, d);
+            TakeDifference(m.MutableConfig(), d);
     };
     edit.BankBlocks = blocks;
     model.ApplyEdit(edit);

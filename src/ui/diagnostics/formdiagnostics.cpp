@@ -194,8 +194,8 @@ void TFormDiagnostics::ShowCodes() {
 
 void TFormDiagnostics::ShowFreezeFrame() {
     if (m_freezeFrameShown && m_diagnostics.FreezeFrame())
-        Fill(m_freezeFrameList, FreezeFrameLines(*m_diagnostics.FreezeFrame(), m_config.LambdaType,
-                                                    QLocale().decimalPoint().at(0)));
+        Fill(m_freezeFrameList, FreezeFrameLines(*m_diagnostics.FreezeFrame(), m_config.Config().LambdaType,
+                                                 QLocale().decimalPoint().at(0)));
     else
         m_freezeFrameList->clear();
 }

@@ -89,7 +89,8 @@ void TFormModify::changeEvent(QEvent* event) {
 void TFormModify::UpdateSwitchCaption() {
     m_bothBanks->setText(m_bothBanks->isChecked()
                              ? tr("Bank 1+2")
-                             : QStringLiteral("  ") + tr("Bank") + QStringLiteral(" %1").arg(m_context.Config.CurrentBank));
+                             : QStringLiteral("  ") + tr("Bank") +
+                                   QStringLiteral(" %1").arg(m_context.Config.Config().CurrentBank));
 }
 
 TModifyMode TFormModify::Mode() const {
@@ -104,7 +105,7 @@ double TFormModify::InitialValue() const {
     const TDataMap& m = m_context.Config;
     switch (Mode()) {
     case TModifyMode::Set:
-        return m.GetValue(m_type, m_firstRow, m_firstCol);
+        return m.Config().GetValue(m_type, m_firstRow, m_firstCol);
     case TModifyMode::Add:
         return 0;
     case TModifyMode::AddPercent:
@@ -114,7 +115,7 @@ double TFormModify::InitialValue() const {
         m_context.Acquisitions.Measures().EngineState == esEngineOn) {
         // How much longer the petrol time is on gas than on petrol, for the bank shown.
         const TDerivedMeasures& live = m_context.Acquisitions.Measures();
-        const auto bank = static_cast<size_t>(m.CurrentBank == 2 ? 1 : 0);
+        const auto bank = static_cast<size_t>(m.Config().CurrentBank == 2 ? 1 : 0);
         const double onPetrol = live.PetrolOnPetrolAvg[bank];
         return onPetrol == 0 ? 0 : (live.PetrolOnGasAvg[bank] - onPetrol) * 100 / onPetrol;
     }
@@ -151,7 +152,7 @@ void TFormModify::Modify(TNewDrawGrid* grid, TMapTypeOfData type, QChar key, int
         m_value->selectAll();
     }
     // The both-banks switch for the two-bank maps while two banks are in use.
-    const bool banked = OtherBankType(type).has_value() && m.Banks == 2;
+    const bool banked = OtherBankType(type).has_value() && m.Config().Banks == 2;
     m_bothBanks->setVisible(banked);
     if (!banked) {
         const QSignalBlocker block(m_bothBanks);
@@ -199,9 +200,10 @@ bool TFormModify::Apply() {
         for (const TMapTypeOfData type : types)
             for (int r = firstRow; r <= lastRow; ++r)
                 for (int c = firstCol; c <= lastCol; ++c)
-                    model.SetValue(type, r, c,
-                                   ChangedCellValue(type, mode, entered, model.GetValue(type, r, c),
-                                                    model.EnableCheckRanges(), model.LambdaType));
+                    model.MutableConfig().SetValue(
+                        type, r, c,
+                        ChangedCellValue(type, mode, entered, model.Config().GetValue(type, r, c),
+                                         model.EnableCheckRanges(), model.Config().LambdaType));
     };
     for (const TMapTypeOfData type : types)
         edit.BankBlocks << m.MapTypeWrites(type);
@@ -234,7 +236,7 @@ void TFormModify::OnSwitchToggled(bool on) {
     if (!on) {
         // Switching the both-banks switch off leaves the other bank shown.
         TDataMap& m = m_context.Config;
-        m.CurrentBank = 3 - m.CurrentBank;
+        m.SetCurrentBank(3 - m.Config().CurrentBank);
         if (const auto other = OtherBankType(m_type))
             m_type = *other;
         emit BankSwitched();

@@ -120,10 +120,14 @@ bool TFormResampleMap::Init(int block) {
     const char* rowFormat = block == 3 || block == 4 ? "%4.0f" : "%2.1f";
     m_rows->setColumnCount(layout->Rows);
     for (int i = 0; i < layout->Rows; ++i)
-        m_rows->setItem(0, i, new QTableWidgetItem(Formatted(rowFormat, m.GetAxisValue(layout->RowAxis, i + 1))));
+        m_rows->setItem(
+            0, i,
+            new QTableWidgetItem(Formatted(rowFormat, m.Config().GetAxisValue(layout->RowAxis, i + 1))));
     m_columns->setColumnCount(layout->Columns);
     for (int i = 0; i < layout->Columns; ++i)
-        m_columns->setItem(0, i, new QTableWidgetItem(Formatted("%4.0f", m.GetAxisValue(layout->ColumnAxis, i + 1))));
+        m_columns->setItem(
+            0, i,
+            new QTableWidgetItem(Formatted("%4.0f", m.Config().GetAxisValue(layout->ColumnAxis, i + 1))));
     RetranslateUi();
     SizeColumns();
     show();
@@ -186,13 +190,13 @@ bool TFormResampleMap::Apply() {
     const bool twoBanks = layout->Bank1 != layout->Bank2;
     TEdit edit;
     edit.Change = [=](TDataMap& model) {
-        ResampleMap(model, block, 1, columns, rows);
+        ResampleMap(model.MutableConfig(), block, 1, columns, rows);
         if (twoBanks)
-            ResampleMap(model, block, 2, columns, rows);
+            ResampleMap(model.MutableConfig(), block, 2, columns, rows);
         for (int i = 0; i < layout->Rows; ++i)
-            model.SetAxisValue(layout->RowAxis, i + 1, rows[i]);
+            model.MutableConfig().SetAxisValue(layout->RowAxis, i + 1, rows[i]);
         for (int i = 0; i < layout->Columns; ++i)
-            model.SetAxisValue(layout->ColumnAxis, i + 1, columns[i]);
+            model.MutableConfig().SetAxisValue(layout->ColumnAxis, i + 1, columns[i]);
     };
     // Both banks changed, so both are written.
     edit.BankBlocks = twoBanks ? QList<TBlockBank>{{block, 1}, {block, 2}} : QList<TBlockBank>{{block, 1}};

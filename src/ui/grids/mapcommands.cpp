@@ -55,7 +55,7 @@ bool TMapEditors::ClipRange(const TEntry& entry, T& kind, int& top, int& right, 
     } else {
         return false;
     }
-    kind = TypeForBank(kind, m_context.Config.CurrentBank);
+    kind = TypeForBank(kind, m_context.Config.Config().CurrentBank);
     return right >= left && bottom >= top;
 }
 
@@ -91,10 +91,10 @@ void TMapEditors::EditPaste1Execute() {
     m.ApplyEdit(edit);
     UpdateMapColourRanges();
     entry->Grid->Refresh();
-    if (Banked(kind) && m.Banks >= 2)
+    if (Banked(kind) && m.Config().Banks >= 2)
         m_context.Dialogs.Information(&m_main,
                                       TrMapEditors(QT_TRANSLATE_NOOP("TMapEditors", "Bank")) +
-                                          QStringLiteral(" %1 ").arg(3 - m.CurrentBank) +
+                                          QStringLiteral(" %1 ").arg(3 - m.Config().CurrentBank) +
                                           TrMapEditors(QT_TRANSLATE_NOOP("TMapEditors", "has not been changed.")));
 }
 
@@ -143,10 +143,10 @@ bool TMapEditors::ConfirmReset(const QString& question) {
 
 void TMapEditors::EditResetMapExecute() {
     TDataMap& m = m_context.Config;
-    if (m.StrategyFlag == strategySlave)
+    if (m.Config().StrategyFlag == strategySlave)
         m_main.Pages()->setCurrentIndex(pageGasMapSlave);
     const QString question =
-        m.Fuel == fuelCNG
+        m.Config().Fuel == fuelCNG
             ? TrMapEditors(QT_TRANSLATE_NOOP("TMapEditors",
                                    "You are about to reset the maps to CNG defaults.\nAre you sure ?"))
             : TrMapEditors(QT_TRANSLATE_NOOP("TMapEditors",
@@ -154,7 +154,9 @@ void TMapEditors::EditResetMapExecute() {
     if (!ConfirmReset(question))
         return;
     TEdit edit;
-    edit.Change = [](TDataMap& model) { model.SetMapDefaults(model.Fuel, model.Supercharged); };
+    edit.Change = [](TDataMap& model) {
+        model.MutableConfig().SetMapDefaults(model.Config().Fuel, model.Config().Supercharged);
+    };
     // The defaults touch the three maps of both banks and the Slave offset (block 2): all
     // of them go, so that the ECU holds what the window shows.
     edit.BankBlocks = {{8, 1}, {8, 2}, {4, 1}, {4, 2}, {3, 1}, {3, 2}, {2, 1}};
@@ -170,7 +172,7 @@ void TMapEditors::EditResetWaterExecute() {
             "You are about to reset the water's temperature corrections to defaults.\nAre you sure ?"))))
         return;
     TEdit edit;
-    edit.Change = [](TDataMap& model) { model.SetReducerTempDefaults(model.Fuel); };
+    edit.Change = [](TDataMap& model) { model.MutableConfig().SetReducerTempDefaults(model.Config().Fuel); };
     edit.Blocks = {6};
     m_context.Config.ApplyEdit(edit);
 }
@@ -182,7 +184,7 @@ void TMapEditors::EditResetGasExecute() {
             "You are about to reset the gas temperature corrections to defaults.\nAre you sure ?"))))
         return;
     TEdit edit;
-    edit.Change = [](TDataMap& model) { model.SetGasTempDefaults(model.Fuel); };
+    edit.Change = [](TDataMap& model) { model.MutableConfig().SetGasTempDefaults(model.Config().Fuel); };
     edit.Blocks = {6};
     m_context.Config.ApplyEdit(edit);
 }
@@ -195,11 +197,11 @@ void TMapEditors::EditResetPressExecute() {
         QT_TRANSLATE_NOOP("TMapEditors", "Resetting gas pressure correction table to LPG MP defaults.\nAre you sure ?"),
         QT_TRANSLATE_NOOP("TMapEditors", "Resetting gas pressure correction table to LPG HP defaults.\nAre you sure ?"),
     };
-    const int reducer = m_context.Config.Reducer;
+    const int reducer = m_context.Config.Config().Reducer;
     if (reducer < 0 || reducer > 3 || !ConfirmReset(TrMapEditors(kQuestions[reducer])))
         return;
     TEdit edit;
-    edit.Change = [](TDataMap& model) { model.SetReducerDefaults(model.Reducer); };
+    edit.Change = [](TDataMap& model) { model.MutableConfig().SetReducerDefaults(model.Config().Reducer); };
     edit.Blocks = {6};
     m_context.Config.ApplyEdit(edit);
 }
@@ -210,7 +212,8 @@ void TMapEditors::ApplyAssignment(const std::array<int, 8>& assignment) {
     TEdit edit;
     edit.Change = [assignment](TDataMap& model) {
         for (int i = 1; i <= 8; ++i)
-            model.SetAxisValue(T::AssegnazioneIniettori, i, assignment[static_cast<size_t>(i - 1)]);
+            model.MutableConfig().SetAxisValue(T::AssegnazioneIniettori, i,
+                                               assignment[static_cast<size_t>(i - 1)]);
     };
     edit.Blocks = {11};
     m_context.Config.ApplyEdit(edit);
@@ -252,10 +255,10 @@ void TMapEditors::ShiftSequence(int shift) {
     std::array<int, 8> assignment{};
     for (int i = 1; i <= 8; ++i)
         assignment[static_cast<size_t>(i - 1)] =
-            static_cast<int>(std::lround(m.GetAxisValue(T::AssegnazioneIniettori, i)));
+            static_cast<int>(std::lround(m.Config().GetAxisValue(T::AssegnazioneIniettori, i)));
     int missing = 0;
     const auto shifted = ShiftedAssignment(m_context.Acquisitions.Sequence().SequenceInjector, assignment,
-                                           m.Cylinders, shift, &missing);
+                                           m.Config().Cylinders, shift, &missing);
     if (!shifted) {
         m_context.Dialogs.Error(
             &m_main,
@@ -276,14 +279,15 @@ void TMapEditors::ButtonAdvanceClick(bool pressed) {
     const TSequenceResult& measured = m_context.Acquisitions.Sequence();
     const auto found = std::count_if(measured.SequenceInjector.begin(), measured.SequenceInjector.end(),
                                      [](qint32 channel) { return channel > 0; });
-    if (found < m.Cylinders || measured.InjectionStrategy != isSequential) {
+    if (found < m.Config().Cylinders || measured.InjectionStrategy != isSequential) {
         m_advance->setChecked(false);
         return;
     }
     if (pressed) {
-        const int k = (m.Cylinders == 3 || m.Cylinders == 6) ? 2
-                      : (m.Cylinders == 4 || m.Cylinders == 5 || m.Cylinders == 8) ? 3
-                                                                                      : 0;
+        const int k = (m.Config().Cylinders == 3 || m.Config().Cylinders == 6) ? 2
+                      : (m.Config().Cylinders == 4 || m.Config().Cylinders == 5 || m.Config().Cylinders == 8)
+                          ? 3
+                          : 0;
         ShiftSequence(k);
     } else {
         ApplyAssignment({1, 2, 3, 4, 5, 6, 7, 8});

@@ -333,16 +333,17 @@ QString TMapEditors::CellText(const TGridRow& row, int r, int c) const {
     const TDataMap& m = m_context.Config;
     if (row.TwoDimensional()) {
         if (r == 0 && c == 0) {
-            if (Banked(row.Map) && m.Banks >= 2)
+            if (Banked(row.Map) && m.Config().Banks >= 2)
                 return TrMapEditors(QT_TRANSLATE_NOOP("TMapEditors", "Bank")) +
-                       QStringLiteral(" %1").arg(m.CurrentBank);
+                       QStringLiteral(" %1").arg(m.Config().CurrentBank);
             return {};
         }
         if (r == 0)
-            return Format(row.ColHeaderFormat, m.GetAxisValue(row.ColHeader, c));
+            return Format(row.ColHeaderFormat, m.Config().GetAxisValue(row.ColHeader, c));
         if (c == 0)
-            return Format(row.RowHeaderFormat, m.GetAxisValue(row.RowHeader, r));
-        return Format(row.CellFormat, m.GetValue(TypeForBank(row.Map, m.CurrentBank), r, c));
+            return Format(row.RowHeaderFormat, m.Config().GetAxisValue(row.RowHeader, r));
+        return Format(row.CellFormat,
+                      m.Config().GetValue(TypeForBank(row.Map, m.Config().CurrentBank), r, c));
     }
     const QString name = QLatin1String(row.Name);
     if (r == 0) {
@@ -355,19 +356,19 @@ QString TMapEditors::CellText(const TGridRow& row, int r, int c) const {
             static const char* const kFalling[] = {"III", "II", "I", "R"};
             if (c < 0 || c > 3)
                 return {};
-            switch (m.LevelSensor) {
+            switch (m.Config().LevelSensor) {
             case 0: case 2: case 4: case 5: return QLatin1String(kRising[c]);
             case 1: case 3: case 6: return QLatin1String(kFalling[c]);
             default: return {};
             }
         }
-        return Format(row.ColHeaderFormat, m.GetAxisValue(row.ColHeader, c + 1));
+        return Format(row.ColHeaderFormat, m.Config().GetAxisValue(row.ColHeader, c + 1));
     }
     if (name == QLatin1String("MappaPermutazione")) {
-        const int v = static_cast<int>(std::lround(m.GetAxisValue(row.Map, c + 1)));
+        const int v = static_cast<int>(std::lround(m.Config().GetAxisValue(row.Map, c + 1)));
         return v >= 1 && v <= 26 ? QString(QChar(64 + v)) : QString();
     }
-    return Format(row.CellFormat, m.GetAxisValue(row.Map, c + 1));
+    return Format(row.CellFormat, m.Config().GetAxisValue(row.Map, c + 1));
 }
 
 void TMapEditors::RefreshGrids() {
@@ -377,7 +378,7 @@ void TMapEditors::RefreshGrids() {
 
 void TMapEditors::RefreshGUI(const TDataMap& config) {
     if (TNewDrawGrid* level = Grid(QStringLiteral("MappaLivelloGas")))
-        level->setEnabled(config.LevelSensor == 5 || config.LevelSensor == 6);
+        level->setEnabled(config.Config().LevelSensor == 5 || config.Config().LevelSensor == 6);
     UpdateBankButton();
     UpdateMapColourRanges();
     RefreshGrids();
@@ -403,9 +404,10 @@ void TMapEditors::UpdateBankButton() {
     const TDataMap& m = m_context.Config;
     if (m_bankButton)
         m_bankButton->setText(TrMapEditors(QT_TRANSLATE_NOOP("TMapEditors", "Bank")) +
-                              QStringLiteral(" %1").arg(m.CurrentBank));
+                              QStringLiteral(" %1").arg(m.Config().CurrentBank));
     const int page = m_main.Pages()->currentIndex();
-    const bool visible = m.Banks >= 2 && (page == pagePetrolMap || page == pageGasMapComp || page == pageGasMapSlave);
+    const bool visible =
+        m.Config().Banks >= 2 && (page == pagePetrolMap || page == pageGasMapComp || page == pageGasMapSlave);
     if (m_bankAction)
         m_bankAction->setVisible(visible);
     m_main.Action(TActionId::EditResampleMap1)->setEnabled(ResamplablePage());
@@ -422,12 +424,12 @@ void TMapEditors::UpdateMapColourRanges() {
     const auto scale = [&](TNewDrawGrid* grid, T bank1) {
         if (!grid)
             return;
-        const T type = TypeForBank(bank1, m.CurrentBank);
-        double lo = m.GetValue(type, 1, 1), hi = lo;
+        const T type = TypeForBank(bank1, m.Config().CurrentBank);
+        double lo = m.Config().GetValue(type, 1, 1), hi = lo;
         for (int r = 1; r <= 12; ++r)
             for (int c = 1; c <= 9; ++c) {
-                lo = std::min(lo, m.GetValue(type, r, c));
-                hi = std::max(hi, m.GetValue(type, r, c));
+                lo = std::min(lo, m.Config().GetValue(type, r, c));
+                hi = std::max(hi, m.Config().GetValue(type, r, c));
             }
         if (lo == hi)
             lo += 0.001;
@@ -435,7 +437,7 @@ void TMapEditors::UpdateMapColourRanges() {
         grid->SetRender_Max_value(hi);
     };
     scale(Grid(QStringLiteral("MappaBenzina")), T::Benzina_banco1);
-    if (m.StrategyFlag == strategyCompensated)
+    if (m.Config().StrategyFlag == strategyCompensated)
         scale(Grid(QStringLiteral("MappaGas_Comp")), T::TempiGas_Comp_banco1);
     else {
         scale(Grid(QStringLiteral("MappaGas_Slave")), T::Rapporti_Slave_banco1);
@@ -481,7 +483,7 @@ void TMapEditors::KeyTyped(const TEntry& entry, QChar key) {
             return;
         }
         if (s.Top > 0 && s.Left > 0)
-            kind = TypeForBank(entry.Row->Map, m.CurrentBank);
+            kind = TypeForBank(entry.Row->Map, m.Config().CurrentBank);
         else if (s.Top == 0)
             kind = entry.Row->ColHeader;
         else
@@ -511,7 +513,7 @@ void TMapEditors::KeyTyped(const TEntry& entry, QChar key) {
 
 void TMapEditors::ButtonBankClick() {
     TDataMap& m = m_context.Config;
-    m.CurrentBank = 3 - m.CurrentBank;
+    m.SetCurrentBank(3 - m.Config().CurrentBank);
     m.UploadPage();
     ShowBank();
 }
@@ -531,10 +533,10 @@ void TMapEditors::UpdateWorkingPoint() {
     const auto axis = [&](T type, int n) {
         QList<double> v;
         for (int i = 1; i <= n; ++i)
-            v << m.GetAxisValue(type, i);
+            v << m.Config().GetAxisValue(type, i);
         return v;
     };
-    const double pressure = m.PressureSensor == 0 ? live.GasPressure : live.GasPressure2;
+    const double pressure = m.Config().PressureSensor == 0 ? live.GasPressure : live.GasPressure2;
     // A grid with axis headers over two axes: the marker at (hv, vv) of its column and row axes.
     const auto place = [&](TNewDrawGrid& g, T haxis, T vaxis, double hv, double vv) {
         const int cw = g.DefaultColWidth() + TNewDrawGrid::kGridLineWidth;
@@ -548,7 +550,7 @@ void TMapEditors::UpdateWorkingPoint() {
         if (e.Row->TwoDimensional()) {
             double hv = live.RPM, vv = live.MAP;
             if (name == QLatin1String("MappaGas_Slave"))
-                vv = live.PetrolTime[m.CurrentBank == 1 ? 0 : 4];
+                vv = live.PetrolTime[m.Config().CurrentBank == 1 ? 0 : 4];
             else if (name == QLatin1String("MappaRitardiEmulazione"))
                 vv = live.PetrolTime[0];
             else if (name == QLatin1String("MappaTempiDiPicco")) {
@@ -590,7 +592,8 @@ void TMapEditors::UpdateWorkingPoint() {
         if (!g)
             continue;
         const T vaxis = g->DataTypeRowHeader();
-        const double vv = vaxis == T::TempiBenzina_Slave ? live.PetrolTime[m.CurrentBank == 1 ? 0 : 4] : live.MAP;
+        const double vv =
+            vaxis == T::TempiBenzina_Slave ? live.PetrolTime[m.Config().CurrentBank == 1 ? 0 : 4] : live.MAP;
         place(*g, g->DataTypeColHeader(), vaxis, live.RPM, vv);
     }
 }

@@ -10,6 +10,7 @@
 
 namespace ambrel {
 class TDataMap;
+struct TConfiguration;
 } // namespace ambrel
 
 namespace ambrel::ui {
@@ -19,7 +20,7 @@ public:
     virtual ~TConfigPanel() = default;
 
     // The panel's controls into the model (before a block write or a file save).
-    virtual void ReadFromGUI(TDataMap&) {}
+    virtual void ReadFromGUI(TConfiguration&) {}
     // The model into the panel's controls. Changes the panel makes to its controls here
     // are never edits: the panel must not run the edit pipeline from them.
     virtual void RefreshGUI(const TDataMap&) {}

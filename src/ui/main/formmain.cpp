@@ -38,10 +38,11 @@ namespace {
 
 // The car a configuration is for, as the recent files show it: "Make Model, 13.12.26".
 QString CarDescription(const TDataMap& config) {
-    QString text = (config.CarMake + QLatin1Char(' ') + config.CarModel).trimmed();
-    if (config.ConfigDate.size() == 6 && config.ConfigDate != QLatin1String("000000")) {
-        const QString date = config.ConfigDate.left(2) + QLatin1Char('.') + config.ConfigDate.mid(2, 2) +
-                             QLatin1Char('.') + config.ConfigDate.mid(4, 2);
+    QString text = (config.Config().CarMake + QLatin1Char(' ') + config.Config().CarModel).trimmed();
+    if (config.Config().ConfigDate.size() == 6 && config.Config().ConfigDate != QLatin1String("000000")) {
+        const QString date = config.Config().ConfigDate.left(2) + QLatin1Char('.') +
+                             config.Config().ConfigDate.mid(2, 2) + QLatin1Char('.') +
+                             config.Config().ConfigDate.mid(4, 2);
         text = text.isEmpty() ? date : text + QStringLiteral(", ") + date;
     }
     return text;
@@ -301,7 +302,7 @@ void TFormMain::RetranslateUi() {
     for (qsizetype i = 0; i < m_toolButtons.size(); ++i)
         m_toolButtons[i]->setText(TrMain(kToolButtons[i].Caption));
     m_toolButtons.last()->setText(TrMain(QT_TRANSLATE_NOOP("TFormMain", "Bank")) +
-                                  QStringLiteral(" %1").arg(m_config.CurrentBank));
+                                  QStringLiteral(" %1").arg(m_config.Config().CurrentBank));
     ApplyStrategyCaptions();
 }
 
@@ -314,7 +315,7 @@ void TFormMain::changeEvent(QEvent* event) {
 // ---------------------------------------------------------------- rules
 
 int TFormMain::StrategyFlag() const {
-    return m_config.StrategyFlag;
+    return m_config.Config().StrategyFlag;
 }
 
 void TFormMain::StrategyChanged(int strategyFlag) {
@@ -324,7 +325,7 @@ void TFormMain::StrategyChanged(int strategyFlag) {
         panel->StrategyChanged(strategyFlag);
 }
 
-void TFormMain::ReadFromGUI(TDataMap& config) {
+void TFormMain::ReadFromGUI(TConfiguration& config) {
     for (TConfigPanel* panel : m_panels)
         panel->ReadFromGUI(config);
 }
@@ -477,14 +478,16 @@ bool TFormMain::OpenConfigFile(const QString& path) {
 }
 
 bool TFormMain::FileSave1Execute() {
-    m_config.View().ReadFromGUI(m_config);
+    m_config.TakeControls();
     m_config.BuildFileName();
     const QString configFolder = ConfigFolder(m_workflow.Settings());
     const QString folder = configFolder.isEmpty()
                                ? QString()
-                               : QDir(configFolder).filePath(m_config.Fuel == fuelCNG ? QStringLiteral("CNG")
-                                                                                      : QStringLiteral("LPG"));
-    const QString suggestion = folder.isEmpty() ? m_config.FileName : QDir(folder).filePath(m_config.FileName);
+                               : QDir(configFolder)
+                                     .filePath(m_config.Config().Fuel == fuelCNG ? QStringLiteral("CNG")
+                                                                                 : QStringLiteral("LPG"));
+    const QString suggestion =
+        folder.isEmpty() ? m_config.Config().FileName : QDir(folder).filePath(m_config.Config().FileName);
     for (;;) {
         const QString path = m_dialogs.SaveFileName(
             this, TrMain(QT_TRANSLATE_NOOP("TFormMain", "Save configuration as")), suggestion, TrMain(kConfigFilter));
@@ -599,7 +602,7 @@ TConfigPage TFormMain::VisiblePage() const {
 
 void TFormMain::RefreshGUI(const TDataMap& config) {
     Action(TActionId::EditEnableRangeCheck1)->setChecked(config.EnableCheckRanges());
-    Action(TActionId::ECUBuzzer1)->setChecked(config.Buzzer);
+    Action(TActionId::ECUBuzzer1)->setChecked(config.Config().Buzzer);
     for (TConfigPanel* panel : m_panels)
         panel->RefreshGUI(config);
 }

@@ -112,7 +112,7 @@ public:
 
     // TConfigView: what the configuration model asks of the window.
     TConfigPage VisiblePage() const override;
-    void ReadFromGUI(TDataMap& config) override;
+    void ReadFromGUI(TConfiguration& config) override;
     void RefreshGUI(const TDataMap& config) override;
     void RefreshDependentControls() override;
     void RepaintMaps() override;

@@ -139,7 +139,7 @@ void TMainCommands::RefreshPortMenu() {
 
 void TMainCommands::EditResetAllExecute() {
     const QString question =
-        m_config.StrategyFlag == strategySlave
+        m_config.Config().StrategyFlag == strategySlave
             ? TrMain(QT_TRANSLATE_NOOP("TFormMain", "You are about to reset the configuration to Slave LPG "
                                                 "defaults.\nYou will loose current maps: are "
                                                 "you sure ?"))
@@ -162,7 +162,9 @@ void TMainCommands::EditResetAllExecute() {
 
 void TMainCommands::EditWriteDateExecute() {
     TEdit edit;
-    edit.Change = [](TDataMap& m) { m.ConfigDate = m.Today().toString(QStringLiteral("ddMMyy")); };
+    edit.Change = [](TDataMap& m) {
+        m.MutableConfig().ConfigDate = m.Today().toString(QStringLiteral("ddMMyy"));
+    };
     edit.Text = Action(TActionId::EditWriteDate)->text();
     edit.Blocks = {1};
     m_config.ApplyEdit(edit);
@@ -171,14 +173,16 @@ void TMainCommands::EditWriteDateExecute() {
 void TMainCommands::ECUBuzzer1Execute() {
     // An edit like any other; the buzzer lives in block 2, whichever page is in front.
     TEdit edit;
-    edit.Change = [on = Action(TActionId::ECUBuzzer1)->isChecked()](TDataMap& m) { m.Buzzer = on; };
+    edit.Change = [on = Action(TActionId::ECUBuzzer1)->isChecked()](TDataMap& m) {
+        m.MutableConfig().Buzzer = on;
+    };
     edit.Blocks = {2};
     m_config.ApplyEdit(edit);
 }
 
 void TMainCommands::ECUSwitchMode1Execute() {
     const QString question =
-        m_config.StrategyFlag == strategySlave
+        m_config.Config().StrategyFlag == strategySlave
             ? TrMain(QT_TRANSLATE_NOOP("TFormMain", "You are about to switch to Compensated mode.\nCompensated "
                                                 "default settings will be loaded.\nAre "
                                                 "you sure ?"))

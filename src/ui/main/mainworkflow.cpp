@@ -33,7 +33,7 @@ TSettingsStore& TMainWorkflow::Settings() {
 }
 
 int TMainWorkflow::StrategyFlag() const {
-    return m_config.StrategyFlag;
+    return m_config.Config().StrategyFlag;
 }
 
 int TMainWorkflow::FirmwareFeatureLevel() const {

@@ -191,7 +191,7 @@ void TFormDisplay::showEvent(QShowEvent* event) {
             move(available.center() - rect().center());
     }
     m_injectors->ResetMarks();
-    m_meters->Configure(m_config);
+    m_meters->Configure(m_config.Config());
     m_meters->ResetMarks();
     m_acq.SetMetersShown(true);
     m_acq.SetStandardAcquisition(true);

@@ -78,8 +78,8 @@ void TPageDrivability::ApplyVisibilityRules(int strategyFlag) {
 }
 
 void TPageDrivability::AfterShow(const TDataMap& config) {
-    ui->EnableAccelerationControl->setEnabled(config.MAPSensor >= 1);
-    ui->EnableTPSCutOff->setEnabled(config.TPSType > 0);
+    ui->EnableAccelerationControl->setEnabled(config.Config().MAPSensor >= 1);
+    ui->EnableTPSCutOff->setEnabled(config.Config().TPSType > 0);
 }
 
 void TPageDrivability::Edited(QWidget* control) {
@@ -90,16 +90,16 @@ void TPageDrivability::Edited(QWidget* control) {
     TPipelineExtras extras;
     if (control == ui->SliderMAPsensitivity) {
         const float v = ui->SliderMAPsensitivity->Value();
-        extras.Change = [v](TDataMap& m) { DeriveMapSensitivity(m, v); };
+        extras.Change = [v](TDataMap& m) { DeriveMapSensitivity(m.MutableConfig(), v); };
     } else if (control == ui->SliderMAPcorrection) {
         const float v = ui->SliderMAPcorrection->Value();
-        extras.Change = [v](TDataMap& m) { DeriveMapCorrection(m, v); };
+        extras.Change = [v](TDataMap& m) { DeriveMapCorrection(m.MutableConfig(), v); };
     } else if (control == ui->SliderExtraInjection && m_host.WizardVisible()) {
         // During the set-up wizard the Slave delays follow the extra-injection filter the
         // installer picks (outside it they keep what was set by hand).
         extras.Change = [](TDataMap& m) {
-            if (m.StrategyFlag == strategySlave)
-                wizard::NozzleCheck(m);
+            if (m.Config().StrategyFlag == strategySlave)
+                wizard::NozzleCheck(m.MutableConfig());
         };
     }
     m_host.GUIChangedExecute(control, extras);

@@ -51,7 +51,7 @@ void TPageEmulation::ApplyVisibilityRules(int strategyFlag) {
 
 void TPageEmulation::AfterShow(const TDataMap& config) {
     // The emulated levels lie within the probe's voltage range (at most 4.2 V).
-    const TVoltageRange bounds = EmulationBounds(config.LambdaType);
+    const TVoltageRange bounds = EmulationBounds(config.Config().LambdaType);
     ui->EditEmulationHigh->SetBounds(bounds.Min, bounds.Max);
     ui->EditEmulationLow->SetBounds(bounds.Min, bounds.Max);
 }

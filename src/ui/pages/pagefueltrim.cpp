@@ -69,8 +69,9 @@ void TPageFuelTrim::ApplyVisibilityRules(int) {
 
 void TPageFuelTrim::AfterShow(const TDataMap& config) {
     // The balance is taken against the strength as its slider holds it (within its ends).
-    ui->SliderIntegralStrength->SetValue(IntegralStrength(config));
-    ui->SliderIntegralBalance->SetValue(IntegralBalance(config, ui->SliderIntegralStrength->Value()));
+    ui->SliderIntegralStrength->SetValue(IntegralStrength(config.Config()));
+    ui->SliderIntegralBalance->SetValue(
+        IntegralBalance(config.Config(), ui->SliderIntegralStrength->Value()));
 }
 
 void TPageFuelTrim::Edited(QWidget* control) {
@@ -82,13 +83,15 @@ void TPageFuelTrim::Edited(QWidget* control) {
     if (control == ui->SliderIntegralStrength || control == ui->SliderIntegralBalance) {
         const float strength = ui->SliderIntegralStrength->Value();
         const float balance = ui->SliderIntegralBalance->Value();
-        extras.Change = [strength, balance](TDataMap& m) { DeriveIntegrals(m, strength, balance); };
+        extras.Change = [strength, balance](TDataMap& m) {
+            DeriveIntegrals(m.MutableConfig(), strength, balance);
+        };
     } else if (control == ui->SliderMaxSamplingPeriod) {
         const double v = ui->SliderMaxSamplingPeriod->Value();
-        extras.Change = [v](TDataMap& m) { m.MaxSamplingPeriod = Nearest(v / 3); };
+        extras.Change = [v](TDataMap& m) { m.MutableConfig().MaxSamplingPeriod = Nearest(v / 3); };
     } else if (control == ui->SliderMinSamplingPeriod) {
         const double v = ui->SliderMinSamplingPeriod->Value();
-        extras.Change = [v](TDataMap& m) { m.MinSamplingPeriod = Nearest(v); };
+        extras.Change = [v](TDataMap& m) { m.MutableConfig().MinSamplingPeriod = Nearest(v); };
     }
     m_host.GUIChangedExecute(control, extras);
 }

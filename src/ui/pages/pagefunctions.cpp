@@ -53,7 +53,7 @@ TPageFunctions::~TPageFunctions() = default;
 
 void TPageFunctions::RetranslateUi() {
     ui->retranslateUi(this);
-    ApplyStrategyCaption(m_host.Config().StrategyFlag);
+    ApplyStrategyCaption(m_host.Config().Config().StrategyFlag);
 }
 
 QList<QWidget*> TPageFunctions::FocusContainers() const {
@@ -83,10 +83,10 @@ void TPageFunctions::ApplyVisibilityRules(int) {
 }
 
 void TPageFunctions::AfterShow(const TDataMap& config) {
-    const int condition = config.SwitchCondition;
+    const int condition = config.Config().SwitchCondition;
     // The prime time matters only when the engine starts on gas.
     ui->BoxPrimeTime->setVisible(condition > 2);
-    ui->CheckBoxBackupLowPress->setEnabled(config.BackupLowLevel);
+    ui->CheckBoxBackupLowPress->setEnabled(config.Config().BackupLowLevel);
 
     // Back-up to petrol exists only while the car also runs on petrol.
     const bool usable = condition < kMonoFuel;
@@ -94,14 +94,15 @@ void TPageFunctions::AfterShow(const TDataMap& config) {
                 "LabelBackupLowTemp"},
                usable);
     SetEnabled({"LabelBackupIdleRevs", "LabelBackupIdleTime", "EditBackupIdleRevs", "EditBackupIdleTime"},
-               usable && config.BackupIdle);
+               usable && config.Config().BackupIdle);
     SetEnabled({"LabelBackupFullThrottleRevs", "LabelBackupFullThrottleMAP", "EditBackupFullThrottleRevs",
                 "EditBackupFullThrottleMAP"},
-               usable && config.BackupFullThrottle);
+               usable && config.Config().BackupFullThrottle);
     SetEnabled({"LabelBackupLowPress"}, usable && ui->CheckBoxBackupLowPress->isEnabled());
-    SetEnabled({"LabelBackupDelay", "EditBackupDelay"}, usable && config.BackupLowLevel);
-    SetEnabled({"LabelBackupLowTempDelay", "LabelBackupLowTempTime", "EditBackupLowTempDelay", "EditBackupLowTempTime"},
-               usable && config.BackupLowTemp);
+    SetEnabled({"LabelBackupDelay", "EditBackupDelay"}, usable && config.Config().BackupLowLevel);
+    SetEnabled({"LabelBackupLowTempDelay", "LabelBackupLowTempTime", "EditBackupLowTempDelay",
+                "EditBackupLowTempTime"},
+               usable && config.Config().BackupLowTemp);
     SetEnabled({"LabelRPM", "EditSwitchRPM", "LabelSwitchStartupDelay", "EditSwitchStartupDelay"}, condition < 3);
     SetEnabled({"LabelTemp", "EditSwitchTemperature", "LabelSwitchFillupDelay", "SliderSwitchFillupDelay",
                 "ValueSwitchFillupDelay", "LabelSwitchOverlapDelay", "SliderSwitchOverlapDelay", "ValueSwitchOverlapDelay"},
@@ -120,10 +121,12 @@ void TPageFunctions::Edited(QWidget* control) {
 void TPageFunctions::ComboBoxSwitchConditionChange() {
     // The model still holds the condition being left: entering or leaving "Mono-fuel"
     // sets the back-up switches, and the fill-up delay starts from the condition's own.
-    const int previous = m_host.Config().SwitchCondition;
+    const int previous = m_host.Config().Config().SwitchCondition;
     const int chosen = ui->ComboBoxSwitchCondition->currentIndex();
     TPipelineExtras extras;
-    extras.Change = [previous, chosen](TDataMap& m) { ApplySwitchConditionPreset(m, previous, chosen); };
+    extras.Change = [previous, chosen](TDataMap& m) {
+        ApplySwitchConditionPreset(m.MutableConfig(), previous, chosen);
+    };
     m_host.GUIChangedExecute(ui->ComboBoxSwitchCondition, extras);
 }
 
@@ -131,9 +134,9 @@ void TPageFunctions::CheckBoxBackupLowLevelClick() {
     // No low pressure back-up without the low level one; the buzzer follows the low level.
     TPipelineExtras extras;
     extras.Change = [](TDataMap& m) {
-        if (!m.BackupLowLevel)
-            m.BackupLowPress = false;
-        m.Buzzer = m.BackupLowLevel;
+        if (!m.Config().BackupLowLevel)
+            m.MutableConfig().BackupLowPress = false;
+        m.MutableConfig().Buzzer = m.Config().BackupLowLevel;
     };
     m_host.GUIChangedExecute(ui->CheckBoxBackupLowLevel, extras);
 }

@@ -68,7 +68,7 @@ void TPageGeneral::ApplyVisibilityRules(int) {
 
 void TPageGeneral::AfterShow(const TDataMap& config) {
     // The custom thresholds are edited only for the custom senders.
-    const bool custom = config.LevelSensor == 5 || config.LevelSensor == 6;
+    const bool custom = config.Config().LevelSensor == 5 || config.Config().LevelSensor == 6;
     ui->MappaLivelloGas->setEnabled(custom);
     ui->LabelCustomLevels->setEnabled(custom);
 }
@@ -94,11 +94,11 @@ void TPageGeneral::ComboBoxFuelChange() {
                                              : tr("Set configuration for LPG ?\nThe maps will be cleared.");
     if (m_host.Dialogs().Question(window(), question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
         const QSignalBlocker block(ui->ComboBoxFuel);
-        ui->ComboBoxFuel->setCurrentIndex(m_host.Config().Fuel);
+        ui->ComboBoxFuel->setCurrentIndex(m_host.Config().Config().Fuel);
         return;
     }
     TPipelineExtras extras;
-    extras.Change = [fuel](TDataMap& m) { ApplyFuelPreset(m, fuel); };
+    extras.Change = [fuel](TDataMap& m) { ApplyFuelPreset(m.MutableConfig(), fuel); };
     extras.WholeWrite = tr("Setting ECU");
     m_host.GUIChangedExecute(ui->ComboBoxFuel, extras);
     m_host.Config().View().RepaintMaps();
@@ -114,7 +114,7 @@ void TPageGeneral::ComboBoxAspirationChange() {
         return;
     }
     TPipelineExtras extras;
-    extras.Change = [turbo](TDataMap& m) { ApplyAspirationPreset(m, turbo); };
+    extras.Change = [turbo](TDataMap& m) { ApplyAspirationPreset(m.MutableConfig(), turbo); };
     // Without an ECU the new maps wait for a Download.
     if (m_host.EcuConnected())
         extras.WholeWrite = tr("Setting ECU");
@@ -126,7 +126,7 @@ void TPageGeneral::ComboBoxAspirationChange() {
 
 void TPageGeneral::ComboBoxInjectorsChange() {
     TPipelineExtras extras;
-    extras.Change = [](TDataMap& m) { ApplyInjectorPreset(m); };
+    extras.Change = [](TDataMap& m) { ApplyInjectorPreset(m.MutableConfig()); };
     extras.ExtraBlocks = {1, 2, 13};
     m_host.GUIChangedExecute(ui->ComboBoxInjectors, extras);
     m_host.Config().View().RepaintMaps();
@@ -134,7 +134,7 @@ void TPageGeneral::ComboBoxInjectorsChange() {
 
 void TPageGeneral::ComboBoxLambdaTypeChange() {
     TPipelineExtras extras;
-    extras.Change = [](TDataMap& m) { ApplyLambdaPreset(m); };
+    extras.Change = [](TDataMap& m) { ApplyLambdaPreset(m.MutableConfig()); };
     extras.ExtraBlocks = {5, 2};
     m_host.GUIChangedExecute(ui->ComboBoxLambdaType, extras);
     m_host.Config().View().RepaintMaps();
@@ -142,7 +142,7 @@ void TPageGeneral::ComboBoxLambdaTypeChange() {
 
 void TPageGeneral::ComboBoxTPSTypeChange() {
     TPipelineExtras extras;
-    extras.Change = [](TDataMap& m) { ApplyTpsPreset(m); };
+    extras.Change = [](TDataMap& m) { ApplyTpsPreset(m.MutableConfig()); };
     extras.ExtraBlocks = {7};
     m_host.GUIChangedExecute(ui->ComboBoxTPSType, extras);
 }

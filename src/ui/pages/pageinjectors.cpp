@@ -52,7 +52,7 @@ void TPageInjectors::Edited(QWidget* control) {
     // A resistance typed by hand is none of the listed injectors: the list shows no type.
     // The resistance itself lives in block 1.
     TPipelineExtras extras;
-    extras.Change = [](TDataMap& m) { m.InjectorType = -1; };
+    extras.Change = [](TDataMap& m) { m.MutableConfig().InjectorType = -1; };
     extras.ExtraBlocks = {1};
     m_host.GUIChangedExecute(control, extras);
 }

@@ -43,8 +43,8 @@ void TPageSensors::RetranslateUi() {
 
 void TPageSensors::AfterShow(const TDataMap& config) {
     const QSignalBlocker block(ui->ComboBoxSensorsGasTemp);
-    ui->ComboBoxSensorsGasTemp->setCurrentIndex(GasTempItemFor(config.PressureSensor));
-    const bool map = config.MAPSensor != 0;
+    ui->ComboBoxSensorsGasTemp->setCurrentIndex(GasTempItemFor(config.Config().PressureSensor));
+    const bool map = config.Config().MAPSensor != 0;
     ui->MappaSensoreMAP->setEnabled(map);
     ui->LabelSensorsMAPout->setEnabled(map);
 }
@@ -55,20 +55,24 @@ void TPageSensors::Edited(QWidget* control) {
     TPipelineExtras extras;
     extras.ExtraBlocks = {kCurvesBlock};
     if (control == ui->ComboBoxSensorsPressure) {
-        extras.Change = [item](TDataMap& m) { LoadPressureSensorCurve(m, item); };
+        extras.Change = [item](TDataMap& m) { LoadPressureSensorCurve(m.MutableConfig(), item); };
     } else if (control == ui->ComboBoxSensorsMAP) {
         if (item >= 1)
-            extras.Change = [item](TDataMap& m) { LoadMapSensorCurve(m, item); };
+            extras.Change = [item](TDataMap& m) { LoadMapSensorCurve(m.MutableConfig(), item); };
         else { // "None": no curve to write, and no acceleration control without the sensor
-            extras.Change = [](TDataMap& m) { m.AccelerationControl = false; };
+            extras.Change = [](TDataMap& m) { m.MutableConfig().AccelerationControl = false; };
             extras.ExtraBlocks = {7};
         }
     } else if (control == ui->ComboBoxSensorsWaterTemp) {
-        extras.Change = [item, hardware](TDataMap& m) { LoadWaterTempSensorCurve(m, item, hardware); };
+        extras.Change = [item, hardware](TDataMap& m) {
+            LoadWaterTempSensorCurve(m.MutableConfig(), item, hardware);
+        };
     } else if (control == ui->ComboBoxSensorsGasTemp) {
         // Only the curve changes: block 12 alone is written, and the list keeps the choice
         // until the next refresh sets it after the pressure sensor again.
-        extras.Change = [item, hardware](TDataMap& m) { LoadGasTempSensorCurve(m, item, hardware); };
+        extras.Change = [item, hardware](TDataMap& m) {
+            LoadGasTempSensorCurve(m.MutableConfig(), item, hardware);
+        };
         extras.PageBlocks = false;
         m_host.GUIChangedExecute(control, extras);
         const QSignalBlocker block(ui->ComboBoxSensorsGasTemp);

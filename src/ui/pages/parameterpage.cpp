@@ -24,11 +24,11 @@ void TParameterPage::Edited(QWidget* control) {
 }
 
 void TParameterPage::Show(const TDataMap& config) {
-    m_binder.Show(config);
+    m_binder.Show(config.Config());
     AfterShow(config);
 }
 
-void TParameterPage::Read(TDataMap& config) const {
+void TParameterPage::Read(TConfiguration& config) const {
     m_binder.Read(config);
 }
 

@@ -37,7 +37,7 @@ public:
     // The model into the controls, then the enable and show rules.
     void Show(const TDataMap& config);
     // The controls into the model.
-    virtual void Read(TDataMap& config) const;
+    virtual void Read(TConfiguration& config) const;
     // The controls that follow the strategy (captions, bounds).
     virtual void StrategyChanged(int /*strategyFlag*/) {}
     // The main window's visibility rules for this page's controls.

@@ -81,8 +81,8 @@ TParameterPages::TParameterPages(TFormMain& main, const TWindowContext& context)
 
     main.AddConfigPanel(this);
     for (TParameterPage* page : m_pages)
-        page->StrategyChanged(m_config.StrategyFlag);
-    ApplyVisibilityRules(m_config.StrategyFlag);
+        page->StrategyChanged(m_config.Config().StrategyFlag);
+    ApplyVisibilityRules(m_config.Config().StrategyFlag);
 }
 
 TParameterPages::~TParameterPages() {
@@ -131,7 +131,7 @@ TEditOutcome TParameterPages::GUIChangedExecute(QWidget* control, const TPipelin
 
 // ---------------------------------------------------------------- model and controls
 
-void TParameterPages::ReadFromGUI(TDataMap& config) {
+void TParameterPages::ReadFromGUI(TConfiguration& config) {
     for (const TParameterPage* page : m_pages)
         page->Read(config);
     // The buzzer is the ECU menu's check mark.

@@ -98,7 +98,7 @@ public:
     QList<TParameterBinder::TBound> Bindings() const;
 
     // --- TConfigPanel ---
-    void ReadFromGUI(TDataMap& config) override;
+    void ReadFromGUI(TConfiguration& config) override;
     void RefreshGUI(const TDataMap& config) override;
     void RefreshDependentControls() override;
     void StrategyChanged(int strategyFlag) override;

@@ -79,7 +79,7 @@ TFormSpecialSettings::~TFormSpecialSettings() {
 }
 
 void TFormSpecialSettings::ApplySpecialSettingsTexts() {
-    const bool compensated = m_config.StrategyFlag == strategyCompensated;
+    const bool compensated = m_config.Config().StrategyFlag == strategyCompensated;
     ui->LabelAdaptMinY->setText(compensated ? tr("Min MAP [mbar] ..............................")
                                             : tr("Min petrol time [ms] ........................"));
     ui->LabelAdaptMaxY->setText(compensated ? tr("Max MAP [mbar] ..............................")
@@ -91,21 +91,21 @@ void TFormSpecialSettings::ApplySpecialSettingsTexts() {
 
 void TFormSpecialSettings::RefreshSpecialSettings() {
     const TParameterPages::TRefreshScope refreshing(m_pages);
-    m_binder.Show(m_config);
-    const bool compensated = m_config.StrategyFlag == strategyCompensated;
+    m_binder.Show(m_config.Config());
+    const bool compensated = m_config.Config().StrategyFlag == strategyCompensated;
     if (compensated) {
-        ui->BoxAdaptivityParams->setVisible(m_config.AdaptivePetrol);
+        ui->BoxAdaptivityParams->setVisible(m_config.Config().AdaptivePetrol);
         ui->BoxLambdaThresholds->setVisible(false);
     } else {
-        ui->BoxAdaptivityParams->setVisible(m_config.AdaptiveGas);
-        ui->BoxLambdaThresholds->setVisible(m_config.AdaptiveGas);
+        ui->BoxAdaptivityParams->setVisible(m_config.Config().AdaptiveGas);
+        ui->BoxLambdaThresholds->setVisible(m_config.Config().AdaptiveGas);
     }
-    ui->BoxAdaptBoundingBox->setVisible(m_config.AdaptiveGas);
+    ui->BoxAdaptBoundingBox->setVisible(m_config.Config().AdaptiveGas);
     // No gas map adaptivity without a lambda probe.
-    ui->ButtonAdaptiveGas->setEnabled(m_config.LambdaType != 0);
+    ui->ButtonAdaptiveGas->setEnabled(m_config.Config().LambdaType != 0);
 }
 
-void TFormSpecialSettings::ReadFromGUI(TDataMap& config) {
+void TFormSpecialSettings::ReadFromGUI(TConfiguration& config) {
     m_binder.Read(config);
 }
 
@@ -136,7 +136,7 @@ void TFormSpecialSettings::Edited(QWidget* control) {
 void TFormSpecialSettings::ComboBoxReducerChange() {
     // A new reducer brings its nominal pressure and gas pressure correction (block 6).
     TPipelineExtras extras;
-    extras.Change = [](TDataMap& m) { m.SetReducerDefaults(m.Reducer); };
+    extras.Change = [](TDataMap& m) { m.MutableConfig().SetReducerDefaults(m.Config().Reducer); };
     extras.ExtraBlocks = {6};
     m_pages.GUIChangedExecute(ui->ComboBoxReducer, extras, VisiblePage());
     m_config.View().RepaintMaps();

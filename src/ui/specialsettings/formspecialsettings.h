@@ -41,7 +41,7 @@ public:
     void RefreshSpecialSettings();
 
     // --- TConfigPanel ---
-    void ReadFromGUI(TDataMap& config) override;
+    void ReadFromGUI(TConfiguration& config) override;
     void RefreshGUI(const TDataMap& config) override;
     void StrategyChanged(int strategyFlag) override;
     TConfigPage VisiblePage() const override;

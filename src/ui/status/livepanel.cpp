@@ -135,7 +135,7 @@ TLivePanel::TLivePanel(TFormMain& main, const TWindowContext& context)
     TAcquisitions& acquisitions = context.Acquisitions;
     connect(&acquisitions, &TAcquisitions::MeasuresDerived, this, [this] { UpdateStatusPanel(); });
     connect(&acquisitions, &TAcquisitions::AcquisitionStep, this, [this] {
-        if (m_context.Config.LambdaType > 0)
+        if (m_context.Config.Config().LambdaType > 0)
             AppendLambdaSamples();
     });
     connect(&acquisitions, &TAcquisitions::LambdaChartRestart, this, [this] { ClearLambdaChart(); });
@@ -362,15 +362,15 @@ void TLivePanel::BuildSequenceDisplay() {
 TPanelSettings TLivePanel::Settings() const {
     const TDataMap& c = m_context.Config;
     TPanelSettings s;
-    s.Banks = c.Banks;
-    s.MAPSensor = c.MAPSensor;
-    s.FuelTrim = c.FuelTrim;
-    s.MinSamplingPeriod = c.MinSamplingPeriod;
-    s.MaxSamplingPeriod = c.MaxSamplingPeriod;
-    s.IntegralRich = c.IntegralRich;
-    s.IntegralLean = c.IntegralLean;
-    s.LowPressure = c.GetAxisValue(T::PressioneGas, 1);
-    s.Slave = c.StrategyFlag == strategySlave;
+    s.Banks = c.Config().Banks;
+    s.MAPSensor = c.Config().MAPSensor;
+    s.FuelTrim = c.Config().FuelTrim;
+    s.MinSamplingPeriod = c.Config().MinSamplingPeriod;
+    s.MaxSamplingPeriod = c.Config().MaxSamplingPeriod;
+    s.IntegralRich = c.Config().IntegralRich;
+    s.IntegralLean = c.Config().IntegralLean;
+    s.LowPressure = c.Config().GetAxisValue(T::PressioneGas, 1);
+    s.Slave = c.Config().StrategyFlag == strategySlave;
     return s;
 }
 
@@ -393,14 +393,14 @@ void TLivePanel::StrategyChanged(int) {
 
 void TLivePanel::ApplyBankAndLambdaLayout() {
     const TDataMap& c = m_context.Config;
-    const bool twoBanks = c.Banks >= 2;
+    const bool twoBanks = c.Config().Banks >= 2;
     m_chart->ShowSeries(1, twoBanks);
     for (QWidget* w : m_secondBank)
         w->setVisible(twoBanks);
-    if (c.LambdaType != m_lambdaType) {
+    if (c.Config().LambdaType != m_lambdaType) {
         // Samples on another probe's scale mean nothing on the new one.
-        m_lambdaType = c.LambdaType;
-        m_chart->SetLambdaAxis(LambdaAxisFor(c.LambdaType));
+        m_lambdaType = c.Config().LambdaType;
+        m_chart->SetLambdaAxis(LambdaAxisFor(c.Config().LambdaType));
         ClearLambdaChart();
     }
 }
@@ -477,7 +477,7 @@ void TLivePanel::ShowFuelChange(TFuelChangeWatch::TChange change) {
         text = TrLivePanel(QT_TRANSLATE_NOOP("TLivePanel", "Petrol"));
     } else {
         m_chart->SetBackgroundColour(QColor(0, 128, 128));
-        const int fuel = m_context.Config.Fuel;
+        const int fuel = m_context.Config.Config().Fuel;
         if (auto* box = m_main.findChild<QComboBox*>(QStringLiteral("ComboBoxFuel")); box && fuel < box->count())
             text = box->itemText(fuel);
         else
@@ -513,7 +513,8 @@ void TLivePanel::ClearLambdaChart() {
 void TLivePanel::ShowSequence() {
     std::array<double, 8> assignment{};
     for (int i = 1; i <= 8; ++i)
-        assignment[static_cast<std::size_t>(i - 1)] = m_context.Config.GetAxisValue(T::AssegnazioneIniettori, i);
+        assignment[static_cast<std::size_t>(i - 1)] =
+            m_context.Config.Config().GetAxisValue(T::AssegnazioneIniettori, i);
     const TSequenceDisplay display = SequenceDisplay(m_context.Acquisitions.Sequence(), assignment);
     if (m_sequenceTable) {
         for (int c = 0; c < 8; ++c)

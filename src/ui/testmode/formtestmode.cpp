@@ -212,8 +212,8 @@ void TFormTestMode::FillChannels() {
 }
 
 void TFormTestMode::SetFullScale() {
-    m_fullScale = EmulatedLambdaFullScale(m_config.LambdaType);
-    m_session.SetLambdaProbeType(m_config.LambdaType);
+    m_fullScale = EmulatedLambdaFullScale(m_config.Config().LambdaType);
+    m_session.SetLambdaProbeType(m_config.Config().LambdaType);
     for (int i = 0; i < 2; ++i) {
         const QSignalBlocker block(m_sliders[i]);
         m_sliders[i]->setRange(0, static_cast<int>(std::lround(m_fullScale * 10)));
