@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Takes screenshots of the workbench's windows against the simulated ECU, for the README:
-//   ambrel-q7-screenshots OUTPUT-FOLDER
-// It runs the real workbench (--demo wiring), waits for the connection, and grabs each
-// window in both strategies.
+// Takes screenshots of the workbench's windows against the simulated ECU, for the README
+// (`ambrel-q7-screenshots OUTPUT-FOLDER`): it runs the real workbench (--demo wiring), waits
+// for the connection, and grabs each window in both strategies.
 
 #include "ui/widgets/appicon.h"
 #include "layoutcheck.h"
@@ -346,13 +345,11 @@ bool SaveDesktop(app::TWorkbench& workbench, TShotDialogs& dialogs, const QStrin
         return false;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Limousine 1.6.cfg"));
-    TEdit car;
-    car.Change = [](TDataMap& m) {
-        m.MutableConfig().CarMake = QStringLiteral("Hersteller");
-        m.MutableConfig().CarModel = QStringLiteral("Limousine 1.6");
-    };
-    car.Write = false;
-    workbench.Config().ApplyEdit(car);
+    workbench.Config().ApplyEdit({.Change = [](TDataMap& m) {
+                                      m.MutableConfig().CarMake = QStringLiteral("Hersteller");
+                                      m.MutableConfig().CarModel = QStringLiteral("Limousine 1.6");
+                                  },
+                                  .Write = false});
     bool ok = workbench.Config().SaveToFile(path).Ok() && workbench.Main().OpenFileAsked(path);
     Wait(3000);
     workbench.Action(ui::TActionId::EditWriteDate)->trigger();
