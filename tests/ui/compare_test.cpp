@@ -26,19 +26,6 @@ using ui::TCompareSource;
 namespace {
 
 
-// The configuration the simulated ECU holds, decoded as the workbench decodes a read.
-TConfiguration EcuConfiguration(sim::TSimPort& sim, const TConfiguration& base) {
-    TConfiguration ecu = base;
-    TRawData raw;
-    ecu.EncodeImage(raw.Record);
-    for (int block = 1; block <= kBlockCount; ++block)
-        for (int bank = 1; bank <= (IsBankedBlock(block) ? 2 : 1); ++bank)
-            raw.ParseBlockImage(sim.Ecu().BlockImage(block, bank));
-    ecu.DecodeMaps(raw.Record);
-    ecu.DecodeParameters(raw.Record);
-    return ecu;
-}
-
 QStringList Names(const QList<TConfigDifference>& list) {
     QStringList names;
     for (const TConfigDifference& d : list)

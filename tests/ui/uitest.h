@@ -175,19 +175,26 @@ inline void Key(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModif
     QCoreApplication::sendEvent(w, &release);
 }
 
-// The configuration the simulated ECU holds, decoded as the workbench decodes a read.
+// The configuration the simulated ECU holds, decoded as the workbench decodes a read: over
+// `ecu`, which keeps what a read leaves alone (the sensor curves, the file's own fields).
 template <class TSim> // the pseudo-terminal server or the in-process port
-TConfiguration EcuConfiguration(TSim& sim, int strategyFlag) {
-    TDataMap model;
-    TConfiguration ecu = model.Config();
-    ecu.StrategyFlag = static_cast<quint8>(strategyFlag);
-    TRawData& raw = model.RawData();
+TConfiguration EcuConfiguration(TSim& sim, TConfiguration ecu) {
+    TRawData raw;
+    ecu.EncodeImage(raw.Record);
     for (int block = 1; block <= kBlockCount; ++block)
         for (int bank = 1; bank <= (IsBankedBlock(block) ? 2 : 1); ++bank)
             raw.ParseBlockImage(sim.Ecu().BlockImage(block, bank));
     ecu.DecodeMaps(raw.Record);
     ecu.DecodeParameters(raw.Record);
     return ecu;
+}
+
+// The same over a new model's configuration under a strategy.
+template <class TSim>
+TConfiguration EcuConfiguration(TSim& sim, int strategyFlag) {
+    TConfiguration base = TDataMap().Config();
+    base.StrategyFlag = static_cast<quint8>(strategyFlag);
+    return EcuConfiguration(sim, base);
 }
 
 // How many block reads the simulated ECU has been sent.
