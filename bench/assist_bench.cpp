@@ -90,7 +90,7 @@ struct TResult {
 
 TResult Tune(TRig& rig, TTuneMode mode, bool keepMap) {
     TAutoTune& tune = rig.linked.Tune();
-    const TConfiguration before = rig.model;
+    const TConfiguration before = rig.model.Config();
     tune.ShowTuning(mode, keepMap);
     tune.Show(rig.acquisitions.Measures());
     TResult r;
@@ -108,7 +108,7 @@ TResult Tune(TRig& rig, TTuneMode mode, bool keepMap) {
     for (const TTuneCorrection& c : tune.Corrections())
         points.append({c.Rpm, c.PetrolMs});
     r.ErrorBefore = VisitedCellError(before, points);
-    r.ErrorAfter = VisitedCellError(rig.model, points);
+    r.ErrorAfter = VisitedCellError(rig.model.Config(), points);
     r.Corrections = static_cast<int>(tune.Corrections().size());
     rig.StepUntil([] { return false; }, 2000); // the last writes reach the ECU
     r.MapErrorAfter = rig.server.Ecu().Engine().GasBalance(1).Error();
@@ -129,7 +129,7 @@ TResult CompensatedTune(double start) {
     edit.UndoPoint = false;
     edit.BankBlocks = {{4, 1}, {4, 2}};
     edit.Change = [scale](TDataMap& m) {
-        for (auto* map : {&m.TempiGas_Comp_banco1, &m.TempiGas_Comp_banco2})
+        for (auto* map : {&m.MutableConfig().TempiGas_Comp_banco1, &m.MutableConfig().TempiGas_Comp_banco2})
             for (auto& row : *map)
                 for (double& cell : row)
                     cell *= scale;

@@ -30,15 +30,16 @@ int main(int argc, char** argv) {
 
     // 1. Encode + decode.
     {
-        TDataMap model;
+        TConfiguration config = TDataMap().Config();
+        TRawData raw;
         constexpr int kRounds = 5000;
         QElapsedTimer clock;
         clock.start();
         for (int i = 0; i < kRounds; ++i) {
-            model.SwitchRPM = 1800 + (i % 10) * 100;
-            model.EncodeImage();
-            model.DecodeMaps(model.RawData().Record);
-            model.DecodeParameters(model.RawData().Record);
+            config.SwitchRPM = 1800 + (i % 10) * 100;
+            config.EncodeImage(raw.Record);
+            config.DecodeMaps(raw.Record);
+            config.DecodeParameters(raw.Record);
         }
         const double us = static_cast<double>(clock.nsecsElapsed()) / 1e3 / kRounds;
         std::printf("encode+decode of a whole configuration: %8.2f us\n", us);
@@ -115,7 +116,7 @@ int main(int argc, char** argv) {
     {
         TEdit edit;
         edit.Change = [](TDataMap& m) {
-            for (auto* map : {&m.Rapporti_Slave_banco1, &m.Rapporti_Slave_banco2})
+            for (auto* map : {&m.MutableConfig().Rapporti_Slave_banco1, &m.MutableConfig().Rapporti_Slave_banco2})
                 for (auto& row : *map)
                     for (double& cell : row)
                         cell *= 1.05;
