@@ -113,14 +113,20 @@ protected:
     std::unique_ptr<app::TWorkbench> workbench;
 };
 
+// The demo's options: the simulated ECU in-process, the dialogs answered by the test.
+inline app::TWorkbenchOptions DemoOptions(bool driver, TScriptedDialogs& dialogs) {
+    app::TWorkbenchOptions options;
+    options.Demo = true;
+    options.DemoDriver = driver;
+    options.Dialogs = &dialogs;
+    return options;
+}
+
 // The window on the simulated ECU, started in-process and run by the real event loop.
 class DemoFixture : public ::testing::Test {
 protected:
     void StartDemo(bool waitConnected, bool driver = false) {
-        app::TWorkbenchOptions options;
-        options.Demo = true;
-        options.DemoDriver = driver;
-        options.Dialogs = &dialogs;
+        const app::TWorkbenchOptions options = DemoOptions(driver, dialogs);
         workbench = std::make_unique<app::TWorkbench>(options);
         ASSERT_TRUE(workbench->Start());
         if (waitConnected) {
@@ -138,10 +144,7 @@ protected:
 class SimulatedDemoFixture : public ::testing::Test {
 protected:
     void StartDemo(bool waitConnected, bool driver = false) {
-        app::TWorkbenchOptions options;
-        options.Demo = true;
-        options.DemoDriver = driver;
-        options.Dialogs = &dialogs;
+        app::TWorkbenchOptions options = DemoOptions(driver, dialogs);
         options.Settings = &settingsStore;
         options.RunMasterTimer = false;
         workbench = std::make_unique<app::TWorkbench>(options);

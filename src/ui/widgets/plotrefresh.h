@@ -28,9 +28,6 @@ public:
         m_stale = false;
         m_plot.replot(QCustomPlot::rpQueuedReplot);
     }
-    // Whether a change waits for the chart to be shown.
-    bool Stale() const { return m_stale; }
-
 private:
     QCustomPlot& m_plot;
     const QWidget& m_shownBy;
