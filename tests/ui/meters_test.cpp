@@ -10,6 +10,7 @@
 #include "sim/simtrace.h"
 #include "config/configuration.h"
 #include "ui/meters/displaymeters.h"
+#include "ui/meters/formdisplay.h"
 #include "ui/meters/tracechart.h"
 #include "ui/widgets/meter.h"
 #include "uitest.h"
@@ -513,4 +514,26 @@ TEST(InjectorDials, GasDialsReadZeroOnPetrol) {
         EXPECT_EQ(dials.findChild<QLabel*>(QStringLiteral("InjGass%1Value").arg(n))->text(), "0.00");
     }
     EXPECT_EQ(dials.findChild<ui::TMeter*>("InjBenz1")->Value(), 4.25);
+}
+
+// The window is 860 px high: on the common 1366 x 768 laptop screen it would stand above
+// the screen's top when centred, its title bar out of reach.
+TEST(MetersWindowPlace, FitsTheScreenCentredOrIsMaximised) {
+    const QSize window(1000, 860);
+    struct Case {
+        const char* screen;
+        QRect available;
+        bool maximised;
+    };
+    for (const Case& c : {Case{"1366 x 768 laptop, task bar below", QRect(0, 0, 1366, 728), true},
+                          Case{"1024 x 768", QRect(0, 0, 1024, 738), true},
+                          Case{"800 wide, tall enough", QRect(0, 0, 800, 1200), true},
+                          Case{"1920 x 1080", QRect(0, 0, 1920, 1040), false},
+                          Case{"second screen right of the first, task bar above", QRect(1920, 40, 1600, 1160), false},
+                          Case{"exactly the window's size", QRect(0, 0, 1000, 860), false}}) {
+        const std::optional<QPoint> at = ui::TFormDisplay::PlaceOnScreen(window, c.available);
+        EXPECT_EQ(!at.has_value(), c.maximised) << c.screen;
+        if (at)
+            EXPECT_TRUE(c.available.contains(QRect(*at, window))) << c.screen << ": at " << at->x() << "," << at->y();
+    }
 }

@@ -23,6 +23,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ambrel::ui {
 
 namespace {
@@ -179,16 +181,22 @@ void TFormDisplay::changeEvent(QEvent* event) {
 
 // ---------------------------------------------------------------- showing and hiding
 
+std::optional<QPoint> TFormDisplay::PlaceOnScreen(const QSize& window, const QRect& available) {
+    if (available.width() < window.width() || available.height() < window.height())
+        return std::nullopt;
+    const QPoint centred = available.center() - QRect(QPoint(0, 0), window).center();
+    return QPoint(centred.x(), std::max(centred.y(), available.top()));
+}
+
 void TFormDisplay::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous())
         return; // restored from the task bar: the acquisition never stopped
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        if (available.width() < width())
-            setWindowState(windowState() | Qt::WindowMaximized);
+        if (const std::optional<QPoint> at = PlaceOnScreen(size(), screen->availableGeometry()))
+            move(*at);
         else
-            move(available.center() - rect().center());
+            setWindowState(windowState() | Qt::WindowMaximized);
     }
     m_injectors->ResetMarks();
     m_meters->Configure(m_config.Config());

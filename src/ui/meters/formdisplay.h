@@ -9,7 +9,12 @@
 
 #include "measure/traceview.h"
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
+
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -41,6 +46,12 @@ public:
     // One display step: meters, injector dials, traces and, when recording, a trace line.
     void RefreshMeters();
     void RetranslateUi();
+
+    // Where the window goes when shown on a screen with `available` room: centred, its top
+    // on the screen; nullopt when it is wider or taller than that room and is maximised,
+    // so that its title bar and its lower dials are never off the screen (a 768 px laptop
+    // screen is lower than the window's 860 px).
+    static std::optional<QPoint> PlaceOnScreen(const QSize& window, const QRect& available);
 
     // TTraceView
     void ClearTraces() override;
