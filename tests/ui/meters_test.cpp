@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <qcustomplot.h>
 
 using namespace ambrel;
 using namespace ambrel::test;
@@ -536,4 +537,18 @@ TEST(MetersWindowPlace, FitsTheScreenCentredOrIsMaximised) {
         if (at)
             EXPECT_TRUE(c.available.contains(QRect(*at, window))) << c.screen << ": at " << at->x() << "," << at->y();
     }
+}
+
+// The time axis of a played-back file runs into the thousands; a grouped "3,500" would read
+// as 3.5 in German.
+TEST(TraceChartAxis, ThousandsAreWrittenWithoutASeparator) {
+    ui::TTraceChart chart;
+    chart.resize(600, 300);
+    chart.SetTimeAxis(0, 3500);
+    chart.Plot()->replot();
+    const QVector<QString> labels = chart.Plot()->xAxis->tickVectorLabels();
+    ASSERT_FALSE(labels.isEmpty());
+    EXPECT_TRUE(labels.contains(QStringLiteral("3500"))) << labels.join(' ').toStdString();
+    for (const QString& label : labels)
+        EXPECT_FALSE(label.contains(',') || label.contains('.')) << label.toStdString();
 }

@@ -45,9 +45,10 @@ TTraceChart::TTraceChart(QWidget* parent)
     StyleAxis(m_plot->yAxis);
     m_plot->xAxis->setTicker(FixedTicker(5));
     m_plot->yAxis->setTicker(FixedTicker(5));
-    // The time labels group thousands ("1,200").
+    // Whole numbers without a thousands separator: "1,200" on the time axis would read as
+    // 1.2 in the languages that write a decimal comma.
     QLocale locale = QLocale::c();
-    locale.setNumberOptions(QLocale::DefaultNumberOptions);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     m_plot->setLocale(locale);
     for (int t = 0; t < kTraceCount; ++t) {
         QCPGraph* g = m_plot->addGraph();
