@@ -3,6 +3,7 @@
 
 #include "config/numbertext.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -375,12 +376,30 @@ void TMeter::PaintBar(QPainter& p) {
     small.setBold(false);
     p.setFont(small);
     p.setPen(kScale);
-    for (int i = 0; i <= m_steps; ++i) {
+    // The end labels stand inside the bar, so the first two and the last two are closest.
+    // When labels would touch ("0,000,25" on a narrow lambda bar), every other one is left
+    // out, then every fourth, until they stand apart.
+    const QFontMetricsF metrics(small);
+    const auto labelAt = [&](int i) {
         const double f = static_cast<double>(i) / m_steps;
-        const Qt::Alignment align = i == 0 ? Qt::AlignLeft : i == m_steps ? Qt::AlignRight : Qt::AlignHCenter;
-        const double w = 40;
+        const QString text = Label(m_lo + f * (m_hi - m_lo));
+        const double w = metrics.horizontalAdvance(text);
         const double x = i == 0 ? xOf(f) : i == m_steps ? xOf(f) - w : xOf(f) - w / 2;
-        p.drawText(QRectF(x, top + height, w, line), align | Qt::AlignVCenter, Label(m_lo + f * (m_hi - m_lo)));
+        return std::pair<QRectF, QString>(QRectF(x, top + height, w, line), text);
+    };
+    const double gap = metrics.horizontalAdvance(QLatin1Char(' '));
+    const auto apart = [&](int stride) {
+        for (int i = stride; i <= m_steps; i += stride)
+            if (labelAt(i - stride).first.right() + gap > labelAt(i).first.left())
+                return false;
+        return true;
+    };
+    int stride = 1;
+    while (stride < m_steps && m_steps % (2 * stride) == 0 && !apart(stride))
+        stride *= 2;
+    for (int i = 0; i <= m_steps; i += stride) {
+        const auto [box, text] = labelAt(i);
+        p.drawText(box.adjusted(-1, 0, 1, 0), Qt::AlignHCenter | Qt::AlignVCenter, text);
     }
 }
 
