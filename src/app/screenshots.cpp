@@ -44,17 +44,13 @@
 #include <QTemporaryDir>
 #include <QEventLoop>
 #include <QImage>
-#include <QFile>
-#include <QPushButton>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -345,11 +341,13 @@ bool SaveDesktop(app::TWorkbench& workbench, TShotDialogs& dialogs, const QStrin
         return false;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Limousine 1.6.cfg"));
-    workbench.Config().ApplyEdit({.Change = [](TDataMap& m) {
-                                      m.MutableConfig().CarMake = QStringLiteral("Hersteller");
-                                      m.MutableConfig().CarModel = QStringLiteral("Limousine 1.6");
-                                  },
-                                  .Write = false});
+    TEdit names;
+    names.Change = [](TDataMap& m) {
+        m.MutableConfig().CarMake = QStringLiteral("Hersteller");
+        m.MutableConfig().CarModel = QStringLiteral("Limousine 1.6");
+    };
+    names.Write = false;
+    workbench.Config().ApplyEdit(names);
     bool ok = workbench.Config().SaveToFile(path).Ok() && workbench.Main().OpenFileAsked(path);
     Wait(3000);
     workbench.Action(ui::TActionId::EditWriteDate)->trigger();

@@ -272,8 +272,9 @@ int RunAutoTune(TCliSession* session, const QStringList& args) {
     tune.Close();
     // The writes of the end of the run leave before the tool does.
     session->WaitUntil([&] { return link.Queue().IsEmpty(); }, 10000);
-    const std::optional<sim::TGasBalance> balanceAfter =
-        engine && started ? std::optional(engine->GasBalance(1)) : std::nullopt;
+    std::optional<sim::TGasBalance> balanceAfter;
+    if (engine && started)
+        balanceAfter = engine->GasBalance(1);
     owner.disconnect();
     acquisitions.SetStatusUpdate(false);
     link.SetAcquisitionModes(nullptr);
