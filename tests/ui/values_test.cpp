@@ -249,6 +249,10 @@ TEST_F(FreshInstallation, ACommaOrAFullStopIsTheDecimalSeparatorInEveryLanguage)
         QLocale::setDefault(language.Locale);
         ASSERT_TRUE(switcher.SwitchTo(QString::fromUtf8(language.Native))) << name;
         QCoreApplication::processEvents();
+        // Dates and the file dialogs' sizes follow the language too, in its script
+        // (Serbian in the Latin one, as the menu writes it).
+        EXPECT_EQ(QLocale().language(), language.Locale.language()) << name;
+        EXPECT_EQ(QLocale().script(), language.Locale.script()) << name;
         for (const Typed& t : typed) {
             const QString text = QString::fromLatin1(t.Text);
             const std::string what = name + " \"" + t.Text + "\"";

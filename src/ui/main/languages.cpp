@@ -12,9 +12,12 @@ const QList<TLanguage>& LanguageTable() {
         // Qt ships no Serbian of its own (Debian has no qtbase_sr.qm): its buttons and file
         // dialogs ("Da", "Odustani", "Naziv datoteke") come from Croatian, which a Serbian
         // reader of the Latin script reads as their own.
-        {"German", "Deutsche", 0x0407, "DEU", "de"},       {"English", "English", 0x0009, "ENU", "en"},
-        {"French", "Fran\u00e7ais", 0x040C, "FRA", "fr"}, {"Italian", "Italiano", 0x0410, "ITA", "it"},
-        {"Polish", "Polski", 0x0015, "PLK", "pl"},         {"Serbian", "Srbski", 0x081A, "SRL", "sr", "hr"},
+        {"German", "Deutsche", 0x0407, "DEU", "de"},
+        {"English", "English", 0x0009, "ENU", "en"},
+        {"French", "Fran\u00e7ais", 0x040C, "FRA", "fr"},
+        {"Italian", "Italiano", 0x0410, "ITA", "it"},
+        {"Polish", "Polski", 0x0015, "PLK", "pl"},
+        {"Serbian", "Srbski", 0x081A, "SRL", "sr", "hr", "sr_Latn_RS"},
     };
     return table;
 }
@@ -92,10 +95,12 @@ bool TLanguageSwitcher::SwitchTo(const QString& nativeName) {
             m_previousLocale = QLocale();
             m_localeSaved = true;
         }
-        QLocale::setDefault(QLocale(QString::fromLatin1(language.QtName)));
+        QLocale::setDefault(
+            QLocale(QString::fromLatin1(*language.Locale ? language.Locale : language.QtName)));
         QCoreApplication::installTranslator(m_translator.get()); // every widget gets LanguageChange
         m_active = nativeName;
-        m_settings.WriteString(kSettingsKey, QStringLiteral("Language"), QString::fromLatin1(language.EnglishName));
+        m_settings.WriteString(kSettingsKey, QStringLiteral("Language"),
+                               QString::fromLatin1(language.EnglishName));
         emit LanguageChanged(nativeName);
         return true;
     }

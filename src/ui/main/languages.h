@@ -29,6 +29,9 @@ struct TLanguage {
     // Where Qt ships no translations of its own for the language, the closest language it
     // does ship, for Qt's buttons and file dialogs; empty when none is needed.
     const char* QtFallback = "";
+    // The locale that writes numbers and dates, when QtName alone would pick the wrong one:
+    // Qt takes "sr" for Serbian in the Cyrillic script, the menu's Serbian is in the Latin.
+    const char* Locale = "";
 };
 
 const QList<TLanguage>& LanguageTable();
