@@ -4,6 +4,7 @@
 #include "config/numbertext.h"
 
 #include <QFontMetricsF>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -380,17 +381,18 @@ void TMeter::PaintBar(QPainter& p) {
     // When labels would touch ("0,000,25" on a narrow lambda bar), every other one is left
     // out, then every fourth, until they stand apart.
     const QFontMetricsF metrics(small);
-    const auto labelAt = [&](int i) {
+    QList<std::pair<QRectF, QString>> labels;
+    for (int i = 0; i <= m_steps; ++i) {
         const double f = static_cast<double>(i) / m_steps;
         const QString text = Label(m_lo + f * (m_hi - m_lo));
         const double w = metrics.horizontalAdvance(text);
         const double x = i == 0 ? xOf(f) : i == m_steps ? xOf(f) - w : xOf(f) - w / 2;
-        return std::pair<QRectF, QString>(QRectF(x, top + height, w, line), text);
-    };
+        labels.append({QRectF(x, top + height, w, line), text});
+    }
     const double gap = metrics.horizontalAdvance(QLatin1Char(' '));
     const auto apart = [&](int stride) {
         for (int i = stride; i <= m_steps; i += stride)
-            if (labelAt(i - stride).first.right() + gap > labelAt(i).first.left())
+            if (labels[i - stride].first.right() + gap > labels[i].first.left())
                 return false;
         return true;
     };
@@ -398,7 +400,7 @@ void TMeter::PaintBar(QPainter& p) {
     while (stride < m_steps && m_steps % (2 * stride) == 0 && !apart(stride))
         stride *= 2;
     for (int i = 0; i <= m_steps; i += stride) {
-        const auto [box, text] = labelAt(i);
+        const auto& [box, text] = labels[i];
         p.drawText(box.adjusted(-1, 0, 1, 0), Qt::AlignHCenter | Qt::AlignVCenter, text);
     }
 }
